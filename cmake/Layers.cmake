@@ -1,0 +1,57 @@
+# Sources are globbed per folder, so adding a file needs no change here.
+function(inkvale_glob result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # CMake refuses a target without a source.
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Puts only the given folders on the target's include path, through a folder of links.
+# An include against the direction of the layers then fails to compile.
+function(inkvale_expose target parent)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${root})
+    foreach(folder IN LISTS ARGN)
+        file(RELATIVE_PATH source ${root} ${PROJECT_SOURCE_DIR}/${parent}/${folder})
+        file(CREATE_LINK ${source} ${root}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+function(inkvale_static_library target parent)
+    cmake_parse_arguments(arg "OPTIMIZED" "" "FOLDERS;ABOVE;WRAPS" ${ARGN})
+    list(TRANSFORM arg_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/${parent}/ OUTPUT_VARIABLE folders)
+    list(TRANSFORM arg_WRAPS PREPEND Lib::)
+    inkvale_glob(sources ${folders})
+    add_library(${target} STATIC ${sources})
+    inkvale_expose(${target} ${parent} ${arg_FOLDERS})
+    target_link_libraries(${target} PUBLIC Lib::Common ${arg_ABOVE} PRIVATE ${arg_WRAPS})
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    if(arg_OPTIMIZED)
+        # Unoptimised, the inner loops are too slow to play a debug build.
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
+    endif()
+endfunction()
+
+function(inkvale_layer target)
+    inkvale_static_library(${target} src ${ARGN})
+endfunction()
+
+function(inkvale_program target main library)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
+        add_executable(${target} ${main})
+        target_link_libraries(${target} PRIVATE ${library})
+        target_compile_definitions(${target} PRIVATE INKVALE_VERSION="${PROJECT_VERSION}")
+    endif()
+endfunction()
+
+# A tool is a library, which its tests link too, and a main.cpp.
+function(inkvale_tool name)
+    inkvale_static_library(${name} tools FOLDERS ${name} ABOVE app ${ARGN})
+    inkvale_program(inkvale-${name} tools/${name}/main.cpp ${name})
+endfunction()
