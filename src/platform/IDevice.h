@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Inkvale {
+
+/// What does not change while the game runs.
+struct DeviceFacts {
+    std::string uniqueIdentifier;
+    std::string model;
+    std::string operatingSystem;
+    /// ISO 639 in lower case and ISO 3166 in upper case: "en", "US".
+    std::string language = "en";
+    std::string country = "US";
+    bool isTablet = false;
+};
+
+struct AdvertisingIdentity {
+    std::string identifier;
+    bool isTrackingEnabled = false;
+    std::string error;
+};
+
+/// The machine that the game runs on.
+class IDevice {
+public:
+    virtual ~IDevice() = default;
+
+    virtual const DeviceFacts& Facts() const = 0;
+
+    /// False when the device has no such identifier; the callback is then never called.
+    virtual bool RequestAdvertisingIdentifier(std::function<void(const AdvertisingIdentity&)> callback) = 0;
+};
+
+}  // namespace Inkvale

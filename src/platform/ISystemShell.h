@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Inkvale {
+
+/// What the operating system does for the game outside its window.
+class ISystemShell {
+public:
+    virtual ~ISystemShell() = default;
+
+    /// As on a phone, the player leaves the game for the page and comes back: both notices are raised.
+    virtual void OpenUrl(const std::string& url) = 0;
+
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+
+    /// Keeps the screen from dimming while nobody touches it.
+    virtual void SetScreenAlwaysOn(bool isAlwaysOn) = 0;
+};
+
+}  // namespace Inkvale

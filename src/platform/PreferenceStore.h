@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Inkvale {
+
+using PreferenceValue = std::variant<std::int64_t, double, std::string>;
+
+/// The key-value store that holds all of the player's state. It is read and written in memory, on the main thread;
+/// a subclass makes it last by overriding Commit.
+class PreferenceStore {
+public:
+    using Values = std::map<std::string, PreferenceValue, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    virtual ~PreferenceStore() = default;
+
+    /// A key that is absent, or holds a value of another type, gives the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+    /// Null for an absent key. The pointer is good until the next change of the store.
+    const PreferenceValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PreferenceValue value);
+    bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    const Values& All() const { return values; }
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Commits every change since the last flush, all or nothing. After a failure they wait for the next one.
+    bool Flush();
+    bool HasUnflushedChanges() const { return !changedKeys.empty(); }
+
+protected:
+    /// A changed key that Find does not know has been deleted.
+    virtual bool Commit(const Keys& changed) { return true; }
+
+    Values values;
+
+private:
+    Keys changedKeys;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,39 @@
+#include "platform/desktop/GlWindow.h"
+
+#include <SDL.h>
+
+namespace Inkvale {
+
+GlWindow::GlWindow(const char* title, int width, int height, std::uint32_t sdlFlags) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("No window can be opened here ({}).", SDL_GetError()));
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              sdlFlags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) return;
+
+    const std::string reason = SDL_GetError();
+    Release();
+    throw std::runtime_error(fmt::format("OpenGL ES 3 is not available on this machine ({}).", reason));
+}
+
+GlWindow::~GlWindow() {
+    Release();
+}
+
+void GlWindow::Release() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace Inkvale
