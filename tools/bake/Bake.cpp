@@ -1,0 +1,37 @@
+#include "bake/Bake.h"
+
+#include "bake/BakeContext.h"
+#include "bake/art/ArtStep.h"
+
+namespace Inkvale {
+namespace {
+
+using Step = void (*)(BakeContext&);
+
+/// These write the assets. None may depend on another's outputs.
+const std::vector<Step> Steps = {
+    BakeArt,
+};
+
+/// These read the finished assets, and run only when every step has succeeded.
+const std::vector<Step> Checks = {};
+
+void Run(const std::vector<Step>& steps, BakeContext& context) {
+    for (Step step : steps) context.Attempt([&] { step(context); });
+}
+
+}  // namespace
+
+std::set<std::string> Bake(const std::filesystem::path& content, const std::filesystem::path& assets,
+                           const std::filesystem::path& cache) {
+    BakeContext context(content, assets, cache);
+    Run(Steps, context);
+    if (context.Refusals().empty()) {
+        context.RemoveStaleOutputs();
+        Run(Checks, context);
+    }
+    context.Finish();
+    return context.Refusals();
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,29 @@
+#include "bake/BakeFiles.h"
+
+#include <fstream>
+#include <random>
+
+namespace Inkvale::BakeFiles {
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream || !std::filesystem::is_regular_file(file)) return std::nullopt;
+    std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+void Write(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string draft = fmt::format("{}.{:08x}.part", file.string(), std::random_device()());
+    std::ofstream stream(draft, std::ios::binary);
+    stream.write(bytes.data(), std::ssize(bytes));
+    stream.close();
+    if (!stream) {
+        std::filesystem::remove(draft);
+        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    }
+    std::filesystem::rename(draft, file);
+}
+
+}  // namespace Inkvale::BakeFiles

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reading and writing for the bake.
+namespace Inkvale::BakeFiles {
+
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Creates missing folders. Another process sees the old file or the new one, never a part.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace Inkvale::BakeFiles
