@@ -16,8 +16,9 @@ bool IsTable(const SvgElement& element) {
 }
 
 bool IsDefinition(const SvgElement& element) {
-    static const std::set<std::string_view> names = {"defs", "style", "palette", "title", "desc", "linearGradient",
-        "radialGradient", "clipPath", "mask", "pattern", "filter", "symbol"};
+    static const std::set<std::string_view> names = {"defs", "style",          "palette",        "title",
+                                                     "desc", "linearGradient", "radialGradient", "clipPath",
+                                                     "mask", "pattern",        "filter",         "symbol"};
     return names.contains(element.name);
 }
 
@@ -148,9 +149,8 @@ SvgElement::Attributes ArtLibrary::Settings(const Drawing& drawing, int depth) c
         settings.merge(inherited);
     }
     settings.insert(drawing.file->defaults.begin(), drawing.file->defaults.end());
-    std::erase_if(settings, [](const auto& entry) {
-        return !entry.first.starts_with("data-") && entry.first != "viewBox";
-    });
+    std::erase_if(settings,
+                  [](const auto& entry) { return !entry.first.starts_with("data-") && entry.first != "viewBox"; });
     return settings;
 }
 

@@ -66,7 +66,8 @@ std::vector<BakeOutput> PackAtlas(const std::string& name, std::span<const Sprit
         const std::vector<stbrp_rect> cells = FillPage(waiting);
         if (cells.empty()) throw recipes[waiting[0].id].Error("the sprite is larger than an atlas page");
         glm::ivec2 size(0);
-        for (const stbrp_rect& cell : cells) size = glm::max(size, glm::ivec2(cell.x + cell.w, cell.y + cell.h) * Bleed);
+        for (const stbrp_rect& cell : cells)
+            size = glm::max(size, glm::ivec2(cell.x + cell.w, cell.y + cell.h) * Bleed);
         Bitmap page(size);
         std::string lines;
         for (const stbrp_rect& cell : cells) {

@@ -60,7 +60,8 @@ void Bitmap::AddOutline(float width, glm::vec3 color) {
 }
 
 void Bitmap::Desaturate() {
-    for (Texel& texel : texels) texel.r = texel.g = texel.b = uint8_t((texel.r * 77 + texel.g * 150 + texel.b * 29) >> 8);
+    for (Texel& texel : texels)
+        texel.r = texel.g = texel.b = uint8_t((texel.r * 77 + texel.g * 150 + texel.b * 29) >> 8);
 }
 
 std::string Bitmap::EncodePng() const {

@@ -19,11 +19,11 @@ void Paint(const SpriteRecipe& recipe, glm::vec4 box, glm::ivec2 size, cairo_sur
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", box.x,
         box.y, box.z, box.w, recipe.svg);
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> painter(cairo_create(surface), cairo_destroy);
     const RsvgRectangle viewport{0, 0, double(size.x), double(size.y)};
-    if (!handle || !rsvg_handle_render_document(handle, painter.get(), &viewport, &error)) {
+    if (!handle || !rsvg_handle_render_document(handle.get(), painter.get(), &viewport, &error)) {
         throw recipe.Error(error->message);
     }
     cairo_surface_flush(surface);

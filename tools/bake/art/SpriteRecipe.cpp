@@ -61,17 +61,28 @@ struct Setting {
 
 void Apply(SpriteRecipe& recipe, const std::string& name, const std::string& value) {
     const Setting setting{SplitWords(value)};
-    if (name == "data-box" || name == "viewBox") recipe.box = setting.Box();
-    else if (name == "data-pivot") recipe.pivot = setting.Point();
-    else if (name == "data-slice") recipe.slice = setting.Borders();
-    else if (name == "data-units") recipe.units = setting.Positive();
-    else if (name == "data-density") recipe.density = setting.Positive();
-    else if (name == "data-tile") recipe.isTiled = setting.Flag();
-    else if (name == "data-opaque") recipe.isOpaque = setting.Flag();
-    else if (name == "data-grey") recipe.isGrey = setting.Flag();
-    else if (name == "data-outline") std::tie(recipe.outlineWidth, recipe.outlineColor) = setting.Outline();
-    else if (name == "data-atlas") recipe.atlas = value;
-    else throw std::invalid_argument("unknown attribute");
+    if (name == "data-box" || name == "viewBox")
+        recipe.box = setting.Box();
+    else if (name == "data-pivot")
+        recipe.pivot = setting.Point();
+    else if (name == "data-slice")
+        recipe.slice = setting.Borders();
+    else if (name == "data-units")
+        recipe.units = setting.Positive();
+    else if (name == "data-density")
+        recipe.density = setting.Positive();
+    else if (name == "data-tile")
+        recipe.isTiled = setting.Flag();
+    else if (name == "data-opaque")
+        recipe.isOpaque = setting.Flag();
+    else if (name == "data-grey")
+        recipe.isGrey = setting.Flag();
+    else if (name == "data-outline")
+        std::tie(recipe.outlineWidth, recipe.outlineColor) = setting.Outline();
+    else if (name == "data-atlas")
+        recipe.atlas = value;
+    else
+        throw std::invalid_argument("unknown attribute");
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ std::string SvgComposer::Layers(const Drawing& owner) {
     for (const char* key : {"from", "over", "swap"}) placement.erase(key);
     std::string svg = fmt::format("<g{}>", Attributes(*owner.file, *owner.element, placement));
     for (std::string layer : SplitWords(owner.Attribute("from"))) {
-        std::ranges::replace_if(layer, [](char c) { return c == '[' || c == ']'; }, ' ');
+        std::ranges::replace_if(
+            layer, [](char c) { return c == '[' || c == ']'; }, ' ');
         const size_t nameEnd = std::min(layer.find(' '), layer.size());
         swaps.push_back(ReadSwap(owner, layer.substr(nameEnd)));
         svg += Draw(library.Resolve(layer.substr(0, nameEnd), *owner.file, *owner.element));
@@ -82,8 +83,7 @@ std::string SvgComposer::Children(const ArtFile& file, const SvgElement& element
     return svg;
 }
 
-std::string SvgComposer::Attributes(const ArtFile& file, const SvgElement& element,
-                                    SvgElement::Attributes attributes) {
+std::string SvgComposer::Attributes(const ArtFile& file, const SvgElement& element, SvgElement::Attributes attributes) {
     if (const auto classes = attributes.extract("class")) {
         std::string style;
         for (const std::string& name : SplitWords(classes.mapped())) {
