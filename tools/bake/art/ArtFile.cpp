@@ -14,7 +14,8 @@ ArtFile::ArtFile(std::string sourcePath, SvgElement rootElement, const ArtFile* 
 
 void ArtFile::Index(const SvgElement& element) {
     const std::string_view id = element.Attribute("id");
-    if (!id.empty() && element.name != "variant" && !elements.emplace(id, &element).second) {
+    auto& index = element.name == "palette" ? palettes : elements;
+    if (!id.empty() && element.name != "variant" && !index.emplace(id, &element).second) {
         throw Error(element, fmt::format("the id \"{}\" is used twice", id));
     }
     if (element.name == "style") ReadStyles(element);
@@ -38,6 +39,11 @@ std::pair<const ArtFile*, const SvgElement*> ArtFile::Find(std::string_view id) 
     if (const auto found = elements.find(id); found != elements.end()) return {this, found->second};
     if (folder) return folder->Find(id);
     return {};
+}
+
+const SvgElement* ArtFile::FindPalette(std::string_view id) const {
+    if (const auto found = palettes.find(id); found != palettes.end()) return found->second;
+    return folder ? folder->FindPalette(id) : nullptr;
 }
 
 std::string_view ArtFile::Style(std::string_view className) const {

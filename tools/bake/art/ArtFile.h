@@ -14,6 +14,9 @@ public:
     /// The element with that id and the file it stands in; both null when there is none.
     std::pair<const ArtFile*, const SvgElement*> Find(std::string_view id) const;
 
+    /// Palettes have names of their own, so that a sprite can be called after its colour.
+    const SvgElement* FindPalette(std::string_view id) const;
+
     /// The declarations of a style class; empty when there is none.
     std::string_view Style(std::string_view className) const;
 
@@ -33,6 +36,7 @@ private:
 
     const ArtFile* folder;
     std::map<std::string, const SvgElement*, std::less<>> elements;
+    std::map<std::string, const SvgElement*, std::less<>> palettes;
     std::map<std::string, std::string, std::less<>> styles;
 };
 

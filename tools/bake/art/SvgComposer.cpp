@@ -19,8 +19,8 @@ std::string NormalColor(std::string_view color) {
 
 std::vector<std::string> Colors(const Drawing& owner, const std::string& name) {
     if (name.starts_with('#')) return {name};
-    const SvgElement* palette = owner.file->Find(name).second;
-    if (!palette || palette->name != "palette") {
+    const SvgElement* palette = owner.file->FindPalette(name);
+    if (!palette) {
         throw owner.file->Error(*owner.element, fmt::format("there is no palette \"{}\"", name));
     }
     return SplitWords(palette->Attribute("colors"));
