@@ -1,0 +1,9 @@
+#include "engine/RegisterEngineTypes.h"
+
+namespace Inkvale {
+
+void RegisterEngineTypes() {
+    RegisterSceneTypes();
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Inkvale {
+
+/// Makes the engine's components and assets known to content. Each module lists its own.
+void RegisterEngineTypes();
+
+void RegisterSceneTypes();
+
+}  // namespace Inkvale
