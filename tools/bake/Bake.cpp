@@ -2,6 +2,7 @@
 
 #include "bake/BakeContext.h"
 #include "bake/art/ArtStep.h"
+#include "bake/documents/DocumentStep.h"
 
 namespace Inkvale {
 namespace {
@@ -11,10 +12,13 @@ using Step = void (*)(BakeContext&);
 /// These write the assets. None may depend on another's outputs.
 const std::vector<Step> Steps = {
     BakeArt,
+    BakeDocuments,
 };
 
 /// These read the finished assets, and run only when every step has succeeded.
-const std::vector<Step> Checks = {};
+const std::vector<Step> Checks = {
+    CheckDocuments,
+};
 
 void Run(const std::vector<Step>& steps, BakeContext& context) {
     for (Step step : steps) context.Attempt([&] { step(context); });

@@ -78,17 +78,24 @@ Json WriteNumbers(std::span<const float> numbers, const Names<4>& names) {
     return json;
 }
 
-/// Reads a type that is nothing but floats.
+/// A type that is nothing but floats, as their array.
+template <class T>
+auto FloatsOf(const T& value) {
+    std::array<float, sizeof(T) / sizeof(float)> numbers;
+    std::memcpy(numbers.data(), &value, sizeof value);
+    return numbers;
+}
+
 template <class T>
 void ReadFloats(T& value, const Names<4>& names, const Json& json, FieldReader& reader) {
-    auto numbers = std::bit_cast<std::array<float, sizeof(T) / sizeof(float)>>(value);
+    auto numbers = FloatsOf(value);
     ReadNumbers(numbers, names, json, reader);
-    value = std::bit_cast<T>(numbers);
+    std::memcpy(static_cast<void*>(&value), numbers.data(), sizeof value);
 }
 
 template <class T>
 Json WriteFloats(const T& value, const Names<4>& names) {
-    return WriteNumbers(std::bit_cast<std::array<float, sizeof(T) / sizeof(float)>>(value), names);
+    return WriteNumbers(FloatsOf(value), names);
 }
 
 }  // namespace
