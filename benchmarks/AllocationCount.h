@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Inkvale {
+
+/// How often this thread has called `operator new`.
+std::size_t AllocationCount();
+
+}  // namespace Inkvale
