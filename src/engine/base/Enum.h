@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,7 @@ template <Inkvale::DescribedEnum T>
 struct fmt::formatter<T> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(T value, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", Inkvale::EnumName(value));
+        const std::string name = Inkvale::EnumName(value);
+        return std::copy(name.begin(), name.end(), context.out());
     }
 };
