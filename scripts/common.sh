@@ -1,0 +1,17 @@
+# shellcheck shell=bash
+# Sourced by the other scripts: goes to the root of the repository and installs what is missing.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scripts/setup
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset" --parallel "$(jobs_to_run)" ${1:+--target} "$@"
+}
+
+jobs_to_run() {
+    echo "${INKVALE_JOBS:-$(nproc)}"
+}

@@ -1,0 +1,38 @@
+#include "platform/desktop/DesktopFolders.h"
+
+#include <cstdlib>
+
+namespace Inkvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::optional<fs::path>(value) : std::nullopt;
+}
+
+}  // namespace
+
+// SDL_GetPrefPath answers nothing on a read-only disk, where an existing save must still be found.
+fs::path DesktopFolders::UserSaves() {
+    if (const auto folder = FromEnvironment("INKVALE_SAVE_DIR")) return *folder;
+    if (const auto data = FromEnvironment("XDG_DATA_HOME")) return *data / "inkvale";
+    if (const auto home = FromEnvironment("HOME")) return *home / ".local/share/inkvale";
+    throw std::runtime_error("There is no home folder to save in; set INKVALE_SAVE_DIR to a folder.");
+}
+
+fs::path DesktopFolders::Assets() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+AppFolders DesktopFolders::Around(const fs::path& saveFolder) {
+    const fs::path saves = fs::absolute(saveFolder).lexically_normal();
+    AppFolders folders{
+        .persistentData = saves, .temporaryCache = saves / "cache", .shippedFiles = Assets() / "shipped"};
+    std::error_code ignored;
+    fs::create_directories(folders.temporaryCache, ignored);
+    return folders;
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,40 @@
+#include "platform/desktop/DesktopServices.h"
+
+#include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopFolders.h"
+#include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/RecordedHaptics.h"
+#include "platform/desktop/RecordedNotifications.h"
+#include "platform/desktop/RecordedShell.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
+
+namespace Inkvale {
+
+PlatformServices DesktopServices::Windowed(const std::filesystem::path& saveFolder) {
+    PlatformServices services = Inert(saveFolder);
+    services.preferences = std::make_shared<SqlitePreferenceStore>(services.folders.persistentData);
+    services.device = std::make_shared<DesktopDevice>(DesktopDevice::Detect());
+    services.shell = std::make_shared<DesktopShell>();
+    return services;
+}
+
+PlatformServices DesktopServices::Simulated(const std::filesystem::path& saveFolder, unsigned seed) {
+    PlatformServices services = Inert(saveFolder);
+    services.preferences = std::make_shared<SqlitePreferenceStore>(services.folders.persistentData,
+                                                                   SqlitePreferenceStore::Survives::Crash);
+    services.device = std::make_shared<DesktopDevice>(DesktopDevice::Simulated(seed));
+    return services;
+}
+
+PlatformServices DesktopServices::Inert(const std::filesystem::path& saveFolder) {
+    return {.folders = DesktopFolders::Around(saveFolder),
+            .preferences = std::make_shared<PreferenceStore>(),
+            .device = std::make_shared<DesktopDevice>(DesktopDevice::Simulated(0)),
+            .haptics = std::make_shared<RecordedHaptics>(),
+            .notifications = std::make_shared<RecordedNotifications>(),
+            .shell = std::make_shared<RecordedShell>(),
+            .bridge = Make<DesktopBridge>()};
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,32 @@
+#include "platform/desktop/DesktopShell.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace Inkvale {
+
+void DesktopShell::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("{} cannot be opened: {}", url, SDL_GetError());
+
+    // Queued, so that the notices come between two frames and not inside the caller.
+    for (const SDL_EventType notice : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}) {
+        SDL_Event event{.type = notice};
+        SDL_PushEvent(&event);
+    }
+}
+
+std::string DesktopShell::Clipboard() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopShell::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+void DesktopShell::SetScreenAlwaysOn(bool isAlwaysOn) {
+    isAlwaysOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Inkvale {
+
+/// Keeps other processes off a folder for as long as it lives, or until the process dies. Writes nothing.
+class FolderLock {
+public:
+    /// Raises a sentence for the player when the folder is taken. A folder that cannot be locked at all is let be.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor = -1;
+};
+
+}  // namespace Inkvale
