@@ -6,5 +6,6 @@ namespace Inkvale {
 void RegisterEngineTypes();
 
 void RegisterSceneTypes();
+void RegisterUiTypes();
 
 }  // namespace Inkvale

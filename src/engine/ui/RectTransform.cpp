@@ -16,8 +16,8 @@ struct StretchPreset {
 
 const StretchPreset* FindStretchPreset(const Json& name) {
     static const StretchPreset presets[] = {
-        {"Fill", {0, 0}, {1, 1}},       {"Row", {0, 0.5f}, {1, 0.5f}},  {"Column", {0.5f, 0}, {0.5f, 1}},
-        {"TopEdge", {0, 1}, {1, 1}},    {"BottomEdge", {0, 0}, {1, 0}}, {"LeftEdge", {0, 0}, {0, 1}},
+        {"Fill", {0, 0}, {1, 1}},      {"Row", {0, 0.5f}, {1, 0.5f}},  {"Column", {0.5f, 0}, {0.5f, 1}},
+        {"TopEdge", {0, 1}, {1, 1}},   {"BottomEdge", {0, 0}, {1, 0}}, {"LeftEdge", {0, 0}, {0, 1}},
         {"RightEdge", {1, 0}, {1, 1}},
     };
     for (const StretchPreset& preset : presets) {

@@ -10,7 +10,8 @@
 
 namespace Inkvale {
 
-INKVALE_ENUM(EventTriggerType, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag);
+INKVALE_ENUM(EventTriggerType, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag,
+             EndDrag);
 
 /// Passes the pointer notices of its object on to whoever subscribes. It handles presses and drags whatever its
 /// entries, so neither reaches an object above it.

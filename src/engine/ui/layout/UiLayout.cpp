@@ -63,7 +63,8 @@ void UiLayout::Run() {
     if (sortedVersion != Transform::HierarchyVersion()) Sort();
     for (const Axis axis : Axis::Both) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (LayoutController* controller = entries[i].controller) RunGuarded([&] { controller->ApplyLayout(axis); });
+            if (LayoutController* controller = entries[i].controller)
+                RunGuarded([&] { controller->ApplyLayout(axis); });
         }
     }
 }
