@@ -10,11 +10,17 @@ Curve::Curve(std::vector<Key> keys) : keys(std::move(keys)) {
     std::ranges::stable_sort(this->keys, {}, &Key::time);
 }
 
-Curve Curve::Constant(float value) { return Curve({Key{0, value}}); }
+Curve Curve::Constant(float value) {
+    return Curve({Key{0, value}});
+}
 
-Curve Curve::Linear() { return Curve({Key{0, 0, 1, 1}, Key{1, 1, 1, 1}}); }
+Curve Curve::Linear() {
+    return Curve({Key{0, 0, 1, 1}, Key{1, 1, 1, 1}});
+}
 
-Curve Curve::SmoothStep() { return Curve({Key{0, 0}, Key{1, 1}}); }
+Curve Curve::SmoothStep() {
+    return Curve({Key{0, 0}, Key{1, 1}});
+}
 
 Curve Curve::FromEase(Ease ease) {
     Curve curve = Linear();
@@ -73,7 +79,8 @@ void FieldCodec<Curve>::Read(Curve& curve, const Json& json, FieldReader& reader
     for (const Json& point : points) {
         const Json::Array& numbers = point.AsArray();
         if (numbers.size() != 2 && numbers.size() != 4) reader.Fail("a key is [time, value] or [time, value, in, out]");
-        if (!curve.IsEmpty() && numbers[0].AsFloat() < curve.EndTime()) reader.Fail("the keys are not in order of time");
+        if (!curve.IsEmpty() && numbers[0].AsFloat() < curve.EndTime())
+            reader.Fail("the keys are not in order of time");
         curve.AddKey(numbers[0].AsFloat(), numbers[1].AsFloat());
     }
     curve.SmoothTangents();

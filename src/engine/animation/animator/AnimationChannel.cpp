@@ -7,8 +7,9 @@ namespace Inkvale {
 namespace {
 
 constexpr std::pair<std::string_view, AnimatedProperty> propertyNames[] = {
-    {"position", AnimatedProperty::Position}, {"offset", AnimatedProperty::Offset}, {"rotation", AnimatedProperty::Rotation},
-    {"scale", AnimatedProperty::Scale}, {"color", AnimatedProperty::Color}, {"alpha", AnimatedProperty::Alpha},
+    {"position", AnimatedProperty::Position}, {"offset", AnimatedProperty::Offset},
+    {"rotation", AnimatedProperty::Rotation}, {"scale", AnimatedProperty::Scale},
+    {"color", AnimatedProperty::Color},       {"alpha", AnimatedProperty::Alpha},
     {"active", AnimatedProperty::Active}};
 
 Transform* FindBelow(const Transform& top, std::string_view path) {

@@ -52,7 +52,8 @@ Vector4 AnimationTrack::Evaluate(float time) const {
     if (next == keys.begin()) return next->value;
     const Key& from = next[-1];
     if (next == keys.end() || isStepped) return from.value;
-    return LerpUnclamped(from.value, next->value, Inkvale::Evaluate(next->ease, InverseLerp(from.time, next->time, time)));
+    return LerpUnclamped(from.value, next->value,
+                         Inkvale::Evaluate(next->ease, InverseLerp(from.time, next->time, time)));
 }
 
 }  // namespace Inkvale

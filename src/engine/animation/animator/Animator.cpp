@@ -23,7 +23,9 @@ struct FieldCodec<Animator::ControllerField> {
             field.shared = json.IsNull() ? nullptr : Share(&Assets::Require<AnimatorController>(json.AsString()));
         }
     }
-    static Json Write(const Animator::ControllerField& field) { return field.shared ? Json(field.shared->Path()) : Json(); }
+    static Json Write(const Animator::ControllerField& field) {
+        return field.shared ? Json(field.shared->Path()) : Json();
+    }
 };
 
 namespace {
@@ -37,7 +39,10 @@ public:
     AnimatorList() { FrameLoop::On(FramePhase::Animators).Add(this, &AnimatorList::Update); }
 
     void Add(Animator* animator) { animators.emplace_back(animator); }
-    void Remove(Animator* animator) { std::ranges::replace_if(animators, [&](Animator* listed) { return listed == animator; }, nullptr); }
+    void Remove(Animator* animator) {
+        std::ranges::replace_if(
+            animators, [&](Animator* listed) { return listed == animator; }, nullptr);
+    }
 
 private:
     void Update() {
@@ -68,19 +73,25 @@ void Animator::CheckContent() {
     if (!Controller()) return;
     for (const AnimationChannel& channel : Controller()->channels) {
         const Transform* object = channel.FindObject(*transform);
-        if (object == nullptr && !channel.isOptional) throw ContentError(fmt::format("there is no \"{}\" to animate", channel.path));
+        if (object == nullptr && !channel.isOptional)
+            throw ContentError(fmt::format("there is no \"{}\" to animate", channel.path));
         if (object != nullptr && !ChannelBinding::CanDrive(*object, channel.property))
             throw ContentError(fmt::format("\"{}\" has no colour to animate", object->Name()));
     }
     for (const AnimatorState& state : Controller()->states) {
         for (const AnimatorState::ClipEvent& event : state.events) {
-            if (!IsAnswered(event.method)) throw ContentError(fmt::format("no component answers the event \"{}\" of \"{}\"", event.method, state.name));
+            if (!IsAnswered(event.method))
+                throw ContentError(
+                    fmt::format("no component answers the event \"{}\" of \"{}\"", event.method, state.name));
         }
     }
-    for (const StateBehaviour& behaviour : Behaviours()) behaviour.instance->CheckContent(*this, Controller()->states[behaviour.state]);
+    for (const StateBehaviour& behaviour : Behaviours())
+        behaviour.instance->CheckContent(*this, Controller()->states[behaviour.state]);
 }
 
-void Animator::OnEnable() { ClassWide<AnimatorList>().Add(this); }
+void Animator::OnEnable() {
+    ClassWide<AnimatorList>().Add(this);
+}
 
 void Animator::OnDisable() {
     ClassWide<AnimatorList>().Remove(this);
@@ -103,13 +114,21 @@ void Animator::Reset() {
     ++resets;
 }
 
-bool Animator::RunsUnscaled() const { return isUnscaled || (Controller() && Controller()->isUnscaled); }
+bool Animator::RunsUnscaled() const {
+    return isUnscaled || (Controller() && Controller()->isUnscaled);
+}
 
-void Animator::SetTrigger(AnimatorKey name) { SetParameter(name, ++setCount); }
+void Animator::SetTrigger(AnimatorKey name) {
+    SetParameter(name, ++setCount);
+}
 
-void Animator::ResetTrigger(AnimatorKey name) { SetParameter(name, 0); }
+void Animator::ResetTrigger(AnimatorKey name) {
+    SetParameter(name, 0);
+}
 
-void Animator::SetBool(AnimatorKey name, bool value) { SetParameter(name, value); }
+void Animator::SetBool(AnimatorKey name, bool value) {
+    SetParameter(name, value);
+}
 
 bool Animator::GetBool(AnimatorKey name) const {
     const auto parameter = Controller() ? Controller()->FindParameter(name) : std::nullopt;
@@ -140,7 +159,9 @@ void Animator::Play(AnimatorKey state) {
     if (const auto index = Controller() ? Controller()->FindState(state) : std::nullopt) requested = index;
 }
 
-bool Animator::IsInState(AnimatorKey state) const { return current && Controller()->states[*current].key == state; }
+bool Animator::IsInState(AnimatorKey state) const {
+    return current && Controller()->states[*current].key == state;
+}
 
 const std::vector<Animator::StateBehaviour>& Animator::Behaviours() {
     if (!behaviours.empty() || !Controller()) return behaviours;
@@ -249,7 +270,8 @@ void Animator::SendEventsUpTo(float clipTime) {
     const std::vector<AnimatorState::ClipEvent>& events = Controller()->states[*current].events;
     while (resets == resetsBefore && nextEvent < events.size() && events[nextEvent].time <= clipTime) {
         const AnimatorState::ClipEvent& event = events[nextEvent++];
-        if (!Send(event.method, &event.argument)) Log::Fault("No component of \"{}\" answers the clip event \"{}\"", Name(), event.method);
+        if (!Send(event.method, &event.argument))
+            Log::Fault("No component of \"{}\" answers the clip event \"{}\"", Name(), event.method);
     }
 }
 
@@ -270,8 +292,10 @@ void Animator::Pose() {
     const float weight = state.blend > 0 ? Evaluate(Ease::OutQuad, blendTime / state.blend) : 1;
     isPoseFinal = weight == 1 && time == state.length && !state.loops;
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        if (state.tracks[i]) bindings[i].Drive(state.tracks[i]->Evaluate(time), weight);
-        else if (!state.keepsPose) bindings[i].Release(weight);
+        if (state.tracks[i])
+            bindings[i].Drive(state.tracks[i]->Evaluate(time), weight);
+        else if (!state.keepsPose)
+            bindings[i].Release(weight);
     }
 }
 

@@ -19,7 +19,8 @@ std::optional<std::size_t> IndexOf(const std::vector<Named>& list, AnimatorKey k
 AnimatorState::ClipEvent ParseEvent(const Json& json, float clipLength) {
     const Json::Array& parts = json.AsArray();
     if (parts.size() < 2 || parts.size() > 3) throw ContentError("an event is [time, method] or [time, method, text]");
-    return {parts[0] == "end" ? clipLength : parts[0].AsFloat(), parts[1].AsString(), parts.size() == 3 ? parts[2].AsString() : ""};
+    return {parts[0] == "end" ? clipLength : parts[0].AsFloat(), parts[1].AsString(),
+            parts.size() == 3 ? parts[2].AsString() : ""};
 }
 
 void RequireBehaviour(const std::string& name) {
@@ -79,7 +80,8 @@ void AnimatorController::ReadState(std::size_t index, const Json& json, FieldRea
 
     if (when.IsString()) when = Json::Array(1, when);
     if (!when.IsNull())
-        for (const Json& conditions : when.AsArray()) fromAnyState.push_back(ParseTransition(conditions.AsString(), index));
+        for (const Json& conditions : when.AsArray())
+            fromAnyState.push_back(ParseTransition(conditions.AsString(), index));
     for (const auto& [conditions, to] : on)
         if (!to.empty()) state.transitions.push_back(ParseTransition(conditions, RequireState(to)));
     if (!next.empty()) state.next = RequireState(next);
@@ -92,7 +94,8 @@ void AnimatorController::ReadState(std::size_t index, const Json& json, FieldRea
     for (const Json& event : events) state.length = std::max(state.length, ParseEvent(event, 0).time);
     for (const Json& event : events) state.events.push_back(ParseEvent(event, state.length));
     std::ranges::stable_sort(state.events, {}, &AnimatorState::ClipEvent::time);
-    if (state.loops && (state.next || state.length <= 0)) throw ContentError("a loop needs a length and has no \"next\"");
+    if (state.loops && (state.next || state.length <= 0))
+        throw ContentError("a loop needs a length and has no \"next\"");
 }
 
 void AnimatorController::AddTrack(AnimatorState& state, std::string_view channelName, const Json& keys) {
@@ -112,16 +115,21 @@ AnimatorTransition AnimatorController::ParseTransition(std::string_view conditio
         if (isNegated) name.erase(0, 1);
         if (!FindParameter(name)) parameters.push_back({name, name});
         const std::size_t parameter = *FindParameter(name);
-        if (isNegated && parameters[parameter].isTrigger) throw ContentError(fmt::format("\"{}\" is not among the \"bools\"", name));
+        if (isNegated && parameters[parameter].isTrigger)
+            throw ContentError(fmt::format("\"{}\" is not among the \"bools\"", name));
         transition.conditions.push_back({parameter, !isNegated});
     }
     if (transition.conditions.empty()) throw ContentError("a transition needs a trigger or a bool");
     return transition;
 }
 
-std::optional<std::size_t> AnimatorController::FindState(AnimatorKey key) const { return IndexOf(states, key); }
+std::optional<std::size_t> AnimatorController::FindState(AnimatorKey key) const {
+    return IndexOf(states, key);
+}
 
-std::optional<std::size_t> AnimatorController::FindParameter(AnimatorKey key) const { return IndexOf(parameters, key); }
+std::optional<std::size_t> AnimatorController::FindParameter(AnimatorKey key) const {
+    return IndexOf(parameters, key);
+}
 
 std::size_t AnimatorController::RequireState(std::string_view name) const {
     if (const auto index = FindState(name)) return *index;

@@ -15,7 +15,12 @@ public:
     using Writer = std::function<void(const Vector3&)>;
 
     PathState(Reader read, Writer write, std::vector<Vector3> points, float seconds, PathType type, int resolution)
-        : TweenState(seconds), read(std::move(read)), write(std::move(write)), points(std::move(points)), type(type), resolution(resolution) {}
+        : TweenState(seconds),
+          read(std::move(read)),
+          write(std::move(write)),
+          points(std::move(points)),
+          type(type),
+          resolution(resolution) {}
 
 private:
     void Begin() override;

@@ -7,11 +7,15 @@
 namespace Inkvale {
 namespace {
 
-SequenceState& AsSequence(TweenState& state) { return static_cast<SequenceState&>(state); }
+SequenceState& AsSequence(TweenState& state) {
+    return static_cast<SequenceState&>(state);
+}
 
 }  // namespace
 
-Sequence Sequence::Append(Tween tween) const { return AppendInterval(0).Join(std::move(tween)); }
+Sequence Sequence::Append(Tween tween) const {
+    return AppendInterval(0).Join(std::move(tween));
+}
 
 Sequence Sequence::Join(Tween tween) const {
     return With([&](TweenState& self) {
@@ -30,7 +34,8 @@ Sequence Sequence::AppendInterval(float seconds) const {
 }
 
 Sequence Sequence::AppendCallback(Callback<> callback) const {
-    return AppendInterval(0).With([&](TweenState& self) { AsSequence(self).Insert(self.duration, std::move(callback)); });
+    return AppendInterval(0).With(
+        [&](TweenState& self) { AsSequence(self).Insert(self.duration, std::move(callback)); });
 }
 
 Sequence Sequence::InsertCallback(float atSeconds, Callback<> callback) const {

@@ -52,8 +52,10 @@ void SequenceState::Apply(double time, bool withCallbacks) {
     for (Step& step : steps) {
         if (step.start > time) return;
         const bool wasReached = std::exchange(step.isReached, true);
-        if (step.tween) step.tween->Seek(time - step.start, withCallbacks);
-        else if (withCallbacks && !wasReached) step.callback();
+        if (step.tween)
+            step.tween->Seek(time - step.start, withCallbacks);
+        else if (withCallbacks && !wasReached)
+            step.callback();
         if (!IsAlive() || cursor != time) return;
     }
 }

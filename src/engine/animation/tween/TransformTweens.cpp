@@ -39,39 +39,65 @@ Tween ChangeAxis(Transform* transform, Property property, int axis, float to, fl
         vector[axis] = value;
         write(vector);
     };
-    return ValueState::Start(transform, [read, axis] { return read()[axis]; }, set, to, seconds);
+    return ValueState::Start(
+        transform, [read, axis] { return read()[axis]; }, set, to, seconds);
 }
 
 Tween Wobble(Transform* transform, Property property, std::vector<Vector3> swings, float seconds) {
-    auto state = std::make_shared<WobbleState>(property.Reader(transform), property.Writer(transform), std::move(swings), seconds);
+    auto state = std::make_shared<WobbleState>(property.Reader(transform), property.Writer(transform),
+                                               std::move(swings), seconds);
     return Tween(TweenList::Get().Add(std::move(state), transform));
 }
 
-Mode TurnMode(RotateMode mode) { return mode == RotateMode::Fast ? Mode::ShortestTurn : Mode::Straight; }
+Mode TurnMode(RotateMode mode) {
+    return mode == RotateMode::Fast ? Mode::ShortestTurn : Mode::Straight;
+}
 
 }  // namespace
 
-Tween Move(Transform* transform, Vector3 to, float seconds) { return Change(transform, position, to, seconds); }
+Tween Move(Transform* transform, Vector3 to, float seconds) {
+    return Change(transform, position, to, seconds);
+}
 
-Tween LocalMove(Transform* transform, Vector3 to, float seconds) { return Change(transform, localPosition, to, seconds); }
+Tween LocalMove(Transform* transform, Vector3 to, float seconds) {
+    return Change(transform, localPosition, to, seconds);
+}
 
-Tween LocalMoveX(Transform* transform, float to, float seconds) { return ChangeAxis(transform, localPosition, 0, to, seconds); }
+Tween LocalMoveX(Transform* transform, float to, float seconds) {
+    return ChangeAxis(transform, localPosition, 0, to, seconds);
+}
 
-Tween LocalMoveY(Transform* transform, float to, float seconds) { return ChangeAxis(transform, localPosition, 1, to, seconds); }
+Tween LocalMoveY(Transform* transform, float to, float seconds) {
+    return ChangeAxis(transform, localPosition, 1, to, seconds);
+}
 
-Tween MoveBy(Transform* transform, Vector3 offset, float seconds) { return Change(transform, position, offset, seconds, Mode::Additive); }
+Tween MoveBy(Transform* transform, Vector3 offset, float seconds) {
+    return Change(transform, position, offset, seconds, Mode::Additive);
+}
 
-Tween LocalMoveBy(Transform* transform, Vector3 offset, float seconds) { return Change(transform, localPosition, offset, seconds, Mode::Additive); }
+Tween LocalMoveBy(Transform* transform, Vector3 offset, float seconds) {
+    return Change(transform, localPosition, offset, seconds, Mode::Additive);
+}
 
-Tween Rotate(Transform* transform, Vector3 degrees, float seconds, RotateMode mode) { return Change(transform, angles, degrees, seconds, TurnMode(mode)); }
+Tween Rotate(Transform* transform, Vector3 degrees, float seconds, RotateMode mode) {
+    return Change(transform, angles, degrees, seconds, TurnMode(mode));
+}
 
-Tween LocalRotate(Transform* transform, Vector3 degrees, float seconds, RotateMode mode) { return Change(transform, localAngles, degrees, seconds, TurnMode(mode)); }
+Tween LocalRotate(Transform* transform, Vector3 degrees, float seconds, RotateMode mode) {
+    return Change(transform, localAngles, degrees, seconds, TurnMode(mode));
+}
 
-Tween Scale(Transform* transform, Vector3 to, float seconds) { return Change(transform, localScale, to, seconds); }
+Tween Scale(Transform* transform, Vector3 to, float seconds) {
+    return Change(transform, localScale, to, seconds);
+}
 
-Tween Scale(Transform* transform, float to, float seconds) { return Scale(transform, Vector3(to), seconds); }
+Tween Scale(Transform* transform, float to, float seconds) {
+    return Scale(transform, Vector3(to), seconds);
+}
 
-Tween ScaleY(Transform* transform, float to, float seconds) { return ChangeAxis(transform, localScale, 1, to, seconds); }
+Tween ScaleY(Transform* transform, float to, float seconds) {
+    return ChangeAxis(transform, localScale, 1, to, seconds);
+}
 
 Tween PunchPosition(Transform* transform, Vector3 punch, float seconds, int vibrato, float elasticity) {
     return Wobble(transform, localPosition, WobbleState::PunchSwings(punch, seconds, vibrato, elasticity), seconds);
@@ -82,11 +108,13 @@ Tween PunchScale(Transform* transform, Vector3 punch, float seconds, int vibrato
 }
 
 Tween ShakePosition(Transform* transform, float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
-    return Wobble(transform, localPosition, WobbleState::ShakeSwings(strength, seconds, vibrato, randomness, fadeOut), seconds);
+    return Wobble(transform, localPosition, WobbleState::ShakeSwings(strength, seconds, vibrato, randomness, fadeOut),
+                  seconds);
 }
 
 Tween Path(Transform* transform, std::vector<Vector3> points, float seconds, PathType type, int resolution) {
-    auto state = std::make_shared<PathState>(position.Reader(transform), position.Writer(transform), std::move(points), seconds, type, resolution);
+    auto state = std::make_shared<PathState>(position.Reader(transform), position.Writer(transform), std::move(points),
+                                             seconds, type, resolution);
     return Tween(TweenList::Get().Add(std::move(state), transform));
 }
 

@@ -7,7 +7,9 @@
 
 namespace Inkvale {
 
-TweenList& TweenList::Get() { return ClassWide<TweenList>(); }
+TweenList& TweenList::Get() {
+    return ClassWide<TweenList>();
+}
 
 TweenList::TweenList() {
     FrameLoop::On(FramePhase::StepTweens).Add(this, [this] { Advance(UpdateType::Fixed); });
@@ -24,7 +26,8 @@ std::weak_ptr<TweenState> TweenList::Add(std::shared_ptr<TweenState> tween, Twee
 
 void TweenList::Advance(UpdateType type) {
     const float scaled = Time::DeltaTime();
-    const float unscaled = type == UpdateType::Fixed && Time::Scale() > 0 ? scaled / Time::Scale() : Time::UnscaledDeltaTime();
+    const float unscaled =
+        type == UpdateType::Fixed && Time::Scale() > 0 ? scaled / Time::Scale() : Time::UnscaledDeltaTime();
     ForEach([&](TweenState& tween) {
         // A pause holds from the moment it is set, or a tween of the time scale would undo it in the same frame.
         if (tween.update != type || (!tween.isUnscaled && Time::Scale() == 0)) return;

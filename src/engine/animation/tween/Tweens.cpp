@@ -34,7 +34,9 @@ Tween ToColor(std::function<Color()> getter, Color to, float seconds, Callback<C
     return ValueState::Start({}, std::move(getter), std::move(setter), to, seconds);
 }
 
-Sequence NewSequence() { return Sequence(TweenList::Get().Add(std::make_shared<SequenceState>())); }
+Sequence NewSequence() {
+    return Sequence(TweenList::Get().Add(std::make_shared<SequenceState>()));
+}
 
 Tween DelayedCall(float seconds, Callback<> callback, bool isUnscaled) {
     return NewSequence().AppendInterval(seconds).SetUnscaled(isUnscaled).OnComplete(std::move(callback));

@@ -64,14 +64,17 @@ Tween ScaleY(Transform* transform, float to, float seconds);
 Tween PunchPosition(Transform* transform, Vector3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(Transform* transform, Vector3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 /// Shakes the local x and y and ends where it began. Each swing turns back, give or take `randomness` degrees.
-Tween ShakePosition(Transform* transform, float seconds, float strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+Tween ShakePosition(Transform* transform, float seconds, float strength, int vibrato = 10, float randomness = 90,
+                    bool fadeOut = true);
 
 /// Travels through world points at constant speed (before easing), from where the object stands.
-Tween Path(Transform* transform, std::vector<Vector3> points, float seconds, PathType type = PathType::Linear, int resolution = 10);
+Tween Path(Transform* transform, std::vector<Vector3> points, float seconds, PathType type = PathType::Linear,
+           int resolution = 10);
 
 /// Tweens of a body run per physics step and move it with `MovePosition`, so that it collides and carries riders.
 Tween Move(Rigidbody2D* body, Vector2 to, float seconds);
-Tween Path(Rigidbody2D* body, std::vector<Vector3> points, float seconds, PathType type = PathType::Linear, int resolution = 10);
+Tween Path(Rigidbody2D* body, std::vector<Vector3> points, float seconds, PathType type = PathType::Linear,
+           int resolution = 10);
 
 Tween AnchoredMove(RectTransform* rect, Vector2 to, float seconds);
 Tween AnchoredMoveX(RectTransform* rect, float to, float seconds);

@@ -15,8 +15,10 @@ void ValueState::Begin() {
 void ValueState::Apply(double time, bool withCallbacks) {
     const float share = Progress(time) + Increments();
     const Vector4 value = share == 1 ? end : start + (end - start) * share;
-    if (mode == Mode::Additive) write(read() + value - std::exchange(added, value));
-    else write(value);
+    if (mode == Mode::Additive)
+        write(read() + value - std::exchange(added, value));
+    else
+        write(value);
 }
 
 }  // namespace Inkvale

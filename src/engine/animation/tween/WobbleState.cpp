@@ -8,7 +8,9 @@
 namespace Inkvale {
 namespace {
 
-int SwingCount(float seconds, int vibrato) { return std::max(int(float(vibrato) * seconds), 2); }
+int SwingCount(float seconds, int vibrato) {
+    return std::max(int(float(vibrato) * seconds), 2);
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ std::vector<Vector3> WobbleState::PunchSwings(Vector3 punch, float seconds, int 
     return swings;
 }
 
-std::vector<Vector3> WobbleState::ShakeSwings(float strength, float seconds, int vibrato, float randomness, bool fadeOut) {
+std::vector<Vector3> WobbleState::ShakeSwings(float strength, float seconds, int vibrato, float randomness,
+                                              bool fadeOut) {
     const int count = SwingCount(seconds, vibrato);
     std::vector<Vector3> swings;
     float degrees = Random::Range(0.f, 360.f);
