@@ -38,6 +38,10 @@ void TweenState::Complete(bool withCallbacks) {
 }
 
 void TweenState::Kill(bool complete) {
+    if (complete && isCompleting && !isComplete) {
+        killsOnCompletion = true;
+        return;
+    }
     if (complete) Complete(true);
     isKilled = true;
 }
