@@ -5,6 +5,8 @@ namespace Inkvale {
 void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterUiTypes();
+    RegisterTextTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace Inkvale

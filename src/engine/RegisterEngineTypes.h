@@ -7,5 +7,7 @@ void RegisterEngineTypes();
 
 void RegisterSceneTypes();
 void RegisterUiTypes();
+void RegisterTextTypes();
+void RegisterAudioTypes();
 
 }  // namespace Inkvale

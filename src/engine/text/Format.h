@@ -9,9 +9,11 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/Enum.h"
+
 namespace Inkvale {
 
-/// One value of a composite format: a number, a text, or anything that has a `ToString` (as a member or beside it).
+/// One value of a composite format: a number, a text, a described enumeration, or anything that has a `ToString`.
 class FormatArgument {
 public:
     template <class T>
@@ -26,6 +28,8 @@ public:
             value = argument;
         } else if constexpr (std::convertible_to<T, std::string_view>) {
             value = std::string(argument);
+        } else if constexpr (DescribedEnum<T>) {
+            value = EnumName(argument);
         } else if constexpr (requires { argument.ToString(); }) {
             value = std::string(argument.ToString());
         } else {

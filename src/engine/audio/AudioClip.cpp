@@ -1,0 +1,17 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioData.h"
+
+namespace Inkvale {
+
+std::shared_ptr<AudioClip> AudioClip::LoadAsset(std::string_view path) {
+    std::optional<std::string> file = Assets::ReadFile(std::string(path) + ".ogg");
+    return file ? Make<AudioClip>(std::make_shared<AudioData>(std::move(*file))) : nullptr;
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(data->Seconds());
+}
+
+}  // namespace Inkvale

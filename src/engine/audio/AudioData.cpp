@@ -1,0 +1,53 @@
+#include "engine/audio/AudioData.h"
+
+#include <algorithm>
+
+#include "engine/audio/VorbisDecoder.h"
+
+namespace Inkvale {
+namespace {
+
+constexpr double LongestKeptSeconds = 3;
+
+}  // namespace
+
+AudioData::AudioData(std::string bytes) : file(std::move(bytes)) {
+    const VorbisDecoder decoder(file);
+    channels = decoder.Channels();
+    rate = decoder.Rate();
+    frames = decoder.Frames();
+}
+
+AudioData::Cursor::Cursor(std::shared_ptr<AudioData> source) : data(std::move(source)) {
+    if (data->Seconds() > LongestKeptSeconds) {
+        stream = std::make_unique<VorbisDecoder>(data->file);
+    } else if (data->decoded.empty()) {
+        data->decoded.resize(data->frames * data->channels);
+        VorbisDecoder(data->file).Read(data->decoded);
+    }
+}
+
+AudioData::Cursor::~Cursor() = default;
+
+size_t AudioData::Cursor::Read(std::span<int16_t> samples, bool loops) {
+    size_t written = 0;
+    while (written < samples.size()) {
+        const size_t count = ReadOn(samples.subspan(written));
+        written += count;
+        position += count;
+        if (count > 0) continue;
+        if (!loops || position == 0) break;
+        position = 0;
+        if (stream) stream->Rewind();
+    }
+    return written;
+}
+
+size_t AudioData::Cursor::ReadOn(std::span<int16_t> samples) {
+    if (stream) return stream->Read(samples);
+    const size_t count = std::min(samples.size(), data->decoded.size() - position);
+    std::copy_n(data->decoded.begin() + position, count, samples.begin());
+    return count;
+}
+
+}  // namespace Inkvale

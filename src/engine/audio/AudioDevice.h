@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+
+namespace Inkvale {
+
+/// An open sound device. Only one may exist at a time.
+class AudioDevice {
+public:
+    enum class Kind {
+        Speakers,
+        /// Mixes into memory, and only when asked.
+        Loopback,
+    };
+
+    static constexpr int LoopbackRate = 44100;
+
+    /// Null when there is no such device.
+    static std::unique_ptr<AudioDevice> Open(Kind kind);
+
+    AudioDevice();
+    ~AudioDevice();
+
+    bool IsConnected() const;
+    /// The next stretch of a loopback device's output, in mono.
+    std::vector<float> Render(size_t frames);
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles;
+};
+
+}  // namespace Inkvale

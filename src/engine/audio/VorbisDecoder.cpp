@@ -1,0 +1,41 @@
+#include "engine/audio/VorbisDecoder.h"
+
+#include <stdexcept>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace Inkvale {
+
+VorbisDecoder::VorbisDecoder(std::string_view file)
+    : stream(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), file.size(), nullptr, nullptr)) {
+    if (stream && Channels() <= 2 && Frames() > 0) return;
+    stb_vorbis_close(stream);
+    throw std::runtime_error("Not a Vorbis sound in mono or stereo");
+}
+
+VorbisDecoder::~VorbisDecoder() {
+    stb_vorbis_close(stream);
+}
+
+int VorbisDecoder::Channels() const {
+    return stb_vorbis_get_info(stream).channels;
+}
+
+int VorbisDecoder::Rate() const {
+    return stb_vorbis_get_info(stream).sample_rate;
+}
+
+size_t VorbisDecoder::Frames() const {
+    return stb_vorbis_stream_length_in_samples(stream);
+}
+
+size_t VorbisDecoder::Read(std::span<int16_t> samples) {
+    return stb_vorbis_get_samples_short_interleaved(stream, Channels(), samples.data(), samples.size()) * Channels();
+}
+
+void VorbisDecoder::Rewind() {
+    stb_vorbis_seek_start(stream);
+}
+
+}  // namespace Inkvale
