@@ -3,9 +3,9 @@
 #include "bake/BakeContext.h"
 #include "bake/art/ArtStep.h"
 #include "bake/audio/AudioStep.h"
+#include "bake/documents/DocumentStep.h"
 #include "bake/text/FontStep.h"
 #include "bake/text/TermStep.h"
-#include "bake/documents/DocumentStep.h"
 
 namespace Inkvale {
 namespace {
@@ -14,11 +14,7 @@ using Step = void (*)(BakeContext&);
 
 /// These write the assets. None may depend on another's outputs.
 const std::vector<Step> Steps = {
-    BakeArt,
-    BakeAudio,
-    BakeDocuments,
-    BakeFonts,
-    BakeTerms,
+    BakeArt, BakeAudio, BakeDocuments, BakeFonts, BakeTerms,
 };
 
 /// These read the finished assets, and run only when every step has succeeded.

@@ -12,8 +12,8 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
-    constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                         ALC_FREQUENCY, LoopbackRate, 0};
+    constexpr ALCint LoopbackFormat[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate, 0};
     const bool isLoopback = kind == Kind::Loopback;
     auto opened = std::make_unique<AudioDevice>();
     auto& [device, context] = *opened->handles;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace Inkvale {
 
 /// An open sound device. Only one may exist at a time.

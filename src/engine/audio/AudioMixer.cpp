@@ -58,7 +58,8 @@ bool AudioMixer::IsPlaying(const AudioSource& source) const {
 
 void AudioMixer::Update() {
     for (Voice& voice : voices) Advance(voice, Time::UnscaledDeltaTime());
-    std::erase_if(voices, [](const Voice& voice) { return !voice.source && (!voice.channel || voice.lingerSeconds <= 0); });
+    std::erase_if(voices,
+                  [](const Voice& voice) { return !voice.source && (!voice.channel || voice.lingerSeconds <= 0); });
     FeedDevice();
 }
 
@@ -69,7 +70,8 @@ void AudioMixer::ReadControls(Voice& voice) const {
         return;
     }
     const AudioSource& source = *voice.source;
-    const float gain = Clamp01(source.volume) * voice.oneShotScale.value_or(1) * (source.output ? source.output->volume : 1);
+    const float gain =
+        Clamp01(source.volume) * voice.oneShotScale.value_or(1) * (source.output ? source.output->volume : 1);
     voice.controls = {.gain = source.mute ? 0 : std::max(gain, 0.0f),
                       .pitch = std::max(source.pitch, 0.0f),
                       .loops = source.loop && !voice.oneShotScale,

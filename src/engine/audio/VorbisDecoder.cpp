@@ -8,7 +8,8 @@
 namespace Inkvale {
 
 VorbisDecoder::VorbisDecoder(std::string_view file)
-    : stream(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), file.size(), nullptr, nullptr)) {
+    : stream(
+          stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), file.size(), nullptr, nullptr)) {
     if (stream && Channels() <= 2 && Frames() > 0) return;
     stb_vorbis_close(stream);
     throw std::runtime_error("Not a Vorbis sound in mono or stereo");

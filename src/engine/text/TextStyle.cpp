@@ -10,7 +10,9 @@ namespace {
 
 /// The preset is no field of its own: reading it sets all the others, so there is nothing to store or to copy.
 constexpr FieldType PresetField{
-    [](void* style, const Json& name, FieldReader&) { *static_cast<TextStyle*>(style) = TextStyle::Preset(name.AsString()); },
+    [](void* style, const Json& name, FieldReader&) {
+        *static_cast<TextStyle*>(style) = TextStyle::Preset(name.AsString());
+    },
     [](const void*) { return Json(); },
     [](void*, const void*, CloneMap&) {},
 };

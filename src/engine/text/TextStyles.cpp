@@ -7,7 +7,9 @@ namespace Inkvale {
 void TextStyles::Read(const Json& json) {
     for (auto [name, row] : json.AsObject()) {
         const Json base = row.Take("style");
-        TextStyle style = !base.IsNull() ? Get(base.AsString()) : presets.empty() ? TextStyle() : presets.begin()->second;
+        TextStyle style = !base.IsNull()    ? Get(base.AsString())
+                          : presets.empty() ? TextStyle()
+                                            : presets.begin()->second;
         FieldReader reader(ReadOptions::Content());
         FieldDetail::ReadAt(name, &style, FieldTypeOf<TextStyle>, row, reader);
         presets[name] = style;

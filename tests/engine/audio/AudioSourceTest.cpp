@@ -1,10 +1,9 @@
-#include "engine/audio/AudioSource.h"
-
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioData.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
 #include "engine/scene/AppLifecycle.h"
 #include "support/EngineTest.h"

@@ -1,5 +1,4 @@
 #include "bake/audio/AudioStep.h"
-
 #include "bake/audio/Waveform.h"
 #include "engine/audio/AudioData.h"
 #include "tools/bake/BakeFolders.h"

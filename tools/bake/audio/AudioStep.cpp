@@ -53,7 +53,8 @@ void ForEachRow(BakeContext& context, std::string_view folder, const std::functi
 }
 
 uint32_t SeedOf(std::string_view name) {
-    return std::accumulate(name.begin(), name.end(), 0u, [](uint32_t seed, unsigned char letter) { return seed * 31 + letter; });
+    return std::accumulate(name.begin(), name.end(), 0u,
+                           [](uint32_t seed, unsigned char letter) { return seed * 31 + letter; });
 }
 
 void AddSounds(const Row& row, std::vector<Clip>& clips) {
@@ -63,7 +64,8 @@ void AddSounds(const Row& row, std::vector<Clip>& clips) {
     for (const auto& entry : variants) {
         const std::string path = "sounds/" + entry.first;
         const auto encode = [=](const AudioTools& tools) {
-            return tools.Encode(RenderSound(recipe, entry.second, SeedOf(path), tools), recipe.loop > 0 ? LoopQuality : SoundQuality);
+            return tools.Encode(RenderSound(recipe, entry.second, SeedOf(path), tools),
+                                recipe.loop > 0 ? LoopQuality : SoundQuality);
         };
         clips.push_back({row, path, {"sound 1", path, ToJson(recipe).Dump(), ToJson(entry.second).Dump()}, encode});
     }
@@ -91,8 +93,11 @@ void BakeAudio(BakeContext& context) {
         const Clip& clip = clips[index];
         AtRow(clip.row, [&] {
             const Clip& first = *std::ranges::find(clips, clip.path, &Clip::path);
-            if (&first != &clip) throw std::runtime_error(fmt::format("{} is also made in {}", clip.path, first.row.source));
-            context.Produce(clip.key, [&] { return std::vector<BakeOutput>{{clip.path + ".ogg", clip.encode(AudioTools())}}; });
+            if (&first != &clip)
+                throw std::runtime_error(fmt::format("{} is also made in {}", clip.path, first.row.source));
+            context.Produce(clip.key, [&] {
+                return std::vector<BakeOutput>{{clip.path + ".ogg", clip.encode(AudioTools())}};
+            });
         });
     });
 }

@@ -23,23 +23,13 @@ constexpr float EffectsHeadroom = 0.25f;
 
 }  // namespace
 
-AudioTools::AudioTools() {
-    std::string name = std::filesystem::temp_directory_path() / "inkvale-audio-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make the folder " + name);
-    folder = name;
-}
-
-AudioTools::~AudioTools() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
 Waveform AudioTools::ApplyEffects(Waveform sound, std::string_view effects) const {
     if (effects.empty()) return sound;
     if (const float peak = sound.Peak(); peak > 0) sound.Scale(EffectsHeadroom / peak);
     sound.AppendSilence(TailSeconds);
     std::vector<std::string> command = SoxReading(sound);
-    command.insert(command.end(), {"-r", std::to_string(Waveform::Rate), "-c", std::to_string(sound.channels), folder / Result});
+    command.insert(command.end(), {"-r", std::to_string(Waveform::Rate), "-c", std::to_string(sound.channels),
+                                   folder.Path() / Result});
     std::istringstream words{std::string(effects)};
     for (std::string word; words >> word;) command.push_back(word);
     Run(command);
@@ -47,7 +37,7 @@ Waveform AudioTools::ApplyEffects(Waveform sound, std::string_view effects) cons
 }
 
 MidiScore AudioTools::ReadAbc(const std::filesystem::path& tune) const {
-    const std::filesystem::path midi = folder / "tune.mid";
+    const std::filesystem::path midi = folder.Path() / "tune.mid";
     std::istringstream report(Run({"abc2midi", tune, "-o", midi}));
     std::string complaints;
     for (std::string line; std::getline(report, line);) {
@@ -58,16 +48,16 @@ MidiScore AudioTools::ReadAbc(const std::filesystem::path& tune) const {
 }
 
 Waveform AudioTools::Play(const MidiScore& score, bool hasReverb) const {
-    const std::filesystem::path midi = folder / "score.mid";
+    const std::filesystem::path midi = folder.Path() / "score.mid";
     BakeFiles::Write(midi, score.Write(TailSeconds));
     // An empty -f keeps the user's own FluidSynth settings out of the result.
-    Run({"fluidsynth", "-niq", "-f", "/dev/null", "-r", std::to_string(Waveform::Rate), "-R", hasReverb ? "1" : "0", "-C", "0", "-O", "float",
-         "-T", "raw", "-F", folder / Result, Soundfont, midi});
+    Run({"fluidsynth", "-niq", "-f", "/dev/null", "-r", std::to_string(Waveform::Rate), "-R", hasReverb ? "1" : "0",
+         "-C", "0", "-O", "float", "-T", "raw", "-F", folder.Path() / Result, Soundfont, midi});
     return ReadResult(2);
 }
 
 std::string AudioTools::Encode(const Waveform& sound, int quality) const {
-    const std::filesystem::path encoded = folder / "result.ogg";
+    const std::filesystem::path encoded = folder.Path() / "result.ogg";
     std::vector<std::string> command = SoxReading(sound);
     command.insert(command.end(), {"-C", std::to_string(quality), encoded});
     Run(command);
@@ -79,7 +69,7 @@ std::string AudioTools::Run(const std::vector<std::string>& command) const {
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
-    const std::filesystem::path log = folder / "log";
+    const std::filesystem::path log = folder.Path() / "log";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -98,14 +88,15 @@ std::string AudioTools::Run(const std::vector<std::string>& command) const {
 }
 
 std::vector<std::string> AudioTools::SoxReading(const Waveform& sound) const {
-    const std::filesystem::path input = folder / "input.f32";
-    BakeFiles::Write(input, {reinterpret_cast<const char*>(sound.samples.data()), sound.samples.size() * sizeof(float)});
+    const std::filesystem::path input = folder.Path() / "input.f32";
+    BakeFiles::Write(input,
+                     {reinterpret_cast<const char*>(sound.samples.data()), sound.samples.size() * sizeof(float)});
     // -R makes the output the same on every run.
     return {"sox", "-R", "-r", std::to_string(Waveform::Rate), "-c", std::to_string(sound.channels), input};
 }
 
 Waveform AudioTools::ReadResult(int channels) const {
-    const std::string bytes = BakeFiles::Read(folder / Result).value();
+    const std::string bytes = BakeFiles::Read(folder.Path() / Result).value();
     Waveform sound{channels, std::vector<float>(bytes.size() / sizeof(float))};
     std::copy_n(bytes.data(), sound.samples.size() * sizeof(float), reinterpret_cast<char*>(sound.samples.data()));
     return sound;

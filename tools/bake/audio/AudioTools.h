@@ -7,18 +7,14 @@
 
 #include "bake/audio/MidiScore.h"
 #include "bake/audio/Waveform.h"
+#include "platform/desktop/TemporaryFolder.h"
 
 namespace Inkvale {
 
-/// Runs SoX, abc2midi and FluidSynth in a scratch folder of its own, so one instance serves one thread. Every call throws
-/// with the program's own words when it fails.
+/// Runs SoX, abc2midi and FluidSynth in a scratch folder of its own, so one instance serves one thread. Every call
+/// throws with the program's own words when it fails.
 class AudioTools {
 public:
-    AudioTools();
-    AudioTools(const AudioTools&) = delete;
-    AudioTools& operator=(const AudioTools&) = delete;
-    ~AudioTools();
-
     /// `effects` is a SoX effect chain such as "overdrive 8 reverb 30". The result has room for its echoes.
     Waveform ApplyEffects(Waveform sound, std::string_view effects) const;
     /// Also refuses what abc2midi would only complain of, such as a bar of the wrong length.
@@ -35,7 +31,7 @@ private:
     std::vector<std::string> SoxReading(const Waveform& sound) const;
     Waveform ReadResult(int channels) const;
 
-    std::filesystem::path folder;
+    TemporaryFolder folder;
 };
 
 }  // namespace Inkvale

@@ -120,7 +120,8 @@ void MidiScore::AddNote(int channel, float key, double start, double noteLength)
     constexpr int BendPerSemitone = 4096;
     constexpr int Velocity = 110;
     const auto add = [&](double time, Kind kind, int first, int second) {
-        messages.push_back({time, static_cast<uint8_t>(kind + channel), static_cast<uint8_t>(first), static_cast<uint8_t>(second)});
+        messages.push_back(
+            {time, static_cast<uint8_t>(kind + channel), static_cast<uint8_t>(first), static_cast<uint8_t>(second)});
     };
     const int whole = std::clamp<int>(std::lround(key), 0, 127);
     const int bend = BendCentre + static_cast<int>((key - std::round(key)) * BendPerSemitone);
@@ -133,7 +134,8 @@ void MidiScore::AddNote(int channel, float key, double start, double noteLength)
 void MidiScore::Transpose(int semitones) {
     for (Message& message : messages) {
         const bool isNote = KindOf(message.status) == NoteOn || KindOf(message.status) == NoteOff;
-        if (isNote && (message.status & 0x0F) != DrumChannel) message.first = std::clamp(message.first + semitones, 0, 127);
+        if (isNote && (message.status & 0x0F) != DrumChannel)
+            message.first = std::clamp(message.first + semitones, 0, 127);
     }
 }
 
@@ -145,7 +147,8 @@ void MidiScore::ScaleTempo(float factor) {
 void MidiScore::ReplacePrograms(const std::map<int, int>& replacements) {
     for (Message& message : messages) {
         if (KindOf(message.status) != Program || (message.status & 0x0F) == DrumChannel) continue;
-        if (const auto found = replacements.find(message.first); found != replacements.end()) message.first = found->second;
+        if (const auto found = replacements.find(message.first); found != replacements.end())
+            message.first = found->second;
     }
 }
 

@@ -24,7 +24,7 @@ void MusicRecipe::Fields(FieldVisitor& visit) {
 Waveform MusicRecipe::Render(const std::filesystem::path& abcFile, const AudioTools& tools) const {
     if (tempo <= 0) throw std::runtime_error("\"tempo\" must be above 0");
     std::map<int, int> replacements;
-    for (const Vector2Int pair : programs) {
+    for (const Vector2Int& pair : programs) {
         if (pair.y < 0 || pair.y > 127) throw std::runtime_error("programs run from 0 to 127");
         replacements[pair.x] = pair.y;
     }

@@ -52,7 +52,8 @@ std::vector<Note> Notes(const SoundLayer& layer, const SoundVariant& variant) {
     std::istringstream steps(layer.notes.empty() ? "A4" : layer.notes);
     for (std::string step; steps >> step; time += layer.step) {
         std::istringstream chord(step == "-" ? "" : step);
-        for (std::string name; std::getline(chord, name, '+');) phrase.push_back({time, static_cast<float>(ParseKey(name))});
+        for (std::string name; std::getline(chord, name, '+');)
+            phrase.push_back({time, static_cast<float>(ParseKey(name))});
     }
     std::vector<Note> notes;
     for (int round = 0; round < layer.repeat; ++round) {
@@ -73,7 +74,8 @@ Waveform PlaySoundfont(const SoundLayer& layer, const SoundVariant& variant, con
     }
     const Waveform stereo = tools.Play(score, false);
     Waveform mono;
-    for (size_t i = 0; i + 1 < stereo.samples.size(); i += 2) mono.samples.push_back(stereo.samples[i] + stereo.samples[i + 1]);
+    for (size_t i = 0; i + 1 < stereo.samples.size(); i += 2)
+        mono.samples.push_back(stereo.samples[i] + stereo.samples[i + 1]);
     // Another key would be another drum, so drums are resampled instead.
     const bool isRetuned = layer.drums && variant.pitch != 0;
     return isRetuned ? tools.ApplyEffects(mono, fmt::format("speed {}c", variant.pitch * 100)) : mono;
@@ -103,7 +105,8 @@ void Check(const SoundLayer& layer) {
         Require(std::ranges::all_of(*curve, isPositive), "frequencies must be above 0");
     }
     Require(!layer.pitch.empty(), "\"pitch\" needs a point");
-    Require(layer.attack > 0 && layer.release > 0 && layer.resonance > 0, "attack, release and resonance must be above 0");
+    Require(layer.attack > 0 && layer.release > 0 && layer.resonance > 0,
+            "attack, release and resonance must be above 0");
     Require(layer.at >= 0 && layer.step >= 0 && layer.length.value_or(0) >= 0, "times cannot be negative");
     Require(layer.program.value_or(0) >= 0 && layer.program.value_or(0) < 128, "programs run from 0 to 127");
 }

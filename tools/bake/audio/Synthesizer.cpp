@@ -93,7 +93,8 @@ float Oscillate(SoundWave wave, double cycles, float step) {
     switch (wave) {
         case SoundWave::Triangle: return 4 * std::abs(Fraction(cycles + 0.75) - 0.5f) - 1;
         case SoundWave::Saw: return 2 * phase - 1 - SmoothJump(phase, step);
-        case SoundWave::Square: return (phase < 0.5f ? 1 : -1) + SmoothJump(phase, step) - SmoothJump(Fraction(cycles + 0.5), step);
+        case SoundWave::Square:
+            return (phase < 0.5f ? 1 : -1) + SmoothJump(phase, step) - SmoothJump(Fraction(cycles + 0.5), step);
         default: return static_cast<float>(std::sin(Turn * phase));
     }
 }
@@ -101,7 +102,8 @@ float Oscillate(SoundWave wave, double cycles, float step) {
 /// A slow sine, from -1 to 1.
 float Wobble(float hertz, const Tone& tone, float progress) {
     const float cycles = hertz * tone.seconds;
-    return static_cast<float>(std::sin(Turn * progress * (tone.isEndless ? std::max(std::round(cycles), 1.0f) : cycles)));
+    return static_cast<float>(
+        std::sin(Turn * progress * (tone.isEndless ? std::max(std::round(cycles), 1.0f) : cycles)));
 }
 
 std::vector<float> Noise(size_t frames, uint32_t seed) {

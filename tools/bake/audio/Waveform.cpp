@@ -29,7 +29,8 @@ void TrimAndFade(Waveform& sound) {
     samples.resize(sound.Frames() * channels);
     for (size_t i = 0; i < samples.size(); ++i) {
         const size_t frame = i / channels;
-        samples[i] *= std::min({1.0f, frame / (FadeInSeconds * Waveform::Rate), (sound.Frames() - 1 - frame) / (FadeOutSeconds * Waveform::Rate)});
+        samples[i] *= std::min({1.0f, frame / (FadeInSeconds * Waveform::Rate),
+                                (sound.Frames() - 1 - frame) / (FadeOutSeconds * Waveform::Rate)});
     }
 }
 

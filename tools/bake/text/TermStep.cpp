@@ -47,7 +47,9 @@ void BakeTerms(BakeContext& context) {
 
     Terms terms;
     for (const std::string& source : sources) {
-        const auto holdsSource = [&](const auto& language) { return source.starts_with("texts/" + language.second + "/"); };
+        const auto holdsSource = [&](const auto& language) {
+            return source.starts_with("texts/" + language.second + "/");
+        };
         const auto language = std::ranges::find_if(settings.languages, holdsSource);
         try {
             if (language == settings.languages.end()) throw JsonError("it is in no language's folder");

@@ -28,7 +28,6 @@ bool IsInside(std::span<const Edge> edges, Vector2 point) {
 
 /// Drops what is buried where strokes overlap, which would otherwise show as seams in the fill.
 std::vector<Edge> Silhouette(std::span<const Edge> edges) {
-    
     std::vector<Edge> silhouette;
     std::vector<float> cuts;
     for (const Edge& edge : edges) {

@@ -9,8 +9,6 @@
 
 namespace Inkvale {
 
-
-
 /// A typeface and those that stand in for the characters it lacks. A file is opened only when it is first needed.
 class Font final : public Asset {
 public:

@@ -43,7 +43,8 @@ std::vector<FriBidiLevel> EmbeddingLevels(std::u32string_view text) {
     for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
         end = std::min(text.find('\n', start), text.size());
         FriBidiParType direction = FRIBIDI_PAR_ON;
-        if (!fribidi_get_par_embedding_levels_ex(&types[start], &brackets[start], end - start, &direction, &levels[start])) {
+        if (!fribidi_get_par_embedding_levels_ex(&types[start], &brackets[start], end - start, &direction,
+                                                 &levels[start])) {
             throw std::bad_alloc();
         }
     }
@@ -89,9 +90,14 @@ ShapedText::ShapedText(const RichText& text, const Font& font, float letterSpaci
         const RunKind& kind = kinds[start];
         while (end < characters.size() && kinds[end] == kind) ++end;
         const bool isRightToLeft = kind.level % 2 == 1;
-        for (const FontFace::Glyph& shaped : kind.face->Shape(characters, {start, end - start, kind.script, isRightToLeft})) {
+        for (const FontFace::Glyph& shaped :
+             kind.face->Shape(characters, {start, end - start, kind.script, isRightToLeft})) {
             const size_t at = shaped.character;
-            Glyph glyph{shaped, kind.face, text.looks[at], static_cast<uint8_t>(kind.level), IsSpace(characters[at]),
+            Glyph glyph{shaped,
+                        kind.face,
+                        text.looks[at],
+                        static_cast<uint8_t>(kind.level),
+                        IsSpace(characters[at]),
                         characters[at] == '\n'};
             // Spacing would tear joined letters apart.
             if (glyph.advance > 0 && !isRightToLeft) glyph.advance += letterSpacing;

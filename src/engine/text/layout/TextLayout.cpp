@@ -70,7 +70,8 @@ TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, float cap
     for (size_t i = 0; i < broken.size(); ++i) {
         const ShapedText::Line& line = broken[i];
         const float height = LineHeight * line.scale * fontSize;
-        const Vector2 leftMiddle(box.x + margin + (box.width - 2 * margin - line.width * fontSize) * shares.x, top - height / 2);
+        const Vector2 leftMiddle(box.x + margin + (box.width - 2 * margin - line.width * fontSize) * shares.x,
+                                 top - height / 2);
         // Capitals and digits, which most labels are, sit in the middle of the line.
         Vector2 pen = leftMiddle - Vector2(0, capHeight * line.scale * fontSize / 2);
         const size_t firstGlyph = glyphs.size();
@@ -86,11 +87,13 @@ TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, float cap
 }
 
 Vector2 TextLayout::Measure(const ShapedText& text, const TextStyle& style, float width) {
-    return text.Glyphs().empty() ? Vector2() : Extent(Break(text, style, width, style.fontSize), style) * style.fontSize;
+    return text.Glyphs().empty() ? Vector2()
+                                 : Extent(Break(text, style, width, style.fontSize), style) * style.fontSize;
 }
 
 Vector2 TextLayout::CaretPosition(size_t character) const {
-    const auto line = std::find_if(lines.begin(), lines.end() - 1, [&](const Line& each) { return character < each.endCharacter; });
+    const auto line =
+        std::find_if(lines.begin(), lines.end() - 1, [&](const Line& each) { return character < each.endCharacter; });
     const Glyph* before = nullptr;
     for (size_t i = line->firstGlyph; i < line->endGlyph; ++i) {
         const uint32_t at = glyphs[i].shaped->character;
@@ -102,8 +105,9 @@ Vector2 TextLayout::CaretPosition(size_t character) const {
     };
     if (before) return edge(*before, true);
     if (line->firstGlyph == line->endGlyph) return line->leftMiddle;
-    const auto first = std::min_element(glyphs.begin() + line->firstGlyph, glyphs.begin() + line->endGlyph,
-                                        [](const Glyph& a, const Glyph& b) { return a.shaped->character < b.shaped->character; });
+    const auto first =
+        std::min_element(glyphs.begin() + line->firstGlyph, glyphs.begin() + line->endGlyph,
+                         [](const Glyph& a, const Glyph& b) { return a.shaped->character < b.shaped->character; });
     return edge(*first, false);
 }
 
