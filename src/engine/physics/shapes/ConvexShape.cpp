@@ -77,8 +77,8 @@ Extent ConvexShape::Bounds() const {
     return {bounds.min - radius, bounds.max + radius};
 }
 
-bool ConvexShape::Overlaps(const ConvexShape& other) const {
-    return GapGauge(*this, other).At({}).width <= TouchingGap;
+float ConvexShape::DistanceTo(Vector2 point) const {
+    return std::max(GapGauge(Circle(point, 0), *this).At({}).width, 0.0f);
 }
 
 // The gap between two convex shapes is a convex function of the way covered, so advancing to where its tangent

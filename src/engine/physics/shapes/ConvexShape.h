@@ -47,9 +47,9 @@ struct ConvexShape {
     std::span<const Vector2> Points() const { return std::span(points).first(count); }
     Extent Bounds() const;
 
-    /// Touching counts as overlapping.
-    bool Overlaps(const ConvexShape& other) const;
-    /// Moves this shape from `start` (an offset from where it is) along `travel`, without turning it.
+    /// 0 for a point inside.
+    float DistanceTo(Vector2 point) const;
+    /// Moves this shape from `start` (an offset from where it is) along `travel`, without turning it. Without travel it tests for overlap; touching counts.
     std::optional<ShapeHit> Sweep(Vector2 start, Vector2 travel, const ConvexShape& obstacle) const;
 };
 
