@@ -4,6 +4,7 @@ namespace Inkvale {
 
 void RegisterEngineTypes() {
     RegisterSceneTypes();
+    RegisterPhysicsTypes();
     RegisterUiTypes();
     RegisterTextTypes();
     RegisterAudioTypes();

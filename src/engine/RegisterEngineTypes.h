@@ -5,6 +5,7 @@ namespace Inkvale {
 /// Makes the engine's components and assets known to content. Each module lists its own.
 void RegisterEngineTypes();
 
+void RegisterPhysicsTypes();
 void RegisterSceneTypes();
 void RegisterUiTypes();
 void RegisterTextTypes();

@@ -24,7 +24,9 @@ enum class FramePhase {
     Audio,
     Layout,
     EndOfFrameRoutines,
+    BeforeDraw,
     Draw,
+    AfterDraw,
     Destruction,
     FrameEnd,
 };

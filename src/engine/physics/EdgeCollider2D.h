@@ -4,7 +4,8 @@
 
 namespace Inkvale {
 
-/// A two-sided line through points; repeating the first point at the end closes it. It has no inside, and two of them never collide.
+/// A two-sided line through points; repeating the first point at the end closes it. It has no inside, and two of them
+/// never collide.
 class EdgeCollider2D final : public Collider2D {
 public:
     void Fields(FieldVisitor& visit) override;

@@ -104,11 +104,12 @@ void Joint2D::Sync() {
 
     // The solver's angles count whole turns, so the rest angle must count the same ones.
     const float angle = glm::degrees(own->GetAngle() - connected->GetAngle());
-    joint = Create({.connected = connected,
-                    .own = own,
-                    .connectedAnchor = connectedBody ? InBodyFrame(*connectedBody->transform, connectedAnchor) : connectedAnchor,
-                    .ownAnchor = InBodyFrame(*transform, anchor),
-                    .restRadians = glm::radians(angle + DeltaAngle(angle, restAngle))});
+    joint = Create(
+        {.connected = connected,
+         .own = own,
+         .connectedAnchor = connectedBody ? InBodyFrame(*connectedBody->transform, connectedAnchor) : connectedAnchor,
+         .ownAnchor = InBodyFrame(*transform, anchor),
+         .restRadians = glm::radians(angle + DeltaAngle(angle, restAngle))});
 }
 
 void Joint2D::Body_OnLeaving(const b2Body* body) {

@@ -83,7 +83,8 @@ void Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 di
     Cast(ConvexShape::Box(origin, size, angle), origin, direction, distance, mask, hits);
 }
 
-void Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mask, std::vector<Ref<Collider2D>>& colliders) {
+void Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mask,
+                                 std::vector<Ref<Collider2D>>& colliders) {
     std::vector<RaycastHit2D>& hits = ClassWide<QueryScratch>().hits;
     hits.clear();
     const ConvexShape circle = ConvexShape::Circle(center, radius);

@@ -1,6 +1,6 @@
-#include "engine/physics/shapes/ConvexPartition.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/physics/shapes/ConvexPartition.h"
 
 namespace Inkvale {
 namespace {

@@ -1,8 +1,7 @@
-#include "levels/geometry/MathUtility.h"
-
 #include <gtest/gtest.h>
 
 #include "levels/geometry/MathSegment.h"
+#include "levels/geometry/MathUtility.h"
 
 namespace Inkvale {
 namespace {
@@ -12,7 +11,8 @@ TEST(MathUtility, OnlyATrueLeftTurnIsCounterClockwise) {
         Vector2 next;
         float angle;
         bool isLeft;
-    } turns[] = {{{2, 0}, 0, false}, {{0, 3}, 90, true}, {{0, -3}, -90, false}, {{-1, 0}, 180, false}, {{0, 0}, 0, false}};
+    } turns[] = {
+        {{2, 0}, 0, false}, {{0, 3}, 90, true}, {{0, -3}, -90, false}, {{-1, 0}, 180, false}, {{0, 0}, 0, false}};
 
     for (const auto& turn : turns) {
         float angle = -1;

@@ -49,7 +49,8 @@ struct ConvexShape {
 
     /// 0 for a point inside.
     float DistanceTo(Vector2 point) const;
-    /// Moves this shape from `start` (an offset from where it is) along `travel`, without turning it. Without travel it tests for overlap; touching counts.
+    /// Moves this shape from `start` (an offset from where it is) along `travel`, without turning it. Without travel it
+    /// tests for overlap; touching counts.
     std::optional<ShapeHit> Sweep(Vector2 start, Vector2 travel, const ConvexShape& obstacle) const;
 };
 

@@ -260,7 +260,8 @@ void BodyProxy::SteerToGoal(float seconds) {
     if (goalPosition && IsFinite(*goalPosition)) {
         // Velocity is that of the centre of mass, and the goal is the origin's.
         const b2Rot endRotation(body->GetAngle() + glm::radians(Constrained(motion).angular) * seconds);
-        const b2Vec2 move = ToSolver(*goalPosition) + b2Mul(endRotation, body->GetLocalCenter()) - body->GetWorldCenter();
+        const b2Vec2 move =
+            ToSolver(*goalPosition) + b2Mul(endRotation, body->GetLocalCenter()) - body->GetWorldCenter();
         const b2Vec2 solved = move.Length() > LongestMove ? (LongestMove / move.Length()) * move : move;
         if (solved != move) body->SetTransform(body->GetPosition() + move - solved, body->GetAngle());
         motion.linear = FromSolver(solved) / seconds;

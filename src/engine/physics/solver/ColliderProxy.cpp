@@ -75,7 +75,8 @@ void ColliderProxy::SetIgnored(ColliderProxy& other, bool ignore) {
 
 bool ColliderProxy::MayMeet(const ColliderProxy& other) const {
     if (owner != nullptr && owner == other.owner) return false;
-    return PhysicsWorld::Get().settings.LayersMeet(collider.sceneObject->GetLayer(), other.collider.sceneObject->GetLayer()) &&
+    return PhysicsWorld::Get().settings.LayersMeet(collider.sceneObject->GetLayer(),
+                                                   other.collider.sceneObject->GetLayer()) &&
            std::ranges::find(ignored, &other.collider, &Ref<Collider2D>::Get) == ignored.end();
 }
 
@@ -150,7 +151,8 @@ void ColliderProxy::SyncFixtures() {
     // Read afresh: `placement` may lag by its tolerance, which would look like a shift on the body.
     const Transform& transform = *collider.transform;
     const PlanePose frame = PlanePose::Of(owner != nullptr ? *owner->rigidbody.transform : transform);
-    const Placement onBody{Rotated(transform.LocalToWorld()[0], -frame.angle), Rotated(transform.LocalToWorld()[1], -frame.angle),
+    const Placement onBody{Rotated(transform.LocalToWorld()[0], -frame.angle),
+                           Rotated(transform.LocalToWorld()[1], -frame.angle),
                            frame.ToLocal(transform.TransformPoint(collider.Offset()))};
 
     if (!areFixturesStale && !onBody.Differs(placementOnBody)) {

@@ -21,7 +21,8 @@ Collision2D SeenByOther(Collision2D collision) {
 
 void Tell(IContactListener& listener, Kind kind, Change change, const Collision2D& collision) {
     if (kind == Kind::Trigger) {
-        change == Change::Enter ? listener.OnTriggerEnter2D(*collision.collider) : listener.OnTriggerExit2D(*collision.collider);
+        change == Change::Enter ? listener.OnTriggerEnter2D(*collision.collider)
+                                : listener.OnTriggerExit2D(*collision.collider);
     } else {
         change == Change::Enter ? listener.OnCollisionEnter2D(collision) : listener.OnCollisionExit2D(collision);
     }
@@ -33,7 +34,8 @@ void TellBoth(Kind kind, Change change, const Collision2D& collision) {
         const auto& components = side.ownCollider->sceneObject->Components();
         for (size_t i = 0; i < components.size(); ++i) {
             auto* listener = dynamic_cast<IContactListener*>(components[i].get());
-            if (listener != nullptr && !components[i]->IsDestroyed()) RunGuarded([&] { Tell(*listener, kind, change, side); });
+            if (listener != nullptr && !components[i]->IsDestroyed())
+                RunGuarded([&] { Tell(*listener, kind, change, side); });
         }
     }
 }
@@ -90,7 +92,9 @@ void ContactLedger::EndPairs(Predicate ends) {
 }
 
 void ContactLedger::Part(const ColliderProxy& proxy) {
-    EndPairs([serial = proxy.Serial()](const Pair& pair) { return pair.key.lowSerial == serial || pair.key.highSerial == serial; });
+    EndPairs([serial = proxy.Serial()](const Pair& pair) {
+        return pair.key.lowSerial == serial || pair.key.highSerial == serial;
+    });
 }
 
 void ContactLedger::DeliverStep() {
@@ -98,7 +102,9 @@ void ContactLedger::DeliverStep() {
     for (Pair& pair : touching) pair.isRenewed = false;
     DeliverExits();
 
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tuple(entry.meeting.kind, entry.meeting.fraction, entry.pair.key); });
+    std::ranges::sort(entries, {}, [](const Entry& entry) {
+        return std::tuple(entry.meeting.kind, entry.meeting.fraction, entry.pair.key);
+    });
     for (const Entry& entry : entries) {
         DeliverEntry(entry);
         DeliverExits();
@@ -123,7 +129,8 @@ void ContactLedger::DeliverExits() {
     // By index, since a handler may end further pairs.
     for (size_t i = 0; i < exits.size(); ++i) {
         const Pair pair = exits[i];
-        if (pair.first && pair.second) TellBoth(pair.key.kind, Change::Exit, {.collider = pair.second, .ownCollider = pair.first});
+        if (pair.first && pair.second)
+            TellBoth(pair.key.kind, Change::Exit, {.collider = pair.second, .ownCollider = pair.first});
     }
     exits.clear();
 }

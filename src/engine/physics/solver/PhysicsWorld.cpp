@@ -97,7 +97,8 @@ void PhysicsWorld::WakeAround(const b2Fixture& fixture) {
 }
 
 void PhysicsWorld::WakeAround(const b2Body& body) {
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) WakeAround(*fixture);
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
+        WakeAround(*fixture);
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -150,7 +151,8 @@ void PhysicsWorld::SortParentsFirst() {
     if (std::exchange(sortedHierarchy, Transform::HierarchyVersion()) == Transform::HierarchyVersion()) return;
     for (auto body = bodies.begin(); body != bodies.end(); ++body) {
         int& depth = (*body)->depth = 0;
-        for (const Transform* above = (*body)->rigidbody.transform->Parent(); above != nullptr; above = above->Parent()) ++depth;
+        for (const Transform* above = (*body)->rigidbody.transform->Parent(); above != nullptr; above = above->Parent())
+            ++depth;
         std::rotate(std::ranges::upper_bound(bodies.begin(), body, depth, {}, &BodyProxy::depth), body, body + 1);
     }
 }

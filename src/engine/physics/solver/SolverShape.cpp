@@ -14,7 +14,9 @@ constexpr float Skin = (b2_polygonRadius - b2_linearSlop / 2) / MetresPerUnit;
 /// Moves the sides of a counter-clockwise polygon inwards, unless that would turn one of them over.
 void RemoveSkin(ConvexShape& polygon) {
     const int count = polygon.count;
-    const auto side = [count](const ConvexShape& shape, int i) { return shape.points[(i + 1) % count] - shape.points[i]; };
+    const auto side = [count](const ConvexShape& shape, int i) {
+        return shape.points[(i + 1) % count] - shape.points[i];
+    };
 
     ConvexShape inner = polygon;
     for (int i = 0; i < count; ++i) {
@@ -46,7 +48,7 @@ SolverShape::SolverShape(const ConvexShape& source) {
 
 bool SolverShape::MakePolygon(const ConvexShape& source) {
     ConvexShape polygon;
-    for (const Vector2 point : source.Points()) {
+    for (const Vector2& point : source.Points()) {
         const auto isBeside = [&](Vector2 kept) { return !(glm::distance(kept, point) > LeastSize); };
         if (std::ranges::none_of(polygon.Points(), isBeside)) polygon.points[polygon.count++] = point;
     }

@@ -16,7 +16,9 @@ public:
     explicit SolverShape(const ConvexShape& source);
 
     /// Null for a shape too small or flat for the solver, which would abort on it.
-    const b2Shape* Get() const { return isUsable ? std::visit([](const b2Shape& kind) { return &kind; }, shape) : nullptr; }
+    const b2Shape* Get() const {
+        return isUsable ? std::visit([](const b2Shape& kind) { return &kind; }, shape) : nullptr;
+    }
 
 private:
     bool MakePolygon(const ConvexShape& source);

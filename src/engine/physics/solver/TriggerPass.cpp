@@ -48,10 +48,13 @@ void TriggerPass::Run(std::span<ColliderProxy* const> colliders, ContactLedger& 
     }
 
     // Levels are taller than wide, so sorting by height rules out the most pairs.
-    std::ranges::sort(candidates, {}, [](const Candidate& candidate) { return std::pair(candidate.extent.min.y, candidate.proxy->Serial()); });
+    std::ranges::sort(candidates, {}, [](const Candidate& candidate) {
+        return std::pair(candidate.extent.min.y, candidate.proxy->Serial());
+    });
     for (auto lower = candidates.begin(); lower != candidates.end(); ++lower) {
         for (auto upper = lower + 1; upper != candidates.end() && upper->extent.min.y <= lower->extent.max.y; ++upper) {
-            if ((lower->isTrigger || upper->isTrigger) && lower->extent.Overlaps(upper->extent)) Compare(*lower->proxy, *upper->proxy, contacts);
+            if ((lower->isTrigger || upper->isTrigger) && lower->extent.Overlaps(upper->extent))
+                Compare(*lower->proxy, *upper->proxy, contacts);
         }
     }
     for (const Candidate& candidate : candidates) candidate.proxy->AfterTriggerPass();
