@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+namespace Inkvale {
+
+class MeshBatch;
+
+/// The Dear ImGui pass, for debug panels. It runs in drawn frames while anything subscribes to `OnGui`, and takes the
+/// finger, the wheel and typed text from `Input`.
+namespace ImmediateGui {
+
+/// Handlers call ImGui; its coordinates are pixels from the screen's top left.
+Event<>& OnGui();
+
+bool IsInUse();
+/// Whether the finger was on one of its windows in the last pass.
+bool WantsPointer();
+
+/// Runs a pass, into a batch whose units are pixels.
+void Draw(MeshBatch& batch);
+
+}  // namespace ImmediateGui
+
+}  // namespace Inkvale

@@ -1,0 +1,43 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Pixels.h"
+
+namespace Inkvale {
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width(width), height(height), format(format), texels(size_t(width) * height * BytesPerTexel()) {}
+
+Texture::Texture(const Pixels& premultiplied, Sampling sampling)
+    : width(premultiplied.width), height(premultiplied.height), sampling(sampling) {
+    const auto* first = reinterpret_cast<const uint8_t*>(premultiplied.data.data());
+    texels.assign(first, first + premultiplied.data.size() * BytesPerTexel());
+}
+
+Texture::Texture(std::filesystem::path file, int width, int height, Sampling sampling)
+    : width(width), height(height), sampling(sampling), file(std::move(file)) {}
+
+void Texture::Write(int x, int y, int columns, int rows, std::span<const uint8_t> bytes) {
+    const int stride = columns * BytesPerTexel();
+    if (!file.empty() || std::min({x, y, columns, rows}) < 0 || x + columns > width || y + rows > height ||
+        std::ssize(bytes) < stride * rows) {
+        throw std::out_of_range("The rectangle cannot be written to this texture");
+    }
+    for (int row = 0; row < rows; ++row) {
+        std::copy_n(bytes.data() + row * stride, stride, texels.data() + ((y + row) * width + x) * BytesPerTexel());
+    }
+    ++*revision;
+}
+
+void Texture::Resize(int newWidth, int newHeight) {
+    std::vector<uint8_t> resized(size_t(newWidth) * newHeight * BytesPerTexel());
+    for (int row = 0; row < std::min(height, newHeight) && !texels.empty(); ++row) {
+        std::copy_n(texels.data() + row * width * BytesPerTexel(), std::min(width, newWidth) * BytesPerTexel(),
+                    resized.data() + row * newWidth * BytesPerTexel());
+    }
+    texels = std::move(resized);
+    width = newWidth;
+    height = newHeight;
+    ++*revision;
+}
+
+}  // namespace Inkvale

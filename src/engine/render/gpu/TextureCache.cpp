@@ -1,0 +1,73 @@
+#include "engine/render/gpu/TextureCache.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Pixels.h"
+#include "engine/render/Texture.h"
+
+namespace Inkvale {
+namespace {
+
+constexpr size_t FileBudget = 56 << 20;
+/// As many as the gaps between the sprites of an atlas allow.
+constexpr int SmallerMipLevels = 2;
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (const auto& [texture, copy] : copies) glDeleteTextures(1, &copy.name);
+}
+
+void TextureCache::Bind(const Texture& texture) {
+    Copy& copy = copies[&texture];
+    if (!copy.name) glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.source.expired() || copy.revision != *texture.revision) {
+        Upload(texture);
+        copy.source = texture.revision;
+        copy.revision = *texture.revision;
+        copy.fileBytes = texture.file.empty() ? 0 : size_t(texture.width) * texture.height * 4;
+    }
+    copy.lastFrame = frame;
+}
+
+void TextureCache::Upload(const Texture& texture) {
+    const Pixels loaded = texture.file.empty() ? Pixels() : Pixels::LoadPng(texture.file);
+    if (!texture.file.empty() && (loaded.width != texture.width || loaded.height != texture.height)) {
+        throw std::runtime_error(fmt::format("{} has changed since the game started", texture.file.string()));
+    }
+    const bool isColor = texture.format == TextureFormat::Color;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0,
+                 isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                 texture.file.empty() ? static_cast<const void*>(texture.texels.data()) : loaded.data.data());
+
+    const Texture::Sampling sampling = texture.sampling;
+    const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // Blending two levels would double the software renderer's cost for each pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (sampling.hasMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallerMipLevels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void TextureCache::EndFrame() {
+    size_t fileBytes = 0;
+    const Copy* oldest = nullptr;
+    for (const auto& [texture, copy] : copies) {
+        fileBytes += copy.fileBytes;
+        if (copy.fileBytes && copy.lastFrame < (oldest ? oldest->lastFrame : frame)) oldest = &copy;
+    }
+    std::erase_if(copies, [&](const auto& entry) {
+        const Copy& copy = entry.second;
+        const bool isDropped = copy.source.expired() || (&copy == oldest && fileBytes > FileBudget);
+        if (isDropped) glDeleteTextures(1, &copy.name);
+        return isDropped;
+    });
+    ++frame;
+}
+
+}  // namespace Inkvale
