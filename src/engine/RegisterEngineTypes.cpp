@@ -5,6 +5,7 @@ namespace Inkvale {
 void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterUiTypes();
     RegisterTextTypes();
     RegisterAudioTypes();

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/base/Fields.h"
 #include "engine/render/InstanceList.h"
 #include "engine/render/Screen.h"

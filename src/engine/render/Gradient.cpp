@@ -47,10 +47,11 @@ void FieldCodec<Gradient>::Read(Gradient& gradient, const Json& json, FieldReade
     const auto addColor = [&](Color color, float time) { gradient.colorKeys.push_back({color.WithAlpha(1), time}); };
     const auto addAlpha = [&](float alpha, float time) { gradient.alphaKeys.push_back({alpha, time}); };
     if (!json.IsObject()) {
-        ReadKeys<Color>(json.IsArray() ? json.AsArray() : Json::Array{json, json}, reader, [&](Color color, float time) {
-            addColor(color, time);
-            addAlpha(color.a, time);
-        });
+        ReadKeys<Color>(json.IsArray() ? json.AsArray() : Json::Array{json, json}, reader,
+                        [&](Color color, float time) {
+                            addColor(color, time);
+                            addAlpha(color.a, time);
+                        });
         return;
     }
     for (const auto& [name, keys] : json.AsObject()) {

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"

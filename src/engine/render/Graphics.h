@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/render/MeshBatch.h"

@@ -1,6 +1,7 @@
 #include "engine/render/ImmediateGui.h"
 
 #include <imgui.h>
+
 #include "engine/base/ClassWide.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -78,7 +79,8 @@ private:
         vertices.clear();
         for (const ImDrawVert& vertex : list.VtxBuffer) {
             const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-            vertices.push_back({{vertex.pos.x, height - vertex.pos.y}, {vertex.uv.x, vertex.uv.y},
+            vertices.push_back({{vertex.pos.x, height - vertex.pos.y},
+                                {vertex.uv.x, vertex.uv.y},
                                 {color.x, color.y, color.z, color.w}});
         }
         for (const ImDrawCmd& command : list.CmdBuffer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/ClassWide.h"
 #include "engine/base/Ref.h"
 

@@ -114,7 +114,9 @@ DrawList::Vertex MeshBatch::Place(Vector2 at, Vector2 uv, glm::u8vec4 color) con
     const Matrix4& m = transform;
     return {{m[0].x * at.x + m[1].x * at.y + m[3].x, m[0].y * at.x + m[1].y * at.y + m[3].y,
              m[0].z * at.x + m[1].z * at.y + m[3].z},
-            uv, color, {fadeFactor, 0}};
+            uv,
+            color,
+            {fadeFactor, 0}};
 }
 
 void MeshBatch::Convert(std::span<const MeshVertex> vertices, const Color& tint) {

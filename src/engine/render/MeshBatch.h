@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/render/BlendMode.h"
 #include "engine/base/Rect.h"
+#include "engine/render/BlendMode.h"
 #include "engine/render/gpu/DrawList.h"
 
 namespace Inkvale {
 
 class Material;
 class MaterialPropertyBlock;
-
 
 struct MeshVertex {
     Vector2 position;
@@ -74,7 +73,8 @@ public:
     void PopClip();
 
     /// What is added between `BeginMask` and `EndMask` is not shown, but becomes a mask where it is more than half
-    /// opaque. Until `PopMask`, drawing stays inside it (or outside). Masks nest, except within one that shows the outside.
+    /// opaque. Until `PopMask`, drawing stays inside it (or outside). Masks nest, except within one that shows the
+    /// outside.
     void BeginMask();
     void EndMask(bool showsInside = true);
     void PopMask();

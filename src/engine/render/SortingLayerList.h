@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/assets/Asset.h"
 
 namespace Inkvale {

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCatalog.h"
 
 #include <fstream>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 

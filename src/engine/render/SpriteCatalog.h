@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <map>
+
 #include "engine/render/Sprite.h"
 
 namespace Inkvale {

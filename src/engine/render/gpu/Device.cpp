@@ -1,6 +1,7 @@
 #include "engine/render/gpu/Device.h"
 
 #include <GLES3/gl3.h>
+
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 

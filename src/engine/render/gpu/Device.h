@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+
 #include "engine/base/Color.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/gpu/ShaderProgram.h"

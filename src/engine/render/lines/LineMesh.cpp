@@ -51,9 +51,11 @@ public:
         Color color = style.gradient ? style.gradient->Evaluate(distance / length) : Color();
         color.a *= std::min(2 * half / pixel, 1.f);
         const float outer = half + pixel / 2, inner = std::max(half - pixel / 2, 0.f);
-        for (const auto& [offset, alpha] : {std::pair(-outer, 0.f), {-inner, color.a}, {inner, color.a}, {outer, 0.f}}) {
+        for (const auto& [offset, alpha] :
+             {std::pair(-outer, 0.f), {-inner, color.a}, {inner, color.a}, {outer, 0.f}}) {
             const Vector2 uv(distance / textureLength, 0.5f + offset / outer / 2);
-            vertices.push_back({at + side * offset, style.texture ? style.texture->Uv(uv) : uv, color.WithAlpha(alpha)});
+            vertices.push_back(
+                {at + side * offset, style.texture ? style.texture->Uv(uv) : uv, color.WithAlpha(alpha)});
         }
         if (vertices.size() == 4) return;
         for (size_t lane = vertices.size() - 8; lane < vertices.size() - 5; ++lane) {

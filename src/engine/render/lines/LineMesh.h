@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"

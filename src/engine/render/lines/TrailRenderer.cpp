@@ -31,8 +31,8 @@ void TrailRenderer::Draw(MeshBatch& batch) {
     if (emitting) worldPoints.emplace_back(transform->Position());
     for (auto sample = samples.rbegin(); sample != samples.rend(); ++sample) worldPoints.push_back(sample->position);
     if (samples.size() >= 2) {
-        const float gone = InverseLerp(0, float(samples[1].time - samples[0].time),
-                                       float(Time::Now() - time - samples[0].time));
+        const float gone =
+            InverseLerp(0, float(samples[1].time - samples[0].time), float(Time::Now() - time - samples[0].time));
         worldPoints.back() = Lerp(samples[0].position, samples[1].position, gone);
     }
     DrawRibbon(batch, worldPoints);

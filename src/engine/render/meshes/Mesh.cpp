@@ -88,7 +88,8 @@ void Mesh::Draw(MeshBatch& batch, const Matrix4& localToWorld, const Sprite* tex
         for (int i = 0; i < 3; ++i) {
             const size_t index = triangles[first + i];
             const Vector2 uv = index < uvs.size() ? uvs[index] : Vector2();
-            face[i] = {corner(i), texture ? texture->Uv(uv) : uv, index < colors.size() ? colors[index] * light : light};
+            face[i] = {corner(i), texture ? texture->Uv(uv) : uv,
+                       index < colors.size() ? colors[index] * light : light};
         }
         batch.AddSolid(texture ? &texture->GetTexture() : nullptr, face,
                        std::array{corner(0).z, corner(1).z, corner(2).z}, std::array<uint16_t, 3>{0, 1, 2});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/assets/Asset.h"
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
 
