@@ -8,6 +8,8 @@
 
 namespace Inkvale {
 
+class Sprite;
+
 /// Keeps its object in the current language. A label gets the term's translation as its text; an `Image` or a
 /// `SpriteRenderer` gets the sprite whose path the translation is.
 class Localize final : public Component {
@@ -32,6 +34,7 @@ protected:
 
 private:
     void Refresh();
+    Ref<Sprite>* FindPicture() const;
 
     std::string term;
     std::vector<FormatArgument> parameters;

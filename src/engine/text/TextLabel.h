@@ -34,7 +34,7 @@ public:
     void SetFontSize(float size) { Change(&TextStyle::fontSize, size); }
     void SetAutoSize(bool shrinksToFit) { Change(&TextStyle::autoSize, shrinksToFit); }
     void SetWrap(bool wraps) { Change(&TextStyle::wrap, wraps); }
-    void SetAlignment(TextAlignment alignment) { Change(&TextStyle::alignment, alignment); }
+    void SetAlignment(Alignment alignment) { Change(&TextStyle::alignment, alignment); }
     void SetRichText(bool readsMarkup) { Change(&TextStyle::richText, readsMarkup); }
     void SetPreShaped(bool isPreShaped) { Change(&TextStyle::isPreShaped, isPreShaped); }
     void SetOutlineColor(Color color) { Change(&TextStyle::outlineColor, color); }

@@ -4,16 +4,14 @@
 #include <string_view>
 
 #include "engine/base/Color.h"
-#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/ui/Alignment.h"
 
 namespace Inkvale {
 
 class FieldVisitor;
 class Font;
-
-INKVALE_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 /// How a text is set and coloured. In content it starts from the preset that its member "style" names. Widths, offsets
 /// and spacing are in ems, so they grow with the font size.
@@ -35,7 +33,7 @@ struct TextStyle {
     /// Unset, a third of `fontSize`.
     std::optional<float> minFontSize;
     bool wrap = true;
-    TextAlignment alignment = TextAlignment::Center;
+    Alignment alignment = Alignment::Center;
     float letterSpacing = 0;
     /// A factor on the usual distance between lines.
     float lineSpacing = 1;

@@ -53,24 +53,18 @@ float FittedSize(const ShapedText& text, const TextStyle& style, Vector2 box) {
     return fitting;
 }
 
-/// How much of the free room goes to the left of the text, and above it.
-Vector2 Shares(TextAlignment alignment) {
-    const int index = static_cast<int>(alignment);
-    return Vector2(index % 3, index / 3) / 2.0f;
-}
-
 }  // namespace
 
 TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, float capHeight, const Rect& box)
     : fontSize(FittedSize(text, style, box.Size())) {
     const Lines broken = Break(text, style, box.width, fontSize);
-    const Vector2 shares = Shares(style.alignment);
+    const Vector2 anchor = PointOf(style.alignment);
     const float margin = style.outlineWidth * fontSize;
-    float top = box.y + box.height - (box.height - Extent(broken, style).y * fontSize) * shares.y;
+    float top = box.y + box.height - (box.height - Extent(broken, style).y * fontSize) * (1 - anchor.y);
     for (size_t i = 0; i < broken.size(); ++i) {
         const ShapedText::Line& line = broken[i];
         const float height = LineHeight * line.scale * fontSize;
-        const Vector2 leftMiddle(box.x + margin + (box.width - 2 * margin - line.width * fontSize) * shares.x,
+        const Vector2 leftMiddle(box.x + margin + (box.width - 2 * margin - line.width * fontSize) * anchor.x,
                                  top - height / 2);
         // Capitals and digits, which most labels are, sit in the middle of the line.
         Vector2 pen = leftMiddle - Vector2(0, capHeight * line.scale * fontSize / 2);
