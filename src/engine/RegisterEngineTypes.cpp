@@ -4,6 +4,7 @@ namespace Inkvale {
 
 void RegisterEngineTypes() {
     RegisterSceneTypes();
+    RegisterSkeletonTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterUiTypes();

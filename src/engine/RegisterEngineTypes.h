@@ -7,6 +7,7 @@ void RegisterEngineTypes();
 
 void RegisterPhysicsTypes();
 void RegisterSceneTypes();
+void RegisterSkeletonTypes();
 void RegisterRenderTypes();
 void RegisterUiTypes();
 void RegisterTextTypes();
