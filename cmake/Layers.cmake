@@ -46,7 +46,6 @@ function(inkvale_program target main library)
     if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
         add_executable(${target} ${main})
         target_link_libraries(${target} PRIVATE ${library})
-        target_compile_definitions(${target} PRIVATE INKVALE_VERSION="${PROJECT_VERSION}")
     endif()
 endfunction()
 

@@ -1,7 +1,7 @@
 #include "bake/documents/DocumentStep.h"
 
+#include "app/RegisterTypes.h"
 #include "bake/BakeContext.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Document.h"
 #include "engine/base/Log.h"
@@ -59,7 +59,7 @@ void BakeDocuments(BakeContext& context) {
 }
 
 void CheckDocuments(BakeContext& context) {
-    RegisterEngineTypes();
+    RegisterTypes();
     Assets::SetRoot(context.AssetsFolder());
     Assets::SetChecksLinks(true);
     for (const AuthoredDocument& document : ReadDocuments(context)) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Platform.h"
+
+namespace Inkvale {
+
+/// One run of the game, from its first scene to quitting, for whoever supplies the frames: the window or the driver.
+/// When it dies the store is closed and all class-wide state is gone, so another run can follow in the same process.
+class GameApp {
+public:
+    static constexpr std::string_view FirstScene = "templates/FirstScene";
+    static std::string_view Version();
+
+    /// Finds the assets, and raises a sentence for the player when they are missing.
+    static void RequireAssets();
+
+    /// Nothing of the game runs before Start.
+    explicit GameApp(PlatformServices services);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    void Start(std::string_view scene = FirstScene);
+    void RunFrame(double realSeconds);
+    /// Pause and the background notice, then quit, then the destroy handlers, all with the store still open.
+    void Quit();
+
+private:
+    bool isRunning = false;
+    double secondsSinceFlush = 0;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/GameApp.h"
+#include "engine/render/Graphics.h"
+#include "platform/desktop/GameWindow.h"
+
+namespace Inkvale {
+
+/// The game as a player runs it: in a window, in real time, with sound.
+class WindowedGame final : public Object {
+public:
+    /// Raises a sentence for the player when the game cannot run here.
+    explicit WindowedGame(PlatformServices services);
+
+    /// Returns when the window is closed or the game quits.
+    void Run();
+
+private:
+    void FitScreen();
+    void Draw();
+
+    GameWindow window;
+    GameApp app;
+    Graphics graphics;
+    GameWindow::Area area;
+};
+
+}  // namespace Inkvale

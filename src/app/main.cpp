@@ -1,0 +1,44 @@
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "app/WindowedGame.h"
+#include "platform/desktop/DesktopFolders.h"
+#include "platform/desktop/DesktopServices.h"
+
+using namespace Inkvale;
+
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: inkvale [--help | --version]
+
+Draw a line from the archer through the enemies, let go, and the arrow flies along it.
+The mouse or a touch screen is your finger.
+
+Progress is saved in ~/.local/share/inkvale, or in the folder that INKVALE_SAVE_DIR names.
+)";
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    for (int i = 1; i < count; ++i) {
+        const std::string_view option = arguments[i];
+        if (option == "--help" || option == "--version") continue;
+        fmt::print(stderr, "inkvale: \"{}\" is not an option; see inkvale --help.\n", option);
+        return 2;
+    }
+    if (count > 1) {
+        const bool wantsHelp = std::string_view(arguments[1]) == "--help";
+        wantsHelp ? fmt::print("{}", Usage) : fmt::print("Inkvale {}\n", GameApp::Version());
+        return 0;
+    }
+
+    try {
+        GameApp::RequireAssets();
+        WindowedGame(DesktopServices::Windowed(DesktopFolders::UserSaves())).Run();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "inkvale: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,195 @@
+#include <sstream>
+
+#include "app/GameTest.h"
+#include "engine/base/Journal.h"
+#include "engine/base/Time.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/base/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Pixels.h"
+#include "engine/scene/AppLifecycle.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
+#include "platform/SystemNotices.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
+
+namespace Inkvale {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view WatchedScene = R"({"children": [
+    {"name": "Camera", "position": [0, 0, -100],
+     "Camera": {"isMain": true, "orthographicSize": 96, "clearsColor": true, "backgroundColor": "#ff0000"}},
+    {"name": "Watcher", "DriverWatcher": {}}]})";
+
+/// Keeps the touches that it sees, and stores the notices that it hears.
+class DriverWatcher final : public Behaviour {
+public:
+    std::vector<Touch> touches;
+    bool shouldThrow = false;
+
+private:
+    static void Note(std::string_view what) {
+        Platform::Preferences().SetString("heard", Platform::Preferences().GetString("heard").append(what));
+    }
+
+    void Awake() override {
+        Platform::Notices().OnVisibilityChanged.Add(this,
+                                                    [](bool isVisible) { Note(isVisible ? "shown " : "hidden "); });
+    }
+    void Update() override {
+        std::ranges::copy(Input::Touches(), std::back_inserter(touches));
+        if (std::exchange(shouldThrow, false)) throw std::runtime_error("broken bow");
+    }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause " : "resume "); }
+    void OnApplicationQuit() override { Note("quit "); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+class DriverTest : public GameTest {
+protected:
+    DriverWatcher& BootWatched(std::string_view options = {}) {
+        TypeRegistry::Add<DriverWatcher>("DriverWatcher");
+        BootScene(WatchedScene, options);
+        return *Scene::Get().Find<DriverWatcher>();
+    }
+};
+
+TEST_F(DriverTest, QuittingRaisesItsNoticesInOrderWithTheStoreStillOpen) {
+    BootWatched();
+    Run("background\nbackground\nforeground\nforeground");
+    BootWatched();
+    EXPECT_EQ(Run("pref heard").At("value"), "pause hidden resume shown pause hidden quit destroy");
+}
+
+TEST_F(DriverTest, AChangeReachesTheDiskWithinASecondAndOnBackground) {
+    BootWatched();
+    for (const char* command : {"wait 1", "background"}) {
+        Platform::Preferences().SetString("last", command);
+        Run(command);
+        const TemporaryFolder copy;
+        std::filesystem::copy(saves.Path() / "prefs.db", copy.Path());
+        EXPECT_EQ(SqlitePreferenceStore(copy.Path()).GetString("last"), command);
+    }
+}
+
+TEST_F(DriverTest, TheWallClockFollowsWaitsAndJumpsButNoFrameRunsInTheBackground) {
+    BootWatched("--clock 2030-02-03T04:05:00Z --fps 144");
+    Run("wait 10\nbackground\nwait 20\nclock -3600");
+    EXPECT_EQ(WallClock::Now(), DateTime(2030, 2, 3, 3, 5, 30));
+    EXPECT_NEAR(Time::Now(), 10, 1e-6);
+    EXPECT_EQ(Run("stats").At("frames"), 1440);
+    EXPECT_THAT(ErrorOf("tap 1 1"), HasSubstr("background"));
+}
+
+TEST_F(DriverTest, StrokesPassExactlyThroughTheirPoints) {
+    DriverWatcher& watcher = BootWatched();
+    // Five pixels to the unit: the same stroke in a screenshot's pixels and in the world.
+    for (const char* command : {"drag 270 480 370 480 370 280", "draw 0 0 20 0 20 40"}) {
+        Run(command);
+        const std::vector<Touch> touches = std::exchange(watcher.touches, {});
+        const auto isAt = [](Vector2 point) {
+            return [point](const Touch& touch) { return glm::distance(touch.position, point) < 0.01f; };
+        };
+        ASSERT_GT(touches.size(), 10u);
+        EXPECT_TRUE(touches.front().phase == TouchPhase::Began && isAt({270, 480})(touches.front()));
+        EXPECT_TRUE(std::ranges::any_of(touches, isAt({370, 480})));
+        EXPECT_TRUE(touches.back().phase == TouchPhase::Ended && isAt({370, 680})(touches.back()));
+    }
+}
+
+TEST_F(DriverTest, AFingerStaysDownBetweenCommandsUntilTheBackgroundCancelsIt) {
+    DriverWatcher& watcher = BootWatched();
+    Run("touch down 5 5\nwait 0.1");
+    EXPECT_EQ(watcher.touches.back().phase, TouchPhase::Stationary);
+    Run("background\nforeground\ntouch up 5 5");
+    EXPECT_EQ(watcher.touches.back().phase, TouchPhase::Canceled);
+}
+
+TEST_F(DriverTest, ExpectLooksIntoThePreviousAnswer) {
+    BootWatched();
+    Run("events");
+    Journal::Record(JournalKind::Sound, "hit #1", Json::Parse(R"({"a/b": [1, 2.5]})"));
+    Run("events");
+    const std::pair<const char*, bool> cases[] = {
+        {R"(/events/0/name "hit #1" # a comment)", true},
+        {"/events/0/kind sound", true},
+        {"/events/0/data/a~1b/1 2.5", true},
+        {R"(/events {"kind": "sound", "data": {"a/b": 1}})", true},
+        {R"(/events {"kind": "sound", "name": "miss"})", false},
+        {"/events {}", false},
+        {"/events []", false},
+        {"/events/1 null", false},
+        {"/events/0/data/a~1b [1]", false},
+        {R"(/ok "true")", false},
+    };
+    for (const auto& [arguments, holds] : cases) {
+        EXPECT_EQ(ErrorOf(fmt::format("expect {}", arguments)).empty(), holds) << arguments;
+    }
+}
+
+TEST_F(DriverTest, BadCommandsSayWhatIsWrong) {
+    BootWatched();
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump", "no command"},          {"wait", "missing"},          {"wait soon", "not a number"},
+        {"wait nan", "not a number"},    {"wait 0 0", "more than"},    {"drag 1 2 3", "missing"},
+        {"tap 600 5", "off the screen"}, {"touch up 1 1", "not down"}, {"press Nothing", "cannot be pressed"},
+    };
+    for (const auto& [command, error] : cases) EXPECT_THAT(ErrorOf(command), HasSubstr(error)) << command;
+}
+
+TEST_F(DriverTest, AnExceptionOutOfACallbackFailsTheCommand) {
+    BootWatched().shouldThrow = true;
+    EXPECT_THAT(ErrorOf("wait 1"), HasSubstr("broken bow"));
+}
+
+TEST_F(DriverTest, AScriptStopsAtItsFirstFailure) {
+    std::istringstream script("# a comment\nwait 0\n\nexpect /ok false\nwait 0\n");
+    std::ostringstream answers;
+    EXPECT_FALSE(Driver(DriveOptions()).RunScript(script, answers));
+    EXPECT_EQ(answers.str(), R"({"ok":true}
+{"ok":false,"error":"/ok is true, not false","line":4}
+)");
+}
+
+TEST_F(DriverTest, TheMonkeyFollowsTheSeedAndNoticesALockedGame) {
+    const auto lastTouch = [&](std::string_view options) {
+        DriverWatcher& watcher = BootWatched(options);
+        Run("monkey 600");
+        return watcher.touches.back().position;
+    };
+    EXPECT_EQ(lastTouch("--seed 5"), lastTouch("--seed 5"));
+    EXPECT_NE(lastTouch("--seed 5"), lastTouch("--seed 6"));
+    EXPECT_THAT(ErrorOf("monkey 4000"), HasSubstr("no input"));
+}
+
+TEST_F(DriverTest, AShotHasTheScreensSize) {
+    BootWatched("--size 90x160");
+    const std::filesystem::path file = saves.Path() / "new folder" / "shot.png";
+    Run("shot " + file.string());
+    const Pixels picture = Pixels::LoadPng(file);
+    EXPECT_EQ(Vector2Int(picture.width, picture.height), Vector2Int(90, 160));
+    EXPECT_EQ(picture.At(89, 159), Pixels::Pixel(255, 0, 0, 255));
+}
+
+TEST(DriveOptionsTest, ValuesAreTypedAndNested) {
+    const std::vector<std::string> arguments{"--pref",  "a=1",         "--pref",      "b=1.0", "--pref",
+                                             "c=\"1\"", "--pref",      "d={\"x\":1}", "--ab",  "rate.isOn=true",
+                                             "--ab",    "rate.level=3"};
+    const DriveOptions options = DriveOptions::Parse(arguments);
+    const decltype(options.preferences) expected{{"a", std::int64_t{1}}, {"b", 1.0}, {"c", "1"}, {"d", R"({"x":1})"}};
+    EXPECT_EQ(options.preferences, expected);
+    EXPECT_EQ(options.abOverrides.Dump(), R"({"rate":{"isOn":true,"level":3}})");
+}
+
+TEST(DriveOptionsTest, BadOptionsAreRefused) {
+    const std::vector<std::string> cases[] = {{"--fast"},          {"--seed"},       {"--seed", "-1"},
+                                              {"--size", "540"},   {"--fps", "0"},   {"--ads", "maybe"},
+                                              {"--clock", "noon"}, {"--pref", "=1"}, {"one", "two"}};
+    for (const auto& arguments : cases)
+        EXPECT_THROW(DriveOptions::Parse(arguments), std::invalid_argument) << arguments[0];
+}
+
+}  // namespace
+}  // namespace Inkvale

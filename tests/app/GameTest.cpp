@@ -1,0 +1,53 @@
+#include "app/GameTest.h"
+
+#include <sstream>
+
+#include "engine/assets/Assets.h"
+
+namespace Inkvale {
+
+GameTest::~GameTest() {
+    EXPECT_NO_THROW(Quit());
+}
+
+void GameTest::Boot(std::string_view options) {
+    Prepare(options, GameApp::FirstScene);
+    driver->Start();
+}
+
+void GameTest::BootScene(std::string_view json, std::string_view options) {
+    const std::string path = "test/Scene";
+    Prepare(options, path);
+    Assets::AddDocument(path, Json::Parse(json));
+    driver->Start();
+}
+
+void GameTest::Quit() {
+    if (const std::unique_ptr<Driver> ending = std::move(driver)) ending->Quit();
+}
+
+Json GameTest::Run(std::string_view commands) {
+    Json last;
+    std::istringstream lines{std::string(commands)};
+    for (std::string line; std::getline(lines, line);) {
+        if (std::optional<Json> answer = driver->Execute(line)) last = std::move(*answer);
+        if (const Json* error = last.Find("error")) throw std::runtime_error(line + ": " + error->AsString());
+    }
+    return last;
+}
+
+std::string GameTest::ErrorOf(std::string_view command) {
+    const Json answer = driver->Execute(command).value();
+    return answer.Find("error") ? answer.At("error").AsString() : "";
+}
+
+void GameTest::Prepare(std::string_view options, std::string_view scene) {
+    Quit();
+    std::vector<std::string> arguments{"--save", saves.Path()};
+    for (Words words(options); !words.AtEnd();) arguments.push_back(words.Word());
+    DriveOptions parsed = DriveOptions::Parse(arguments);
+    parsed.firstScene = scene;
+    driver = std::make_unique<Driver>(std::move(parsed));
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Inkvale {
+
+class Driver;
+
+/// Runs before the first scene loads, with the platform in place: also the moment for a topic to apply its options
+/// and to subscribe, with the driver as the owner.
+void AddCommands(Driver& driver);
+
+void AddTimeCommands(Driver& driver);
+void AddTouchCommands(Driver& driver);
+void AddStateCommand(Driver& driver);
+void AddRecordCommands(Driver& driver);
+void AddExpectCommand(Driver& driver);
+void AddShotCommand(Driver& driver);
+void AddMonkeyCommand(Driver& driver);
+
+}  // namespace Inkvale

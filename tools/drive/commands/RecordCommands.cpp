@@ -1,0 +1,33 @@
+#include "drive/Driver.h"
+#include "drive/commands/Commands.h"
+#include "engine/base/Journal.h"
+
+namespace Inkvale {
+namespace {
+
+Json Describe(JournalEntry entry) {
+    std::string kind = EnumName(entry.kind);
+    kind[0] = static_cast<char>(std::tolower(kind[0]));
+    return Json::MakeObject({{"time", std::round(entry.time * 1000) / 1000},
+                             {"kind", std::move(kind)},
+                             {"name", std::move(entry.name)},
+                             {"data", std::move(entry.data)}});
+}
+
+}  // namespace
+
+void AddRecordCommands(Driver& driver) {
+    driver.Add("events", [](Words&) {
+        Json events = Json::MakeArray();
+        for (JournalEntry& entry : Journal::Take()) events.Push(Describe(std::move(entry)));
+        return Json::MakeObject({{"events", std::move(events)}});
+    });
+    driver.Add("pref", [](Words& words) {
+        const PreferenceValue* stored = Platform::Preferences().Find(words.Name());
+        const auto toJson = [](const auto& value) { return Json(value); };
+        return Json::MakeObject({{"value", stored ? std::visit(toJson, *stored) : Json()}});
+    });
+    driver.Add("stats", [&driver](Words&) { return driver.stats.Take(); });
+}
+
+}  // namespace Inkvale
