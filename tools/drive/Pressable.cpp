@@ -8,9 +8,12 @@ bool EndsWithNames(std::string_view path, std::string_view names) {
 }
 
 std::string ShortestName(const std::string& path, const std::vector<Pressable>& all) {
-    for (std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
+    for (std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
         const std::string name = path.substr(slash + 1);
-        const auto isMistakable = [&](const Pressable& other) { return other.path != path && EndsWithNames(other.path, name); };
+        const auto isMistakable = [&](const Pressable& other) {
+            return other.path != path && EndsWithNames(other.path, name);
+        };
         if (std::ranges::none_of(all, isMistakable)) return name;
     }
     return path;
