@@ -1,5 +1,5 @@
-#include "engine/physics/EdgeCollider2D.h"
 #include "PhysicsTest.h"
+#include "engine/physics/EdgeCollider2D.h"
 
 namespace Inkvale {
 namespace {
@@ -32,7 +32,6 @@ TEST_F(PhysicsContacts, AKinematicTriggerFiresAgainstEveryKindOfColliderButItsOw
 
     const Ref<Rigidbody2D> arrow = Arrow({0, 0}, {180, 0});
     arrow->SetBodyType(RigidbodyType2D::Kinematic);
-    Box("shaft", {0, 0}, {1, 1}, arrow->transform);
     Box("shaft", {0, 0}, {1, 1}, arrow->transform)->SetTrigger(true);
     std::vector<float> met;
     Listen(arrow).onEnter = [&](Collider2D& other) { met.push_back(other.transform->Position().x); };
@@ -45,7 +44,7 @@ TEST_F(PhysicsContacts, ALimbHearsBeforeTheArrowAndTheArrowHearsEvenIfTheLimbIsG
     const Ref<BoxCollider2D> limb = Box("limb", {10, 0}, {4, 4});
     limb->sceneObject->SetLayer(Layer::Named("Enemy"));
     Listen(arrow);
-    Listen(limb).onEnter = [&] (Collider2D&) { limb->sceneObject->SetActive(false); };
+    Listen(limb).onEnter = [&](Collider2D&) { limb->sceneObject->SetActive(false); };
     RunSeconds(0.5);
     EXPECT_EQ(TakeHeard(), "limb+arrow arrow+limb limb-arrow arrow-limb");
 }

@@ -1,6 +1,6 @@
-#include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/FixedJoint2D.h"
 #include "PhysicsTest.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
 
 namespace Inkvale {
 namespace {

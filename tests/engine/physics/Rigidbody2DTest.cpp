@@ -1,6 +1,6 @@
+#include "PhysicsTest.h"
 #include "engine/base/FrameLoop.h"
 #include "engine/base/Time.h"
-#include "PhysicsTest.h"
 
 namespace Inkvale {
 namespace {
@@ -138,9 +138,10 @@ TEST_F(PhysicsBodies, FrozenAxesHoldAgainstGravityAndPushes) {
 }
 
 TEST_F(PhysicsBodies, AMirroredFigureReadsUprightAndKeepsFacingLeftAsItTurns) {
-    const Ref<Rigidbody2D> body = Spawn(R"({"rotation": [0, 180, 0], "Rigidbody2D": {"gravityScale": 0, "angularDrag": 0},
+    const Ref<Rigidbody2D> body =
+        Spawn(R"({"rotation": [0, 180, 0], "Rigidbody2D": {"gravityScale": 0, "angularDrag": 0},
         "children": [{"name": "Nose", "position": [5, 0], "scale": 2, "BoxCollider2D": {"size": [2, 1]}}]})")
-                                      ->GetComponent<Rigidbody2D>();
+            ->GetComponent<Rigidbody2D>();
     EXPECT_NEAR(body->Rotation(), 0, 0.001f);
     EXPECT_NEAR(Physics2D::Raycast({-20, 0}, {1, 0})->point.x, -7, 0.01f);
 
@@ -166,11 +167,14 @@ TEST_F(PhysicsBodies, ASleepingBodyIsNotCarriedOffByAFallingParentButAKinematicO
 
 TEST_F(PhysicsBodies, ABallRestsInAConcaveCupAndInsideAMovedEdgeLoop) {
     Spawn(R"({"PolygonCollider2D": {"points": [[-20,20],[-15,20],[0,5],[15,20],[20,20],[20,0],[-20,0]]}})");
-    const Ref<SceneObject> room = Spawn(R"({"EdgeCollider2D": {"points": [[-9,0],[-9,50],[9,50],[9,0],[9,0],[-9,0]]}})");
+    const Ref<SceneObject> room =
+        Spawn(R"({"EdgeCollider2D": {"points": [[-9,0],[-9,50],[9,50],[9,0],[9,0],[-9,0]]}})");
     RunFrames();
     room->transform->SetPosition(Vector2(100, 0));
-    const Ref<SceneObject> inCup = Spawn(R"({"position": [6, 30], "Rigidbody2D": {"drag": 1}, "CircleCollider2D": {"radius": 2}})");
-    const Ref<SceneObject> inRoom = Spawn(R"({"position": [100, 30], "Rigidbody2D": {}, "CircleCollider2D": {"radius": 2}})");
+    const Ref<SceneObject> inCup =
+        Spawn(R"({"position": [6, 30], "Rigidbody2D": {"drag": 1}, "CircleCollider2D": {"radius": 2}})");
+    const Ref<SceneObject> inRoom =
+        Spawn(R"({"position": [100, 30], "Rigidbody2D": {}, "CircleCollider2D": {"radius": 2}})");
     inRoom->GetComponent<Rigidbody2D>()->SetVelocity({0, -900});
     RunSeconds(5);
     EXPECT_THAT(inCup->transform->Position(), IsAt(0, 5 + 2 * std::sqrt(2.0f), 0.2f));
@@ -180,7 +184,8 @@ TEST_F(PhysicsBodies, ABallRestsInAConcaveCupAndInsideAMovedEdgeLoop) {
 TEST_F(PhysicsBodies, ShapesOfNoSizeAndStepsOfNoLengthAreHarmless) {
     Floor();
     const Ref<Rigidbody2D> body = Crate({0, 20});
-    for (const Vector3& scale : {Vector3(0), Vector3(1, 0, 1), Vector3(0.004f), Vector3(1, 0.005f, 1), Vector3(0.02f), Vector3(-1, 1, 1)}) {
+    for (const Vector3& scale :
+         {Vector3(0), Vector3(1, 0, 1), Vector3(0.004f), Vector3(1, 0.005f, 1), Vector3(0.02f), Vector3(-1, 1, 1)}) {
         body->transform->SetLocalScale(scale);
         RunFrames();
     }

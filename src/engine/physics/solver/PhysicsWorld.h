@@ -6,6 +6,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/base/Event.h"
+#include "engine/physics/ScenePointer.h"
 #include "engine/physics/solver/BodyProxy.h"
 #include "engine/physics/solver/ColliderProxy.h"
 #include "engine/physics/solver/ContactLedger.h"
@@ -67,6 +68,7 @@ private:
     std::vector<ColliderProxy*> colliders;
     std::vector<Joint2D*> joints;
     TriggerPass triggers;
+    ScenePointer pointer;
     std::uint32_t lastSerial = 0;
     std::uint64_t sortedHierarchy = 0;
     bool haveBodiesChanged = false;
