@@ -21,6 +21,19 @@ TEST_F(PhysicsContacts, AFastTriggerMeetsEverythingOnceAndInOrderAtAnyFrameRate)
     }
 }
 
+TEST_F(PhysicsContacts, ASpinningTriggerPassesAWallOnceWhereverTheStepsFall) {
+    Box("wall", {30, 0}, {1, 50});
+    for (int i = 0; i < 120; ++i) {
+        const Ref<Rigidbody2D> arrow = Arrow({i * 0.25f, 0}, {900, 0});
+        arrow->GetComponent<BoxCollider2D>()->SetSize({6, 1});
+        arrow->SetAngularVelocity(3000);
+        Listen(arrow);
+        RunFrames(5);
+        EXPECT_EQ(TakeHeard(), "arrow+wall arrow-wall") << i;
+        Destroy(arrow->sceneObject);
+    }
+}
+
 TEST_F(PhysicsContacts, AKinematicTriggerFiresAgainstEveryKindOfColliderButItsOwn) {
     Box("bare", {10, 0}, {1, 1});
     Box("trigger", {20, 0}, {1, 1})->SetTrigger(true);

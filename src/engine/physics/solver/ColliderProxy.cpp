@@ -54,11 +54,11 @@ void ColliderProxy::Disown() {
     DestroyFixtures();
     owner = nullptr;
     isOwnerStale = true;
-    wasPlaced = true;
+    hasChanged = true;
 }
 
 void ColliderProxy::Refilter() {
-    wasPlaced = true;
+    hasChanged = true;
     for (b2Fixture* fixture : fixtures) fixture->Refilter();
     WakeAround();
 }
@@ -86,7 +86,7 @@ void ColliderProxy::Sync() {
 
     if (!IsSimulated()) {
         serial = PhysicsWorld::Get().NextSerial();
-        wasPlaced = true;
+        hasChanged = true;
     }
     FollowTransform();
     SyncFixtures();
@@ -121,21 +121,19 @@ bool ColliderProxy::FollowTransform() {
     for (size_t i = 1; i < shapes.size(); ++i) bounds = bounds.Joined(shapes[i].Bounds());
 
     mayHaveShifted = true;
-    wasPlaced = true;
+    hasChanged = true;
     return true;
 }
 
 void ColliderProxy::AfterStep() {
     if (!IsSimulated()) return;
     const Vector2 start = placement.origin;
-    const bool wasPlacedBefore = wasPlaced;
-    hasTravelled = FollowTransform();
+    FollowTransform();
     travel = placement.origin - start;
-    wasPlaced = wasPlacedBefore;
 }
 
 void ColliderProxy::AfterTriggerPass() {
-    wasPlaced = false;
+    hasChanged = false;
 }
 
 void ColliderProxy::SyncFixtures() {

@@ -52,9 +52,8 @@ public:
     std::span<const ConvexShape> Shapes() const { return shapes; }
     /// The way it came in this step.
     Vector2 Travel() const { return travel; }
-    /// Whether it was placed or changed since the last trigger pass, other than by travelling.
-    bool WasPlaced() const { return wasPlaced; }
-    bool IsIdle() const { return !wasPlaced && !hasTravelled; }
+    /// Whether it has neither moved nor changed since the last trigger pass.
+    bool IsIdle() const { return !hasChanged; }
 
     std::optional<ShapeHit> FirstHit(const ConvexShape& shape, Vector2 start, Vector2 way) const;
     float DistanceTo(Vector2 point) const;
@@ -90,8 +89,7 @@ private:
     bool isReshaped = true;
 
     Vector2 travel;
-    bool wasPlaced = false;
-    bool hasTravelled = false;
+    bool hasChanged = false;
 
     /// The static body that holds the fixtures when it belongs to no body.
     b2Body* standIn = nullptr;

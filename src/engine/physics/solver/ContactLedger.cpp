@@ -54,6 +54,10 @@ bool ContactLedger::AreTouching(Kind kind, const ColliderProxy& a, const Collide
     return std::ranges::binary_search(touching, Key::Of(kind, a, b), {}, &Pair::key);
 }
 
+bool ContactLedger::HaveJustParted(Kind kind, const ColliderProxy& a, const ColliderProxy& b) const {
+    return std::ranges::find(parted, Key::Of(kind, a, b)) != parted.end();
+}
+
 bool ContactLedger::Renew(Kind kind, const ColliderProxy& a, const ColliderProxy& b) {
     const Key key = Key::Of(kind, a, b);
     const auto found = std::ranges::lower_bound(touching, key, {}, &Pair::key);
@@ -100,6 +104,8 @@ void ContactLedger::Part(const ColliderProxy& proxy) {
 void ContactLedger::DeliverStep() {
     EndPairs([](const Pair& pair) { return !pair.isRenewed; });
     for (Pair& pair : touching) pair.isRenewed = false;
+    parted.clear();
+    for (const Pair& pair : exits) parted.push_back(pair.key);
     DeliverExits();
 
     std::ranges::sort(entries, {}, [](const Entry& entry) {
@@ -121,6 +127,7 @@ void ContactLedger::DeliverEntry(const Entry& entry) {
         touching.insert(std::ranges::lower_bound(touching, pair.key, {}, &Pair::key), pair);
     } else {
         exits.push_back(pair);
+        parted.push_back(pair.key);
     }
     TellBoth(pair.key.kind, Change::Enter, entry.meeting.collision);
 }

@@ -29,6 +29,7 @@ public:
     };
 
     bool AreTouching(Kind kind, const ColliderProxy& a, const ColliderProxy& b) const;
+    bool HaveJustParted(Kind kind, const ColliderProxy& a, const ColliderProxy& b) const;
     /// Keeps a pair that was touching from ending in this step; false when it was not touching.
     bool Renew(Kind kind, const ColliderProxy& a, const ColliderProxy& b);
     /// Reports a pair that was not touching before this step.
@@ -71,6 +72,8 @@ private:
     std::vector<Pair> touching;
     std::vector<Entry> entries;
     std::vector<Pair> exits;
+    /// The pairs that moved apart in the last step.
+    std::vector<Key> parted;
 };
 
 }  // namespace Inkvale

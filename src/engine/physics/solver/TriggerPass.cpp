@@ -30,8 +30,8 @@ void Compare(ColliderProxy& a, ColliderProxy& b, ContactLedger& contacts) {
 
     const std::optional<float> fraction = FirstTouch(a, a.Travel() - b.Travel(), b);
     if (!touchesNow) {
-        // Two that ended the last step apart can seem to start this one touching, but only because one has turned.
-        const bool onlySeemsTo = fraction == 0.0f && !a.WasPlaced() && !b.WasPlaced();
+        // Two that have just parted can seem to start this step touching, but only because one has turned since.
+        const bool onlySeemsTo = fraction == 0.0f && contacts.HaveJustParted(Trigger, a, b);
         if (!fraction || onlySeemsTo) return;
     }
     contacts.Meet(a, b, {.kind = Trigger, .fraction = fraction.value_or(1), .lasts = touchesNow});
