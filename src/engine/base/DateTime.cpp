@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/FieldReader.h"
 #include "engine/base/WallClock.h"
 
 namespace Inkvale {
@@ -163,5 +164,14 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     if (!scanner.isValid || !scanner.rest.empty()) return std::nullopt;
     return value;
 }
+
+void FieldCodec<DateTime>::Read(DateTime& value, const Json& json, FieldReader& reader) {
+    if (json.IsNull()) return;
+    const std::optional<DateTime> parsed = DateTime::TryParse(json.AsString());
+    if (!parsed) reader.Fail("expected a date, such as 2026-01-05T10:00:00Z");
+    value = *parsed;
+}
+
+Json FieldCodec<DateTime>::Write(const DateTime& value) { return value.ToString(); }
 
 }  // namespace Inkvale

@@ -86,4 +86,11 @@ private:
     DateTimeKind kind = DateTimeKind::Unspecified;
 };
 
+/// The text of ToString.
+template <>
+struct FieldCodec<DateTime> {
+    static void Read(DateTime& value, const Json& json, FieldReader& reader);
+    static Json Write(const DateTime& value);
+};
+
 }  // namespace Inkvale

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
 
 namespace Inkvale {
 namespace {
@@ -31,5 +32,11 @@ TimeSpan TimeSpan::FromHours(double count) {
 TimeSpan TimeSpan::FromDays(double count) {
     return FromUnits(count, TicksPerDay);
 }
+
+void FieldCodec<TimeSpan>::Read(TimeSpan& value, const Json& json, FieldReader&) {
+    if (!json.IsNull()) value = TimeSpan::FromSeconds(json.AsDouble());
+}
+
+Json FieldCodec<TimeSpan>::Write(const TimeSpan& value) { return value.TotalSeconds(); }
 
 }  // namespace Inkvale

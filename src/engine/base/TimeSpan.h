@@ -5,6 +5,11 @@
 
 namespace Inkvale {
 
+class FieldReader;
+class Json;
+template <class T>
+struct FieldCodec;
+
 /// A signed length of wall-clock time, in ticks of 100 ns.
 class TimeSpan {
 public:
@@ -59,6 +64,13 @@ public:
 
 private:
     std::int64_t ticks = 0;
+};
+
+/// A number of seconds.
+template <>
+struct FieldCodec<TimeSpan> {
+    static void Read(TimeSpan& value, const Json& json, FieldReader& reader);
+    static Json Write(const TimeSpan& value);
 };
 
 }  // namespace Inkvale

@@ -1,0 +1,78 @@
+#include "foundation/preferences/CustomPreferenceStore.h"
+
+#include "foundation/text/StringExtension.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+
+namespace Inkvale {
+
+void CustomPreferenceStore::SetBool(std::string_view key, bool value, bool isSaveImmediately) {
+    SetInt(key, value ? 1 : 0, isSaveImmediately);
+}
+
+bool CustomPreferenceStore::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+
+void CustomPreferenceStore::SetInt(std::string_view key, int value, bool isSaveImmediately) {
+    Platform::Preferences().SetInt(key, value);
+    if (isSaveImmediately) Save();
+}
+
+int CustomPreferenceStore::GetInt(std::string_view key, int defaultValue) { return Platform::Preferences().GetInt(key, defaultValue); }
+
+void CustomPreferenceStore::SetFloat(std::string_view key, float value, bool isSaveImmediately) {
+    Platform::Preferences().SetFloat(key, value);
+    if (isSaveImmediately) Save();
+}
+
+float CustomPreferenceStore::GetFloat(std::string_view key, float defaultValue) {
+    return Platform::Preferences().GetFloat(key, defaultValue);
+}
+
+void CustomPreferenceStore::SetDouble(std::string_view key, double value, bool isSaveImmediately) {
+    SetString(key, fmt::format("{:.17G}", value), isSaveImmediately);
+}
+
+double CustomPreferenceStore::GetDouble(std::string_view key, double defaultValue) {
+    return StringExtension::TryParse<double>(GetString(key)).value_or(defaultValue);
+}
+
+void CustomPreferenceStore::SetDateTime(std::string_view key, DateTime value, bool isSaveImmediately) {
+    SetString(key, std::to_string(value.ToBinary()), isSaveImmediately);
+}
+
+DateTime CustomPreferenceStore::GetDateTime(std::string_view key, DateTime defaultValue) {
+    const std::string text = GetString(key);
+    if (text.empty()) return defaultValue;
+    const auto binary = StringExtension::TryParse<std::int64_t>(text);
+    if (!binary) ThrowUnreadable(key, "date");
+    return DateTime::FromBinary(*binary);
+}
+
+void CustomPreferenceStore::SetString(std::string_view key, std::string_view value, bool isSaveImmediately) {
+    Platform::Preferences().SetString(key, value);
+    if (isSaveImmediately) Save();
+}
+
+std::string CustomPreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
+    return Platform::Preferences().GetString(key, defaultValue);
+}
+
+bool CustomPreferenceStore::HasKey(std::string_view key) { return Platform::Preferences().HasKey(key); }
+
+void CustomPreferenceStore::DeleteKey(std::string_view key) {
+    Platform::Preferences().DeleteKey(key);
+    Save();
+}
+
+void CustomPreferenceStore::DeleteAll() {
+    Platform::Preferences().DeleteAll();
+    Save();
+}
+
+void CustomPreferenceStore::Save() { Platform::Preferences().Flush(); }
+
+void CustomPreferenceStore::ThrowUnreadable(std::string_view key, std::string_view expected) {
+    throw std::invalid_argument(fmt::format("The stored value of \"{}\" is no {}", key, expected));
+}
+
+}  // namespace Inkvale
