@@ -172,6 +172,8 @@ void FieldCodec<DateTime>::Read(DateTime& value, const Json& json, FieldReader& 
     value = *parsed;
 }
 
-Json FieldCodec<DateTime>::Write(const DateTime& value) { return value.ToString(); }
+Json FieldCodec<DateTime>::Write(const DateTime& value) {
+    return value.ToString();
+}
 
 }  // namespace Inkvale

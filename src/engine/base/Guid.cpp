@@ -15,8 +15,8 @@ Guid Guid::NewGuid() {
 }
 
 std::string Guid::ToString() const {
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF, low >> 48,
-                       low & 0xFFFF'FFFF'FFFF);
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF,
+                       low >> 48, low & 0xFFFF'FFFF'FFFF);
 }
 
 }  // namespace Inkvale

@@ -6,7 +6,8 @@
 
 namespace Inkvale {
 
-/// A random 128-bit identifier; all zeros when default-made. It is drawn from the game's generator, so it follows the seed.
+/// A random 128-bit identifier; all zeros when default-made. It is drawn from the game's generator, so it follows the
+/// seed.
 class Guid {
 public:
     static Guid NewGuid();

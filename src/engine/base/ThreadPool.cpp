@@ -55,8 +55,12 @@ private:
 
 }  // namespace
 
-void ThreadPool::SetLockstep(bool isLockstep) { ClassWide<Workers>().isLockstep = isLockstep; }
+void ThreadPool::SetLockstep(bool isLockstep) {
+    ClassWide<Workers>().isLockstep = isLockstep;
+}
 
-void ThreadPool::Enqueue(std::function<Callback<>()> job) { ClassWide<Workers>().Enqueue(std::move(job)); }
+void ThreadPool::Enqueue(std::function<Callback<>()> job) {
+    ClassWide<Workers>().Enqueue(std::move(job));
+}
 
 }  // namespace Inkvale

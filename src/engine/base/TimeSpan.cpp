@@ -37,6 +37,8 @@ void FieldCodec<TimeSpan>::Read(TimeSpan& value, const Json& json, FieldReader&)
     if (!json.IsNull()) value = TimeSpan::FromSeconds(json.AsDouble());
 }
 
-Json FieldCodec<TimeSpan>::Write(const TimeSpan& value) { return value.TotalSeconds(); }
+Json FieldCodec<TimeSpan>::Write(const TimeSpan& value) {
+    return value.TotalSeconds();
+}
 
 }  // namespace Inkvale

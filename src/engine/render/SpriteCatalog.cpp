@@ -62,4 +62,10 @@ std::shared_ptr<Sprite> SpriteCatalog::Create(std::string_view path) const {
     return found == entries.end() ? nullptr : Make<Sprite>(found->second.first, found->second.second);
 }
 
+std::vector<std::string> SpriteCatalog::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : entries) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace Inkvale

@@ -14,6 +14,7 @@ public:
 
     /// Null for an unknown path.
     std::shared_ptr<Sprite> Create(std::string_view path) const;
+    std::vector<std::string> Paths() const;
 
 private:
     void ReadIndex(std::istream& index);

@@ -17,6 +17,8 @@ struct BuildData {
 
 }  // namespace
 
-const OrderedMap<std::string, std::string>& BuildInfo::BuildInfoDictionary() { return ClassWide<BuildData>().values; }
+const OrderedMap<std::string, std::string>& BuildInfo::BuildInfoDictionary() {
+    return ClassWide<BuildData>().values;
+}
 
 }  // namespace Inkvale

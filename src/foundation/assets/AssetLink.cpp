@@ -62,7 +62,9 @@ AssetLink AssetLink::FromFullPath(std::string fullPath) {
     return link;
 }
 
-const std::string& AssetLink::AssetGUID() const { return state->assetGUID; }
+const std::string& AssetLink::AssetGUID() const {
+    return state->assetGUID;
+}
 
 const std::string& AssetLink::FullPath() const {
     if (state->fullPath.empty()) state->fullPath = GUIDMapper::GUIDToAssetPath(state->assetGUID);
@@ -74,7 +76,9 @@ std::string AssetLink::Name() const {
     return path.substr(path.rfind('/') + 1);
 }
 
-std::string AssetLink::ResourcePath() const { return PathUtils::RemovePathExtension(After(FullPath(), RESOURCE_FOLDER)); }
+std::string AssetLink::ResourcePath() const {
+    return PathUtils::RemovePathExtension(After(FullPath(), RESOURCE_FOLDER));
+}
 
 std::string AssetLink::StreamingAssetPath() const {
     const std::string_view file = After(FullPath(), STREAMING_ASSETS_FOLDER);
@@ -86,7 +90,9 @@ std::string AssetLink::CachedWWWStreamingAssetPath() const {
     return path.empty() ? "" : PathUtils::AppendWwwJarPrefix(PathUtils::AppendWwwFilePrefix(path));
 }
 
-bool AssetLink::IsLoaded() const { return state->loadedAsset || state->loadedWWW; }
+bool AssetLink::IsLoaded() const {
+    return state->loadedAsset || state->loadedWWW;
+}
 
 void AssetLink::Load() const {
     if (IsLoaded()) return;
@@ -108,7 +114,8 @@ void AssetLink::LoadAsync(Callback<> callback) const {
         });
         return;
     }
-    const auto read = ThreadPool::Run([path = PathUtils::RemoveWwwPrefixes(StreamingAssetPath())] { return ReadBytes(path); });
+    const auto read =
+        ThreadPool::Run([path = PathUtils::RemoveWwwPrefixes(StreamingAssetPath())] { return ReadBytes(path); });
     AsyncOperationExtension::StartRoutine(read, [link = *this, read, callback] {
         if (!link.IsLoaded()) link.state->KeepBytes(read.IsFaulted() ? std::nullopt : read.Get());
         callback();
@@ -141,9 +148,13 @@ void AssetLink::GetWWWAsync(Callback<const std::string*> callback) const {
     LoadAsync([link = *this, callback] { callback(link.LoadedBytes()); });
 }
 
-Object* AssetLink::LoadedAsset() const { return state->loadedAsset; }
+Object* AssetLink::LoadedAsset() const {
+    return state->loadedAsset;
+}
 
-const std::string* AssetLink::LoadedBytes() const { return state->loadedWWW ? &*state->loadedWWW : nullptr; }
+const std::string* AssetLink::LoadedBytes() const {
+    return state->loadedWWW ? &*state->loadedWWW : nullptr;
+}
 
 void FieldCodec<AssetLink>::Read(AssetLink& link, const Json& json, FieldReader& reader) {
     link = AssetLink::FromGuid(json.IsNull() ? "" : json.AsString());
@@ -152,6 +163,8 @@ void FieldCodec<AssetLink>::Read(AssetLink& link, const Json& json, FieldReader&
     }
 }
 
-Json FieldCodec<AssetLink>::Write(const AssetLink& link) { return link.AssetGUID(); }
+Json FieldCodec<AssetLink>::Write(const AssetLink& link) {
+    return link.AssetGUID();
+}
 
 }  // namespace Inkvale

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "engine/scene/SceneObject.h"
 #include "foundation/assets/Asset.h"
 

@@ -6,7 +6,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/ClassWide.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "foundation/text/PathUtils.h"
 
 namespace Inkvale {
 namespace {
@@ -24,7 +23,9 @@ void GUIDMapper::Parse() {
 
     const auto start = std::chrono::steady_clock::now();
     const std::optional<std::string> text = Assets::ReadFile(MapFile);
-    if (!text) return CustomDebug::LogError("GUIDMapper.Error can't find file : " + PathUtils::GetStreamingAssetsFile(MapFile));
+    if (!text)
+        return CustomDebug::LogError("GUIDMapper.Error can't find file : " +
+                                     (Assets::Root() / MapFile).string());
 
     const Json map = Json::Parse(*text);
     for (const auto& [guid, path] : map.AsObject()) state.guidMap.emplace(guid, path.AsString());
@@ -42,6 +43,8 @@ std::string GUIDMapper::GUIDToAssetPath(const std::string& guid) {
     return "";
 }
 
-std::string GUIDMapper::ResourceProjectPath(std::string_view guid) { return fmt::format("Assets/Resources/{}.asset", guid); }
+std::string GUIDMapper::ResourceProjectPath(std::string_view guid) {
+    return fmt::format("Assets/Resources/{}.asset", guid);
+}
 
 }  // namespace Inkvale

@@ -8,7 +8,8 @@ namespace Inkvale {
 /// Finds the project path of an asset by its GUID, in the map that the bake writes.
 class GUIDMapper {
 public:
-    static constexpr std::string_view MapFile = "guids";
+    /// Below the assets folder.
+    static constexpr std::string_view MapFile = "shipped/guids";
 
     /// Runs before the first scene.
     static void RuntimeInitialize() { Parse(); }

@@ -5,7 +5,8 @@
 namespace Inkvale {
 
 StackRandomizer::StackRandomizer(int startValue, int count, int stackSize) : stackSize(std::min(stackSize, count - 1)) {
-    ArrayExtension::InitWith(objects, [&](int index) { return startValue + index; }, count);
+    ArrayExtension::InitWith(
+        objects, [&](int index) { return startValue + index; }, count);
 }
 
 int StackRandomizer::GetRandomIndex() {

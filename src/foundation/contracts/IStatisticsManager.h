@@ -11,13 +11,20 @@ class IStatisticsManager {
 public:
     virtual ~IStatisticsManager() = default;
 
-virtual bool IsVibrationEnabled() const = 0; virtual void SetIsVibrationEnabled(bool value) = 0;
-virtual bool IsMusicEnabled() const = 0; virtual void SetIsMusicEnabled(bool value) = 0;
-virtual bool IsSoundEnabled() const = 0; virtual void SetIsSoundEnabled(bool value) = 0;
-virtual int CurrentLevelNumber() const = 0; virtual void SetCurrentLevelNumber(int value) = 0;
-virtual int CurrentKeysCount() const = 0; virtual void SetCurrentKeysCount(int value) = 0;
-virtual int CurrentStarsCount() const = 0; virtual void SetCurrentStarsCount(int value) = 0;
-virtual int SoftCurrency() const = 0; virtual void SetSoftCurrency(int value) = 0;
+    virtual bool IsVibrationEnabled() const = 0;
+    virtual void SetIsVibrationEnabled(bool value) = 0;
+    virtual bool IsMusicEnabled() const = 0;
+    virtual void SetIsMusicEnabled(bool value) = 0;
+    virtual bool IsSoundEnabled() const = 0;
+    virtual void SetIsSoundEnabled(bool value) = 0;
+    virtual int CurrentLevelNumber() const = 0;
+    virtual void SetCurrentLevelNumber(int value) = 0;
+    virtual int CurrentKeysCount() const = 0;
+    virtual void SetCurrentKeysCount(int value) = 0;
+    virtual int CurrentStarsCount() const = 0;
+    virtual void SetCurrentStarsCount(int value) = 0;
+    virtual int SoftCurrency() const = 0;
+    virtual void SetSoftCurrency(int value) = 0;
     virtual std::string CountryCode() const = 0;
     virtual void SetCountryCode(std::string_view value) = 0;
     virtual bool IsLocatedInChina() const = 0;

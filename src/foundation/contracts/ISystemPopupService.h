@@ -18,8 +18,9 @@ public:
     virtual void HidePopupWithoutButtons() = 0;
     virtual void ShowPopUp(const Text& title, const Text& message, const Text& buttonTitle, Callback<> callback) = 0;
     virtual void ShowPopUpWithTwoButtons(const Text& title, const Text& message, const Text& firstButtonTitle,
-        const Text& secondButtonTitle, Callback<> firstButtonCallback, Callback<> secondButtonCallback,
-        bool isVerticalLayout, bool isSecondButtonBold) = 0;
+                                         const Text& secondButtonTitle, Callback<> firstButtonCallback,
+                                         Callback<> secondButtonCallback, bool isVerticalLayout,
+                                         bool isSecondButtonBold) = 0;
 };
 
 }  // namespace Inkvale

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/base/Enum.h"
 
 namespace Inkvale {

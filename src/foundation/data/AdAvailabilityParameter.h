@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "foundation/data/AdModule.h"
 
 namespace Inkvale {

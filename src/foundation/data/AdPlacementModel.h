@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/data/AdAvailabilityParameter.h"
 
 namespace Inkvale {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/DateTime.h"
 
 namespace Inkvale {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "foundation/data/PopupContentTexts.h"

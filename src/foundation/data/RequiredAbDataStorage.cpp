@@ -5,11 +5,17 @@
 
 namespace Inkvale {
 
-void RequiredAbDataStorage::Fields(FieldVisitor& visit) { visit("requiredAbDataClasses", requiredAbDataClasses); }
+void RequiredAbDataStorage::Fields(FieldVisitor& visit) {
+    visit("requiredAbDataClasses", requiredAbDataClasses);
+}
 
-void RequiredAbDataStorage::AddTestData(const TypeRegistry::Entry& type) { ArrayExtension::AddExclusive(requiredAbDataClasses, type.name); }
+void RequiredAbDataStorage::AddTestData(const TypeRegistry::Entry& type) {
+    ArrayExtension::AddExclusive(requiredAbDataClasses, type.name);
+}
 
-void RequiredAbDataStorage::RemoveTestData(const TypeRegistry::Entry& type) { std::erase(requiredAbDataClasses, type.name); }
+void RequiredAbDataStorage::RemoveTestData(const TypeRegistry::Entry& type) {
+    std::erase(requiredAbDataClasses, type.name);
+}
 
 std::vector<const TypeRegistry::Entry*> RequiredAbDataStorage::GetAllTestDataTypes() const {
     std::vector<const TypeRegistry::Entry*> types;

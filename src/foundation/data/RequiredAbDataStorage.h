@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/TypeRegistry.h"
 #include "foundation/singletons/AssetSingleton.h"
 

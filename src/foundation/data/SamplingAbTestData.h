@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/base/OrderedMap.h"
 #include "foundation/data/IAbTestData.h"
 

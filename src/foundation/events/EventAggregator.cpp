@@ -46,7 +46,8 @@ private:
 
 int EventAggregator::SubscribersCount() const {
     const std::scoped_lock lock(mutex);
-    return static_cast<int>(std::ranges::count_if(subscribers, [](const auto& each) { return each && !each.IsOrphan(); }));
+    return static_cast<int>(
+        std::ranges::count_if(subscribers, [](const auto& each) { return each && !each.IsOrphan(); }));
 }
 
 ISubscriptionToken EventAggregator::AddSubscriber(const SubscriberDescriptor& subscriber) {
@@ -70,13 +71,16 @@ bool EventAggregator::RemoveSubscriber(const SubscriberDescriptor& subscriber) {
     return true;
 }
 
-std::shared_ptr<IEventAggregatorScope> EventAggregator::CreateScope() { return std::make_shared<Scope>(this); }
+std::shared_ptr<IEventAggregatorScope> EventAggregator::CreateScope() {
+    return std::make_shared<Scope>(this);
+}
 
 Future<> EventAggregator::Publish(const Notice& notice) {
     std::vector<Future<>> pending;
     const std::scoped_lock lock(mutex);
     std::vector<SubscriberDescriptor> snapshot;
-    std::ranges::copy_if(subscribers, std::back_inserter(snapshot), [&](const auto& each) { return each.HandlesEvent(notice); });
+    std::ranges::copy_if(subscribers, std::back_inserter(snapshot),
+                         [&](const auto& each) { return each.HandlesEvent(notice); });
     for (const SubscriberDescriptor& subscriber : snapshot) {
         if (const PendingWork work = subscriber.PublishEventAsync(notice)) pending.push_back(*work);
     }

@@ -5,6 +5,8 @@
 
 namespace Inkvale {
 
-IEventAggregator& EventDispatcher::Hub() { return ClassWide<EventAggregator>(); }
+IEventAggregator& EventDispatcher::Hub() {
+    return ClassWide<EventAggregator>();
+}
 
 }  // namespace Inkvale

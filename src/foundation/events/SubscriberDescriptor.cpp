@@ -15,7 +15,8 @@ bool SubscriberDescriptor::HandlesEvent(const Notice& notice) const {
 
 PendingWork SubscriberDescriptor::PublishEventAsync(const Notice& notice) const {
     if (IsOrphan()) return std::nullopt;
-    return function ? notice.passToFunction(function.get(), notice.value) : notice.passToObject(*object.Get(), notice.value);
+    return function ? notice.passToFunction(function.get(), notice.value)
+                    : notice.passToObject(*object.Get(), notice.value);
 }
 
 }  // namespace Inkvale

@@ -40,7 +40,8 @@ private:
 struct Notice {
     template <class T>
     static Notice Of(const T& notice) {
-        return {typeid(T), &notice, [](Object& object) { return dynamic_cast<IEventSubscriber<T>*>(&object) != nullptr; },
+        return {typeid(T), &notice,
+                [](Object& object) { return dynamic_cast<IEventSubscriber<T>*>(&object) != nullptr; },
                 [](Object& object, const void* value) {
                     return dynamic_cast<IEventSubscriber<T>&>(object).OnHandleEventAsync(*static_cast<const T*>(value));
                 },

@@ -27,6 +27,8 @@ void HttpHeaders::Set(std::string_view name, std::string value) {
     }
 }
 
-void HttpHeaders::Remove(std::string_view name) { std::erase_if(fields, Named(name)); }
+void HttpHeaders::Remove(std::string_view name) {
+    std::erase_if(fields, Named(name));
+}
 
 }  // namespace Inkvale

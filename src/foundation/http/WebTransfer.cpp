@@ -176,7 +176,9 @@ WebTransfer::WebTransfer(WebRequest request) {
 
 WebTransfer::~WebTransfer() = default;
 
-WebResult WebTransfer::TakeResult() { return exchange->TakeResult(); }
+WebResult WebTransfer::TakeResult() {
+    return exchange->TakeResult();
+}
 
 std::string WebTransfer::Escape(std::string_view text) {
     std::string escaped;

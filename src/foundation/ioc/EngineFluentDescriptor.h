@@ -11,9 +11,12 @@ namespace Inkvale {
 template <class T>
 class EngineFluentDescriptor final : public FluentDescriptorBase<EngineFluentDescriptor<T>> {
 public:
-    explicit EngineFluentDescriptor(IServiceContainer& container) : FluentDescriptorBase<EngineFluentDescriptor>(container) {
+    explicit EngineFluentDescriptor(IServiceContainer& container)
+        : FluentDescriptorBase<EngineFluentDescriptor>(container) {
         this->descriptor.implementationType = ServiceType::Of<T>();
-        this->descriptor.implementationFactory = [source = source](IServiceProvider&) { return source->CreateInstance(); };
+        this->descriptor.implementationFactory = [source = source](IServiceProvider&) {
+            return source->CreateInstance();
+        };
     }
 
     EngineFluentDescriptor& SetPathToResource(std::string path) {

@@ -49,9 +49,10 @@ struct ServiceDescriptor {
     std::vector<ServiceConstructor> constructors;
 
     template <class TImplementation>
-    static ServiceDescriptor For(ServiceLifetime lifetime, std::vector<ServiceBinding> bindings, ServiceFactory factory = {}) {
-        return {lifetime, ServiceType::Of<TImplementation>(), std::move(bindings), nullptr, std::move(factory),
-                ServiceConstructor::AllOf<TImplementation>()};
+    static ServiceDescriptor For(ServiceLifetime lifetime, std::vector<ServiceBinding> bindings,
+                                 ServiceFactory factory = {}) {
+        return {lifetime,           ServiceType::Of<TImplementation>(),          std::move(bindings), nullptr,
+                std::move(factory), ServiceConstructor::AllOf<TImplementation>()};
     }
 
     /// A singleton under the instance's own run-time type.
@@ -61,8 +62,9 @@ struct ServiceDescriptor {
     }
 
     bool operator==(const ServiceDescriptor& other) const {
-        return lifetime == other.lifetime && implementationType == other.implementationType && bindings == other.bindings &&
-               implementationInstance == other.implementationInstance && implementationFactory == other.implementationFactory;
+        return lifetime == other.lifetime && implementationType == other.implementationType &&
+               bindings == other.bindings && implementationInstance == other.implementationInstance &&
+               implementationFactory == other.implementationFactory;
     }
 };
 

@@ -9,7 +9,8 @@ namespace Inkvale {
 template <class T = void>
 class ServiceFluentDescriptor final : public FluentDescriptorBase<ServiceFluentDescriptor<T>> {
 public:
-    explicit ServiceFluentDescriptor(IServiceContainer& container) : FluentDescriptorBase<ServiceFluentDescriptor>(container) {
+    explicit ServiceFluentDescriptor(IServiceContainer& container)
+        : FluentDescriptorBase<ServiceFluentDescriptor>(container) {
         if constexpr (!std::is_void_v<T>) SetImplementationType<T>();
     }
 

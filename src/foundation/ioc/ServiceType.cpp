@@ -4,6 +4,8 @@
 
 namespace Inkvale {
 
-std::string ServiceType::DisplayName() const { return TypeNameHelper::GetTypeDisplayName(id) + (isCollection ? "[]" : ""); }
+std::string ServiceType::DisplayName() const {
+    return TypeNameHelper::GetTypeDisplayName(id) + (isCollection ? "[]" : "");
+}
 
 }  // namespace Inkvale

@@ -34,10 +34,16 @@ std::string WithoutQualifiers(std::string_view name) {
 
 std::string TypeNameHelper::GetTypeDisplayName(std::type_index type, bool fullName) {
     // In this order: a longer spelling goes before one that it contains.
-    constexpr std::pair<std::string_view, std::string_view> Spellings[] = {
-        {"(anonymous namespace)::", ""}, {"unsigned char", "byte"}, {"signed char", "sbyte"},
-        {"unsigned short", "ushort"}, {"unsigned int", "uint"}, {"unsigned long", "ulong"},
-        {" >", ">"}, {" [", "["}, {">::", ">+"}, {"::", "."}};
+    constexpr std::pair<std::string_view, std::string_view> Spellings[] = {{"(anonymous namespace)::", ""},
+                                                                           {"unsigned char", "byte"},
+                                                                           {"signed char", "sbyte"},
+                                                                           {"unsigned short", "ushort"},
+                                                                           {"unsigned int", "uint"},
+                                                                           {"unsigned long", "ulong"},
+                                                                           {" >", ">"},
+                                                                           {" [", "["},
+                                                                           {">::", ">+"},
+                                                                           {"::", "."}};
 
     std::string name = StringExtension::Replace(Demangle(type), Demangle(typeid(std::string)), "string");
     for (const auto& [compilers, ours] : Spellings) name = StringExtension::Replace(name, compilers, ours);

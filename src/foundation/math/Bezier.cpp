@@ -15,7 +15,9 @@ std::vector<Vector3> Sample(int count, const auto& pointAt) {
 
 }  // namespace
 
-Vector3 Bezier::GetLinearPoint(Vector3 start, Vector3 end, float t) { return start + (end - start) * t; }
+Vector3 Bezier::GetLinearPoint(Vector3 start, Vector3 end, float t) {
+    return start + (end - start) * t;
+}
 
 Vector3 Bezier::GetQuadraticPoint(Vector3 start, Vector3 end, Vector3 pivot, float t) {
     const float u = 1 - t;
@@ -46,7 +48,8 @@ std::vector<Vector3> Bezier::GetQuadraticCurve(Vector3 start, Vector3 end, float
     return GetQuadraticCurve(start, end, pivot, pointsCount);
 }
 
-std::vector<Vector3> Bezier::GetCubicCurve(Vector3 start, Vector3 end, Vector3 pivot1, Vector3 pivot2, int pointsCount) {
+std::vector<Vector3> Bezier::GetCubicCurve(Vector3 start, Vector3 end, Vector3 pivot1, Vector3 pivot2,
+                                           int pointsCount) {
     if (glm::distance(pivot1, pivot2) < 1e-5f) return GetQuadraticCurve(start, end, pivot1, pointsCount);
     return Sample(pointsCount, [&](float t) { return GetCubicPoint(start, end, pivot1, pivot2, t); });
 }

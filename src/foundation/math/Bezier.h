@@ -18,7 +18,8 @@ public:
     /// The pivot lies to the right of the way, off its middle by `curviness` times half its length.
     static std::vector<Vector3> GetQuadraticCurve(Vector3 start, Vector3 end, float curviness, int pointsCount);
     /// With equal pivots this is the quadratic curve through that one.
-    static std::vector<Vector3> GetCubicCurve(Vector3 start, Vector3 end, Vector3 pivot1, Vector3 pivot2, int pointsCount);
+    static std::vector<Vector3> GetCubicCurve(Vector3 start, Vector3 end, Vector3 pivot1, Vector3 pivot2,
+                                              int pointsCount);
 };
 
 }  // namespace Inkvale

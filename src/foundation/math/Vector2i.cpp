@@ -12,6 +12,8 @@ Vector2i Vector2i::Parse(std::string_view text) {
     return {StringExtension::ParseInt(pieces[0]), StringExtension::ParseInt(pieces[1])};
 }
 
-std::string Vector2i::ToString() const { return fmt::format("{}  {}", x, y); }
+std::string Vector2i::ToString() const {
+    return fmt::format("{}  {}", x, y);
+}
 
 }  // namespace Inkvale

@@ -10,14 +10,18 @@ void CustomPreferenceStore::SetBool(std::string_view key, bool value, bool isSav
     SetInt(key, value ? 1 : 0, isSaveImmediately);
 }
 
-bool CustomPreferenceStore::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+bool CustomPreferenceStore::GetBool(std::string_view key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
 
 void CustomPreferenceStore::SetInt(std::string_view key, int value, bool isSaveImmediately) {
     Platform::Preferences().SetInt(key, value);
     if (isSaveImmediately) Save();
 }
 
-int CustomPreferenceStore::GetInt(std::string_view key, int defaultValue) { return Platform::Preferences().GetInt(key, defaultValue); }
+int CustomPreferenceStore::GetInt(std::string_view key, int defaultValue) {
+    return Platform::Preferences().GetInt(key, defaultValue);
+}
 
 void CustomPreferenceStore::SetFloat(std::string_view key, float value, bool isSaveImmediately) {
     Platform::Preferences().SetFloat(key, value);
@@ -57,7 +61,9 @@ std::string CustomPreferenceStore::GetString(std::string_view key, std::string_v
     return Platform::Preferences().GetString(key, defaultValue);
 }
 
-bool CustomPreferenceStore::HasKey(std::string_view key) { return Platform::Preferences().HasKey(key); }
+bool CustomPreferenceStore::HasKey(std::string_view key) {
+    return Platform::Preferences().HasKey(key);
+}
 
 void CustomPreferenceStore::DeleteKey(std::string_view key) {
     Platform::Preferences().DeleteKey(key);
@@ -69,7 +75,9 @@ void CustomPreferenceStore::DeleteAll() {
     Save();
 }
 
-void CustomPreferenceStore::Save() { Platform::Preferences().Flush(); }
+void CustomPreferenceStore::Save() {
+    Platform::Preferences().Flush();
+}
 
 void CustomPreferenceStore::ThrowUnreadable(std::string_view key, std::string_view expected) {
     throw std::invalid_argument(fmt::format("The stored value of \"{}\" is no {}", key, expected));

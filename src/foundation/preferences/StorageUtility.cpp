@@ -5,7 +5,9 @@
 
 namespace Inkvale {
 
-StorageUtility* StorageUtility::Instance() { return &ClassWide<StorageUtility>(); }
+StorageUtility* StorageUtility::Instance() {
+    return &ClassWide<StorageUtility>();
+}
 
 StorageUtility::StorageUtility() : concreteStorage(std::make_unique<AndroidPreferenceStoreStorage>()) {
     concreteStorage->Initialize();

@@ -16,7 +16,8 @@ Routine Step(std::function<bool()> iterator, Callback<> finishCallback) {
 
 }  // namespace
 
-AsyncOperationExtension::Handle AsyncOperationExtension::StartRoutine(std::function<bool()> iterator, Callback<> finishCallback) {
+AsyncOperationExtension::Handle AsyncOperationExtension::StartRoutine(std::function<bool()> iterator,
+                                                                      Callback<> finishCallback) {
     auto& host = ClassWide<Ref<AsyncOperationBehaviour>>();
     if (!host) host = CreatePersistentObject("AsyncOperationExtension")->AddComponent<AsyncOperationBehaviour>();
     Handle handle;

@@ -23,10 +23,14 @@ IScheduler* Scheduler::Instance() {
     return instance;
 }
 
-IScheduler* Scheduler::InstanceIfExist() { return ClassWide<SchedulerState>().instance; }
+IScheduler* Scheduler::InstanceIfExist() {
+    return ClassWide<SchedulerState>().instance;
+}
 
 InitQueueServiceAttribute Scheduler::InitQueueService() {
-    return {.order = -250, .bindTo = ServiceType::Of<IScheduler>(), .sharedInstance = []() -> ServiceInstance { return Instance(); }};
+    return {.order = -250, .bindTo = ServiceType::Of<IScheduler>(), .sharedInstance = []() -> ServiceInstance {
+                return Instance();
+            }};
 }
 
 void Scheduler::Update() {
@@ -43,14 +47,17 @@ void Scheduler::Update() {
     }
 }
 
-void Scheduler::ScheduleMethod(SchedulerTarget target, Callback<> selector, float interval, bool isNeedUnscaledDeltaTime) {
+void Scheduler::ScheduleMethod(SchedulerTarget target, Callback<> selector, float interval,
+                               bool isNeedUnscaledDeltaTime) {
     const Tasks existing = Matching(target, &selector);
     for (const auto& task : existing) {
-        CustomDebug::LogFormat("Scheduler: update interval for method Callback from: {0} to: {1}", task->interval, interval);
+        CustomDebug::LogFormat("Scheduler: update interval for method Callback from: {0} to: {1}", task->interval,
+                               interval);
         task->interval = interval;
         task->elapsed = 0;
     }
-    if (existing.empty()) Add(std::make_shared<SchedulerTask>(target, std::move(selector), interval, isNeedUnscaledDeltaTime));
+    if (existing.empty())
+        Add(std::make_shared<SchedulerTask>(target, std::move(selector), interval, isNeedUnscaledDeltaTime));
 }
 
 std::shared_ptr<SchedulerTask> Scheduler::CallMethodWithDelay(SchedulerTarget target, Callback<> selector, float delay,

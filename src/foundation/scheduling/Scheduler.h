@@ -24,7 +24,8 @@ protected:
 private:
     using Tasks = std::vector<std::shared_ptr<SchedulerTask>>;
 
-    void ScheduleMethod(SchedulerTarget target, Callback<> selector, float interval, bool isNeedUnscaledDeltaTime) override;
+    void ScheduleMethod(SchedulerTarget target, Callback<> selector, float interval,
+                        bool isNeedUnscaledDeltaTime) override;
     std::shared_ptr<SchedulerTask> CallMethodWithDelay(SchedulerTarget target, Callback<> selector, float delay,
                                                        bool isNeedUnscaledDeltaTime) override;
     void UnscheduleAllMethodForTarget(SchedulerTarget target) override;

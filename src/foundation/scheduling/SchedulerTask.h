@@ -31,8 +31,12 @@ private:
 /// One delayed or repeating call.
 class SchedulerTask {
 public:
-    SchedulerTask(SchedulerTarget target, Callback<> method, float interval, bool isNeedUnscaledDeltaTime, bool autoRemove = false)
-        : target(target), method(std::move(method)), interval(interval), autoRemove(autoRemove),
+    SchedulerTask(SchedulerTarget target, Callback<> method, float interval, bool isNeedUnscaledDeltaTime,
+                  bool autoRemove = false)
+        : target(target),
+          method(std::move(method)),
+          interval(interval),
+          autoRemove(autoRemove),
           isNeedUnscaledDeltaTime(isNeedUnscaledDeltaTime) {}
 
     float GetRemainingTime() const { return std::max(std::min(interval - elapsed, interval), 0.0f); }

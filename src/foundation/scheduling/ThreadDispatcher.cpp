@@ -23,7 +23,8 @@ struct AttachedThread {
 }  // namespace
 
 void ThreadDispatcher::RuntimeInitialize() {
-    if (RecordedMainThread() == std::thread::id()) CreatePersistentObject("ThreadDispatcher")->AddComponent<ThreadDispatcher>();
+    if (RecordedMainThread() == std::thread::id())
+        CreatePersistentObject("ThreadDispatcher")->AddComponent<ThreadDispatcher>();
 }
 
 bool ThreadDispatcher::IsMainThread(std::thread::id currentThread) {
@@ -37,8 +38,12 @@ void ThreadDispatcher::CheckThreadAttach(const std::function<void()>& callback) 
     callback();
 }
 
-void ThreadDispatcher::Awake() { RecordedMainThread() = std::this_thread::get_id(); }
+void ThreadDispatcher::Awake() {
+    RecordedMainThread() = std::this_thread::get_id();
+}
 
-void ThreadDispatcher::OnDestroy() { RecordedMainThread() = std::thread::id(); }
+void ThreadDispatcher::OnDestroy() {
+    RecordedMainThread() = std::thread::id();
+}
 
 }  // namespace Inkvale

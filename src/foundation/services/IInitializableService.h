@@ -16,7 +16,8 @@ public:
     virtual ~IInitializableService() = default;
 
     /// Calls one of the two, now or later, on the main thread. Only the first report counts.
-    virtual void InitializeService(IServiceContainer& container, Callback<> onCompleteCallback, ErrorCallback onErrorCallback) = 0;
+    virtual void InitializeService(IServiceContainer& container, Callback<> onCompleteCallback,
+                                   ErrorCallback onErrorCallback) = 0;
 
     /// While true, the queue's time-out stands still.
     virtual bool IsWaitingForPlayer() const { return false; }

@@ -8,7 +8,9 @@
 
 namespace Inkvale {
 
-InitializationQueue* InitializationQueue::Instance() { return &ClassWide<InitializationQueue>(); }
+InitializationQueue* InitializationQueue::Instance() {
+    return &ClassWide<InitializationQueue>();
+}
 
 InitializationQueue& InitializationQueue::SetOnComplete(Callback<> callback) {
     onComplete = std::move(callback);
@@ -39,7 +41,8 @@ void InitializationQueue::Apply() {
         if (service.registerable) {
             queue.push_back(std::make_shared<InitializableService>(std::move(service)));
         } else {
-            Log::Error("The service {} could not be created and is skipped", service.serviceClass.serviceType.DisplayName());
+            Log::Error("The service {} could not be created and is skipped",
+                       service.serviceClass.serviceType.DisplayName());
         }
     }
     std::ranges::stable_sort(queue, {}, [](const Entry& entry) { return entry->serviceClass.attribute.order; });
@@ -120,7 +123,10 @@ void InitializationQueue::RegisterAndGoOn(const InitializableService& entry) {
     // A shared instance may have registered itself already.
     if (bindTo && container.GetService(*bindTo) != entry.registerable) {
         RunGuarded([&] {
-            container.CreateService(entry.serviceClass.serviceType).SetImplementationInstance(entry.registerable).BindTo(*bindTo).AsSingleton();
+            container.CreateService(entry.serviceClass.serviceType)
+                .SetImplementationInstance(entry.registerable)
+                .BindTo(*bindTo)
+                .AsSingleton();
         });
     }
     OnServicePostInit.Raise();

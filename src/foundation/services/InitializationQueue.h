@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Routine.h"
 #include "foundation/services/InitializationQueueConfiguration.h"

@@ -18,19 +18,23 @@ void InitializationQueueConfiguration::Fields(FieldVisitor& visit) {
 
 void InitializationQueueConfiguration::CheckContent() {
     for (const ServiceBinding& binding : serviceBindings) {
-        if (!ServiceClass::Find(binding.serviceClass)) throw ContentError(fmt::format("unknown service \"{}\"", binding.serviceClass));
+        if (!ServiceClass::Find(binding.serviceClass))
+            throw ContentError(fmt::format("unknown service \"{}\"", binding.serviceClass));
     }
 }
 
-InitializationQueueConfiguration::ServiceBinding* InitializationQueueConfiguration::GetBinding(std::string_view serviceClass) {
+InitializationQueueConfiguration::ServiceBinding* InitializationQueueConfiguration::GetBinding(
+    std::string_view serviceClass) {
     const auto found = std::ranges::find(serviceBindings, serviceClass, &ServiceBinding::serviceClass);
     return found == serviceBindings.end() ? nullptr : &*found;
 }
 
-void InitializationQueueConfiguration::AddBinding(std::string_view serviceClass, SceneObject* serviceTemplate, Asset* serviceAsset) {
+void InitializationQueueConfiguration::AddBinding(std::string_view serviceClass, SceneObject* serviceTemplate,
+                                                  Asset* serviceAsset) {
     if (serviceClass.empty()) return;
     ServiceBinding* existing = GetBinding(serviceClass);
-    (existing ? *existing : serviceBindings.emplace_back()) = {std::string(serviceClass), serviceTemplate, serviceAsset};
+    (existing ? *existing : serviceBindings.emplace_back()) = {std::string(serviceClass), serviceTemplate,
+                                                               serviceAsset};
 }
 
 void InitializationQueueConfiguration::RemoveBinding(std::string_view serviceClass) {

@@ -25,7 +25,8 @@ public:
 
     ServiceBinding* GetBinding(std::string_view serviceClass);
     /// Replaces the binding of that class, if there is one.
-    void AddBinding(std::string_view serviceClass, SceneObject* serviceTemplate = nullptr, Asset* serviceAsset = nullptr);
+    void AddBinding(std::string_view serviceClass, SceneObject* serviceTemplate = nullptr,
+                    Asset* serviceAsset = nullptr);
     void RemoveBinding(std::string_view serviceClass);
 
     std::vector<ServiceBinding> serviceBindings;

@@ -7,7 +7,8 @@
 
 namespace Inkvale {
 
-void RemoteAvailabilityService::InitializeService(IServiceContainer& container, Callback<> onCompleteCallback, ErrorCallback onErrorCallback) {
+void RemoteAvailabilityService::InitializeService(IServiceContainer& container, Callback<> onCompleteCallback,
+                                                  ErrorCallback onErrorCallback) {
     const auto abTests = container.GetService<General::IAbTestService>();
     const auto data = abTests ? abTests->GetTestData<RemoteAvailabilityAbTestData>() : nullptr;
     isRefused = data && !data->isApplicationEnabled;

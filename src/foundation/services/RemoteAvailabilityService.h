@@ -14,7 +14,8 @@ class RemoteAvailabilityService final : public Object, public IInitializableServ
 public:
     static InitQueueServiceAttribute InitQueueService() { return {3}; }
 
-    void InitializeService(IServiceContainer& container, Callback<> onCompleteCallback, ErrorCallback onErrorCallback) override;
+    void InitializeService(IServiceContainer& container, Callback<> onCompleteCallback,
+                           ErrorCallback onErrorCallback) override;
     bool HaltsStartUpOnFailure() const override { return isRefused; }
 
 private:

@@ -19,7 +19,8 @@ struct ServiceClass {
 
     template <class T>
     static ServiceClass Of() {
-        static_assert(requires { T::InitQueueService(); }, "The type must implement by InitQueueServiceAttribute attribute!");
+        static_assert(
+            requires { T::InitQueueService(); }, "The type must implement by InitQueueServiceAttribute attribute!");
         return {ServiceType::Of<T>(), T::InitQueueService(), &Create<T>,
                 [](SceneObject& object) -> ServiceInstance { return object.GetComponent<T>(); }};
     }

@@ -13,6 +13,8 @@ struct Registry {
 
 }  // namespace
 
-IServiceContainer& Services::Container() { return ClassWide<Registry>().container; }
+IServiceContainer& Services::Container() {
+    return ClassWide<Registry>().container;
+}
 
 }  // namespace Inkvale

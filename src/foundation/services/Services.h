@@ -93,7 +93,11 @@ public:
 
     template <class TInterface, class TService>
     static EngineFluentDescriptor<TService> CreateEngineService(TService* instance) {
-        return CreateEngineService<TService>().template BindTo<TInterface>().SetInstantiateOnDemand(false).SetImplementationInstance(instance).SetUseInstance();
+        return CreateEngineService<TService>()
+            .template BindTo<TInterface>()
+            .SetInstantiateOnDemand(false)
+            .SetImplementationInstance(instance)
+            .SetUseInstance();
     }
 
 private:

@@ -73,16 +73,20 @@ void ServicesInitializer::Service_OnServiceInitialized(General::IInitializable* 
 void ServicesInitializer::RecordAnswer(General::IInitializable* service, InitializationStatus status) {
     if (status == InitializationStatus::Failed) {
         isAnyServiceInitializationFailed = true;
-        CustomDebug::LogErrorFormat("Service {0} initialized with status {1}", service ? TypeName(typeid(*service)) : "", EnumName(status));
-        if (std::erase(availableServices, service) > 0) AvailableServices_OnCollectionChanged(CollectionChange::Remove, service);
+        CustomDebug::LogErrorFormat("Service {0} initialized with status {1}",
+                                    service ? TypeName(typeid(*service)) : "", EnumName(status));
+        if (std::erase(availableServices, service) > 0)
+            AvailableServices_OnCollectionChanged(CollectionChange::Remove, service);
     } else if (ArrayExtension::AddExclusive(availableServices, service)) {
         AvailableServices_OnCollectionChanged(CollectionChange::Add, service);
     }
 
     std::erase(initializingServices, service);
     if (!initializingServices.empty()) return;
-    const auto aggregate = isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
-    Scheduler::Instance()->CallMethodWithDelay(this, [this, aggregate] { Report(aggregate); }, 0);
+    const auto aggregate =
+        isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, [this, aggregate] { Report(aggregate); }, 0);
 }
 
 void ServicesInitializer::Report(InitializationStatus status) {

@@ -34,7 +34,8 @@ void SingletonRecord::InternalAwake(const std::type_info& type, Component& woken
 
 void SingletonRecord::InternalDestroy(const std::type_info& type) {
     if (globalInstanceCount < 1) {
-        CustomDebug::LogWarningFormat("More instances of the singleton {0} were destroyed than had woken", TypeName(type));
+        CustomDebug::LogWarningFormat("More instances of the singleton {0} were destroyed than had woken",
+                                      TypeName(type));
         return;
     }
     if (--globalInstanceCount > 0) return;

@@ -14,10 +14,14 @@ IDataStateService* DataStateService::Instance() {
 }
 
 InitQueueServiceAttribute DataStateService::InitQueueService() {
-    return {.order = -667, .bindTo = ServiceType::Of<IDataStateService>(), .sharedInstance = []() -> ServiceInstance { return Instance(); }};
+    return {.order = -667, .bindTo = ServiceType::Of<IDataStateService>(), .sharedInstance = []() -> ServiceInstance {
+                return Instance();
+            }};
 }
 
-void DataStateService::InitializeService(IServiceContainer&, Callback<> onCompleteCallback, ErrorCallback) { onCompleteCallback(); }
+void DataStateService::InitializeService(IServiceContainer&, Callback<> onCompleteCallback, ErrorCallback) {
+    onCompleteCallback();
+}
 
 void DataStateService::Remove(std::string_view path) {
     // Not through CustomPreferenceStore, which would flush.

@@ -12,7 +12,8 @@ public:
     static IDataStateService* Instance();
     static InitQueueServiceAttribute InitQueueService();
 
-    void InitializeService(IServiceContainer& container, Callback<> onCompleteCallback, ErrorCallback onErrorCallback) override;
+    void InitializeService(IServiceContainer& container, Callback<> onCompleteCallback,
+                           ErrorCallback onErrorCallback) override;
     void Remove(std::string_view path) override;
 
 private:

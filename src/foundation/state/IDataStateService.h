@@ -51,7 +51,9 @@ private:
     static float Load(std::string_view key, float fallback) { return Prefs::GetFloat(key, fallback); }
     static bool Load(std::string_view key, bool fallback) { return Prefs::GetBool(key, fallback); }
     static DateTime Load(std::string_view key, DateTime fallback) { return Prefs::GetDateTime(key, fallback); }
-    static std::string Load(std::string_view key, const std::string& fallback) { return Prefs::GetString(key, fallback); }
+    static std::string Load(std::string_view key, const std::string& fallback) {
+        return Prefs::GetString(key, fallback);
+    }
     template <class T>
     static T Load(std::string_view key, const T& fallback) {
         return Prefs::GetObjectValue(key, fallback);

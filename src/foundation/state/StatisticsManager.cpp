@@ -4,43 +4,70 @@
 
 namespace Inkvale {
 
-bool StatisticsManager::IsVibrationEnabled() const { return CustomPreferenceStore::GetBool(SettingsVibrationState, IsVibrationEnabledByDefault); }
-
-void StatisticsManager::SetIsVibrationEnabled(bool value) {CustomPreferenceStore::SetBool(SettingsVibrationState, value);
+bool StatisticsManager::IsVibrationEnabled() const {
+    return CustomPreferenceStore::GetBool(SettingsVibrationState, IsVibrationEnabledByDefault);
 }
 
-bool StatisticsManager::IsMusicEnabled() const { return CustomPreferenceStore::GetBool(SettingsMusicState, IsMusicEnabledByDefault); }
-
-void StatisticsManager::SetIsMusicEnabled(bool value) {CustomPreferenceStore::SetBool(SettingsMusicState, value);
+void StatisticsManager::SetIsVibrationEnabled(bool value) {
+    CustomPreferenceStore::SetBool(SettingsVibrationState, value);
 }
 
-bool StatisticsManager::IsSoundEnabled() const { return CustomPreferenceStore::GetBool(SettingsSoundState, IsSoundEnabledByDefault); }
-
-void StatisticsManager::SetIsSoundEnabled(bool value) {CustomPreferenceStore::SetBool(SettingsSoundState, value);
+bool StatisticsManager::IsMusicEnabled() const {
+    return CustomPreferenceStore::GetBool(SettingsMusicState, IsMusicEnabledByDefault);
 }
 
-int StatisticsManager::CurrentLevelNumber() const { return CustomPreferenceStore::GetInt(CurrentLevelNumberKey, CurrentLevelNumberByDefault); }
-
-void StatisticsManager::SetCurrentLevelNumber(int value) {if (value == CurrentLevelNumber()) return; CustomPreferenceStore::SetInt(CurrentLevelNumberKey, value); OnCurrentLevelChanged.Raise(value);
+void StatisticsManager::SetIsMusicEnabled(bool value) {
+    CustomPreferenceStore::SetBool(SettingsMusicState, value);
 }
 
-int StatisticsManager::CurrentKeysCount() const { return CustomPreferenceStore::GetInt(CurrentKeysCountKey, CurrentKeysCountByDefault); }
-
-void StatisticsManager::SetCurrentKeysCount(int value) {if (value != CurrentKeysCount()) CustomPreferenceStore::SetInt(CurrentKeysCountKey, value);
+bool StatisticsManager::IsSoundEnabled() const {
+    return CustomPreferenceStore::GetBool(SettingsSoundState, IsSoundEnabledByDefault);
 }
 
-int StatisticsManager::CurrentStarsCount() const { return CustomPreferenceStore::GetInt(CurrentStarsCountKey, CurrentStarsCountByDefault); }
-
-void StatisticsManager::SetCurrentStarsCount(int value) {if (value != CurrentStarsCount()) CustomPreferenceStore::SetInt(CurrentStarsCountKey, value);
+void StatisticsManager::SetIsSoundEnabled(bool value) {
+    CustomPreferenceStore::SetBool(SettingsSoundState, value);
 }
 
-int StatisticsManager::SoftCurrency() const { return CustomPreferenceStore::GetInt(SoftCurrencyKey, SoftCurrencyDefault); }
-
-void StatisticsManager::SetSoftCurrency(int value) {if (value != SoftCurrency()) CustomPreferenceStore::SetInt(SoftCurrencyKey, value);
+int StatisticsManager::CurrentLevelNumber() const {
+    return CustomPreferenceStore::GetInt(CurrentLevelNumberKey, CurrentLevelNumberByDefault);
 }
 
-std::string StatisticsManager::CountryCode() const { return CustomPreferenceStore::GetString(CountryCodeKey); }
+void StatisticsManager::SetCurrentLevelNumber(int value) {
+    if (value == CurrentLevelNumber()) return;
+    CustomPreferenceStore::SetInt(CurrentLevelNumberKey, value);
+    OnCurrentLevelChanged.Raise(value);
+}
 
-void StatisticsManager::SetCountryCode(std::string_view value) { CustomPreferenceStore::SetString(CountryCodeKey, value); }
+int StatisticsManager::CurrentKeysCount() const {
+    return CustomPreferenceStore::GetInt(CurrentKeysCountKey, CurrentKeysCountByDefault);
+}
+
+void StatisticsManager::SetCurrentKeysCount(int value) {
+    if (value != CurrentKeysCount()) CustomPreferenceStore::SetInt(CurrentKeysCountKey, value);
+}
+
+int StatisticsManager::CurrentStarsCount() const {
+    return CustomPreferenceStore::GetInt(CurrentStarsCountKey, CurrentStarsCountByDefault);
+}
+
+void StatisticsManager::SetCurrentStarsCount(int value) {
+    if (value != CurrentStarsCount()) CustomPreferenceStore::SetInt(CurrentStarsCountKey, value);
+}
+
+int StatisticsManager::SoftCurrency() const {
+    return CustomPreferenceStore::GetInt(SoftCurrencyKey, SoftCurrencyDefault);
+}
+
+void StatisticsManager::SetSoftCurrency(int value) {
+    if (value != SoftCurrency()) CustomPreferenceStore::SetInt(SoftCurrencyKey, value);
+}
+
+std::string StatisticsManager::CountryCode() const {
+    return CustomPreferenceStore::GetString(CountryCodeKey);
+}
+
+void StatisticsManager::SetCountryCode(std::string_view value) {
+    CustomPreferenceStore::SetString(CountryCodeKey, value);
+}
 
 }  // namespace Inkvale

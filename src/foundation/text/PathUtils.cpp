@@ -6,9 +6,10 @@
 #include <fmt/core.h>
 #include <fnmatch.h>
 
-#include "engine/assets/Assets.h"
+
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/text/StringExtension.h"
+#include "platform/Platform.h"
 
 namespace Inkvale {
 namespace {
@@ -21,7 +22,9 @@ std::string WithPrefix(std::string_view prefix, std::string_view path) {
 
 }  // namespace
 
-std::string PathUtils::GetDataRoot() { return Assets::Root().string(); }
+std::string PathUtils::GetDataRoot() {
+    return Platform::Folders().shippedFiles.string();
+}
 
 std::string PathUtils::GetStreamingAssetsFile(std::string_view fileName, std::optional<std::string_view> extension) {
     const std::string path = AppendPathComponent(GetDataRoot(), fileName);
@@ -36,8 +39,12 @@ std::string PathUtils::AppendPathExtension(std::string_view path, std::string_vi
     return fmt::format("{}.{}", path, extension);
 }
 
-std::string PathUtils::AppendWwwFilePrefix(std::string_view path) { return WithPrefix(WWW_FILE_PREFIX, path); }
-std::string PathUtils::AppendWwwJarPrefix(std::string_view path) { return WithPrefix(WWW_JAR_PREFIX, path); }
+std::string PathUtils::AppendWwwFilePrefix(std::string_view path) {
+    return WithPrefix(WWW_FILE_PREFIX, path);
+}
+std::string PathUtils::AppendWwwJarPrefix(std::string_view path) {
+    return WithPrefix(WWW_JAR_PREFIX, path);
+}
 
 std::string PathUtils::RemoveWwwPrefixes(std::string_view address) {
     for (const std::string_view prefix : {WWW_JAR_PREFIX, WWW_FILE_PREFIX}) {

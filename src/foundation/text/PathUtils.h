@@ -21,10 +21,17 @@ public:
 
     /// The folder of shipped files.
     static std::string GetDataRoot();
-    static std::string GetStreamingAssetsFile(std::string_view fileName, std::optional<std::string_view> extension = {});
-    static std::string GetStreamingAssetsCsv(std::string_view name) { return GetStreamingAssetsFile(name, CSV_EXTENSION); }
-    static std::string GetStreamingAssetsPng(std::string_view name) { return GetStreamingAssetsFile(name, PNG_EXTENSION); }
-    static std::string GetStreamingAssetsCaf(std::string_view name) { return GetStreamingAssetsFile(name, CAF_EXTENSION); }
+    static std::string GetStreamingAssetsFile(std::string_view fileName,
+                                              std::optional<std::string_view> extension = {});
+    static std::string GetStreamingAssetsCsv(std::string_view name) {
+        return GetStreamingAssetsFile(name, CSV_EXTENSION);
+    }
+    static std::string GetStreamingAssetsPng(std::string_view name) {
+        return GetStreamingAssetsFile(name, PNG_EXTENSION);
+    }
+    static std::string GetStreamingAssetsCaf(std::string_view name) {
+        return GetStreamingAssetsFile(name, CAF_EXTENSION);
+    }
 
     /// A rooted component replaces the path.
     static std::string AppendPathComponent(std::string_view path, std::string_view component);

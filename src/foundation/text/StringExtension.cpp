@@ -8,8 +8,12 @@ namespace {
 
 constexpr std::string_view Digits = "0123456789";
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+char ToLower(char c) {
+    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string ShortenDigits(std::string_view digits) {
     if (digits.size() < 4) return std::string(digits);

@@ -8,9 +8,13 @@
 namespace Inkvale {
 namespace {
 
-std::string TwoDigits(int value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value)); }
+std::string TwoDigits(int value) {
+    return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value));
+}
 
-std::string Pair(int first, int second) { return TwoDigits(first) + ":" + TwoDigits(second); }
+std::string Pair(int first, int second) {
+    return TwoDigits(first) + ":" + TwoDigits(second);
+}
 
 }  // namespace
 

@@ -18,6 +18,8 @@ Version::Version(std::string_view text) {
     }
 }
 
-std::string Version::ToString() const { return fmt::to_string(fmt::join(components, ".")); }
+std::string Version::ToString() const {
+    return fmt::to_string(fmt::join(components, "."));
+}
 
 }  // namespace Inkvale

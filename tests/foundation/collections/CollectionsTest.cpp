@@ -53,7 +53,8 @@ TEST(ArrayExtension, WalksInTheOrderCallersRelyOn) {
 TEST(StackRandomizer, WithAFullStackEveryRunOfPicksHoldsEachCandidateOnce) {
     StackRandomizer randomizer(10, 5, 99);
     Ints picks;
-    ArrayExtension::InitWith(picks, [&] { return randomizer.GetRandomIndex(); }, 20);
+    ArrayExtension::InitWith(
+        picks, [&] { return randomizer.GetRandomIndex(); }, 20);
     for (auto run = picks.begin(); run + 5 <= picks.end(); ++run) {
         EXPECT_THAT(Ints(run, run + 5), testing::UnorderedElementsAre(10, 11, 12, 13, 14));
     }

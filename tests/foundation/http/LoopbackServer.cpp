@@ -46,11 +46,13 @@ LoopbackServer::~LoopbackServer() {
     close(listener);
 }
 
-std::string LoopbackServer::Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+std::string LoopbackServer::Url(std::string_view path) const {
+    return fmt::format("http://127.0.0.1:{}{}", port, path);
+}
 
 void LoopbackServer::Answer(int code, std::string_view body, std::string_view headerLines) {
-    AnswerRaw(fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", code, body.size(),
-                          headerLines, body));
+    AnswerRaw(fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", code,
+                          body.size(), headerLines, body));
 }
 
 void LoopbackServer::AnswerRaw(std::string bytes) {

@@ -12,7 +12,9 @@ namespace {
 
 using Floats = std::vector<float>;
 
-auto Near(const Floats& roots) { return testing::Pointwise(testing::FloatNear(2e-3f), roots); }
+auto Near(const Floats& roots) {
+    return testing::Pointwise(testing::FloatNear(2e-3f), roots);
+}
 
 Floats Sorted(Floats values) {
     std::ranges::sort(values);

@@ -13,9 +13,15 @@ using Cases = std::initializer_list<std::pair<const char*, const char*>>;
 using testing::ElementsAre;
 
 TEST(StringExtension, ShortensNumbersWithoutRoundingUp) {
-    for (const auto& [text, expected] : Cases{{"999", "999"}, {"1000", "1k"}, {"1050", "1k"}, {"1999", "1.9k"},
-             {"12345", "12.3k"}, {"123456", "123k"}, {"1234567", "1.2M"}, {"12345678901", "12345M"},
-             {"-1234 of 20000 pts", "-1.2k of 20k pts"}}) {
+    for (const auto& [text, expected] : Cases{{"999", "999"},
+                                              {"1000", "1k"},
+                                              {"1050", "1k"},
+                                              {"1999", "1.9k"},
+                                              {"12345", "12.3k"},
+                                              {"123456", "123k"},
+                                              {"1234567", "1.2M"},
+                                              {"12345678901", "12345M"},
+                                              {"-1234 of 20000 pts", "-1.2k of 20k pts"}}) {
         EXPECT_EQ(StringExtension::GetShortNumberForm(text), expected);
     }
 }

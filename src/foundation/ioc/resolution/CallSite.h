@@ -6,7 +6,15 @@
 
 namespace Inkvale {
 
-enum class CallSiteKind { Transient = 0, Scope = 1, Singleton = 2, Activator = 3, Constructor = 4, Constant = 5, Factory = 6 };
+enum class CallSiteKind {
+    Transient = 0,
+    Scope = 1,
+    Singleton = 2,
+    Activator = 3,
+    Constructor = 4,
+    Constant = 5,
+    Factory = 6
+};
 
 struct CallSite;
 using CallSitePlan = std::shared_ptr<const CallSite>;

@@ -17,7 +17,8 @@ std::string Signature(ServiceType type, const ServiceConstructor& constructor) {
 }
 
 bool Covers(const ServiceConstructor& best, const ServiceConstructor& other) {
-    return std::ranges::all_of(other.parameters, [&](ServiceType type) { return ArrayExtension::Contains(best.parameters, type); });
+    return std::ranges::all_of(other.parameters,
+                               [&](ServiceType type) { return ArrayExtension::Contains(best.parameters, type); });
 }
 
 }  // namespace
@@ -47,9 +48,11 @@ CallSite CallSiteFactory::CreateConstructorCallSite(const ServiceDescriptor& des
     if (constructors.empty()) {
         throw std::logic_error(fmt::format(
             "A suitable constructor for type '{}' could not be located. Ensure the type is concrete and services are "
-            "registered for all parameters of a public constructor.", type.DisplayName()));
+            "registered for all parameters of a public constructor.",
+            type.DisplayName()));
     }
-    if (constructors.size() == 1 && constructors.front().parameters.empty()) return {ActivatorCallSite{constructors.front()}};
+    if (constructors.size() == 1 && constructors.front().parameters.empty())
+        return {ActivatorCallSite{constructors.front()}};
     std::ranges::stable_sort(constructors, std::greater(), [](const auto& each) { return each.parameters.size(); });
 
     CheckCircularDependency(type);
@@ -59,14 +62,16 @@ CallSite CallSiteFactory::CreateConstructorCallSite(const ServiceDescriptor& des
         if (!IsUsable(constructor)) continue;
         if (!best) best = &constructor;
         if (!Covers(*best, constructor)) {
-            throw std::logic_error(fmt::format("Unable to activate type '{}'. The following constructors are ambiguous:\n{}\n{}",
-                                               type.DisplayName(), Signature(type, *best), Signature(type, constructor)));
+            throw std::logic_error(
+                fmt::format("Unable to activate type '{}'. The following constructors are ambiguous:\n{}\n{}",
+                            type.DisplayName(), Signature(type, *best), Signature(type, constructor)));
         }
     }
     if (!best) {
-        throw std::logic_error(fmt::format(
-            "No constructor for type '{}' can be instantiated using services from the service container and default values.",
-            type.DisplayName()));
+        throw std::logic_error(
+            fmt::format("No constructor for type '{}' can be instantiated using services from the service container "
+                        "and default values.",
+                        type.DisplayName()));
     }
     chain.pop_back();
     return {ConstructorCallSite{*best}};
@@ -74,7 +79,8 @@ CallSite CallSiteFactory::CreateConstructorCallSite(const ServiceDescriptor& des
 
 void CallSiteFactory::CheckCircularDependency(ServiceType type) const {
     if (!ArrayExtension::Contains(chain, type)) return;
-    std::string message = fmt::format("A circular dependency was detected for the service of type '{}'.\n", type.DisplayName());
+    std::string message =
+        fmt::format("A circular dependency was detected for the service of type '{}'.\n", type.DisplayName());
     for (const ServiceType& link : chain) message += link.DisplayName() + " ->\n";
     throw std::logic_error(message + type.DisplayName());
 }

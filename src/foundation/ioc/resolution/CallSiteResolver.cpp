@@ -22,7 +22,9 @@ ServiceInstance CallSiteResolver::Visit(const SingletonCallSite& site) const {
     return CallSiteResolver(scope.Engine().RootScope()).Visit(static_cast<const ScopedCallSite&>(site));
 }
 
-ServiceInstance CallSiteResolver::Visit(const ActivatorCallSite& site) const { return site.constructorInfo.invoke({}); }
+ServiceInstance CallSiteResolver::Visit(const ActivatorCallSite& site) const {
+    return site.constructorInfo.invoke({});
+}
 
 ServiceInstance CallSiteResolver::Visit(const ConstructorCallSite& site) const {
     std::vector<ServiceInstance> arguments;
@@ -32,8 +34,12 @@ ServiceInstance CallSiteResolver::Visit(const ConstructorCallSite& site) const {
     return site.constructorInfo.invoke(arguments);
 }
 
-ServiceInstance CallSiteResolver::Visit(const ConstantCallSite& site) const { return site.implementationInstance; }
+ServiceInstance CallSiteResolver::Visit(const ConstantCallSite& site) const {
+    return site.implementationInstance;
+}
 
-ServiceInstance CallSiteResolver::Visit(const FactoryCallSite& site) const { return site.implementationFactory(&scope); }
+ServiceInstance CallSiteResolver::Visit(const FactoryCallSite& site) const {
+    return site.implementationFactory(&scope);
+}
 
 }  // namespace Inkvale

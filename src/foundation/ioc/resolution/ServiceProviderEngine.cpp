@@ -10,7 +10,8 @@ namespace Inkvale {
 ServiceProviderEngine::ServiceProviderEngine(ServiceContainerOptions options) : options(options), rootScope(Unowned()) {
     for (const ServiceType type : {ServiceType::Of<IServiceProvider>(), ServiceType::Of<IServiceContainer>(),
                                    ServiceType::Of<IServiceScopeFactory>()}) {
-        AddService({.implementationType = type, .bindings = {{type}}, .implementationInstance = ServiceInstance::Weak(*this)});
+        AddService(
+            {.implementationType = type, .bindings = {{type}}, .implementationInstance = ServiceInstance::Weak(*this)});
     }
 }
 
@@ -27,19 +28,21 @@ void ServiceProviderEngine::AddService(const ServiceDescriptor& descriptor) {
 
     const std::scoped_lock lock(mutex);
     if (implementations.contains(type)) {
-        throw std::logic_error(fmt::format(
-            "Unable to add a new service of type '{}'. The service container already contains a service with the same type.",
-            type.DisplayName()));
+        throw std::logic_error(
+            fmt::format("Unable to add a new service of type '{}'. The service container already contains a service "
+                        "with the same type.",
+                        type.DisplayName()));
     }
     // Changed on a copy, so that a binding that is refused leaves none of the others behind.
     auto extended = bindings;
     for (const ServiceBinding& binding : descriptor.bindings) {
         ServiceEntityCollection& bound = extended[binding.type];
         if (bound.options == Options::Exclusive) {
-            throw std::logic_error(fmt::format(
-                "Unable to make a binding between a service of type '{}' and a service abstraction of type '{}' because "
-                "the abstraction is already reserved by another service and marked as exclusive.",
-                type.DisplayName(), binding.type.DisplayName()));
+            throw std::logic_error(
+                fmt::format("Unable to make a binding between a service of type '{}' and a service abstraction of type "
+                            "'{}' because "
+                            "the abstraction is already reserved by another service and marked as exclusive.",
+                            type.DisplayName(), binding.type.DisplayName()));
         }
         if (binding.options == Options::Exclusive && !bound.entities.empty()) {
             throw std::logic_error(fmt::format(

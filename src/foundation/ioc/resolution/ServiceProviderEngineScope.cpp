@@ -14,12 +14,13 @@ void ServiceProviderEngineScope::Dispose() {
     if (isDisposed.exchange(true)) return;
     const auto captured = std::exchange(disposables, {});
     for (auto each = captured.rbegin(); each != captured.rend(); ++each) {
-if (auto* disposable = each->As<IDisposable>()) disposable->Dispose();
-}
+        if (auto* disposable = each->As<IDisposable>()) disposable->Dispose();
+    }
     resolvedServices.clear();
 }
 
-ServiceInstance ServiceProviderEngineScope::GetOrCreate(ServiceType key, const std::function<ServiceInstance()>& create) {
+ServiceInstance ServiceProviderEngineScope::GetOrCreate(ServiceType key,
+                                                        const std::function<ServiceInstance()>& create) {
     const std::scoped_lock lock(mutex);
     if (const auto found = resolvedServices.find(key); found != resolvedServices.end()) return found->second;
     ServiceInstance service = create();
