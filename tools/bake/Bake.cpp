@@ -4,6 +4,7 @@
 #include "bake/art/ArtStep.h"
 #include "bake/audio/AudioStep.h"
 #include "bake/documents/DocumentStep.h"
+#include "bake/documents/GuidStep.h"
 #include "bake/text/FontStep.h"
 #include "bake/text/TermStep.h"
 
@@ -14,11 +15,12 @@ using Step = void (*)(BakeContext&);
 
 /// These write the assets. None may depend on another's outputs.
 const std::vector<Step> Steps = {
-    BakeArt, BakeAudio, BakeDocuments, BakeFonts, BakeTerms,
+    BakeArt, BakeAudio, BakeDocuments, BakeFonts, BakeShippedFiles, BakeTerms,
 };
 
 /// These read the finished assets, and run only when every step has succeeded.
 const std::vector<Step> Checks = {
+    BakeGuidMap,
     CheckDocuments,
 };
 

@@ -24,8 +24,7 @@ void GUIDMapper::Parse() {
     const auto start = std::chrono::steady_clock::now();
     const std::optional<std::string> text = Assets::ReadFile(MapFile);
     if (!text)
-        return CustomDebug::LogError("GUIDMapper.Error can't find file : " +
-                                     (Assets::Root() / MapFile).string());
+        return CustomDebug::LogError("GUIDMapper.Error can't find file : " + (Assets::Root() / MapFile).string());
 
     const Json map = Json::Parse(*text);
     for (const auto& [guid, path] : map.AsObject()) state.guidMap.emplace(guid, path.AsString());

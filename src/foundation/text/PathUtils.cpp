@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 #include <fnmatch.h>
 
-
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/text/StringExtension.h"
 #include "platform/Platform.h"
