@@ -5,6 +5,7 @@ namespace Inkvale {
 void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterSkeletonTypes();
+    RegisterAnimationTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterUiTypes();

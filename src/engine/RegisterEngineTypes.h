@@ -8,6 +8,7 @@ void RegisterEngineTypes();
 void RegisterPhysicsTypes();
 void RegisterSceneTypes();
 void RegisterSkeletonTypes();
+void RegisterAnimationTypes();
 void RegisterRenderTypes();
 void RegisterUiTypes();
 void RegisterTextTypes();

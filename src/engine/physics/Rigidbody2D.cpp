@@ -88,6 +88,10 @@ void Rigidbody2D::MoveRotation(float degrees) {
     proxy->goalAngle = degrees;
 }
 
+Vector2 Rigidbody2D::GoalPosition() const {
+    return proxy->goalPosition.value_or(Position());
+}
+
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     proxy->Push(force, std::nullopt, mode);
 }

@@ -70,6 +70,8 @@ public:
     /// Afterwards it has the velocity that it was last given. A static or unsimulated body is put there at once.
     void MovePosition(Vector2 goal);
     void MoveRotation(float degrees);
+    /// The goal of a `MovePosition` that is still to be made, or else its position.
+    Vector2 GoalPosition() const;
 
     /// A force lasts one step. These act on a simulated dynamic body only, and wake it.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);

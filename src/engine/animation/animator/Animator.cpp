@@ -291,6 +291,7 @@ void Animator::Pose() {
 
     const float weight = state.blend > 0 ? Evaluate(Ease::OutQuad, blendTime / state.blend) : 1;
     isPoseFinal = weight == 1 && time == state.length && !state.loops;
+    // Activating an object runs its code, which may swap the controller and so empty the bindings.
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         if (state.tracks[i])
             bindings[i].Drive(state.tracks[i]->Evaluate(time), weight);
