@@ -1,0 +1,93 @@
+#include "foundation/native/PnActivity.h"
+
+#include "engine/base/ClassWide.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/native/PnAndroidJavaCallback.h"
+#include "foundation/native/PnAndroidJavaSingletone.h"
+#include "foundation/scheduling/Scheduler.h"
+
+namespace Inkvale {
+
+namespace {
+
+using Java = PnAndroidJavaSingletone<PnActivity>;
+
+constexpr std::size_t ButtonCount = 3;
+
+struct Visibility {
+    bool isForegroundPending = false;
+};
+
+void DeliverPendingForeground() {
+    if (std::exchange(ClassWide<Visibility>().isForegroundPending, false)) PnActivity::OnChangeVisibleState.Raise(true);
+}
+
+}  // namespace
+
+void PnActivity::RegisterVisibilityCallback() {
+    if (OnChangeVisibleState.HasHandlers()) return;
+    Java::CallStatic("PnActivitySetCallbackChangeVisibleState",
+                     {PnAndroidJavaCallback::ProxyCallback(Callback<bool>(InvokeOnChangeVisibleState))});
+}
+
+void PnActivity::InvokeOnChangeVisibleState(bool isVisible) {
+    if (!OnChangeVisibleState.HasHandlers()) return;
+    if (isVisible) {
+        ClassWide<Visibility>().isForegroundPending = true;
+        Scheduler::Instance()->CallMethodWithDelay(Scheduler::Instance(), Callback<>(DeliverPendingForeground), 0);
+        return;
+    }
+    // Otherwise a return that is followed by leaving before the next tick would be heard after it.
+    DeliverPendingForeground();
+    OnChangeVisibleState.Raise(false);
+}
+
+bool PnActivity::IsNeedUpdate() {
+    return Java::CallStatic<bool>("PnActivityIsNeedToUpdate");
+}
+
+void PnActivity::SetDebugEnable(bool value) {
+    Java::CallStatic("PnActivitySetDebugEnable", {value});
+}
+
+bool PnActivity::IsReferrerInfoValid() {
+    return Java::CallStatic<bool>("PnActivityGetIsReferrerInfoValid");
+}
+
+std::string PnActivity::ReferrerScheme() {
+    return Java::CallStatic<std::string>("PnActivityGetReferrerScheme");
+}
+
+std::string PnActivity::ReferrerInfo() {
+    return Java::CallStatic<std::string>("PnActivityGetReferrerInfo");
+}
+
+std::string PnActivity::ReferrerString() {
+    return Java::CallStatic<std::string>("PnActivityGetReferrerString");
+}
+
+void PnActivity::ProcessReferrer() {
+    Java::CallStatic("PnActivityProcessReferrer");
+}
+
+void PnActivity::ShowToast(const std::string& text) {
+    Java::CallStatic("PnActivityShowToast", {text});
+}
+
+void PnActivity::ShowPopup(const std::string& title, const std::string& message, bool isCancelable,
+                           std::span<const PnAndroidButtonOnPopup> buttons, bool isBoldAcceptButton) {
+    CustomDebug::Log("ShowPopup " + title + ": " + message);
+
+    std::vector<std::string> labels(ButtonCount);
+    std::array<NativeValue, ButtonCount> proxies;
+    for (const PnAndroidButtonOnPopup& button : buttons) {
+        const auto index = static_cast<std::size_t>(button.index);
+        if (index >= ButtonCount) continue;
+        labels[index] = button.label;
+        proxies[index] = PnAndroidJavaCallback::ProxyCallback(button.clickCallback);
+    }
+    Java::CallStatic("PnActivityShowPopup",
+                     {title, message, isCancelable, labels, proxies[0], proxies[1], proxies[2], isBoldAcceptButton});
+}
+
+}  // namespace Inkvale
