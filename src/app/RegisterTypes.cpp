@@ -1,11 +1,13 @@
 #include "app/RegisterTypes.h"
 
 #include "engine/RegisterEngineTypes.h"
+#include "foundation/RegisterFoundationTypes.h"
 
 namespace Inkvale {
 
 void RegisterTypes() {
     RegisterEngineTypes();
+    RegisterFoundationTypes();
 }
 
 }  // namespace Inkvale

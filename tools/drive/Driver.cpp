@@ -6,9 +6,11 @@
 #include "drive/commands/Commands.h"
 #include "engine/base/Journal.h"
 #include "engine/base/Random.h"
+#include "engine/base/ThreadPool.h"
 #include "engine/base/WallClock.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/AppLifecycle.h"
+#include "foundation/diagnostics/CustomDebug.h"
 #include "platform/NetworkState.h"
 #include "platform/SystemNotices.h"
 #include "platform/desktop/DesktopServices.h"
@@ -38,6 +40,8 @@ Driver::Driver(DriveOptions chosen)
       }),
       app(OpenPlatform(options, temporarySaves)) {
     Log::SetPrintLevel(LogLevel::Warning);
+    CustomDebug::WriteInEveryBuild();
+    ThreadPool::SetLockstep(true);
     Random::Seed(options.seed);
     WallClock::SetUtcOffset(TimeSpan::Zero());
     WallClock::Set(options.clock);
