@@ -1,12 +1,14 @@
 #include "engine/ui/graphics/Graphic.h"
 
 #include "engine/base/Fields.h"
+#include "engine/render/Material.h"
 
 namespace Inkvale {
 
 void Graphic::Fields(FieldVisitor& visit) {
     UiBehaviour::Fields(visit);
     visit("color", color);
+    visit("material", material);
     visit("raycastTarget", raycastTarget);
     visit("raycastPadding", raycastPadding);
 }

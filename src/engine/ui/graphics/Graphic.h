@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "engine/base/Color.h"
@@ -28,8 +27,8 @@ public:
     virtual void Draw(MeshBatch& batch, Color tint) = 0;
 
     Color color;
-    /// Null is the plain one. Clones share it, so assign a copy before changing it.
-    std::shared_ptr<Material> material;
+    /// Null is the plain one. It is shared: to change it, assign a `Copy` and keep that alive.
+    Ref<Material> material;
     /// Whether its rectangle catches touches, whatever its alpha. Off by default, as most graphics only decorate.
     bool raycastTarget = false;
     /// Shrinks what catches touches; negative values enlarge it.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/controls/Selectable.h"
+
+namespace Inkvale {
+
+class UiText;
+
+/// A line of text that the player types. A tap gives it the focus, Return submits, and Escape puts back what it held.
+class InputField final : public Selectable {
+public:
+    void Fields(FieldVisitor& visit) override;
+
+    /// UTF-8.
+    const std::string& Text() const { return text; }
+    /// Drops control characters and what exceeds the limit.
+    void SetText(std::string_view value);
+    bool IsFocused() const { return isFocused; }
+
+    void OnPointerDown(const PointerEventData& pointer) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+
+    Event<const std::string&> OnFocused;
+    Event<const std::string&> OnValueChanged;
+    Event<const std::string&> OnSubmitted;
+
+    Ref<UiText> label;
+    /// Active while there is no text; may be unset.
+    Ref<SceneObject> placeholder;
+    Ref<RectTransform> caret;
+    /// In characters; 0 is no limit.
+    int characterLimit = 0;
+
+private:
+    void Awake() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void Edit();
+    void Store(const std::u32string& characters);
+    void SetFocused(bool value);
+    void Unfocus();
+    void MoveCaret(std::size_t index);
+    void ShowText();
+    void ShowCaret();
+
+    std::string text;
+    std::string textAtFocus;
+    std::size_t caretIndex = 0;
+    double caretMovedAt = 0.0;
+    bool isFocused = false;
+};
+
+}  // namespace Inkvale
