@@ -1,5 +1,15 @@
 #include "drive/Pressable.h"
 
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/IPressListener.h"
+#include "engine/physics/ScenePointer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/InstanceList.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/events/EventSystem.h"
+
 namespace Inkvale {
 namespace {
 
@@ -19,10 +29,28 @@ std::string ShortestName(const std::string& path, const std::vector<Pressable>& 
     return path;
 }
 
+/// UI in front does not keep a press from a collider, but a player would not aim at what it covers.
+std::optional<Vector2> PressPoint(const Collider2D& collider) {
+    std::optional<Vector2> found;
+    InstanceList<Camera>::ForEachEnabled([&](const Camera& camera) {
+        const Vector2 point = camera.WorldToScreenPoint(collider.Bounds().Center());
+        if (found || !Rect::FromMinMax({}, Screen::Size()).Contains(point)) return;
+        if (ScenePointer::ObjectAt(point) == collider.sceneObject && EventSystem::RaycastAll(point).empty()) found = point;
+    });
+    return found;
+}
+
 }  // namespace
 
 std::vector<Pressable> Pressable::FindAll() {
     std::vector<Pressable> all;
+    if (const EventSystem* events = EventSystem::Current()) {
+        for (const auto& [control, point] : events->Pressables()) all.push_back({.path = control->sceneObject->Path(), .screenPoint = point});
+    }
+    for (const Collider2D* collider : Scene::Get().FindAll<Collider2D>()) {
+        if (!collider->GetComponent<IPressListener>()) continue;
+        if (const auto point = PressPoint(*collider)) all.push_back({.path = collider->sceneObject->Path(), .screenPoint = *point});
+    }
     for (Pressable& pressable : all) pressable.name = ShortestName(pressable.path, all);
     return all;
 }

@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Screen.h"
 
 namespace Inkvale {
 namespace {
@@ -16,9 +19,17 @@ Json Buttons() {
     return names;
 }
 
+bool IsOnScreen(const Component& label) {
+    const Canvas* canvas = Canvas::Of(*label.transform);
+    const auto* box = dynamic_cast<const RectTransform*>(label.transform);
+    if (canvas == nullptr || box == nullptr) return true;
+    const Rect screen = Rect::FromMinMax(canvas->ScreenToWorld({}), canvas->ScreenToWorld(Screen::Size()));
+    return canvas->IsActiveAndEnabled() && box->WorldRect().Overlaps(screen);
+}
+
 bool IsVisible(const TextLabel& label) {
     const auto& component = dynamic_cast<const Component&>(label);
-    return component.IsActiveAndEnabled() && label.GetColor().a * CanvasGroup::AlphaAt(*component.transform) > 0;
+    return component.IsActiveAndEnabled() && label.GetColor().a * CanvasGroup::AlphaAt(*component.transform) > 0 && IsOnScreen(component);
 }
 
 Json Texts() {
