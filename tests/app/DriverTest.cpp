@@ -6,10 +6,12 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/base/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/physics/IPressListener.h"
 #include "engine/render/Pixels.h"
 #include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
 #include "platform/SystemNotices.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
 
@@ -45,6 +47,11 @@ private:
     void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause " : "resume "); }
     void OnApplicationQuit() override { Note("quit "); }
     void OnDestroy() override { Note("destroy"); }
+};
+
+struct DriverBell final : Component, IPressListener {
+    void OnRelease() override { ++rings; }
+    int rings = 0;
 };
 
 class DriverTest : public GameTest {
@@ -105,6 +112,38 @@ TEST_F(DriverTest, AFingerStaysDownBetweenCommandsUntilTheBackgroundCancelsIt) {
     EXPECT_EQ(watcher.touches.back().phase, TouchPhase::Stationary);
     Run("background\nforeground\ntouch up 5 5");
     EXPECT_EQ(watcher.touches.back().phase, TouchPhase::Canceled);
+}
+
+TEST_F(DriverTest, OnlyWhatAFingerReachesCanBePressedAndOnlyWhatShowsIsRead) {
+    TypeRegistry::Add<DriverBell>("DriverBell");
+    BootScene(R"({"children": [
+        {"name": "Camera", "position": [0, 0, -100], "Camera": {"isMain": true, "orthographicSize": 96}, "EventSystem": {}},
+        {"name": "Bell", "position": [0, 80], "CircleCollider2D": {"radius": 5}, "DriverBell": {}},
+        {"name": "CoveredBell", "CircleCollider2D": {"radius": 5}, "DriverBell": {}},
+        {"name": "Canvas", "layer": "UI", "rect": {}, "Canvas": {}, "GraphicRaycaster": {}, "children": [
+            {"name": "Left", "rect": {}, "position": [-400, 0], "children": [
+                {"name": "Close", "rect": {"size": 100}, "Image": {"raycastTarget": true}, "Button": {}}]},
+            {"name": "Right", "rect": {}, "position": [400, 0], "children": [
+                {"name": "Close", "rect": {"size": 100}, "Image": {"raycastTarget": true}, "Button": {}}]},
+            {"name": "Covered", "rect": {"size": 100}, "Image": {"raycastTarget": true}, "Button": {}},
+            {"name": "Cover", "rect": {"size": 200}, "Image": {"raycastTarget": true}},
+            {"name": "Shown", "rect": {"size": 200}, "UiText": {"text": "<color=#ff0000>12</color>"}},
+            {"name": "Faded", "rect": {"size": 200}, "CanvasGroup": {"alpha": 0}, "UiText": {"text": "34"}},
+            {"name": "Away", "rect": {"size": 200}, "position": [2000, 0], "UiText": {"text": "56"}}]}]})");
+    const Json state = Run("state");
+    EXPECT_EQ(state.At("buttons").Dump(), R"(["Left/Close","Right/Close","Bell"])");
+    EXPECT_EQ(state.At("texts").Dump(), R"(["12"])");
+
+    std::vector<std::string> clicked;
+    for (Button* button : Scene::Get().FindAll<Button>()) {
+        button->OnClick.Add(button, [&clicked, button] { clicked.push_back(button->sceneObject->Path()); });
+    }
+    Run("press Right/Close\npress Bell");
+    EXPECT_THAT(clicked, testing::ElementsAre("Canvas/Right/Close"));
+    EXPECT_EQ(Scene::Get().Find<DriverBell>()->rings, 1);
+    EXPECT_THAT(ErrorOf("press Covered"), HasSubstr("cannot be pressed"));
+    EXPECT_THAT(ErrorOf("press ose"), HasSubstr("cannot be pressed"));
+    Run("monkey 4000");
 }
 
 TEST_F(DriverTest, ExpectLooksIntoThePreviousAnswer) {

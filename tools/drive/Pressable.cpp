@@ -35,7 +35,8 @@ std::optional<Vector2> PressPoint(const Collider2D& collider) {
     InstanceList<Camera>::ForEachEnabled([&](const Camera& camera) {
         const Vector2 point = camera.WorldToScreenPoint(collider.Bounds().Center());
         if (found || !Rect::FromMinMax({}, Screen::Size()).Contains(point)) return;
-        if (ScenePointer::ObjectAt(point) == collider.sceneObject && EventSystem::RaycastAll(point).empty()) found = point;
+        if (ScenePointer::ObjectAt(point) == collider.sceneObject && EventSystem::RaycastAll(point).empty())
+            found = point;
     });
     return found;
 }
@@ -45,11 +46,13 @@ std::optional<Vector2> PressPoint(const Collider2D& collider) {
 std::vector<Pressable> Pressable::FindAll() {
     std::vector<Pressable> all;
     if (const EventSystem* events = EventSystem::Current()) {
-        for (const auto& [control, point] : events->Pressables()) all.push_back({.path = control->sceneObject->Path(), .screenPoint = point});
+        for (const auto& [control, point] : events->Pressables())
+            all.push_back({.path = control->sceneObject->Path(), .screenPoint = point});
     }
     for (const Collider2D* collider : Scene::Get().FindAll<Collider2D>()) {
         if (!collider->GetComponent<IPressListener>()) continue;
-        if (const auto point = PressPoint(*collider)) all.push_back({.path = collider->sceneObject->Path(), .screenPoint = *point});
+        if (const auto point = PressPoint(*collider))
+            all.push_back({.path = collider->sceneObject->Path(), .screenPoint = *point});
     }
     for (Pressable& pressable : all) pressable.name = ShortestName(pressable.path, all);
     return all;

@@ -3,12 +3,12 @@
 #include "drive/commands/Commands.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLabel.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Screen.h"
 
 namespace Inkvale {
 namespace {
@@ -29,7 +29,8 @@ bool IsOnScreen(const Component& label) {
 
 bool IsVisible(const TextLabel& label) {
     const auto& component = dynamic_cast<const Component&>(label);
-    return component.IsActiveAndEnabled() && label.GetColor().a * CanvasGroup::AlphaAt(*component.transform) > 0 && IsOnScreen(component);
+    return component.IsActiveAndEnabled() && label.GetColor().a * CanvasGroup::AlphaAt(*component.transform) > 0 &&
+           IsOnScreen(component);
 }
 
 Json Texts() {
