@@ -11,6 +11,7 @@ namespace Inkvale {
 namespace {
 
 void AnimateTenSkeletons(benchmark::State& state) {
+    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
     RegisterEngineTypes();
     for (int i = 0; i < 10; ++i) {
         const Ref<SkeletonAnimation> enemy = SceneObject::Create("Enemy")->AddComponent<SkeletonAnimation>();

@@ -48,7 +48,8 @@ TEST_F(SkeletonDrawingTest, PaletteSlotColourAndOutlineReachTheScreen) {
 }
 
 TEST_F(SkeletonDrawingTest, ASeparatorLetsAnotherRendererStandBetweenTheParts) {
-    Spawn(R"({"SkeletonAnimation": {"skeletonData": "rigs/humanoid", "initialSkinName": "enemy_blue", "sortingOrder": 5}})");
+    Spawn(
+        R"({"SkeletonAnimation": {"skeletonData": "rigs/humanoid", "initialSkinName": "enemy_blue", "sortingOrder": 5}})");
     const Ref<SceneObject> separated = Spawn(R"({
         "SkeletonAnimation": {"skeletonData": "rigs/humanoid", "initialSkinName": "enemy_red", "sortingOrder": 9},
         "SkeletonRenderSeparator": {"partRenderers": ["Body", "Head"]},
@@ -65,7 +66,7 @@ TEST_F(SkeletonDrawingTest, ASeparatorLetsAnotherRendererStandBetweenTheParts) {
 
 TEST_F(SkeletonDrawingTest, OnACanvasItIsScaledTintedAndMasked) {
     Spawn(R"({"rect": {}, "Canvas": {"referenceSize": [600, 600]}, "children": [
-        {"name": "Window", "rect": {"size": [400, 300]}, "RectMask2D": {}, "children": [
+        {"name": "Window", "rect": {"size": [400, 300]}, "RectMask": {}, "children": [
             {"name": "Enemy", "rect": {}, "SkeletonGraphic": {"skeletonData": "rigs/humanoid",
                 "initialSkinName": "enemy_blue", "unitSize": 10, "color": "#00ffff"}}]}]})");
     RunFrames();
