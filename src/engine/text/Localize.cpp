@@ -5,6 +5,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextLabel.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace Inkvale {
 
@@ -46,6 +47,7 @@ void Localize::Refresh() {
 }
 
 Ref<Sprite>* Localize::FindPicture() const {
+    if (const Ref<Image> image = GetComponent<Image>()) return &image->sprite;
     if (const Ref<SpriteRenderer> renderer = GetComponent<SpriteRenderer>()) return &renderer->sprite;
     return nullptr;
 }

@@ -2,6 +2,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Localize.h"
 #include "engine/text/TextLabel.h"
+#include "engine/ui/graphics/Image.h"
 #include "platform/LanguagePreference.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
@@ -36,9 +37,12 @@ TEST_F(LocalizeTest, PicturesFollowTheLanguage) {
     AddDocument("texts/de/pictures", R"({ "loc_picture": "ui/icons/gem" })");
     const auto renderer =
         Spawn(R"({ "SpriteRenderer": {}, "Localize": { "term": "loc_picture" } })")->GetComponent<SpriteRenderer>();
+    const auto image =
+        Spawn(R"({ "rect": {}, "Image": {}, "Localize": { "term": "loc_picture" } })")->GetComponent<Image>();
     EXPECT_EQ(renderer->sprite->Name(), "coin");
     Localization::SetCurrentLanguage("German");
     EXPECT_EQ(renderer->sprite->Name(), "gem");
+    EXPECT_EQ(image->sprite->Name(), "gem");
 }
 
 TEST_F(LocalizeTest, TheBakeRefusesAnUnknownTerm) {
