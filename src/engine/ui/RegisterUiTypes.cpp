@@ -16,7 +16,6 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Mask.h"
-#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/graphics/UiLine.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
@@ -39,7 +38,6 @@ void RegisterUiTypes() {
 
     TypeRegistry::Add<Image>("Image");
     TypeRegistry::Add<Mask>("Mask");
-    TypeRegistry::Add<RawImage>("RawImage");
     TypeRegistry::Add<RectMask>("RectMask");
     TypeRegistry::Add<UiLine>("UiLine");
 
