@@ -46,7 +46,7 @@ TEST_F(UiDrawingTest, AllCommonWidgetsTakeFewDrawCalls) {
     TestScreen screen;
     Instantiate("templates/showcase/Widgets");
     RunSeconds(0.5);
-    screen.Capture().SavePng("/tmp/uiart/w.png");
+    screen.Capture();
     EXPECT_LE(screen.graphics.DrawCalls(), 20);
 }
 
