@@ -183,8 +183,8 @@ void BodyProxy::Push(Vector2 force, std::optional<Vector2> point, ForceMode2D mo
 
 void BodyProxy::Twist(float torque, ForceMode2D mode) {
     if (body == nullptr || !std::isfinite(torque)) return;
-    PhysicsWorld::Get().Sync();
     if (mode == ForceMode2D::Impulse) {
+        PhysicsWorld::Get().Sync();
         body->ApplyAngularImpulse(torque * MetresPerUnit * MetresPerUnit, true);
     } else {
         body->ApplyTorque(torque * MetresPerUnit * MetresPerUnit, true);
