@@ -3,6 +3,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "levels/RegisterLevelsTypes.h"
+#include "presentation/RegisterPresentationTypes.h"
 
 namespace Inkvale {
 
@@ -10,6 +11,7 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterLevelsTypes();
+    RegisterPresentationTypes();
 }
 
 }  // namespace Inkvale

@@ -6,6 +6,7 @@ void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterSkeletonTypes();
     RegisterAnimationTypes();
+    RegisterParticleTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterUiTypes();

@@ -9,6 +9,7 @@ void RegisterPhysicsTypes();
 void RegisterSceneTypes();
 void RegisterSkeletonTypes();
 void RegisterAnimationTypes();
+void RegisterParticleTypes();
 void RegisterRenderTypes();
 void RegisterUiTypes();
 void RegisterTextTypes();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/base/Guid.h"
 #include "engine/base/Ref.h"
 
 namespace Inkvale {
@@ -29,9 +30,7 @@ public:
     TweenKey(const Ref<T>& reference) : lifetime(reference.GetLifetime()) {}
     template <class T>
     TweenKey(const std::shared_ptr<T>& share) : TweenKey(share.get()) {}
-    template <class Id>
-        requires requires { Id::NewGuid(); }
-    TweenKey(const Id& guid) : bits(std::bit_cast<Bits>(guid)) {}
+    TweenKey(const Guid& guid) : bits(std::bit_cast<Bits>(guid)) {}
 
     bool IsSet() const { return *this != TweenKey(); }
     /// It stood for an object that no longer exists.

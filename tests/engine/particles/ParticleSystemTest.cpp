@@ -1,0 +1,116 @@
+#include "engine/assets/Assets.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+namespace Inkvale {
+namespace {
+
+class ParticleSystemTest : public EngineTest {
+protected:
+    Ref<ParticleSystem> Make(std::string_view fields, Transform* parent = nullptr) {
+        return Spawn(fmt::format(R"({{"ParticleSystem": {{"sprite": "effects/dot", {}}}}})", fields), parent)
+            ->GetComponent<ParticleSystem>();
+    }
+};
+
+TEST_F(ParticleSystemTest, EmitsWhereItWasPlacedAfterActivationAndThenDies) {
+    const Ref<ParticleSystem> system = Make(R"("burst": 5, "delay": 0.5, "lifetime": 1, "ratePerUnit": 1)");
+    const std::uint64_t nextGameNumber = RandomGenerator(Random::Generator()).NextBits();
+    system->transform->SetPosition(Vector2(20, 10));
+    RunSeconds(0.4);
+    EXPECT_TRUE(system->IsAlive());
+    EXPECT_TRUE(system->Particles().empty());
+    RunSeconds(0.4);
+    ASSERT_EQ(system->Particles().size(), 5u);
+    EXPECT_EQ(system->Particles()[0].position, Vector2(20, 10));
+    RunSeconds(1);
+    EXPECT_TRUE(system->IsStopped());
+    EXPECT_EQ(Random::Generator().NextBits(), nextGameNumber);
+}
+
+TEST_F(ParticleSystemTest, GivesTheSameCloudAtAnyFrameRate) {
+    std::vector<Particle> oldest;
+    for (const int framesPerSecond : {4, 120}) {
+        const Ref<ParticleSystem> system =
+            Make(R"("rate": 10, "duration": 0.55, "lifetime": 5, "speed": 40, "spread": 0, "drag": 2, "gravity": 30)");
+        RunSeconds(1, framesPerSecond);
+        ASSERT_EQ(system->Particles().size(), 5u);
+        oldest.push_back(system->Particles()[0]);
+    }
+    EXPECT_NEAR(oldest[0].position.y, oldest[1].position.y, 0.01);
+    EXPECT_NEAR(oldest[0].Age(), 0.9f / 5, 1e-3);
+}
+
+TEST_F(ParticleSystemTest, PausesStopsClearsAndReplays) {
+    const Ref<ParticleSystem> system = Make(R"("loop": true, "prewarm": true, "rate": 20, "lifetime": 1)");
+    RunFrames();
+    EXPECT_NEAR(system->Particles().size(), 20, 1);
+    system->Pause();
+    RunSeconds(2);
+    EXPECT_NEAR(system->Particles().size(), 20, 1);
+    system->Stop();
+    RunSeconds(0.5);
+    EXPECT_NEAR(system->Particles().size(), 10, 1);
+    for (Particle& particle : system->Particles()) particle.remainingLifetime = 0.01f;
+    RunFrames();
+    EXPECT_FALSE(system->IsAlive());
+
+    system->Simulate(0.5f);
+    EXPECT_TRUE(system->IsPaused());
+    EXPECT_NEAR(system->Particles().size(), 10, 1);
+    system->Clear();
+    system->Play();
+    system->settings.loops = false;
+    RunSeconds(0.5);
+    EXPECT_TRUE(system->IsPlaying());
+    RunSeconds(1);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, ATrailIsEvenAndSkipsATeleport) {
+    const Ref<ParticleSystem> system = Make(R"("loop": true, "ratePerUnit": 1)");
+    for (const float x : {100.f, 102.5f, 110.25f, -50.f}) {
+        system->transform->SetPosition(Vector2(x, 0));
+        RunFrames();
+    }
+    ASSERT_EQ(system->Particles().size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(system->Particles()[i].position.x, 101 + i, 1e-3);
+}
+
+TEST_F(ParticleSystemTest, UnderACanvasItIsSizedForItAndRunsWhilePaused) {
+    const Ref<SceneObject> canvas = Spawn(R"({"rect": {}, "Canvas": {"sortingLayer": "UI"}})");
+    const Ref<ParticleSystem> system = Make(R"("rate": 30, "loop": true, "space": "Local")", canvas->transform);
+    Time::SetScale(0);
+    RunSeconds(0.2);
+    ASSERT_FALSE(system->Particles().empty());
+    EXPECT_EQ(system->Particles()[0].unit, 10);
+    EXPECT_EQ(system->sortingLayer.Name(), "UI");
+
+    system->transform->SetParent(nullptr);
+    system->Clear();
+    RunSeconds(0.2);
+    EXPECT_TRUE(system->Particles().empty());
+    EXPECT_EQ(system->sortingLayer.Name(), "Effects");
+}
+
+TEST_F(ParticleSystemTest, EveryEffectShowsSomethingAndEitherLoopsOrEnds) {
+    for (const std::string& path : Assets::ListDocuments("effects")) {
+        if (Assets::RawDocument(path).Find("abstract")) continue;
+        const Ref<SceneObject> effect = Instantiate(path);
+        const auto systems = effect->GetComponentsInChildren<ParticleSystem>();
+        std::size_t mostParticles = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            effect->transform->SetPosition(Vector2(frame, 0));
+            RunFrames(1, 0.1);
+            for (const auto& system : systems) mostParticles = std::max(mostParticles, system->Particles().size());
+        }
+        EXPECT_GT(mostParticles, 0u) << path;
+        for (const auto& system : systems) EXPECT_EQ(system->IsAlive(false), system->settings.loops) << path;
+        Destroy(effect);
+    }
+}
+
+}  // namespace
+}  // namespace Inkvale
