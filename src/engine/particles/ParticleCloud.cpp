@@ -51,12 +51,26 @@ float FactorAt(const Curve& curve, float age) {
 }  // namespace
 
 void ParticleCloud::Emit(const ParticleSettings& settings, const Matrix4& placement, float age) {
+    Add(settings, placement, age, ClassWide<Dice>().Value());
+}
+
+void ParticleCloud::EmitBurst(const ParticleSettings& settings, const Matrix4& placement, float age) {
+    // Shuffled slices, or each would be drawn over its neighbour all the way round.
+    const std::size_t first = particles.size();
+    Dice& dice = ClassWide<Dice>();
+    for (int i = 0; i < settings.burst; ++i)
+        Add(settings, placement, age, (float(i) + dice.Value()) / float(settings.burst));
+    for (std::size_t i = first + 1; i < particles.size(); ++i)
+        std::swap(particles[i], particles[dice.Range(int(first), int(i) + 1)]);
+}
+
+void ParticleCloud::Add(const ParticleSettings& settings, const Matrix4& placement, float age, float fanShare) {
     if (std::ssize(particles) >= settings.maxParticles) return;
     Dice& dice = ClassWide<Dice>();
-    const Vector2 point = PointInShape(settings, dice);
-    const bool fliesOutwards = settings.spread >= 360 && settings.shape == EmitterShape::Circle && point != Vector2(0);
-    const float heading =
-        fliesOutwards ? Heading(point) : settings.direction + settings.spread * dice.Range(-0.5f, 0.5f);
+    const float heading = settings.direction + settings.spread * (fanShare - 0.5f);
+    Vector2 point = PointInShape(settings, dice);
+    if (settings.spread >= 360 && settings.shape == EmitterShape::Circle)
+        point = Rotated({glm::length(point), 0}, heading);
 
     Particle particle;
     particle.position = placement * Vector4(settings.offset + point, 0, 1);

@@ -37,11 +37,17 @@ public:
 
     /// Adds a particle that was born `age` seconds ago. `placement` takes effect units to the particles' space.
     void Emit(const ParticleSettings& settings, const Matrix4& placement, float age);
+    /// Adds `settings.burst` particles, each in its own slice of the fan so that they do not clump.
+    void EmitBurst(const ParticleSettings& settings, const Matrix4& placement, float age);
     void Advance(const ParticleSettings& settings, float seconds);
     void Draw(const ParticleSettings& settings, MeshBatch& batch, float alpha, const Attraction& attraction) const;
 
     /// The oldest first.
     std::vector<Particle> particles;
+
+private:
+    /// `fanShare`, from 0 to 1, is where in the fan it flies.
+    void Add(const ParticleSettings& settings, const Matrix4& placement, float age, float fanShare);
 };
 
 }  // namespace Inkvale

@@ -17,6 +17,7 @@ void ParticleSettings::Fields(FieldVisitor& visit) {
     visit("rate", rate);
     visit("ratePerUnit", ratePerUnit);
     visit("maxParticles", maxParticles);
+    visit("steady", isSteady);
     visit("shape", shape);
     visit("radius", radius);
     visit("radiusFactor", radiusFactor);

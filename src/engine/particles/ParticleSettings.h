@@ -41,6 +41,8 @@ struct ParticleSettings {
     float rate = 0;
     float ratePerUnit = 0;
     int maxParticles = 300;
+    /// The burst comes once, and its particles do not age until the emission ends: for glows, rays and beams.
+    bool isSteady = false;
 
     EmitterShape shape = EmitterShape::Circle;
     float radius = 0;

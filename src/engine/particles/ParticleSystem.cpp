@@ -16,8 +16,6 @@ namespace Inkvale {
 namespace {
 
 constexpr float runAheadStep = 0.1f;
-/// A steady glow lives for minutes, and is no different for having been there that long.
-constexpr float longestPrewarm = 10;
 /// In effect units. An emitter that moves further in one frame has been teleported, and leaves no trail on the way.
 constexpr float longestStride = 40;
 constexpr float shortestRound = 0.01f;
@@ -89,7 +87,7 @@ void ParticleSystem::Pause(bool withChildren) {
 void ParticleSystem::Clear(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {
         system.cloud.particles.clear();
-        // What it goes on to emit starts over too, or a steady glow would be gone until its next round.
+        // What it goes on to emit starts over too, or a steady glow would be gone for good.
         if (system.isEmitting) system.BeginEmission();
     });
 }
@@ -131,7 +129,7 @@ void ParticleSystem::Tick() {
     if (canvas) sortingLayer = canvas->sortingLayer;
     if (!IsPlaying()) return;
     if (std::exchange(needsPrewarm, false) && settings.prewarms && settings.loops)
-        RunAhead(settings.delay + std::min(settings.lifetime.y, longestPrewarm));
+        RunAhead(settings.delay + settings.lifetime.y);
     Advance(canvas ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
@@ -141,6 +139,8 @@ void ParticleSystem::RunAhead(float seconds) {
 }
 
 void ParticleSystem::Advance(float seconds) {
+    if (settings.isSteady && isEmitting)
+        for (Particle& particle : cloud.particles) particle.remainingLifetime = particle.startLifetime + seconds;
     cloud.Advance(settings, seconds);
     if (!isEmitting) return;
 
@@ -159,7 +159,7 @@ void ParticleSystem::EmitOverTime(const Matrix4& placement, float seconds) {
     // A first burst starts from its beginning however long the frame, so that a hit is always seen.
     for (; roundsBegun == 0 || (settings.loops && roundsBegun * round <= running); ++roundsBegun) {
         const float age = roundsBegun == 0 ? 0 : float(running - roundsBegun * round);
-        for (int i = 0; i < settings.burst; ++i) cloud.Emit(settings, placement, age);
+        if (roundsBegun == 0 || !settings.isSteady) cloud.EmitBurst(settings, placement, age);
     }
 
     const float overrun = float(std::max(running - roundsBegun * round, 0.0));

@@ -42,7 +42,7 @@ public:
     /// Also true while it is looping, delayed or paused with no particle.
     bool IsAlive(bool withChildren = true) const;
 
-    /// These three are in the object's local units (tenths of them under a canvas), whatever `settings.scale` is.
+    /// These three are in the object's local units (times `canvasScale` under a canvas), whatever `settings.scale` is.
     void SetShapeRadius(float radius) { settings.radius = radius / settings.scale; }
     void SetShapePosition(Vector2 position) { settings.offset = position / settings.scale; }
     /// Makes the shape a box.

@@ -1,8 +1,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/particles/ParticleAttractor.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/EngineTest.h"
+#include "support/TestScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -93,6 +96,52 @@ TEST_F(ParticleSystemTest, UnderACanvasItIsSizedForItAndRunsWhilePaused) {
     RunSeconds(0.2);
     EXPECT_TRUE(system->Particles().empty());
     EXPECT_EQ(system->sortingLayer.Name(), "Effects");
+}
+
+TEST_F(ParticleSystemTest, ASteadyGlowStaysUntilStoppedAndComesBackAfterAClear) {
+    const Ref<ParticleSystem> system = Make(R"("loop": true, "steady": true, "burst": 1, "lifetime": 0.2)");
+    RunFrames(9, 0.3);
+    ASSERT_EQ(system->Particles().size(), 1u);
+    EXPECT_NEAR(system->Particles()[0].Age(), 0, 1e-4);
+    system->Clear();
+    system->Play();
+    RunFrames();
+    EXPECT_EQ(system->Particles().size(), 1u);
+    system->Stop();
+    RunSeconds(0.3);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, IsDrawnAmongTheGraphicsUntilItsOrderLiftsItOut) {
+    TestScreen screen(54, 96);
+    Spawn(
+        R"({"position": [0, 0, -10], "Camera": {"cullingMask": ["UI"], "clearsColor": true, "backgroundColor": "#000"}})");
+    const Ref<SceneObject> canvas =
+        Spawn(R"({"rect": {}, "Canvas": {"sortingOrder": 10}, "CanvasGroup": {}, "children": [
+        {"name": "Glow", "ParticleSystem": {"sprite": "effects/dot", "color": "#f00", "burst": 1, "size": 100}},
+        {"name": "Prize", "rect": {"size": 200}, "Image": {"color": "#00f"}}]})");
+    const auto redAt = [&](int x) { return int(screen.Capture().At(x, 48).r); };
+    RunFrames();
+    EXPECT_EQ(redAt(27), 0);
+    EXPECT_EQ(redAt(40), 255);
+    canvas->GetComponentInChildren<ParticleSystem>()->sortingOrder = 19;
+    canvas->GetComponent<CanvasGroup>()->alpha = 0.5f;
+    EXPECT_NEAR(redAt(27), 128, 2);
+    EXPECT_NEAR(redAt(40), 128, 2);
+}
+
+TEST_F(ParticleSystemTest, ParticlesEndAtTheirAttractor) {
+    TestScreen screen(100, 100);
+    Spawn(
+        R"({"position": [0, 0, -10], "Camera": {"orthographicSize": 50, "clearsColor": true, "backgroundColor": "#000"}})");
+    const Ref<SceneObject> effect = Instantiate("effects/presets/Collect");
+    effect->GetComponentInChildren<ParticleSystem>()->settings.lifetime = ParticleRange(1);
+    effect->GetComponentInChildren<ParticleAttractor>()->transform->SetPosition(Vector2(40, 0));
+    RunFrames(30);
+    EXPECT_EQ(screen.Capture().At(90, 50).r, 0);
+    RunFrames(1, 0.25);
+    RunFrames(1, 0.26);
+    EXPECT_GT(screen.Capture().At(89, 50).r, 100);
 }
 
 TEST_F(ParticleSystemTest, EveryEffectShowsSomethingAndEitherLoopsOrEnds) {

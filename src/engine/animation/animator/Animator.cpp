@@ -32,6 +32,8 @@ namespace {
 
 /// States of no length that lead to each other would otherwise hold up the frame for ever.
 constexpr int mostChangesPerUpdate = 64;
+/// So would an animator whose first event enables it anew.
+constexpr std::size_t mostNewcomers = 1024;
 
 /// Updates the enabled animators.
 class AnimatorList final : public Object {
@@ -48,7 +50,7 @@ private:
     void Update() {
         // One enabled by another's callback is posed in this frame too, or it would be drawn once as authored.
         const std::size_t earlier = animators.size();
-        for (std::size_t i = 0; i < animators.size(); ++i) {
+        for (std::size_t i = 0; i < std::min(animators.size(), earlier + mostNewcomers); ++i) {
             Animator* animator = animators[i];
             if (animator == nullptr) continue;
             const float seconds = animator->RunsUnscaled() ? Time::UnscaledDeltaTime() : Time::DeltaTime();
