@@ -1,5 +1,8 @@
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Time.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "support/EngineTest.h"
 
 namespace Inkvale {
@@ -83,6 +86,21 @@ TEST_F(TweensTest, RelativeAndAdditiveMovesAndWobblesEndWhereTheyShould) {
     RunSeconds(0.5);
     EXPECT_EQ(transform->Position(), start);
     EXPECT_EQ(transform->LocalScale(), Vector3(1));
+}
+
+TEST_F(TweensTest, ViewShortcutsChangeOnlyTheirOwnPart) {
+    const Ref<SceneObject> card =
+        Spawn(R"({"rect": {"position": [3, 4]}, "CanvasGroup": {}, "Image": {"color": "#f00"}, "SpriteRenderer": {}})");
+    const Ref<RectTransform> rect = card->GetComponent<RectTransform>();
+    Tweens::AnchoredMoveY(rect, 20, 1);
+    Tweens::Fade(card->GetComponent<CanvasGroup>(), 0.25f, 1);
+    Tweens::Fade(card->GetComponent<Graphic>(), 0.5f, 1);
+    Tweens::Tint(card->GetComponent<SpriteRenderer>(), Color::Black(), 1);
+    Tweens::CompleteAll();
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(3, 20));
+    EXPECT_EQ(card->GetComponent<CanvasGroup>()->alpha, 0.25f);
+    EXPECT_EQ(card->GetComponent<Graphic>()->color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(card->GetComponent<SpriteRenderer>()->color, Color::Black());
 }
 
 TEST_F(TweensTest, IsFoundByIdOrTargetAndDiesWithEither) {

@@ -144,6 +144,28 @@ TEST_F(ParticleSystemTest, ParticlesEndAtTheirAttractor) {
     EXPECT_GT(screen.Capture().At(89, 50).r, 100);
 }
 
+TEST_F(ParticleSystemTest, TheBeamReachesAsFarAsItsHolderStretchesIt) {
+    TestScreen screen(200, 100);
+    Spawn(
+        R"({"position": [100, 0, -10], "Camera": {"orthographicSize": 50, "clearsColor": true, "backgroundColor": "#000"}})");
+    const auto systems = Spawn(R"({"extends": "effects/presets/Beam", "with": {"size": 2, "count": 200}})")
+                             ->GetComponentsInChildren<ParticleSystem>();
+    constexpr float distance = 150;
+    for (const int index : {1, 3, 5}) systems.at(index)->transform->SetLocalScale({0.02f * distance, 1, 1});
+    systems[4]->SetShapeRadius(0.0002458988f * distance);
+    systems[4]->SetShapePosition({distance / 2, 0});
+    RunFrames();
+
+    const auto [nearest, farthest] =
+        std::ranges::minmax(systems[4]->Particles(), {}, [](const Particle& mote) { return mote.position.x; });
+    EXPECT_NEAR(nearest.position.x, 0, 20);
+    EXPECT_NEAR(farthest.position.x, distance, 20);
+    systems[4]->Clear();
+    const Pixels picture = screen.Capture();
+    EXPECT_GT(picture.At(147, 50).r, 200);
+    EXPECT_EQ(picture.At(153, 50).r, 0);
+}
+
 TEST_F(ParticleSystemTest, EveryEffectShowsSomethingAndEitherLoopsOrEnds) {
     for (const std::string& path : Assets::ListDocuments("effects")) {
         if (Assets::RawDocument(path).Find("abstract")) continue;
