@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include "engine/base/Fields.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+
+namespace Inkvale {
+
+/// Reads from the preference store without ever failing: one damaged value must not stop the game. What cannot be
+/// read is logged, kept under its key plus "_unreadable", and counts as absent.
+class StoredValues {
+public:
+    template <class T>
+    static std::optional<T> Record(std::string_view key) {
+        const std::string text = CustomPreferenceStore::GetString(key);
+        if (text.empty()) return std::nullopt;
+        try {
+            return FromJson<T>(Json::Parse(text));
+        } catch (const JsonError& error) {
+            SetAside(key, error.what());
+            return std::nullopt;
+        }
+    }
+
+    template <DescribedEnum T>
+    static T Enum(std::string_view key, T defaultValue = {}) {
+        try {
+            return CustomPreferenceStore::GetEnumValue(key, defaultValue);
+        } catch (const std::invalid_argument& error) {
+            SetAside(key, error.what());
+            return defaultValue;
+        }
+    }
+
+    static std::optional<DateTime> Date(std::string_view key);
+
+    /// For a reader of its own that finds the text under the key unreadable.
+    static void SetAside(std::string_view key, std::string_view reason);
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,122 @@
+#include "core/settings/IngameData.h"
+
+#include "engine/base/Fields.h"
+
+namespace Inkvale {
+
+void IngameData::Monopoly::Fields(FieldVisitor& visit) {
+    visit("settings", settings);
+    visit("visualSettings", visualSettings);
+}
+
+void IngameData::Boltreach::Fields(FieldVisitor& visit) {
+    visit("liveOpsLevelsOrder", liveOpsLevelsOrder);
+    visit("currencyAnnouncerSettings", currencyAnnouncerSettings);
+    visit("settings", settings);
+    visit("visualSettings", visualSettings);
+}
+
+void IngameData::SeasonEvent::Fields(FieldVisitor& visit) {
+    visit("seasonEventSettings", seasonEventSettings);
+    visit("seasonEventVisualSettings", seasonEventVisualSettings);
+    visit("forceMeterSeasonEventRewardPackSettings", forceMeterSeasonEventRewardPackSettings);
+    visit("spinRouletteCashSeasonEventRewardPackSettings", spinRouletteCashSeasonEventRewardPackSettings);
+    visit("spinRouletteSkinSeasonEventRewardPackSettings", spinRouletteSkinSeasonEventRewardPackSettings);
+    visit("spinRouletteWaiponSeasonEventRewardPackSettings", spinRouletteWaiponSeasonEventRewardPackSettings);
+    visit("happyHoursVisualSettings", happyHoursVisualSettings);
+}
+
+void IngameData::League::Fields(FieldVisitor& visit) {
+    visit("leagueSettings", leagueSettings);
+    visit("leagueVisualSettings", leagueVisualSettings);
+    visit("leagueRewardSettings", leagueRewardSettings);
+    visit("botSettings", botSettings);
+    visit("chestSettings", chestSettings);
+    visit("happyHoursVisualSettings", happyHoursVisualSettings);
+}
+
+void IngameData::Pets::Fields(FieldVisitor& visit) {
+    visit("skinsSettings", skinsSettings);
+    visit("animationSettings", animationSettings);
+    visit("renderSeparatorSettings", renderSeparatorSettings);
+    visit("uiSettings", uiSettings);
+    visit("levelSettings", levelSettings);
+    visit("weaponSkinSettings", weaponSkinSettings);
+}
+
+void IngameData::SettingsGroup::Fields(FieldVisitor& visit) {
+    visit("modesInfo", modesInfo);
+    visit("shooter", shooter);
+    visit("level", level);
+    visit("physicalObject", physicalObject);
+    visit("commonVisualObjectsSettings", commonVisualObjectsSettings);
+    visit("levelTarget", levelTarget);
+    visit("monolith", monolith);
+    visit("dynamiteSettings", dynamiteSettings);
+    visit("levelTargetSettings", levelTargetSettings);
+    visit("liquidSettings", liquidSettings);
+    visit("commonSpikesSettings", commonSpikesSettings);
+    visit("currencySettings", currencySettings);
+    visit("vibrationSettings", vibrationSettings);
+    visit("announcerSettings", announcerSettings);
+    visit("skullAnnouncerSettings", skullAnnouncerSettings);
+    visit("adsSettings", adsSettings);
+    visit("tutorialSettings", tutorialSettings);
+    visit("shooterSkinsSettings", shooterSkinsSettings);
+    visit("weaponSkinSettings", weaponSkinSettings);
+    visit("levelWinMotionSettings", levelWinMotionSettings);
+    visit("commonBackgroundsSettings", commonBackgroundsSettings);
+    visit("rouletteRewardSettings", rouletteRewardSettings);
+    visit("shopResultSettings", shopResultSettings);
+    visit("premiumShopResultSettings", premiumShopResultSettings);
+    visit("cameraShakeSettings", cameraShakeSettings);
+    visit("levelsOrder", levelsOrder);
+    visit("transitionSettings", transitionSettings);
+    visit("shooterAimingSettings", shooterAimingSettings);
+    visit("colorProfilesSettings", colorProfilesSettings);
+    visit("bossLevelSettings", bossLevelSettings);
+    visit("commonRewardSettings", commonRewardSettings);
+    visit("bossLevelTargetSettings", bossLevelTargetSettings);
+    visit("projectileSkinsSettings", projectileSkinsSettings);
+    visit("dialogPopupSettings", dialogPopupSettings);
+    visit("portalsSettings", portalsSettings);
+    visit("ingameCameraSettings", ingameCameraSettings);
+    visit("laserSettings", laserSettings);
+    visit("spinRouletteSettings", spinRouletteSettings);
+    visit("forceMeterRewardPackSettings", forceMeterRewardPackSettings);
+    visit("shooterSkinPanelsSettings", shooterSkinPanelsSettings);
+    visit("weaponSkinPanelsSettings", weaponSkinPanelsSettings);
+    visit("commonDynamicSettings", commonDynamicSettings);
+    visit("forceMeterUiSettings", forceMeterUiSettings);
+    visit("shooterAnimationSettings", shooterAnimationSettings);
+    visit("mansionRewardPackSettings", mansionRewardPackSettings);
+    visit("coinLevelObjectSettings", coinLevelObjectSettings);
+    visit("projectileSmashSettings", projectileSmashSettings);
+    visit("trajectoryDrawSettings", trajectoryDrawSettings);
+    visit("rocketLaunchDrawSettings", rocketLaunchDrawSettings);
+    visit("skinsColorSettings", skinsColorSettings);
+    visit("levelTargetSkinsSettings", levelTargetSkinsSettings);
+    visit("levelGraphicSettings", levelGraphicSettings);
+    visit("projectileSmashShakeSettings", projectileSmashShakeSettings);
+    visit("levelTargetAnimationNamesSettings", levelTargetAnimationNamesSettings);
+    visit("bonusLevelSettings", bonusLevelSettings);
+    visit("skipAnimationSettings", skipAnimationSettings);
+    visit("shooterSkinsFxsSettings", shooterSkinsFxsSettings);
+    visit("monopoly", monopoly);
+    visit("boltreach", boltreach);
+    visit("seasonEvent", seasonEvent);
+    visit("league", league);
+    visit("pets", pets);
+    visit("commonContentSettings", commonContentSettings);
+    visit("linkedMarkerLevelObjectSettings", linkedMarkerLevelObjectSettings);
+}
+
+void IngameData::Fields(FieldVisitor& visit) {
+    visit("settings", settings);
+}
+
+const IngameData::SettingsGroup& IngameData::Settings() {
+    return Instance()->settings;
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include "core/lifecycle/IDeinitializable.h"
+#include "core/lifecycle/IInitializable.h"
+#include "core/timers/ITimeConverter.h"
+#include "engine/base/Callback.h"
+#include "engine/base/DateTime.h"
+
+namespace Inkvale {
+
+/// A wall-clock countdown that lives in the preference store, so it runs on while the game is closed. All timers made
+/// with one key are the same timer.
+class RealtimeTimer final : public Object, public IInitializable, public IDeinitializable {
+public:
+    RealtimeTimer(std::string_view timerKey, bool isUtcOffset);
+
+    /// Starts checking each frame. A timer that is not active counts as over, and calls back in the next frame.
+    void Initialize() override;
+    /// Stops checking and drops the callback; the timer itself runs on.
+    void Deinitialize() override;
+    void Start(float duration);
+    void Stop();
+    void SetTimeOverCallback(Callback<> callback) { onTimeOverCallback = std::move(callback); }
+
+    const std::string& StartTimeKey() const { return startTimeKey; }
+    const std::string& FinishTimeKey() const { return finishTimeKey; }
+    /// Now, on the timer's clock.
+    DateTime DateTimeOffset() const { return isUtcOffset ? DateTime::UtcNow() : DateTime::Now(); }
+    bool IsTimerActive() const;
+    DateTime StartTime() const;
+    DateTime FinishTime() const;
+    /// Zero when not active; negative once the finish has passed.
+    TimeSpan TimeLeft() const;
+    bool IsTimeOver() const { return TimeLeft() <= TimeSpan::Zero(); }
+
+    template <class T>
+    T ConvertTime(const ITimeConverter<T>& implementation) const {
+        return implementation.Convert(*this);
+    }
+
+private:
+    void BehaviourLifecycle_OnUpdate();
+
+    std::string startTimeKey;
+    std::string finishTimeKey;
+    bool isUtcOffset;
+    Callback<> onTimeOverCallback;
+    bool shouldCheckForStop = false;
+};
+
+}  // namespace Inkvale
