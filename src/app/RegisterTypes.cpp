@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "levels/RegisterLevelsTypes.h"
@@ -10,6 +11,7 @@ namespace Inkvale {
 void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
+    RegisterCoreTypes();
     RegisterLevelsTypes();
     RegisterPresentationTypes();
 }

@@ -77,7 +77,10 @@ struct AbTestData {
     float mansionHammersProposeSecondsCooldown = 0.0f;
     std::vector<float> mansionIncomeCooldown{14400.0f, 14400.0f, 14400.0f, 14400.0f};
     int minLevelForMansion = 8;
-    OrderedMap<int, CurrencyRewardData> mansionRoomsRewards{{0, {CurrencyType::Premium, 12.0f}}, {1, {CurrencyType::Premium, 20.0f}}, {2, {CurrencyType::Premium, 28.0f}}, {3, {CurrencyType::Premium, 40.0f}}};
+    OrderedMap<int, CurrencyRewardData> mansionRoomsRewards{{0, {CurrencyType::Premium, 12.0f}},
+                                                            {1, {CurrencyType::Premium, 20.0f}},
+                                                            {2, {CurrencyType::Premium, 28.0f}},
+                                                            {3, {CurrencyType::Premium, 40.0f}}};
 
     // Monopoly
     bool isMonopolyAvailable = true;
@@ -117,7 +120,8 @@ struct AbTestData {
 
     // More of the timed events
     float monopolyBonesForVideoReloadSeconds = 0.0f;
-    std::vector<std::string> boltreachSpinOffModesSequence{"BoltreachLegacyShotgun", "BoltreachLegacySniper", "BoltreachLegacyGravygun", "BoltreachLegacyPortalgun"};
+    std::vector<std::string> boltreachSpinOffModesSequence{"BoltreachLegacyShotgun", "BoltreachLegacySniper",
+                                                           "BoltreachLegacyGravygun", "BoltreachLegacyPortalgun"};
     std::vector<int> boltreachSpinOffForcemeterIndexes{5};
     std::vector<int> boltreachSpinOffRouletteIndexes{13, 17};
     std::vector<int> boltreachSpinOffPremiumShopIndexes{8};
@@ -130,8 +134,8 @@ struct AbTestData {
 
     // Carried, but read by nothing
     std::string reachModesData =
-R"([{"mode":2,"completeChapters":0},{"mode":3,"completeChapters":3},{"mode":4,"completeChapters":5},)"
-R"({"mode":1,"completeChapters":7},{"mode":6,"completeChapters":9}])";
+        R"([{"mode":2,"completeChapters":0},{"mode":3,"completeChapters":3},{"mode":4,"completeChapters":5},)"
+        R"({"mode":1,"completeChapters":7},{"mode":6,"completeChapters":9}])";
     int killedEnemiesForBonusLevelPropose = 35;
     bool isBonusLevelProposalAvailable = true;
     bool isBonusLevelForAds = false;

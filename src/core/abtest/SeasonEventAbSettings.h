@@ -6,7 +6,8 @@ namespace Inkvale {
 
 class FieldVisitor;
 
-INKVALE_ENUM(SeasonEventReturnType, None = 0, ReturnAfterEveryLevel = 1, ReturnIfCanClaimReward = 2, ReturnWhenRewardReached = 3);
+INKVALE_ENUM(SeasonEventReturnType, None = 0, ReturnAfterEveryLevel = 1, ReturnIfCanClaimReward = 2,
+             ReturnWhenRewardReached = 3);
 
 /// The rules of the season event.
 struct SeasonEventAbSettings {

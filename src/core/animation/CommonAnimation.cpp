@@ -21,7 +21,11 @@ void CommonAnimation::SetupData(const CommonAnimation& other) {
 }
 
 Tween CommonAnimation::Configure(Tween tween, TweenKey handler, Callback<> callback) const {
-    tween.SetDelay(delay).SetEase(curve).SetId(handler).SetUnscaled(shouldUseUnscaledDeltaTime).OnComplete(std::move(callback));
+    tween.SetDelay(delay)
+        .SetEase(curve)
+        .SetId(handler)
+        .SetUnscaled(shouldUseUnscaledDeltaTime)
+        .OnComplete(std::move(callback));
     return loop ? tween.SetLoops(Tween::endless, loopType) : tween;
 }
 

@@ -13,7 +13,8 @@ void ValueAnimation<Value>::Fields(FieldVisitor& visit) {
 }
 
 template <class Value>
-Tween ValueAnimation<Value>::Play(Callback<Value> setter, TweenKey handler, Callback<> callback, bool isReversed) const {
+Tween ValueAnimation<Value>::Play(Callback<Value> setter, TweenKey handler, Callback<> callback,
+                                  bool isReversed) const {
     const Value from = isReversed ? endValue : beginValue;
     const Value to = isReversed ? beginValue : endValue;
     Tween tween;

@@ -12,7 +12,8 @@ inline constexpr auto BoughtPetSkinsUpdate = "bought_pet_skins_update";
 namespace Application {
 inline constexpr auto ApplicationVersion = "application_version";
 inline constexpr auto LastBackgroundStateChangeTime = "last_background_state_change_time";
-inline constexpr auto TimeValidationLastBackgroundEnterRealUtcTime = "time_validation_last_background_enter_real_utc_time";
+inline constexpr auto TimeValidationLastBackgroundEnterRealUtcTime =
+    "time_validation_last_background_enter_real_utc_time";
 }  // namespace Application
 
 namespace PlayerInfo {

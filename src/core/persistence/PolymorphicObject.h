@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/Object.h"
 
 namespace Inkvale {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/base/Fields.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 

@@ -42,7 +42,9 @@ public:
     IMusicService* MusicService() const { return musicService.get(); }
     ILevelControllerService* LevelControllerService() const { return levelControllerService.get(); }
     IBackgroundService* BackgroundService() const { return backgroundService.get(); }
-    IAnalyticImplementationService* AnalyticImplementationService() const { return analyticImplementationService.get(); }
+    IAnalyticImplementationService* AnalyticImplementationService() const {
+        return analyticImplementationService.get();
+    }
     ICommonStatisticsService* CommonStatisticService() const { return commonStatisticService.get(); }
     IRateUsService* RateUsService() const { return rateUsService.get(); }
     IAbTestService* AbTestService() const { return abTestService.get(); }

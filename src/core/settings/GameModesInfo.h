@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "core/enums/GameMode.h"
 #include "core/enums/WeaponType.h"
 #include "core/settings/SettingsLink.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/enums/GameMode.h"
 #include "engine/assets/Asset.h"
 

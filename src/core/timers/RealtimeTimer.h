@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "core/timers/ITimeConverter.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "engine/animation/Curve.h"
 #include "engine/animation/tween/TweenKey.h"
 #include "engine/base/Callback.h"

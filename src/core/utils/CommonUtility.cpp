@@ -13,7 +13,7 @@ void CommonUtility::LogWrongIndex() {
 
 std::vector<Vector3> CommonUtility::ToVector3Array(std::span<const Vector2> points) {
     std::vector<Vector3> lifted;
-    for (const Vector2 point : points) lifted.emplace_back(point, 0.0f);
+    for (const Vector2& point : points) lifted.emplace_back(point, 0.0f);
     return lifted;
 }
 

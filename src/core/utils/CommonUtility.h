@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+
 #include "engine/base/Callback.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -58,7 +59,9 @@ public:
     static void Clear(std::vector<T>& list) {
         std::ranges::fill(list, T{});
     }
-    static std::vector<Vector2> ToVector2Array(std::span<const Vector3> points) { return {points.begin(), points.end()}; }
+    static std::vector<Vector2> ToVector2Array(std::span<const Vector3> points) {
+        return {points.begin(), points.end()};
+    }
     static std::vector<Vector3> ToVector3Array(std::span<const Vector2> points);
 
     /// Null is harmless.
@@ -95,7 +98,9 @@ public:
     /// Always on the right or the top edge, whatever the signs of the direction.
     static Vector2 PointOnExtents(Vector2 extents, Vector2 direction);
 
-    static Vector2 Rotate(Vector2 point, Vector2 anchor, float angle) { return anchor + Rotated(point - anchor, angle); }
+    static Vector2 Rotate(Vector2 point, Vector2 anchor, float angle) {
+        return anchor + Rotated(point - anchor, angle);
+    }
     /// Into [0, 360).
     static float NormalizeAngle(float angle);
     /// Counter-clockwise from the first bound to the second, both included.
@@ -122,7 +127,8 @@ public:
     static float CalculateDistanceFromPointToSegment(Vector2 point, Vector2 left, Vector2 right);
     /// Touching at an end counts.
     static std::optional<Vector2> LineSegmentsIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4);
-    static std::optional<Vector3> LineLineIntersection(Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2, Vector3 lineVec2);
+    static std::optional<Vector3> LineLineIntersection(Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2,
+                                                       Vector3 lineVec2);
 
     /// The mask's first argument is the whole total of the first unit; a negative span counts as zero.
     static std::string ToTotalMMSS(TimeSpan span, std::string_view mask);
@@ -138,7 +144,8 @@ public:
 
     /// Debug lines; a duration of 0 is one frame.
     static void DrawRect(Rect rect, Color color = Color::Black(), float duration = 0.0f);
-    static void DrawCircle(Vector3 center, float radius, int segmentsCount, Color color, bool shouldDrawRadius, float duration);
+    static void DrawCircle(Vector3 center, float radius, int segmentsCount, Color color, bool shouldDrawRadius,
+                           float duration);
     static void DrawArrow(Vector3 from, Vector3 to, Color color, float arrowHeadAngle, float arrowHeadLength);
     static void DrawCross(Vector3 position, float size, float duration, Color color);
 

@@ -1,5 +1,4 @@
 #include "core/utils/CommonUtility.h"
-
 #include "foundation/diagnostics/CustomDebug.h"
 
 namespace Inkvale {
@@ -45,14 +44,16 @@ std::optional<Vector3> CommonUtility::LineRectIntersection(Vector3 linePoint1, V
     return linePoint1 + Normalized(linePoint2 - linePoint1) * *shortest;
 }
 
-std::optional<Vector3> CommonUtility::LineRectIntersectionByDirection(Vector3 linePoint1, Vector3 lineDirection, Rect rect) {
+std::optional<Vector3> CommonUtility::LineRectIntersectionByDirection(Vector3 linePoint1, Vector3 lineDirection,
+                                                                      Rect rect) {
     return LineRectIntersection(linePoint1, linePoint1 + Normalized(lineDirection) * glm::length(rect.Size()), rect);
 }
 
 Vector2 CommonUtility::PointOnExtents(Vector2 extents, Vector2 direction) {
     const Vector2 d = Normalized(direction);
     const float yAtRightEdge = extents.x * d.y / d.x;
-    return std::abs(yAtRightEdge) < extents.y ? Vector2(extents.x, yAtRightEdge) : Vector2(extents.y * d.x / d.y, extents.y);
+    return std::abs(yAtRightEdge) < extents.y ? Vector2(extents.x, yAtRightEdge)
+                                              : Vector2(extents.y * d.x / d.y, extents.y);
 }
 
 float CommonUtility::NormalizeAngle(float angle) {
@@ -113,7 +114,8 @@ std::optional<Vector2> CommonUtility::LineSegmentsIntersection(Vector2 p1, Vecto
     return p1 + (p2 - p1) * t;
 }
 
-std::optional<Vector3> CommonUtility::LineLineIntersection(Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2, Vector3 lineVec2) {
+std::optional<Vector3> CommonUtility::LineLineIntersection(Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2,
+                                                           Vector3 lineVec2) {
     constexpr float tolerance = 0.0001f;
     const Vector3 between = linePoint2 - linePoint1;
     const Vector3 normal = glm::cross(lineVec1, lineVec2);

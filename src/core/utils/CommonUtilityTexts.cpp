@@ -1,5 +1,4 @@
 #include "core/utils/CommonUtility.h"
-
 #include "engine/text/Format.h"
 #include "foundation/text/StringExtension.h"
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Inkvale {
+
+/// Makes the core's components and settings known to content.
+void RegisterCoreTypes();
+
+}  // namespace Inkvale

@@ -1,0 +1,58 @@
+#include "core/shop/IngameItemsShop.h"
+
+#include <cctype>
+
+#include "core/persistence/StoredValues.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/TypeName.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
+#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
+
+namespace Inkvale {
+
+template <class T>
+IngameItemsShop<T>::IngameItemsShop(std::string savedKey, IPlayerStatisticService* playerStatistic,
+                                    const std::vector<T>& initialBoughtSkins)
+    : savedKey(std::move(savedKey)),
+      playerStatistic(playerStatistic),
+      boughtItems(StoredValues::Record<std::vector<T>>(this->savedKey).value_or(initialBoughtSkins)) {
+    for (const T type : initialBoughtSkins) Open(type);
+    SaveData();
+}
+
+template <class T>
+void IngameItemsShop<T>::Open(T type, std::string_view unlockType) {
+    if (IsBought(type)) return;
+    boughtItems.push_back(type);
+    SaveData();
+    OnOpened.Raise(type);
+    OnAnyContentOpened.Raise();
+}
+
+template <class T>
+void IngameItemsShop<T>::Buy(T type) {
+    if (IsBought(type))
+        return CustomDebug::LogFormat("Already item bought. {0} this {1}.", type, TypeName(typeid(*this)));
+    if (playerStatistic->CurrencyData()->TryRemoveCurrency(CurrencyType::Simple, GetItemPrice(type))) Open(type);
+}
+
+template <class T>
+void IngameItemsShop<T>::OpenAll() {
+    for (const T type : EnumValues<T>()) {
+        if (type != T::None) Open(type);
+    }
+}
+
+template <class T>
+void IngameItemsShop<T>::SaveData() const {
+    CustomPreferenceStore::SetObjectValue(savedKey, boughtItems);
+}
+
+template class IngameItemsShop<ShooterSkinType>;
+template class IngameItemsShop<WeaponSkinType>;
+template class IngameItemsShop<PetSkinType>;
+
+}  // namespace Inkvale
