@@ -29,7 +29,8 @@ TEST_F(ShowcaseTest, TheValleyLooksTheSameAtTwiceTheSize) {
             differing += glm::distance(mean, Vector3(small.At(x, y))) > 80;
         }
     }
-    EXPECT_LT(differing, 1000);
+    // Straight edges of sliced sprites snap to whole pixels.
+    EXPECT_LT(differing, small.width * small.height / 100);
 }
 
 TEST_F(ShowcaseTest, TheScreenCanLieAnywhereInAWideWindow) {
