@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+// Keeps the OpenGL driver loaded to the end. Once it is unloaded, all that its globals point to counts as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Inkvale {
 
 GlWindow::GlWindow(const char* title, int width, int height, std::uint32_t sdlFlags) {
