@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "levels/environment/LevelContext.h"
+
+namespace Inkvale {
+
+class LevelProgress;
+struct LevelBodyData;
+
+/// Holds the context and the progress of the loaded level. Both are null while none is loaded.
+class ILevelEnvironment {
+public:
+    virtual ~ILevelEnvironment() = default;
+
+    virtual Ref<LevelContext> Context() const = 0;
+    virtual Ref<LevelProgress> Progress() const = 0;
+
+    virtual void LoadEnvironment(const LevelDescription& level, const LevelBodyData& levelData) = 0;
+    /// Stores the progress, unless the level is being reloaded.
+    virtual void Unload() = 0;
+};
+
+}  // namespace Inkvale

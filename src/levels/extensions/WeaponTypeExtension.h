@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/enums/WeaponType.h"
+#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
+
+namespace Inkvale {
+
+namespace WeaponTypeExtension {
+
+/// The skin that the player uses for that weapon.
+WeaponSkinType ToWeaponSkinType(WeaponType weaponType);
+
+}  // namespace WeaponTypeExtension
+
+}  // namespace Inkvale

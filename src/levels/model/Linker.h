@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace Inkvale {
+
+class LevelObject;
+struct LevelBodyData;
+
+/// Hands each main object of a level the objects that it is linked to. It remembers the links by record, so that
+/// objects rebuilt before a new stroke are linked again.
+class Linker {
+public:
+    /// Positions in the body's list of records.
+    struct Link {
+        void Fields(FieldVisitor& visit);
+
+        int mainObject = 0;
+        std::vector<int> linkedObjects;
+    };
+
+    struct Data {
+        void Fields(FieldVisitor& visit);
+
+        std::vector<Link> links;
+    };
+
+    /// A record without an object is left out. Once links are saved, this is `SetSavedLinks`.
+    static void SetLinks(const std::vector<Ref<LevelObject>>& levelObjects, const LevelBodyData& data);
+    /// Here the linked objects arrive in the order of `levelObjects`.
+    static void SetSavedLinks(const std::vector<Ref<LevelObject>>& levelObjects);
+    static void ClearSavedLinks();
+};
+
+}  // namespace Inkvale

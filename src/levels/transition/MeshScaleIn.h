@@ -1,0 +1,14 @@
+#pragma once
+
+#include "levels/transition/MeshScale.h"
+
+namespace Inkvale {
+
+/// Covers the screen.
+class MeshScaleIn final : public MeshScale {
+public:
+    using MeshScale::MeshScale;
+    void Run(Callback<> ended) override;
+};
+
+}  // namespace Inkvale
