@@ -22,12 +22,16 @@ struct AdvertisingIdentity {
     std::string error;
 };
 
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
 /// The machine that the game runs on.
 class IDevice {
 public:
     virtual ~IDevice() = default;
 
     virtual const DeviceFacts& Facts() const = 0;
+    /// How it is held now. One without a sensor stands upright.
+    virtual DeviceOrientation Orientation() const { return DeviceOrientation::Portrait; }
 
     /// False when the device has no such identifier; the callback is then never called.
     virtual bool RequestAdvertisingIdentifier(std::function<void(const AdvertisingIdentity&)> callback) = 0;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/content/AssetLinkWrapper.h"
+#include "core/enums/CustomTemplateType.h"
+#include "core/enums/ScreenType.h"
+#include "engine/assets/Asset.h"
+#include "engine/base/OrderedMap.h"
+
+namespace Inkvale {
+
+class LevelObject;
+class UiRewardItem;
+
+enum class MultipleRewardType;
+enum class ProjectileType;
+
+/// The catalogue of the templates from which the game makes its objects. A template loads when first asked for.
+class ContentStorage final : public Asset {
+public:
+    struct LevelObjectItem {
+        void Fields(FieldVisitor& visit);
+
+        /// What level records hold.
+        int Index = 0;
+        /// What a level file may write in place of the index.
+        std::string name;
+        AssetLink Link;
+        bool shouldUsePool = false;
+    };
+
+    void Fields(FieldVisitor& visit) override;
+    void CheckContent() override;
+
+    /// For a `CustomTemplateType`, `ScreenType` or `ProjectileType`; each is null when the key has no row.
+    const AssetLinkWrapper* LinkWrapperByType(CustomTemplateType type) const { return templates.Find(type); }
+    const AssetLinkWrapper* LinkWrapperByType(ScreenType type) const { return guiScreens.Find(type); }
+    const AssetLinkWrapper* LinkWrapperByType(ProjectileType type) const { return projectileTemplates.Find(type); }
+    Ref<SceneObject> TemplateByType(auto type) const { return LoadObjectFromLinkWrapper(LinkWrapperByType(type)); }
+    Ref<Object> OriginalObjectByType(auto type) const {
+        return LoadOriginalObjectFromLinkWrapper(LinkWrapperByType(type));
+    }
+
+    /// Makes the copies that the projectiles' rows ask for.
+    void InitializePools() const;
+    /// Logs a type that has no template, and gives null.
+    Ref<UiRewardItem> CreateRewardItem(MultipleRewardType type, Transform* root) const;
+
+    const std::vector<LevelObjectItem>& LevelObjects() const { return levelObjects; }
+    std::vector<int> Indexes() const;
+    std::vector<AssetLink> LevelObjectLinks() const;
+    /// The first item of that index or name, or null.
+    const LevelObjectItem* FindLevelObjectItem(int index) const;
+    const LevelObjectItem* FindLevelObjectItem(std::string_view name) const;
+    /// The template's component, or null.
+    Ref<LevelObject> GetLevelObject(int index) const;
+
+private:
+    static Ref<SceneObject> LoadObjectFromLinkWrapper(const AssetLinkWrapper* wrapper);
+    static Ref<Object> LoadOriginalObjectFromLinkWrapper(const AssetLinkWrapper* wrapper);
+
+    std::vector<LevelObjectItem> levelObjects;
+    OrderedMap<CustomTemplateType, AssetLinkWrapper> templates;
+    OrderedMap<ProjectileType, AssetLinkWrapper> projectileTemplates;
+    OrderedMap<ScreenType, AssetLinkWrapper> guiScreens;
+    OrderedMap<MultipleRewardType, AssetLinkWrapper> multipleRewardItems;
+};
+
+}  // namespace Inkvale

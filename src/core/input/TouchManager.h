@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/lifecycle/IInitializable.h"
+#include "engine/base/Event.h"
+#include "engine/input/Touch.h"
+#include "foundation/singletons/SingletonBehaviour.h"
+
+namespace Inkvale {
+
+/// Turns the finger into events: those of the level touch, which the UI and the open screens can refuse, and those of
+/// a touch anywhere. Positions are pixels from the bottom left.
+class TouchManager final : public SingletonBehaviour<TouchManager>, public IInitializable {
+public:
+    static inline Event<> OnBeganTouchAnywhere;
+    static inline Event<> OnEndTouchAnywhere;
+    static inline Event<bool> OnEnableChanged;
+    static inline Event<Vector2> OnFirstTouch;
+    static inline Event<Vector2> OnBegan;
+    /// Every frame, also for a still finger.
+    static inline Event<Vector2> OnMove;
+    /// False when the touch was cancelled, or ended where a level touch is refused.
+    static inline Event<bool, Vector2> OnEnded;
+    static inline Event<TouchPhase> OnTouchPhase;
+
+    /// Starts the polling.
+    void Initialize() override;
+
+    /// Whether it polls; this hides the component's own flag. A touch that is open when polling stops stays open until
+    /// the next one begins.
+    bool IsEnabled() const { return isPolling; }
+    void SetEnabled(bool value);
+
+private:
+    void BehaviourLifecycle_OnUpdate();
+    void HandleTouch(const Touch& touch);
+    void BeginTouch(Vector2 position);
+    void UpdateTouch(Vector2 position);
+    void EndTouch(bool success, Vector2 position);
+
+    bool isPolling = false;
+    bool isBegan = false;
+    bool isBeganAnywhere = false;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "foundation/singletons/SingletonBehaviour.h"
+
+namespace Inkvale {
+
+class IFixedUpdatable;
+class ILateUpdatable;
+class IUpdatable;
+
+namespace UiKit {
+class LoaderScreen;
+}
+
+/// Takes the game from the first scene to its launch: the framework's services behind the loader, then the game's
+/// services and managers. From then on it ticks the managers.
+class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
+public:
+    /// Raised once, when the loader has hidden.
+    static inline Event<> OnApplicationStarted;
+
+    void Fields(FieldVisitor& visit) override;
+
+    void ShowLoader();
+    void HideLoader(Callback<> onLoaderHide);
+    /// Only the first behaviour on a template's root is initialised and ticked, and none before all exist.
+    void CreateManagers(const std::vector<Ref<SceneObject>>& templates);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void InitializationQueue_OnComplete();
+    void LoaderScreen_OnLoaderHide();
+    void BehaviourLifecycle_OnFixedUpdate(float deltaTime);
+    void BehaviourLifecycle_OnUpdate(float deltaTime);
+    void BehaviourLifecycle_OnLateUpdate(float deltaTime);
+    void BehaviourLifecycle_OnQuit();
+
+    std::vector<Ref<SceneObject>> managersTemplates;
+    Ref<SceneObject> uiKitManagerTemplate;
+    Ref<UiKit::LoaderScreen> loaderScreen;
+    std::vector<Ref<IFixedUpdatable>> fixedUpdatableManagers;
+    std::vector<Ref<IUpdatable>> updatableManagers;
+    std::vector<Ref<ILateUpdatable>> lateUpdatableManagers;
+    bool isApplicationStarted = false;
+};
+
+}  // namespace Inkvale
