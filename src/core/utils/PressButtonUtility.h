@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Routine.h"
+
+namespace Inkvale {
+
+class Button;
+
+/// Presses a button as a finger would.
+class PressButtonUtility {
+public:
+    /// In seconds.
+    struct Data {
+        void Fields(FieldVisitor& visit);
+
+        float beginInteractibleDelay = 0.0f;
+        float tapDelay = 0.0f;
+        float tapDuration = 0.0f;
+        float afterTapDelay = 0.0f;
+    };
+
+    /// Both act only on the selected button.
+    static void ImmitateButtonUp(Button* button);
+    static void ImmitateButtonClick(Button* button);
+    /// UI input is off while it runs.
+    static Routine PressRoutine(Ref<Button> target, Data data, Callback<> onPress);
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/Format.h"
+
+namespace Inkvale {
+
+class StringExtensions {
+public:
+    /// Replaces each plain "{n}". What does not fit the arguments is logged and left as written.
+    static std::string SafeStringFormat(std::string text, const std::vector<FormatArgument>& args);
+};
+
+}  // namespace Inkvale

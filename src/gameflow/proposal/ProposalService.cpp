@@ -1,0 +1,23 @@
+#include "gameflow/proposal/ProposalService.h"
+
+#include "core/settings/IngameData.h"
+#include "gameflow/proposal/packs/SingleRewardPackSettings.h"
+
+namespace Inkvale {
+
+ProposalService::ProposalService(ICommonStatisticsService* commonStatisticsService, IAbTestService* abTestService,
+                                 ILevelEnvironment* levelEnvironment, IRateUsService* rateUsService,
+                                 IShopService* shopService)
+    : shop(IngameData::Settings().shopResultSettings, abTestService, levelEnvironment),
+      premiumShop(IngameData::Settings().premiumShopResultSettings, abTestService, levelEnvironment),
+      currencyMultiplier(abTestService, levelEnvironment),
+      rateUs(commonStatisticsService, rateUsService),
+      videoShooterSkin(IngameData::Settings().shooterSkinPanelsSettings, abTestService, commonStatisticsService),
+      videoWeaponSkin(IngameData::Settings().weaponSkinPanelsSettings, abTestService, commonStatisticsService),
+      skinProposal(levelEnvironment, abTestService, shopService),
+      shooterSkinPanel(IngameData::Settings().shooterSkinPanelsSettings,
+                       PrefsKeys::Proposal::UiPanelShooterSkinShowsCount),
+      weaponSkinPanel(IngameData::Settings().weaponSkinPanelsSettings,
+                      PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount) {}
+
+}  // namespace Inkvale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gameflow/proposal/ProposalContracts.h"
+
+namespace Inkvale {
+
+/// The offer to skip a level, as a rule for a video.
+class LevelSkip final : public Object, public IProposable {
+public:
+    bool IsAvailable() const override;
+    bool CanPropose() const override { return IsAvailable(); }
+    bool NeedRewardVideoWatching() const;
+    void Propose(Callback<bool> onProposed) override;
+};
+
+class RewardVideoImplementation final : public IProposeImplementation {
+public:
+    /// Tells the player when there is no video or no network.
+    void Propose(Callback<bool> onProposed) override;
+};
+
+class NoVideoImplementation final : public IProposeImplementation {
+public:
+    void Propose(Callback<bool> onProposed) override { onProposed(true); }
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "core/enums/GameMode.h"
+#include "engine/base/Ref.h"
+
+namespace Inkvale {
+
+struct AbTestData;
+class IAbTestService;
+class ILevelEnvironment;
+enum class LevelState;
+
+/// The base of a proposal that is due every so many finished levels. Two stored switches, where present, decide
+/// instead of the A/B data whether it is allowed and how many levels lie between its offers.
+class RewardController : public Object {
+public:
+    bool AllowToPropose() const { return IsUaAllowDataSetted() ? UaAllow() : AbAllowToPropose(); }
+    int ActualCompletedDeltaCounterLevels() const {
+        return IsUaLevelDataSetted() ? UaLevelsDeltaCount() : AbLevelsDeltaCount();
+    }
+
+    bool IsUaAllowDataSetted() const;
+    bool UaAllow() const;
+    void SetUaAllow(bool isAllowed);
+    void ClearUaAllowData();
+    bool IsUaLevelDataSetted() const;
+    int UaLevelsDeltaCount() const;
+    void SetUaLevelsDeltaCount(int count);
+    void ClearUaLevelsData();
+
+protected:
+    RewardController(std::string uaAllowKey, std::string uaDeltaLevelsKey, IAbTestService* abTestService,
+                     ILevelEnvironment* levelEnvironment);
+
+    virtual bool AbAllowToPropose() const = 0;
+    virtual int AbLevelsDeltaCount() const = 0;
+    /// Called whenever a last sublevel finishes, however it ended.
+    virtual void OnLevelCompleted(GameMode mode) = 0;
+    const AbTestData& AbData() const;
+
+    Ref<ILevelEnvironment> levelEnvironment;
+
+private:
+    void Level_OnLevelStateChanged(LevelState state);
+
+    std::string uaAllowKey;
+    std::string uaDeltaLevelsKey;
+    Ref<IAbTestService> abTestService;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "gameflow/proposal/rewards/RewardData.h"
+
+namespace Inkvale {
+
+INKVALE_ENUM(ChestType, None = 0, Wooden = 1, Green = 2, Blue = 3, Violet = 4, Red = 5, Gold = 6, Epic = 7);
+
+/// A chest, whose contents are rolled each time it is opened and never stored.
+class ChestReward final : public RewardOfKind<ChestReward, RewardType::Chest> {
+public:
+    void Fields(FieldVisitor& visit) override;
+    bool IsAvailableForRewardPack() const override { return true; }
+    void Open() override;
+    Ref<Sprite> GetUiSprite() const override { return nullptr; }
+    void Apply() override;
+    bool IsEqualsReward(const RewardData* anotherReward) const override;
+
+    std::string UiRewardText() const { return EnumName(chestType); }
+    /// Nothing before it is opened.
+    const std::optional<RewardList>& ContainedRewards() const { return containedRewards; }
+
+    ChestType chestType = ChestType::Wooden;
+
+private:
+    RewardList Roll() const;
+
+    std::optional<RewardList> containedRewards;
+};
+
+}  // namespace Inkvale

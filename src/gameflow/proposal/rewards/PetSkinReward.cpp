@@ -1,0 +1,29 @@
+#include "gameflow/proposal/rewards/PetSkinReward.h"
+
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/shop/IShopService.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
+
+namespace Inkvale {
+
+void PetSkinReward::Fields(FieldVisitor& visit) {
+    SkinReward::Fields(visit);
+    visit("petChargePoints", petChargePoints);
+}
+
+Ref<Sprite> PetSkinReward::GetUiSprite() const {
+    return IngameData::Settings().pets.skinsSettings->GetSkinUiSprite(skinType);
+}
+
+void PetSkinReward::Apply() {
+    GameServices::Instance()->PlayerStatisticService()->PlayerData()->SetCurrentPetSkin(skinType);
+}
+
+IngameItemsShop<PetSkinType>* PetSkinReward::Shop() const {
+    return GameServices::Instance()->ShopService()->PetSkins();
+}
+
+}  // namespace Inkvale

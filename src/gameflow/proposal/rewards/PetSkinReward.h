@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gameflow/proposal/rewards/SkinReward.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+
+namespace Inkvale {
+
+/// A pet; applying it makes it the current one, with this much charge.
+class PetSkinReward final : public SkinReward<PetSkinReward, RewardType::PetSkin, PetSkinType> {
+public:
+    void Fields(FieldVisitor& visit) override;
+    std::string RewardText() const override { return "pet_skin_" + EnumName(skinType); }
+    Ref<Sprite> GetUiSprite() const override;
+    void Apply() override;
+
+    float petChargePoints = 0.0f;
+
+private:
+    IngameItemsShop<PetSkinType>* Shop() const override;
+};
+
+}  // namespace Inkvale

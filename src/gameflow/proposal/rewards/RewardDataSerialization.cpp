@@ -1,0 +1,65 @@
+#include "gameflow/proposal/rewards/RewardDataSerialization.h"
+
+#include "core/persistence/StoredValues.h"
+#include "foundation/diagnostics/CustomDebug.h"
+
+namespace Inkvale {
+
+namespace {
+
+std::shared_ptr<RewardData> Read(const std::string& text) {
+    if (text.empty()) {
+        CustomDebug::Log("Empty or NULL value");
+        return nullptr;
+    }
+    try {
+        if (auto reward = PolymorphicObject::FromJson<RewardData>(text)) return reward;
+    } catch (const JsonError& error) {
+        CustomDebug::Log(error.what());
+    }
+    CustomDebug::Log("Deseralized object NULL");
+    return nullptr;
+}
+
+std::string Write(const RewardData* reward) {
+    if (reward != nullptr) return ToJson(*reward).Dump();
+    CustomDebug::Log("Try serialize NULL value");
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<RewardData> RewardDataSerialization::Data() const {
+    const std::string text = StoredValues::Record<std::string>(saveKey).value_or("");
+    std::shared_ptr<RewardData> reward = Read(text);
+    if (!reward && !text.empty()) StoredValues::SetAside(saveKey, "it is no known reward");
+    return reward;
+}
+
+void RewardDataSerialization::SetData(const RewardData* reward) const {
+    const std::string text = Write(reward);
+    CustomPreferenceStore::SetString(saveKey, text.empty() ? text : Json(text).Dump());
+}
+
+RewardList RewardDataSerializationArray::Data() const {
+    const auto texts = StoredValues::Record<std::vector<std::string>>(saveKey);
+    if (!texts) {
+        CustomDebug::Log("jsonArray is null");
+        return {};
+    }
+    RewardList rewards;
+    for (const std::string& text : *texts) {
+        if (auto reward = Read(text)) rewards.push_back(std::move(reward));
+    }
+    return rewards;
+}
+
+void RewardDataSerializationArray::SetData(const RewardList& rewards) const {
+    std::vector<std::string> texts;
+    for (const auto& reward : rewards) {
+        if (std::string text = Write(reward.get()); !text.empty()) texts.push_back(std::move(text));
+    }
+    CustomPreferenceStore::SetObjectValue(saveKey, texts);
+}
+
+}  // namespace Inkvale

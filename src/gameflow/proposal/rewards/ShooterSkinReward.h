@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gameflow/proposal/rewards/SkinReward.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
+
+namespace Inkvale {
+
+/// An outfit; applying it puts it on.
+class ShooterSkinReward final : public SkinReward<ShooterSkinReward, RewardType::ShooterSkin, ShooterSkinType> {
+public:
+    std::string RewardText() const override { return "shooter_skin_" + EnumName(skinType); }
+    Ref<Sprite> GetUiSprite() const override;
+    void Apply() override;
+
+private:
+    IngameItemsShop<ShooterSkinType>* Shop() const override;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,30 @@
+#include "gameflow/proposal/rewards/WeaponSkinReward.h"
+
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/shop/IShopService.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
+
+namespace Inkvale {
+
+Ref<Sprite> WeaponSkinReward::GetUiSprite() const {
+    return IngameData::Settings().weaponSkinSettings->GetSkinUiSprite(skinType);
+}
+
+void WeaponSkinReward::Apply() {
+    const WeaponType weaponType = IngameData::Settings().weaponSkinSettings->GetWeaponType(skinType);
+    GameServices::Instance()->PlayerStatisticService()->PlayerData()->SetWeaponSkin(weaponType, skinType);
+}
+
+bool WeaponSkinReward::FitsWeapon(WeaponType weaponType) const {
+    return weaponType == WeaponType::None ||
+           IngameData::Settings().weaponSkinSettings->GetWeaponType(skinType) == weaponType;
+}
+
+IngameItemsShop<WeaponSkinType>* WeaponSkinReward::Shop() const {
+    return GameServices::Instance()->ShopService()->WeaponSkins();
+}
+
+}  // namespace Inkvale
