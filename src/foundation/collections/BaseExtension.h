@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+
 #include "engine/base/Enum.h"
 #include "foundation/text/Version.h"
 

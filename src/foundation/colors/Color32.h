@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 

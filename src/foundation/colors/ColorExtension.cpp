@@ -5,11 +5,17 @@
 
 namespace Inkvale {
 
-Color ColorExtension::RandomColor() { return {Random::Value(), Random::Value(), Random::Value(), 1}; }
+Color ColorExtension::RandomColor() {
+    return {Random::Value(), Random::Value(), Random::Value(), 1};
+}
 
-Color ColorExtension::Shift(Color c, float shift) { return {Clamp01(c.r + shift), Clamp01(c.g + shift), Clamp01(c.b + shift), c.a}; }
+Color ColorExtension::Shift(Color c, float shift) {
+    return {Clamp01(c.r + shift), Clamp01(c.g + shift), Clamp01(c.b + shift), c.a};
+}
 
-std::string ColorExtension::ToHex(Color c) { return Color32Extension::ToHex(Color32::From(c)); }
+std::string ColorExtension::ToHex(Color c) {
+    return Color32Extension::ToHex(Color32::From(c));
+}
 
 float ColorExtension::GetBrightness(Color c) {
     const auto [min, max] = std::minmax({c.r, c.g, c.b});

@@ -12,11 +12,11 @@ public:
     virtual ~IStatisticsManager() = default;
 
     virtual bool IsVibrationEnabled() const = 0;
-    virtual void SetIsVibrationEnabled(bool value) = 0;
+    virtual void SetVibrationEnabled(bool value) = 0;
     virtual bool IsMusicEnabled() const = 0;
-    virtual void SetIsMusicEnabled(bool value) = 0;
+    virtual void SetMusicEnabled(bool value) = 0;
     virtual bool IsSoundEnabled() const = 0;
-    virtual void SetIsSoundEnabled(bool value) = 0;
+    virtual void SetSoundEnabled(bool value) = 0;
     virtual int CurrentLevelNumber() const = 0;
     virtual void SetCurrentLevelNumber(int value) = 0;
     virtual int CurrentKeysCount() const = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+
 #include "engine/base/Future.h"
 
 namespace Inkvale {
@@ -20,8 +21,11 @@ class DownloadFileRequest : public Promise<DownloadFileResponse> {
 public:
     /// `eTag` is that of the copy the caller has. The token, cancelled on the main thread, ends the caller's wait but
     /// not the download.
-    DownloadFileRequest(std::string url, std::filesystem::path path, std::optional<std::string> eTag = {}, const CancellationToken& token = {})
-        : url(std::move(url)), path(std::move(path)), eTag(std::move(eTag)),
+    DownloadFileRequest(std::string url, std::filesystem::path path, std::optional<std::string> eTag = {},
+                        const CancellationToken& token = {})
+        : url(std::move(url)),
+          path(std::move(path)),
+          eTag(std::move(eTag)),
           cancellation(token, [promise = Promise(*this)] { promise.TrySetCanceled(); }) {}
 
     Future<DownloadFileResponse> Task() const { return GetFuture(); }

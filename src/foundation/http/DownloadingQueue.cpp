@@ -18,7 +18,8 @@ Future<> DownloadingQueue::ExecuteAsync(CancellationToken token) {
 
 Future<> DownloadingQueue::Download(std::shared_ptr<DownloadFileRequest> request, CancellationToken token) {
     try {
-        const auto download = AddUniformRepeater(httpClient->DownloadFile(request->url, request->path)->IfNonMatch(request->eTag));
+        const auto download =
+            AddUniformRepeater(httpClient->DownloadFile(request->url, request->path)->IfNonMatch(request->eTag));
         const HttpDownloadFileResponse response = co_await download->SendAsync(token);
         DownloadFileResponse answer{response.responseCode};
         if (response.responseCode == HttpResponseCode::Ok) answer.path = response.outputPath;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "foundation/http/DownloadFileRequest.h"
 #include "foundation/http/IHttpClient.h"
 

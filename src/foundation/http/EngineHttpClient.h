@@ -14,7 +14,8 @@ public:
     HttpHeaders& Headers() override { return *headers; }
     std::shared_ptr<HttpGetRequest> Get(std::string_view url) override;
     std::shared_ptr<HttpPostRequest> Post(std::string_view url, std::string postData = "") override;
-    std::shared_ptr<HttpDownloadFileRequest> DownloadFile(std::string_view url, std::filesystem::path outputPath) override;
+    std::shared_ptr<HttpDownloadFileRequest> DownloadFile(std::string_view url,
+                                                          std::filesystem::path outputPath) override;
 
 private:
     std::string GetCompleteUrl(std::string_view url) const;

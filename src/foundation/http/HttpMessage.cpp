@@ -15,11 +15,15 @@ std::string_view RequireKey(std::string_view key) {
     return key;
 }
 
-bool IsQuoted(std::string_view text) { return text.size() >= 2 && text.starts_with('"') && text.ends_with('"'); }
+bool IsQuoted(std::string_view text) {
+    return text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
+}
 
 }  // namespace
 
-std::optional<std::string> HttpMessage::GetHeader(std::string_view key) const { return BuildRequest().headers.Get(RequireKey(key)); }
+std::optional<std::string> HttpMessage::GetHeader(std::string_view key) const {
+    return BuildRequest().headers.Get(RequireKey(key));
+}
 
 std::optional<std::string> HttpMessage::GetParameter(std::string_view key) const {
     const std::string* value = parameters.Find(RequireKey(key));
@@ -51,7 +55,9 @@ void HttpMessage::StoreHeader(std::string_view key, std::string value) {
     }
 }
 
-void HttpMessage::StoreParameter(std::string_view key, std::string value) { parameters[std::string(RequireKey(key))] = std::move(value); }
+void HttpMessage::StoreParameter(std::string_view key, std::string value) {
+    parameters[std::string(RequireKey(key))] = std::move(value);
+}
 
 void HttpMessage::StoreEntityTag(std::string_view eTag) {
     // A weak tag, W/"...", keeps its quotes all the way.
@@ -67,7 +73,8 @@ WebRequest HttpMessage::BuildRequest() const {
 Future<WebResult> HttpMessage::Send(WebRequest request, CancellationToken token) {
     WebResult result = co_await Transfer(std::move(request), std::move(token));
     if (result.responseCode == WebResult::NoResponse) Log::Error("Network exception");
-    if (const auto tag = result.headers.Get("ETag"); tag && IsQuoted(*tag)) result.headers.Set("ETag", tag->substr(1, tag->size() - 2));
+    if (const auto tag = result.headers.Get("ETag"); tag && IsQuoted(*tag))
+        result.headers.Set("ETag", tag->substr(1, tag->size() - 2));
     co_return result;
 }
 

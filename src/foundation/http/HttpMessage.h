@@ -10,7 +10,8 @@ namespace Inkvale {
 class HttpMessage {
 public:
     /// `clientHeaders` stay shared with the client: a header set here goes out with its later requests too.
-    HttpMessage(std::string url, std::shared_ptr<HttpHeaders> clientHeaders) : url(std::move(url)), headers(std::move(clientHeaders)) {}
+    HttpMessage(std::string url, std::shared_ptr<HttpHeaders> clientHeaders)
+        : url(std::move(url)), headers(std::move(clientHeaders)) {}
 
     const std::string& Url() const { return url; }
     std::optional<std::string> GetHeader(std::string_view key) const;

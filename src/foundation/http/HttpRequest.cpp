@@ -1,6 +1,5 @@
 #include "foundation/http/HttpRequest.h"
 
-
 namespace Inkvale {
 
 Future<HttpGetResponse> HttpGetRequest::SendAsync(CancellationToken token) {

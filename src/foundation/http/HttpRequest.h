@@ -22,7 +22,9 @@ public:
         if (value) StoreParameter(key, std::move(*value));
         return Chained();
     }
-    std::shared_ptr<Self> SetParameter(std::string_view key, int value) { return SetParameter(key, std::to_string(value)); }
+    std::shared_ptr<Self> SetParameter(std::string_view key, int value) {
+        return SetParameter(key, std::to_string(value));
+    }
 
     /// Asks for 304 if the resource still has this tag. It holds for this request alone.
     std::shared_ptr<Self> IfNonMatch(const std::optional<std::string>& eTag) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+
 #include "foundation/http/HttpHeaders.h"
 
 namespace Inkvale {

@@ -80,6 +80,8 @@ public:
 
     WebResult TakeResult() {
         if (outcome != CURLE_OK) return {.error = curl_easy_strerror(outcome)};
+        // libcurl takes a connection that closes inside the header for the end of an answer without a body.
+        if (!hasWholeHeader) return {.error = curl_easy_strerror(CURLE_PARTIAL_FILE)};
         long code = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
         result.responseCode = static_cast<int>(code);
@@ -147,6 +149,9 @@ private:
         // Each redirect and interim answer starts a new block; only the last one counts.
         if (line.starts_with("HTTP/")) {
             self.result.headers = {};
+            self.hasWholeHeader = false;
+        } else if (line == "\r\n" || line == "\n") {
+            self.hasWholeHeader = true;
         } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
             self.result.headers.Set(line.substr(0, colon), std::string(StringExtension::Trim(line.substr(colon + 1))));
         }
@@ -157,6 +162,7 @@ private:
     WebResult result;
     CURLcode outcome = CURLE_ABORTED_BY_CALLBACK;
     std::size_t headerBytes = 0;
+    bool hasWholeHeader = false;
     std::filesystem::path scratchPath;
     std::ofstream scratch;
     Handle<curl_slist, curl_slist_free_all> headerLines;

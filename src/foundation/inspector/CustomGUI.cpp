@@ -11,11 +11,11 @@ namespace Inkvale {
 
 void CustomGUI::Fields(FieldVisitor& visit) {
     Behaviour::Fields(visit);
-visit("shouldStopTouches", shouldStopTouches);
-visit("clicksCount", clicksCount);
-visit("secondsForClicks", secondsForClicks);
-visit("clicksRectMinRelativePosition", clicksRectMinRelativePosition);
-visit("clicksRectMaxRelativePosition", clicksRectMaxRelativePosition);
+    visit("shouldStopTouches", shouldStopTouches);
+    visit("clicksCount", clicksCount);
+    visit("secondsForClicks", secondsForClicks);
+    visit("clicksRectMinRelativePosition", clicksRectMinRelativePosition);
+    visit("clicksRectMaxRelativePosition", clicksRectMaxRelativePosition);
 }
 
 void CustomGUI::Awake() {
@@ -25,11 +25,14 @@ void CustomGUI::Awake() {
     Destroy(this);
 }
 
-void CustomGUI::OnDisable() { ImmediateGui::OnGui().Remove(this, &CustomGUI::RaiseDebugGui); }
+void CustomGUI::OnDisable() {
+    ImmediateGui::OnGui().Remove(this, &CustomGUI::RaiseDebugGui);
+}
 
 void CustomGUI::Update() {
     CheckClicksCount();
-    const bool isGesture = IsSimultaneousTouchesSwitchAvailable() || IsRightMouseButtonSwitchAvailable() || IsMultipleClicksSwitchAvailable();
+    const bool isGesture = IsSimultaneousTouchesSwitchAvailable() || IsRightMouseButtonSwitchAvailable() ||
+                           IsMultipleClicksSwitchAvailable();
     if (isGesture && !needShowDebugSwitch) {
         needShowDebugGui = !needShowDebugGui;
         ResetClicks();
@@ -45,11 +48,17 @@ void CustomGUI::Update() {
     }
 }
 
-bool CustomGUI::IsSimultaneousTouchesSwitchAvailable() { return IsDevicePlatform() && Input::TouchCount() == 4; }
+bool CustomGUI::IsSimultaneousTouchesSwitchAvailable() {
+    return IsDevicePlatform() && Input::TouchCount() == 4;
+}
 
-bool CustomGUI::IsRightMouseButtonSwitchAvailable() { return !IsDevicePlatform() && Input::GetKeyDown(KeyCode::Mouse1); }
+bool CustomGUI::IsRightMouseButtonSwitchAvailable() {
+    return !IsDevicePlatform() && Input::GetKeyDown(KeyCode::Mouse1);
+}
 
-bool CustomGUI::IsMultipleClicksSwitchAvailable() const { return Time::UnscaledNow() - std::ranges::min(clickTimes) <= secondsForClicks; }
+bool CustomGUI::IsMultipleClicksSwitchAvailable() const {
+    return Time::UnscaledNow() - std::ranges::min(clickTimes) <= secondsForClicks;
+}
 
 bool CustomGUI::IsClickInClicksRect(Vector2 position) const {
     return glm::all(glm::greaterThanEqual(position, clicksRectMinRelativePosition * Screen::Size())) &&
@@ -64,6 +73,8 @@ void CustomGUI::CheckClicksCount() {
     clickTimesIndex = (clickTimesIndex + 1) % clickTimes.size();
 }
 
-void CustomGUI::ResetClicks() { clickTimes.assign(std::max(clicksCount, 1), std::numeric_limits<float>::lowest()); }
+void CustomGUI::ResetClicks() {
+    clickTimes.assign(std::max(clicksCount, 1), std::numeric_limits<float>::lowest());
+}
 
 }  // namespace Inkvale

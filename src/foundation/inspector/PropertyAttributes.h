@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+
 #include "engine/base/Object.h"
 
 namespace Inkvale {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <vector>
+
 #include "engine/base/Callback.h"
 
 namespace Inkvale {

@@ -1,6 +1,5 @@
 #include "foundation/pools/Pool.h"
 
-
 namespace Inkvale::General {
 
 bool Pool::Restore(const Object* target) {
@@ -14,7 +13,8 @@ void Pool::SetRestoreComponentsByDefault(bool value, bool applyForAlreadyCreated
 }
 
 void Pool::ClearGroup(const Object* original, bool clearWorkList) {
-    poolCache.remove_if([&](auto& entry) { return entry.first == LifetimeOf(original) && entry.second.Clear(clearWorkList); });
+    poolCache.remove_if(
+        [&](auto& entry) { return entry.first == LifetimeOf(original) && entry.second.Clear(clearWorkList); });
 }
 
 bool Pool::Clear(bool clearWorkList) {
@@ -32,7 +32,8 @@ UnitGroup& Pool::GroupOf(Object* original) {
     for (auto& [key, group] : poolCache) {
         if (key == LifetimeOf(original)) return group;
     }
-    UnitGroup& group = poolCache.emplace_back(LifetimeOf(original), UnitGroup(*poolManager, restoreComponentsByDefault)).second;
+    UnitGroup& group =
+        poolCache.emplace_back(LifetimeOf(original), UnitGroup(*poolManager, restoreComponentsByDefault)).second;
     group.SetTemplate(original);
     return group;
 }

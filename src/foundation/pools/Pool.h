@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+
 #include "foundation/pools/UnitGroup.h"
 
 namespace Inkvale::General {

@@ -5,7 +5,9 @@
 
 namespace Inkvale::General {
 
-PoolManager* PoolManager::Instance() { return &ClassWide<PoolManager>(); }
+PoolManager* PoolManager::Instance() {
+    return &ClassWide<PoolManager>();
+}
 
 PoolManager::PoolManager() {
     Transform* const root = CreatePersistentObject("PoolManager")->transform;
@@ -14,7 +16,9 @@ PoolManager::PoolManager() {
     idleAnchor->sceneObject->SetActive(false);
 }
 
-Pool& PoolManager::MakePool(const std::string& poolName) { return pools.try_emplace(poolName, *this).first->second; }
+Pool& PoolManager::MakePool(const std::string& poolName) {
+    return pools.try_emplace(poolName, *this).first->second;
+}
 
 Pool* PoolManager::GetPool(const std::string& poolName) {
     const auto found = pools.find(poolName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "foundation/pools/Pool.h"
 
 namespace Inkvale::General {

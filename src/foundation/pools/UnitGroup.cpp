@@ -18,9 +18,13 @@ void DestroyAll(std::deque<PoolUnit>& units) {
 
 }  // namespace
 
-SceneObject* PoolUnit::TargetObject() const { return ObjectOf(target); }
+SceneObject* PoolUnit::TargetObject() const {
+    return ObjectOf(target);
+}
 
-bool PoolUnit::IsDead() const { return !target || (TargetObject() && TargetObject()->IsDestroyed()); }
+bool PoolUnit::IsDead() const {
+    return !target || (TargetObject() && TargetObject()->IsDestroyed());
+}
 
 void UnitGroup::SetTemplate(Object* value) {
     if (original) return Log::Error("You can't reset the template!");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "engine/scene/SceneObject.h"
 
 namespace Inkvale::General {
@@ -23,7 +24,8 @@ public:
 
 enum class PoolUnitStateType { None = 0, Idle = 1, Work = 2 };
 
-/// One pooled thing: a scene object, a component standing for its object, or a plain object, which the unit keeps alive.
+/// One pooled thing: a scene object, a component standing for its object, or a plain object, which the unit keeps
+/// alive.
 struct PoolUnit {
     SceneObject* TargetObject() const;
     bool IsDead() const;

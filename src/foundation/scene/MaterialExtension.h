@@ -19,7 +19,9 @@ public:
     }
 
 private:
-    static std::string_view KeyOf(const Material& material) { return material.HasProperty(LIGHTMAP_KEY) ? LIGHTMAP_KEY : AO_KEY; }
+    static std::string_view KeyOf(const Material& material) {
+        return material.HasProperty(LIGHTMAP_KEY) ? LIGHTMAP_KEY : AO_KEY;
+    }
 };
 
 }  // namespace Inkvale

@@ -10,10 +10,12 @@ namespace Inkvale {
 
 void SceneObjectExtension::SetLayerRecursively(SceneObject* object, Layer layer) {
     if (!object) return;
-    for (const Ref<Transform>& each : object->GetComponentsInChildren<Transform>(Inactive::Include)) each->sceneObject->SetLayer(layer);
+    for (const Ref<Transform>& each : object->GetComponentsInChildren<Transform>(Inactive::Include))
+        each->sceneObject->SetLayer(layer);
 }
 
-void SceneObjectExtension::SetSortingLayerRecursively(SceneObject* object, SortingLayer layer, std::optional<int> order) {
+void SceneObjectExtension::SetSortingLayerRecursively(SceneObject* object, SortingLayer layer,
+                                                      std::optional<int> order) {
     if (!object) return;
     for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>(Inactive::Include)) {
         renderer->sortingLayer = layer;
@@ -31,7 +33,8 @@ void SceneObjectExtension::Render(MeshBatch& batch, const SceneObject* object, V
 
         const Transform& part = *filter->transform;
         const Matrix4 pose = glm::translate(Matrix4(1), position + part.Position() - object->transform->Position()) *
-                             glm::mat4_cast(rotation * part.Rotation()) * glm::scale(Matrix4(1), scale * part.LossyScale());
+                             glm::mat4_cast(rotation * part.Rotation()) *
+                             glm::scale(Matrix4(1), scale * part.LossyScale());
         Material material = *renderer->SharedMaterial();
         material.shader = replaceShader.value_or(material.shader);
         batch.SetTransform(pose);

@@ -1,6 +1,5 @@
 #include "foundation/serialization/JSONSerializedValue.h"
 
-
 namespace Inkvale {
 
 namespace {
@@ -15,7 +14,9 @@ struct StoredForm {
     std::string type;
 };
 
-const TypeRegistry::Entry* ClassOf(const Object& object) { return TypeRegistry::Find(typeid(object)); }
+const TypeRegistry::Entry* ClassOf(const Object& object) {
+    return TypeRegistry::Find(typeid(object));
+}
 
 }  // namespace
 

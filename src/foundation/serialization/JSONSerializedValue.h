@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+
 #include "engine/base/Fields.h"
 
 namespace Inkvale {

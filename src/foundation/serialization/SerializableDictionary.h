@@ -4,7 +4,8 @@
 
 namespace Inkvale {
 
-/// A map that content gives as two parallel lists, "keysList" and "valuesList". Changes at run time are not written back.
+/// A map that content gives as two parallel lists, "keysList" and "valuesList". Changes at run time are not written
+/// back.
 template <class TKey, class TValue>
 class SerializableDictionary {
 public:
@@ -28,7 +29,9 @@ public:
 
     /// Throws std::out_of_range for a missing key.
     const TValue& Get(const TKey& key) const { return dictionary.At(key); }
-    TValue Item(const TKey& key, TValue defaultValue = {}) const { return dictionary.GetOr(key, std::move(defaultValue)); }
+    TValue Item(const TKey& key, TValue defaultValue = {}) const {
+        return dictionary.GetOr(key, std::move(defaultValue));
+    }
     /// Null for a missing key.
     const TValue* TryGetValue(const TKey& key) const { return dictionary.Find(key); }
     bool ContainsKey(const TKey& key) const { return dictionary.Contains(key); }

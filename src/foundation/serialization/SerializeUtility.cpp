@@ -8,7 +8,9 @@ namespace Inkvale {
 namespace {
 
 struct FieldLister final : FieldVisitor {
-    void Visit(std::string_view name, void* value, const FieldType& type) override { fields.push_back({std::string(name), value, &type}); }
+    void Visit(std::string_view name, void* value, const FieldType& type) override {
+        fields.push_back({std::string(name), value, &type});
+    }
 
     std::vector<FieldInfo> fields;
 };
@@ -51,7 +53,8 @@ OrderedMap<std::string, Json> SerializeUtility::FindFields(Object& object, std::
     return values;
 }
 
-std::vector<SerializedField> SerializeUtility::DiffFields(Object& reference, Object& instance, std::type_index attribute) {
+std::vector<SerializedField> SerializeUtility::DiffFields(Object& reference, Object& instance,
+                                                          std::type_index attribute) {
     const auto referenceValues = FindFields(reference, attribute);
     std::vector<SerializedField> differences;
     for (const auto& [name, value] : FindFields(instance, attribute)) {

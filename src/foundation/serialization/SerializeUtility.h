@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <typeindex>
+
 #include "engine/base/Fields.h"
 
 namespace Inkvale {

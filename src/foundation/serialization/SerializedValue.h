@@ -3,6 +3,7 @@
 #include <string>
 #include <typeindex>
 #include <variant>
+
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -10,8 +11,9 @@
 namespace Inkvale {
 
 /// Only the first seven carry values.
-INKVALE_ENUM(SerializedType, Boolean = 1, Integer = 2, Float = 3, String = 4, ObjectReference = 5, Vector2 = 6, Vector3 = 7,
-             Vector4 = 8, Rect = 9, AnimationCurve = 10, Bounds = 11, Gradient = 12, Quaternion = 13, Generic = 14);
+INKVALE_ENUM(SerializedType, Boolean = 1, Integer = 2, Float = 3, String = 4, ObjectReference = 5, Vector2 = 6,
+             Vector3 = 7, Vector4 = 8, Rect = 9, AnimationCurve = 10, Bounds = 11, Gradient = 12, Quaternion = 13,
+             Generic = 14);
 
 /// A named value of one of a few types, which content can hold without knowing which.
 class SerializedValue {

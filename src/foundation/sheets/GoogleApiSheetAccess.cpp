@@ -11,7 +11,8 @@ namespace Inkvale {
 
 namespace {
 
-constexpr std::string_view RefreshTokenUrlFormat = "{0}?grant_type=refresh_token&refresh_token={1}&client_id={2}&client_secret={3}";
+constexpr std::string_view RefreshTokenUrlFormat =
+    "{0}?grant_type=refresh_token&refresh_token={1}&client_id={2}&client_secret={3}";
 constexpr std::string_view AccessTokenPath = "/o/oauth2/token";
 constexpr std::string_view UrlGoogleCsvExportFormat = "/spreadsheets/d/{0}/export?format=csv&gid={1}";
 
@@ -33,17 +34,23 @@ std::string TokenOf(const std::string& body) {
 
 }  // namespace
 
-bool GoogleApiSheetAccess::IsLogsEnabled() { return ClassWide<Logging>().isEnabled; }
+bool GoogleApiSheetAccess::IsLogsEnabled() {
+    return ClassWide<Logging>().isEnabled;
+}
 
-void GoogleApiSheetAccess::SetLogsEnabled(bool value) { ClassWide<Logging>().isEnabled = value; }
+void GoogleApiSheetAccess::SetLogsEnabled(bool value) {
+    ClassWide<Logging>().isEnabled = value;
+}
 
 void GoogleApiSheetAccess::AttemptLog(std::string_view log) {
     if (IsLogsEnabled()) Log::Write(LogLevel::Info, log);
 }
 
-Future<std::string> GoogleApiSheetAccess::RefreshToken(std::string refreshToken, std::string clientID, std::string clientSecret) {
-    const std::string url = fmt::format(RefreshTokenUrlFormat, SheetEnvironment::Read().tokenHost.append(AccessTokenPath),
-                                        WebTransfer::Escape(refreshToken), WebTransfer::Escape(clientID), WebTransfer::Escape(clientSecret));
+Future<std::string> GoogleApiSheetAccess::RefreshToken(std::string refreshToken, std::string clientID,
+                                                       std::string clientSecret) {
+    const std::string url = fmt::format(
+        RefreshTokenUrlFormat, SheetEnvironment::Read().tokenHost.append(AccessTokenPath),
+        WebTransfer::Escape(refreshToken), WebTransfer::Escape(clientID), WebTransfer::Escape(clientSecret));
     const WebResult result = co_await SimpleRequest().SendRequest(url, "POST");
     AttemptLog(fmt::format("RefreshToken response code:{0}", result.responseCode));
     if (result.responseCode != HttpResponseCode::Ok) co_return "";
@@ -53,8 +60,10 @@ Future<std::string> GoogleApiSheetAccess::RefreshToken(std::string refreshToken,
     co_return token;
 }
 
-Future<GoogleApiSheetResponce> GoogleApiSheetAccess::AccessGoogleSheet(std::string accessToken, std::string googleSheedDocId, int gid) {
-    const std::string url = SheetEnvironment::Read().documentHost + fmt::format(UrlGoogleCsvExportFormat, WebTransfer::Escape(googleSheedDocId), gid);
+Future<GoogleApiSheetResponce> GoogleApiSheetAccess::AccessGoogleSheet(std::string accessToken,
+                                                                       std::string googleSheedDocId, int gid) {
+    const std::string url = SheetEnvironment::Read().documentHost +
+                            fmt::format(UrlGoogleCsvExportFormat, WebTransfer::Escape(googleSheedDocId), gid);
     HttpHeaders headers;
     headers.Set("Authorization", "Bearer " + accessToken);
     SimpleRequest request;
@@ -67,7 +76,8 @@ Future<GoogleApiSheetResponce> GoogleApiSheetAccess::AccessGoogleSheet(std::stri
     if (response.IsSucceed()) {
         AttemptLog(fmt::format("<color=green>Accessed spreadsheet received successfully:</color>\ngid={0}", gid));
     } else {
-        Log::Error("Accessed spreadsheet error occurred: {} gid={}", result.error.empty() ? fmt::format("HTTP {}", result.responseCode) : result.error, gid);
+        Log::Error("Accessed spreadsheet error occurred: {} gid={}",
+                   result.error.empty() ? fmt::format("HTTP {}", result.responseCode) : result.error, gid);
     }
     co_return response;
 }

@@ -23,7 +23,8 @@ public:
     /// A new access token; "" when the server refuses. Fails with JsonError when its answer is not JSON.
     static Future<std::string> RefreshToken(std::string refreshToken, std::string clientID, std::string clientSecret);
     /// One tab as CSV text.
-    static Future<GoogleApiSheetResponce> AccessGoogleSheet(std::string accessToken, std::string googleSheedDocId, int gid);
+    static Future<GoogleApiSheetResponce> AccessGoogleSheet(std::string accessToken, std::string googleSheedDocId,
+                                                            int gid);
 };
 
 }  // namespace Inkvale

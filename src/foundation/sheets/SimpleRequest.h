@@ -10,7 +10,8 @@ class SimpleRequest {
 public:
     void SetupHeaders(HttpHeaders value) { headers = std::move(value); }
     /// The callback runs before the future is done.
-    Future<WebResult> SendRequest(std::string url, std::string webMethod, Callback<const WebResult&> onCompleted = nullptr) const;
+    Future<WebResult> SendRequest(std::string url, std::string webMethod,
+                                  Callback<const WebResult&> onCompleted = nullptr) const;
 
 private:
     HttpHeaders headers;

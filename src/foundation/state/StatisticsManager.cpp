@@ -8,7 +8,7 @@ bool StatisticsManager::IsVibrationEnabled() const {
     return CustomPreferenceStore::GetBool(SettingsVibrationState, IsVibrationEnabledByDefault);
 }
 
-void StatisticsManager::SetIsVibrationEnabled(bool value) {
+void StatisticsManager::SetVibrationEnabled(bool value) {
     CustomPreferenceStore::SetBool(SettingsVibrationState, value);
 }
 
@@ -16,7 +16,7 @@ bool StatisticsManager::IsMusicEnabled() const {
     return CustomPreferenceStore::GetBool(SettingsMusicState, IsMusicEnabledByDefault);
 }
 
-void StatisticsManager::SetIsMusicEnabled(bool value) {
+void StatisticsManager::SetMusicEnabled(bool value) {
     CustomPreferenceStore::SetBool(SettingsMusicState, value);
 }
 
@@ -24,7 +24,7 @@ bool StatisticsManager::IsSoundEnabled() const {
     return CustomPreferenceStore::GetBool(SettingsSoundState, IsSoundEnabledByDefault);
 }
 
-void StatisticsManager::SetIsSoundEnabled(bool value) {
+void StatisticsManager::SetSoundEnabled(bool value) {
     CustomPreferenceStore::SetBool(SettingsSoundState, value);
 }
 

@@ -29,11 +29,11 @@ public:
     static InitQueueServiceAttribute InitQueueService() { return {-10, ServiceType::Of<IStatisticsManager>()}; }
 
     bool IsVibrationEnabled() const override;
-    void SetIsVibrationEnabled(bool value) override;
+    void SetVibrationEnabled(bool value) override;
     bool IsMusicEnabled() const override;
-    void SetIsMusicEnabled(bool value) override;
+    void SetMusicEnabled(bool value) override;
     bool IsSoundEnabled() const override;
-    void SetIsSoundEnabled(bool value) override;
+    void SetSoundEnabled(bool value) override;
     int CurrentLevelNumber() const override;
     void SetCurrentLevelNumber(int value) override;
     int CurrentKeysCount() const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+
 #include "foundation/http/policies/BaseRepeater.h"
 
 namespace Inkvale {
@@ -12,13 +13,22 @@ class IncrementalRepeater : public BaseRepeater<T> {
 public:
     using BaseRepeater<T>::BaseRepeater;
 
-std::shared_ptr<IncrementalRepeater> SetBaseDelay(int milliseconds) { baseDelay = milliseconds; return Share(this); }
+    std::shared_ptr<IncrementalRepeater> SetBaseDelay(int milliseconds) {
+        baseDelay = milliseconds;
+        return Share(this);
+    }
 
     /// 0 for no limit.
-std::shared_ptr<IncrementalRepeater> SetMaxDelay(int milliseconds) { maxDelay = milliseconds; return Share(this); }
+    std::shared_ptr<IncrementalRepeater> SetMaxDelay(int milliseconds) {
+        maxDelay = milliseconds;
+        return Share(this);
+    }
 
     /// Sends in all; 0 for no limit.
-std::shared_ptr<IncrementalRepeater> SetMaxAttempts(int count) { maxAttempts = count; return Share(this); }
+    std::shared_ptr<IncrementalRepeater> SetMaxAttempts(int count) {
+        maxAttempts = count;
+        return Share(this);
+    }
 
     std::shared_ptr<IncrementalRepeater> MakeInfinity() { return SetMaxAttempts(0); }
 

@@ -10,10 +10,16 @@ class UniformRepeater final : public BaseRepeater<T> {
 public:
     using BaseRepeater<T>::BaseRepeater;
 
-std::shared_ptr<UniformRepeater> SetDelay(int milliseconds) { delay = milliseconds; return Share(this); }
+    std::shared_ptr<UniformRepeater> SetDelay(int milliseconds) {
+        delay = milliseconds;
+        return Share(this);
+    }
 
     /// Sends in all; 0 for no limit.
-std::shared_ptr<UniformRepeater> SetMaxAttempts(int count) { maxAttempts = count; return Share(this); }
+    std::shared_ptr<UniformRepeater> SetMaxAttempts(int count) {
+        maxAttempts = count;
+        return Share(this);
+    }
 
     std::shared_ptr<UniformRepeater> MakeInfinity() { return SetMaxAttempts(0); }
 

@@ -5,7 +5,8 @@
 
 namespace Inkvale::Obsolete {
 
-Ref<SceneObject> ObjectPoolHelper::Clone(SceneObject* original, bool autocreatepool, const Callback<SceneObject*>& preAction) {
+Ref<SceneObject> ObjectPoolHelper::Clone(SceneObject* original, bool autocreatepool,
+                                         const Callback<SceneObject*>& preAction) {
     ObjectPool* pool = nullptr;
     if (const auto info = original->GetComponent<PoolableObjectInfo>()) {
         pool = info->GetPool();

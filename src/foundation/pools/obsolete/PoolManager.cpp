@@ -15,7 +15,8 @@ Transform* PoolManager::PoolObjectsRoot() {
 }
 
 ObjectPool* PoolManager::FindPool(const SceneObject* original) const {
-    const auto found = std::ranges::find_if(pools, [&](const Ref<ObjectPool>& pool) { return pool && pool->original == original; });
+    const auto found =
+        std::ranges::find_if(pools, [&](const Ref<ObjectPool>& pool) { return pool && pool->original == original; });
     return found == pools.end() ? nullptr : found->Get();
 }
 

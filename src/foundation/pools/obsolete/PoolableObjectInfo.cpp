@@ -7,17 +7,17 @@ namespace Inkvale::Obsolete {
 
 void PoolableObjectInfo::Fields(FieldVisitor& visit) {
     Component::Fields(visit);
-visit("distanceToPutToPoolX", distanceToPutToPoolX);
-visit("distanceToPutToPoolRightX", distanceToPutToPoolRightX);
-visit("distanceToPutToPoolY", distanceToPutToPoolY);
-visit("distanceToPutToPoolZ", distanceToPutToPoolZ);
-visit("checkX", checkX);
-visit("checkRightX", checkRightX);
-visit("checkY", checkY);
-visit("checkZ", checkZ);
-visit("isDisappearDistanceZFixed", isDisappearDistanceZFixed);
-visit("checkLifeTime", checkLifeTime);
-visit("lifeTime", lifeTime);
+    visit("distanceToPutToPoolX", distanceToPutToPoolX);
+    visit("distanceToPutToPoolRightX", distanceToPutToPoolRightX);
+    visit("distanceToPutToPoolY", distanceToPutToPoolY);
+    visit("distanceToPutToPoolZ", distanceToPutToPoolZ);
+    visit("checkX", checkX);
+    visit("checkRightX", checkRightX);
+    visit("checkY", checkY);
+    visit("checkZ", checkZ);
+    visit("isDisappearDistanceZFixed", isDisappearDistanceZFixed);
+    visit("checkLifeTime", checkLifeTime);
+    visit("lifeTime", lifeTime);
 }
 
 ObjectPool* PoolableObjectInfo::GetPool() {

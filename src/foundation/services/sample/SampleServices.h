@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/services/IInitializableService.h"
 #include "engine/scene/Component.h"
+#include "foundation/services/IInitializableService.h"
 
 namespace Inkvale {
 

@@ -24,8 +24,13 @@ void TestInitializationQueue::Fields(FieldVisitor& visit) {
 }
 
 void TestInitializationQueue::Awake() {
-    InitializationQueue::Instance()->AddService<ServiceA>().AddService<ServiceB>().AddService<ServiceC>(serviceCTemplate)
-        .SetOnComplete(&UseServices).SetOnError([] { CustomDebug::LogError("Initialization queue failed!"); }).Apply();
+    InitializationQueue::Instance()
+        ->AddService<ServiceA>()
+        .AddService<ServiceB>()
+        .AddService<ServiceC>(serviceCTemplate)
+        .SetOnComplete(&UseServices)
+        .SetOnError([] { CustomDebug::LogError("Initialization queue failed!"); })
+        .Apply();
 }
 
 }  // namespace Inkvale
