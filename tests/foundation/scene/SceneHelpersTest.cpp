@@ -1,6 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ImmediateGui.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/collections/BaseExtension.h"
@@ -8,8 +11,10 @@
 #include "foundation/colors/Color32Extension.h"
 #include "foundation/inspector/CustomGUI.h"
 #include "foundation/scene/EngineClassesExtension.h"
+#include "foundation/scene/MaterialExtension.h"
 #include "foundation/scene/SceneObjectExtension.h"
 #include "foundation/scene/TransformExtension.h"
+#include "support/TestScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -67,6 +72,32 @@ TEST_F(SceneHelpersTest, OnlyQuickTapsInsideTheAreaSwitchTheOverlay) {
     EXPECT_FALSE(isShownAfterTaps({500, 10}, 0.1));
     EXPECT_TRUE(isShownAfterTaps({10, 10}, 0.1));
     EXPECT_FALSE(isShownAfterTaps({10, 10}, 0.1));
+}
+
+TEST_F(SceneHelpersTest, RenderDrawsAnInactiveModelAtAnotherPlace) {
+    struct Ghost : Renderer {
+        void Draw(MeshBatch& batch) override {
+            SceneObjectExtension::Render(batch, model, {25, 0, 0}, Quaternion(), Vector3(2));
+        }
+        Ref<SceneObject> model;
+    };
+    TestScreen screen(100, 100);
+    Spawn(R"({"position": [0, 0, -100], "Camera": {"orthographicSize": 50, "backgroundColor": "#000"}})");
+    SceneObject::Create("Ghost")->AddComponent<Ghost>()->model = Spawn(R"({"active": false, "position": [-25, 0, 0],
+        "scale": 10, "MeshFilter": {"mesh": "meshes/Cube"}, "MeshRenderer": {"material": "materials/Solid"}})");
+    const Pixels pixels = screen.Capture();
+    EXPECT_GT(pixels.At(83, 50).r, 100);
+    EXPECT_EQ(pixels.At(25, 50), pixels.At(50, 95));
+}
+
+TEST_F(SceneHelpersTest, ALightmapIsSetOnlyWhereTheMaterialHasAPlaceForIt) {
+    Sprite* const picture = Assets::Load<Sprite>(SpriteCatalog().Paths().at(0));
+    Material material;
+    MaterialExtension::SetLightmapTexture(material, picture);
+    EXPECT_EQ(MaterialExtension::GetLightmapTexture(material), nullptr);
+    material.SetTexture("_AO", nullptr);
+    MaterialExtension::SetLightmapTexture(material, picture);
+    EXPECT_EQ(material.GetTexture("_AO"), picture);
 }
 
 TEST(ColorHelpers, ConvertAndMeasure) {
