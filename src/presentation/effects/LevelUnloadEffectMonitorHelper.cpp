@@ -1,0 +1,12 @@
+#include "presentation/effects/LevelUnloadEffectMonitorHelper.h"
+
+#include "levels/LevelState.h"
+
+namespace Inkvale {
+
+std::span<const LevelState> LevelUnloadEffectMonitorHelper::MonitoredLevelStates() const {
+    static constexpr LevelState monitoredLevelStates[] = {LevelState::Unloaded};
+    return monitoredLevelStates;
+}
+
+}  // namespace Inkvale
