@@ -62,6 +62,15 @@ AssetLink AssetLink::FromFullPath(std::string fullPath) {
     return link;
 }
 
+std::vector<AssetLink> AssetLink::InFolder(std::string_view folder) {
+    std::vector<AssetLink> links;
+    if (folder.empty()) return links;
+    for (std::string& path : Assets::ListDocuments(folder)) {
+        if (path.rfind('/') == folder.size()) links.push_back(FromGuid(std::move(path)));
+    }
+    return links;
+}
+
 const std::string& AssetLink::AssetGUID() const {
     return state->assetGUID;
 }

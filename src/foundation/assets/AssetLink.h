@@ -20,6 +20,8 @@ public:
     static AssetLink FromGuid(std::string assetGUID);
     /// Passes by the GUID map: "Assets/Resources/templates/Arrow.json".
     static AssetLink FromFullPath(std::string fullPath);
+    /// To each JSON file that lies directly in a content folder; none for an empty name.
+    static std::vector<AssetLink> InFolder(std::string_view folder);
 
     const std::string& AssetGUID() const;
     /// Each of these is empty where it does not apply.

@@ -21,7 +21,8 @@ public:
     virtual bool Stop(Guid playback) = 0;
     virtual bool ContainsSound(std::string_view key) const = 0;
     /// `limiter` is the least time between two plays, in seconds; below 0 there is none.
-    virtual void AddSound(std::string_view key, AudioClip* clip, bool replaceIfExists = false, float limiter = -1.0f) = 0;
+    virtual void AddSound(std::string_view key, AudioClip* clip, bool replaceIfExists = false,
+                          float limiter = -1.0f) = 0;
     Guid AddSoundAndPlay(std::string_view key, AudioClip* clip, Callback<> finishCallback = nullptr) {
         AddSound(key, clip);
         return Play(key, std::move(finishCallback));

@@ -24,7 +24,8 @@ public:
     /// For an effect that the caller holds and stops. `isLooped` counts only with `shouldOverrideLoops`.
     Ref<EffectHandler> CreateSystem(std::string_view effectName, bool isLooped = false, Vector3 position = {},
                                     Quaternion rotation = {}, Transform* parent = nullptr,
-                                    TransformMode transformMode = TransformMode::World, bool shouldOverrideLoops = false,
+                                    TransformMode transformMode = TransformMode::World,
+                                    bool shouldOverrideLoops = false,
                                     MonitorEffectType monitorEffectType = MonitorEffectType::None);
     Ref<EffectHandler> PlaySystemOnce(std::string_view name, Vector3 position = {}, Quaternion rotation = {},
                                       Transform* parent = nullptr, TransformMode transformMode = TransformMode::World,

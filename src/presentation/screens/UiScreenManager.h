@@ -2,6 +2,7 @@
 
 #include "foundation/singletons/SingletonBehaviour.h"
 #include "presentation/screens/AnimatorScreen.h"
+#include "ui/menu/dialogs/OkPopupType.h"
 
 namespace Inkvale::Ui {
 
@@ -18,14 +19,14 @@ public:
                                    ViewCallback onShowBegin = nullptr, ViewCallback onHideBegin = nullptr,
                                    bool isForceHideIfExist = false);
     /// Opens it anew, in place of one that is open.
-    Ref<AnimatorScreen> ForceShowScreen(ScreenType type, ViewCallback onShowed = nullptr, ViewCallback onHided = nullptr,
-                                        ViewCallback onShowBegin = nullptr) {
+    Ref<AnimatorScreen> ForceShowScreen(ScreenType type, ViewCallback onShowed = nullptr,
+                                        ViewCallback onHided = nullptr, ViewCallback onShowBegin = nullptr) {
         return ShowScreen(type, std::move(onShowed), std::move(onHided), std::move(onShowBegin), nullptr, true);
     }
     /// The one-button popup with the texts of that type.
-    Ref<AnimatorScreen> ShowPopup(OkPopupType popupType, ViewCallback onShowed = nullptr, ViewCallback onHided = nullptr,
-                                  bool isForceHideIfExist = false, ViewCallback onShowBegin = nullptr,
-                                  ViewCallback onHideBegin = nullptr);
+    Ref<AnimatorScreen> ShowPopup(OkPopupType popupType, ViewCallback onShowed = nullptr,
+                                  ViewCallback onHided = nullptr, bool isForceHideIfExist = false,
+                                  ViewCallback onShowBegin = nullptr, ViewCallback onHideBegin = nullptr);
 
     /// The callback runs once the screen is no longer open, and never for one that was not.
     void HideScreen(ScreenType type, const ViewCallback& callback = nullptr);

@@ -1,6 +1,7 @@
 #include "presentation/sound/SoundManager.h"
 
 #include "core/keys/AudioKeys.h"
+#include "core/persistence/StoredValues.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/base/Fields.h"
@@ -20,12 +21,7 @@ constexpr std::string_view MutedCategoriesKey = "muted_categories";
 SoundManager::CategoryFlags LoadMutedCategories() {
     const SoundManager::CategoryFlags defaults{
         {MusicCategory::Ui, false}, {MusicCategory::Ingame, false}, {MusicCategory::Music, false}};
-    try {
-        return CustomPreferenceStore::GetObjectValue(MutedCategoriesKey, defaults);
-    } catch (const std::exception& error) {
-        Log::Warning("The stored value \"{}\" is unreadable: {}", MutedCategoriesKey, error.what());
-        return defaults;
-    }
+    return StoredValues::Record<SoundManager::CategoryFlags>(MutedCategoriesKey).value_or(defaults);
 }
 
 std::span<const std::string_view> KeysOf(MusicCategory category) {
@@ -97,7 +93,8 @@ void SoundManager::StopSound(Guid guid) {
 }
 
 void SoundManager::PauseSound(Guid guid, bool isPause) {
-    if (const SoundCategory* category = GetSoundCategory(guid)) category->Player().Playbacks().PauseSound(guid, isPause);
+    if (const SoundCategory* category = GetSoundCategory(guid))
+        category->Player().Playbacks().PauseSound(guid, isPause);
 }
 
 void SoundManager::SetSoundVolume(Guid guid, float volume) {
@@ -144,8 +141,9 @@ SoundCategory* SoundManager::GetSoundCategory(std::string_view key) const {
 void SoundManager::Awake() {
     SingletonBehaviour::Awake();
     for (const CategoryData& data : containers) {
-        categories.push_back(std::make_shared<SoundCategory>(data.category, *data.itemsContainer, data.categoryMixerGroup,
-                                                             transform, IsMutedCategory(data.category), audioLimiter));
+        categories.push_back(std::make_shared<SoundCategory>(data.category, *data.itemsContainer,
+                                                             data.categoryMixerGroup, transform,
+                                                             IsMutedCategory(data.category), audioLimiter));
     }
 }
 

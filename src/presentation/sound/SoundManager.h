@@ -13,8 +13,8 @@ class AudioMixerGroup;
 class SoundCategory;
 class SoundConfigsContainer;
 
-/// Plays every sound of the game by key (see `AudioKeys`), in the first category that holds the key. A playback is known
-/// by its GUID, which is empty when nothing plays; operations on an empty or ended one do nothing.
+/// Plays every sound of the game by key (see `AudioKeys`), in the first category that holds the key. A playback is
+/// known by its GUID, which is empty when nothing plays; operations on an empty or ended one do nothing.
 class SoundManager final : public SingletonBehaviour<SoundManager> {
 public:
     struct CategoryData {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/views/HideState.h"
 #include "presentation/views/ShowState.h"
+#include "presentation/views/ViewAnimatorCheck.h"
 #include "presentation/widgets/IphoneXOffset.h"
 
 namespace Inkvale {
@@ -14,8 +15,13 @@ void AnimatorView::Fields(FieldVisitor& visit) {
     visit("monobrowOffsets", monobrowOffsets);
 }
 
+void AnimatorView::CheckContent() {
+    UiBehaviour::CheckContent();
+    CheckViewAnimator(GetComponent<Animator>());
+}
+
 void AnimatorView::ClipMethods(ClipCall& call) {
-    call.Offer("ShowState_OnShowEnd", this, &AnimatorView::ShowState_OnShowEnd);
+    call.Offer(showEndMethod, this, &AnimatorView::ShowState_OnShowEnd);
 }
 
 void AnimatorView::Initialize(ViewCallbacks newCallbacks) {

@@ -36,6 +36,7 @@ public:
     static inline Event<> OnHided;
 
     void Fields(FieldVisitor& visit) override;
+    void CheckContent() override;
     void ClipMethods(ClipCall& call) override;
 
     /// Leaves the view inactive, ready to be shown.

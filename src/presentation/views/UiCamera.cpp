@@ -2,6 +2,8 @@
 
 #include "engine/base/Fields.h"
 #include "engine/render/Camera.h"
+#include "levels/transition/MeshScaleIn.h"
+#include "levels/transition/MeshScaleOut.h"
 
 namespace Inkvale {
 
@@ -12,6 +14,8 @@ void UiCamera::Fields(FieldVisitor& visit) {
 
 void UiCamera::Initialize() {
     skullCreator.emplace(transform).Create();
+    ScaleIn = std::make_shared<MeshScaleIn>(skullCreator->CreatedObject());
+    ScaleOut = std::make_shared<MeshScaleOut>(skullCreator->CreatedObject());
 }
 
 }  // namespace Inkvale

@@ -2,6 +2,7 @@
 
 #include "core/skeleton/SkeletonUtility.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/data/SkeletonClip.h"
 #include "presentation/effects/EffectManager.h"
@@ -12,7 +13,8 @@ void AnimationEffectPlayerHandler::Initialize() {
     AnimationActionHandler::Initialize();
     if (!skeletonGraphic) return;
     DestroyFollower();
-    fxRoot = SkeletonUtility::InstantiateBoneFollower(skeletonGraphic.Get(), fxBoneName, skeletonGraphic->transform)->transform;
+    fxRoot = SkeletonUtility::InstantiateBoneFollower(skeletonGraphic.Get(), fxBoneName, skeletonGraphic->transform)
+                 ->transform;
 }
 
 void AnimationEffectPlayerHandler::Deinitialize() {

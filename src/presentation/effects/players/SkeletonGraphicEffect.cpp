@@ -3,6 +3,7 @@
 #include "core/skeleton/SkeletonUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 
 namespace Inkvale {
