@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "objects/dynamite/DynamiteSettings.h"
+#include "objects/physical/PhysicalLevelObjectComponent.h"
+
+namespace Inkvale {
+
+class CollidableObject;
+class Collider2D;
+class CollisionNotifier;
+class LevelTarget;
+class LevelTargetLimbPart;
+class PhysicalLevelObject;
+class Rigidbody2D;
+
+/// Blows up a prop as it is destroyed. Dynamite in range goes off inside the same call, so blasts nest.
+class DynamiteExplosion final : public PhysicalLevelObjectComponent {
+public:
+    /// Raised for every limb part in range, before the first is pushed.
+    static inline Event<LevelTarget*, LevelTargetLimbPart*, const DynamiteSettings::ExplosionData&> OnLimbPartExploded;
+
+    void Initialize(CollisionNotifier* notifier, Rigidbody2D* rigidbody, PhysicalLevelObject* sourceObject) override;
+    void Enable() override;
+    void Disable() override;
+
+private:
+    std::vector<Ref<CollidableObject>> FindTargets();
+    void ExplodeEnemies(const std::vector<Ref<CollidableObject>>& targets);
+    void ExplodeProps(const std::vector<Ref<CollidableObject>>& targets);
+    void Source_OnPreDestroy();
+
+    const DynamiteSettings::ExplosionData* explosionData = nullptr;
+    std::vector<Ref<Collider2D>> castColliders;
+};
+
+}  // namespace Inkvale
