@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "shooting/projectiles/ProjectileComponent.h"
+
+namespace Inkvale {
+
+class CollidableObject;
+class LevelTarget;
+
+/// The blast of a rocket: topples and pushes the figures in its radius, and destroys or pushes the props.
+class ProjectileExplodeApplyComponent final : public ProjectileComponent {
+public:
+    /// Asked at the moment of the explosion.
+    using KeyFunction = std::function<std::string()>;
+
+    ProjectileExplodeApplyComponent(KeyFunction vfxKeyOnExplodeFunc, KeyFunction sfxKeyOnExplodeFunc);
+
+    void Initialize(Projectile* mainProjectileValue, WeaponType type) override;
+    void Deinitialize() override;
+
+    static inline Event<LevelTarget*> OnLevelTargetExploded;
+    /// The figure, the force and the bone's name.
+    static inline Event<LevelTarget*, float, const std::string&> OnShouldChopOffLimb;
+
+private:
+    void ProjectileExplodeOnCollisionComponent_OnShouldExplode(Projectile* projectile, CollidableObject* cause);
+
+    KeyFunction vfxKeyOnExplodeFunc;
+    KeyFunction sfxKeyOnExplodeFunc;
+};
+
+}  // namespace Inkvale
