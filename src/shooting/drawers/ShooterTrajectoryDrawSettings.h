@@ -7,10 +7,10 @@ namespace Inkvale {
 /// How the player's strokes look.
 class ShooterTrajectoryDrawSettings final : public TrajectoryDrawSettings {
 public:
-void Fields(FieldVisitor& visit) override;
+    void Fields(FieldVisitor& visit) override;
 
-/// Seconds in which a path fades when the pet is called.
-float petsTrajectoryClearDuration = 0;
+    /// Seconds in which a path fades when the pet is called.
+    float petsTrajectoryClearDuration = 0;
 };
 
 }  // namespace Inkvale

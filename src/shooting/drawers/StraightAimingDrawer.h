@@ -7,16 +7,16 @@ namespace Inkvale {
 /// A drawer whose trajectory is two points. Clearing hides the aim but keeps it, so it can be fired along again.
 class StraightAimingDrawer : public ShooterAimingDrawer {
 public:
-/// Up, before the first aim.
-Vector2 StartDirection() const override;
-std::vector<Vector2> CurrentProjectileTrajectory() const override { return trajectory; }
+    /// Up, before the first aim.
+    Vector2 StartDirection() const override;
+    std::vector<Vector2> CurrentProjectileTrajectory() const override { return trajectory; }
 
 protected:
-StraightAimingDrawer();
+    StraightAimingDrawer();
 
-/// The length of an aim that meets nothing.
-float rendererMagnitude;
-std::vector<Vector2> trajectory;
+    /// The length of an aim that meets nothing.
+    float rendererMagnitude;
+    std::vector<Vector2> trajectory;
 };
 
 }  // namespace Inkvale

@@ -15,50 +15,50 @@ class TrajectoryDrawSettings;
 /// Shows a free-hand path, smoothed and with tapering ends: the player's stroke, or the way of a boss's rocket.
 class TrajectoryDrawer final : public ShooterAimingDrawer {
 public:
-TrajectoryDrawer(ShooterColorType colorType, TrajectoryDrawSettings* drawSettings);
+    TrajectoryDrawer(ShooterColorType colorType, TrajectoryDrawSettings* drawSettings);
 
-void Initialize(Transform* levelTransform, WeaponType type) override;
-void Deinitialize() override;
+    void Initialize(Transform* levelTransform, WeaponType type) override;
+    void Deinitialize() override;
 
-void StartDrawing(Vector2 touchPosition) override;
-void DrawShotDirection(Vector2 startPosition, Vector2 touchPosition) override;
-void EndDrawShotDirection(Vector2 startPosition, Vector2 touchPosition) override;
-/// A gradual clear wipes the path from its start, and counts its ink until it is done.
-void ClearDraw(bool isImmediately) override;
-void SetReloadVisualEnabled(bool value) override;
+    void StartDrawing(Vector2 touchPosition) override;
+    void DrawShotDirection(Vector2 startPosition, Vector2 touchPosition) override;
+    void EndDrawShotDirection(Vector2 startPosition, Vector2 touchPosition) override;
+    /// A gradual clear wipes the path from its start, and counts its ink until it is done.
+    void ClearDraw(bool isImmediately) override;
+    void SetReloadVisualEnabled(bool value) override;
 
-/// Not of length 1. Without a path it points left.
-Vector2 StartDirection() const override;
-/// The three pieces in turn, so the points that they share come twice.
-std::vector<Vector2> CurrentProjectileTrajectory() const override;
-float PathDistance() const override;
+    /// Not of length 1. Without a path it points left.
+    Vector2 StartDirection() const override;
+    /// The three pieces in turn, so the points that they share come twice.
+    std::vector<Vector2> CurrentProjectileTrajectory() const override;
+    float PathDistance() const override;
 
 private:
-struct Piece {
-Ref<LineRenderer> line;
-Gradient gradient;
-};
+    struct Piece {
+        Ref<LineRenderer> line;
+        Gradient gradient;
+    };
 
-std::string UnderFingerFxKey() const override { return underFingerFxKey; }
-std::string DrawSfxKey() const override { return drawSfxKey; }
+    std::string UnderFingerFxKey() const override { return underFingerFxKey; }
+    std::string DrawSfxKey() const override { return drawSfxKey; }
 
-std::array<Piece*, 3> Pieces() { return {&begin, &middle, &end}; }
-void CreateLine(Piece& piece, Transform* parent, float startWidth, float endWidth) const;
-std::vector<Vector3> ShownPoints() const;
-void RefreshRenderers();
-void StartErasing();
-void Wipe();
-Routine StopSoundLater();
+    std::array<Piece*, 3> Pieces() { return {&begin, &middle, &end}; }
+    void CreateLine(Piece& piece, Transform* parent, float startWidth, float endWidth) const;
+    std::vector<Vector3> ShownPoints() const;
+    void RefreshRenderers();
+    void StartErasing();
+    void Wipe();
+    Routine StopSoundLater();
 
-Ref<TrajectoryDrawSettings> drawSettings;
-/// The points that the finger gave.
-std::vector<Vector3> trajectory;
-Piece begin;
-Piece middle;
-Piece end;
-RoutineHandle stopSoundRoutine;
-std::string underFingerFxKey;
-std::string drawSfxKey;
+    Ref<TrajectoryDrawSettings> drawSettings;
+    /// The points that the finger gave.
+    std::vector<Vector3> trajectory;
+    Piece begin;
+    Piece middle;
+    Piece end;
+    RoutineHandle stopSoundRoutine;
+    std::string underFingerFxKey;
+    std::string drawSfxKey;
 };
 
 }  // namespace Inkvale

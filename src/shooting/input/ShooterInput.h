@@ -9,46 +9,47 @@ namespace Inkvale {
 class Camera;
 class LevelStageController;
 
-/// The stroke of one shooter. A stroke counts only once it has left the start zone around the figure. Positions are screen pixels.
+/// The stroke of one shooter. A stroke counts only once it has left the start zone around the figure. Positions are
+/// screen pixels.
 class ShooterInput final : public Object {
 public:
-static inline Event<> OnShouldForbidInput;
-static inline Event<> OnShouldAllowInput;
-/// A stroke ended without leaving its start zone, or was cancelled.
-static inline Event<> OnDrawingCanceled;
+    static inline Event<> OnShouldForbidInput;
+    static inline Event<> OnShouldAllowInput;
+    /// A stroke ended without leaving its start zone, or was cancelled.
+    static inline Event<> OnDrawingCanceled;
 
-/// The start zone stays where the shooter stands now.
-explicit ShooterInput(Vector2 shooterPosition);
+    /// The start zone stays where the shooter stands now.
+    explicit ShooterInput(Vector2 shooterPosition);
 
-void Initialize();
-void Deinitialize();
+    void Initialize();
+    void Deinitialize();
 
-void InvokeOnStartDraw(Vector2 position);
-void InvokeOnDraw(Vector2 position);
-void InvokeOnFinishDraw(bool success, Vector2 position);
-void ForbidInput() const { OnShouldForbidInput.Raise(); }
-void AllowInput() const { OnShouldAllowInput.Raise(); }
+    void InvokeOnStartDraw(Vector2 position);
+    void InvokeOnDraw(Vector2 position);
+    void InvokeOnFinishDraw(bool success, Vector2 position);
+    void ForbidInput() const { OnShouldForbidInput.Raise(); }
+    void AllowInput() const { OnShouldAllowInput.Raise(); }
 
-/// Stays true after a finished stroke, until one is cancelled.
-bool IsDrawActive() const { return isDrawActive; }
-/// Whether the last stroke to end had left the start zone.
-bool WasTrajectoryLeftRect() const { return wasTrajectoryLeftRect; }
+    /// Stays true after a finished stroke, until one is cancelled.
+    bool IsDrawActive() const { return isDrawActive; }
+    /// Whether the last stroke to end had left the start zone.
+    bool WasTrajectoryLeftRect() const { return wasTrajectoryLeftRect; }
 
-Event<> OnResetDraw;
-Event<Vector2> OnStartDraw;
-/// With whether the stroke has left the start zone.
-Event<Vector2, bool> OnDraw;
-Event<bool, Vector2> OnDrawFinish;
+    Event<> OnResetDraw;
+    Event<Vector2> OnStartDraw;
+    /// With whether the stroke has left the start zone.
+    Event<Vector2, bool> OnDraw;
+    Event<bool, Vector2> OnDrawFinish;
 
 private:
-void Stage_OnStartChangeStage();
+    void Stage_OnStartChangeStage();
 
-Rect shooterLeftRect;
-Ref<Camera> gameCamera;
-Ref<LevelStageController> stageController;
-bool isTrajectoryLeftRect = false;
-bool isDrawActive = false;
-bool wasTrajectoryLeftRect = false;
+    Rect shooterLeftRect;
+    Ref<Camera> gameCamera;
+    Ref<LevelStageController> stageController;
+    bool isTrajectoryLeftRect = false;
+    bool isDrawActive = false;
+    bool wasTrajectoryLeftRect = false;
 };
 
 }  // namespace Inkvale

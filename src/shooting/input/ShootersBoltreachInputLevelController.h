@@ -15,21 +15,21 @@ class ShooterInput;
 /// The input of the aiming modes: a touch anywhere aims the level's first shooter, and the release fires.
 class ShootersBoltreachInputLevelController final : public SwitchableLevelController {
 public:
-bool IsControllerEnabled() const override;
-/// Gives the first shooter its input, and ignores any other.
-void AddShooter(Shooter* shooter);
+    bool IsControllerEnabled() const override;
+    /// Gives the first shooter its input, and ignores any other.
+    void AddShooter(Shooter* shooter);
 
-Event<> OnAimingEnded;
+    Event<> OnAimingEnded;
 
 private:
-void CustomInitialize() override;
-void CustomDeinitialize() override;
+    void CustomInitialize() override;
+    void CustomDeinitialize() override;
 
-void Touch_OnBegan(Vector2 position);
-void Touch_OnMove(Vector2 position);
-void Touch_OnEnded(bool success, Vector2 position);
+    void Touch_OnBegan(Vector2 position);
+    void Touch_OnMove(Vector2 position);
+    void Touch_OnEnded(bool success, Vector2 position);
 
-std::shared_ptr<ShooterInput> shooterInput;
+    std::shared_ptr<ShooterInput> shooterInput;
 };
 
 }  // namespace Inkvale

@@ -9,12 +9,12 @@ class Shooter;
 /// One behaviour of a shooter. It goes through all three steps again before every stroke.
 class ShooterComponent : public Object {
 public:
-virtual void Initialize(Shooter* owner);
-virtual void StartGame() = 0;
-virtual void Deinitialize() = 0;
+    virtual void Initialize(Shooter* owner);
+    virtual void StartGame() = 0;
+    virtual void Deinitialize() = 0;
 
 protected:
-Ref<Shooter> shooter;
+    Ref<Shooter> shooter;
 };
 
 }  // namespace Inkvale

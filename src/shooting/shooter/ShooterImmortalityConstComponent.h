@@ -7,8 +7,8 @@ namespace Inkvale {
 /// Makes the shooter immortal from the start of a level.
 class ShooterImmortalityConstComponent final : public ShooterComponent {
 public:
-void StartGame() override;
-void Deinitialize() override {}
+    void StartGame() override;
+    void Deinitialize() override {}
 };
 
 }  // namespace Inkvale

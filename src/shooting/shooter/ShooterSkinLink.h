@@ -20,19 +20,19 @@ class SkeletonRenderSeparator;
 /// The root of a shooter's body, which names its parts. All outfits of one body shape share a template.
 class ShooterSkinLink final : public Component {
 public:
-void Fields(FieldVisitor& visit) override;
+    void Fields(FieldVisitor& visit) override;
 
-Ref<SkeletonAnimation> skeletonAnimation;
-Ref<Transform> forcemeterFxRoot;
-Ref<Transform> forcemeterHammerFxRoot;
-std::vector<Ref<Collider2D>> standColliders;
-Ref<SkeletonRagdoll2D> ragdoll2D;
-Ref<Renderer> currentRenderer;
-std::vector<Ref<LevelTargetLimbPart>> limbsParts;
-std::vector<Ref<LevelTargetLimb>> limbs;
-Ref<ShooterAimingAnimation> aimingAnimation;
-SkinSkeletonType skinSkeletonType = SkinSkeletonType::None;
-Ref<SkeletonRenderSeparator> skeletonRenderSeparator;
+    Ref<SkeletonAnimation> skeletonAnimation;
+    Ref<Transform> forcemeterFxRoot;
+    Ref<Transform> forcemeterHammerFxRoot;
+    std::vector<Ref<Collider2D>> standColliders;
+    Ref<SkeletonRagdoll2D> ragdoll2D;
+    Ref<Renderer> currentRenderer;
+    std::vector<Ref<LevelTargetLimbPart>> limbsParts;
+    std::vector<Ref<LevelTargetLimb>> limbs;
+    Ref<ShooterAimingAnimation> aimingAnimation;
+    SkinSkeletonType skinSkeletonType = SkinSkeletonType::None;
+    Ref<SkeletonRenderSeparator> skeletonRenderSeparator;
 };
 
 }  // namespace Inkvale

@@ -9,13 +9,13 @@ class ShooterTapZone;
 /// Takes the tap zone away in the aiming modes, where a touch may start anywhere.
 class ShooterTapZoneDisableComponent final : public ShooterComponent {
 public:
-explicit ShooterTapZoneDisableComponent(ShooterTapZone* shooterTapZone);
+    explicit ShooterTapZoneDisableComponent(ShooterTapZone* shooterTapZone);
 
-void StartGame() override;
-void Deinitialize() override;
+    void StartGame() override;
+    void Deinitialize() override;
 
 private:
-Ref<ShooterTapZone> shooterTapZone;
+    Ref<ShooterTapZone> shooterTapZone;
 };
 
 }  // namespace Inkvale

@@ -14,56 +14,59 @@ namespace Inkvale {
 class ISkeletonAnimation;
 class Sprite;
 
-/// What each weapon skin and its projectile look and sound like. A look-up logs a skin without a record and answers null, 0 or nothing.
+/// What each weapon skin and its projectile look and sound like. A look-up logs a skin without a record and answers
+/// null, 0 or nothing.
 class ProjectileSkinsSettings final : public Asset {
 public:
-struct ProjectileColorsData {
-void Fields(FieldVisitor& visit);
+    struct ProjectileColorsData {
+        void Fields(FieldVisitor& visit);
 
-ShooterColorType colorType = ShooterColorType::None;
-Ref<Sprite> projectileSprite;
-};
+        ShooterColorType colorType = ShooterColorType::None;
+        Ref<Sprite> projectileSprite;
+    };
 
-struct Data {
-void Fields(FieldVisitor& visit);
-std::string FindColorSkin(ShooterColorType colorType) const { return SkinsColorsData::FindSkinName(skinsData, colorType); }
-Ref<Sprite> FindProjectileSprite(ShooterColorType colorType) const;
+    struct Data {
+        void Fields(FieldVisitor& visit);
+        std::string FindColorSkin(ShooterColorType colorType) const {
+            return SkinsColorsData::FindSkinName(skinsData, colorType);
+        }
+        Ref<Sprite> FindProjectileSprite(ShooterColorType colorType) const;
 
-std::vector<WeaponSkinType> types;
-std::string vfxBoneName;
-std::string shotEffectKey;
-std::string trailName;
-std::string effectKeyOnSmash;
-std::string levelTargetCollisionSfx;
-std::string projectilesBetweenCollisionSfx;
-std::vector<std::string> soundEffectKeyOnDestroy;
-std::string shotSoundEffectName;
-std::string reloadSoundEffectName;
-/// Where the aiming ray begins, from the start of the aim.
-float aimRayOffset = 0;
-/// The weapon's skin in the shooter's rig.
-std::vector<SkinsColorsData> skinsData;
-std::vector<ProjectileColorsData> projectilesData;
-};
+        std::vector<WeaponSkinType> types;
+        std::string vfxBoneName;
+        std::string shotEffectKey;
+        std::string trailName;
+        std::string effectKeyOnSmash;
+        std::string levelTargetCollisionSfx;
+        std::string projectilesBetweenCollisionSfx;
+        std::vector<std::string> soundEffectKeyOnDestroy;
+        std::string shotSoundEffectName;
+        std::string reloadSoundEffectName;
+        /// Where the aiming ray begins, from the start of the aim.
+        float aimRayOffset = 0;
+        /// The weapon's skin in the shooter's rig.
+        std::vector<SkinsColorsData> skinsData;
+        std::vector<ProjectileColorsData> projectilesData;
+    };
 
-void Fields(FieldVisitor& visit) override;
+    void Fields(FieldVisitor& visit) override;
 
-const Data* FindData(WeaponSkinType type) const;
-std::string GetShotEffectKey(WeaponSkinType type) const;
-std::string GetShotSoundEffectKey(WeaponSkinType type) const;
-std::string GetReloadSfxKey(WeaponSkinType type) const;
-std::string GetTrailEffectKey(WeaponSkinType type) const;
-std::string GetEffectOnSmashKey(WeaponSkinType type) const;
-std::string GetLevelTargetCollisionSfx(WeaponSkinType type) const;
-std::string GetProjectilesBetweenCollisionSfx(WeaponSkinType type) const;
-std::vector<std::string> GetDestroySoundEffectKeys(WeaponSkinType type) const;
-float GetAimRayOffset(WeaponSkinType type) const;
-Vector3 GetShotVfxPosition(ISkeletonAnimation* skeletonAnimation, WeaponSkinType type) const;
-std::string GetAssetSkin(WeaponSkinType weaponSkinType, ShooterColorType colorType) const;
-Ref<Sprite> GetProjectileSprite(WeaponSkinType weaponSkinType, ShooterColorType colorType) const;
+    const Data* FindData(WeaponSkinType type) const;
+    std::string GetShotEffectKey(WeaponSkinType type) const;
+    std::string GetShotSoundEffectKey(WeaponSkinType type) const;
+    std::string GetReloadSfxKey(WeaponSkinType type) const;
+    std::string GetTrailEffectKey(WeaponSkinType type) const;
+    std::string GetEffectOnSmashKey(WeaponSkinType type) const;
+    std::string GetLevelTargetCollisionSfx(WeaponSkinType type) const;
+    std::string GetProjectilesBetweenCollisionSfx(WeaponSkinType type) const;
+    std::vector<std::string> GetDestroySoundEffectKeys(WeaponSkinType type) const;
+    float GetAimRayOffset(WeaponSkinType type) const;
+    Vector3 GetShotVfxPosition(ISkeletonAnimation* skeletonAnimation, WeaponSkinType type) const;
+    std::string GetAssetSkin(WeaponSkinType weaponSkinType, ShooterColorType colorType) const;
+    Ref<Sprite> GetProjectileSprite(WeaponSkinType weaponSkinType, ShooterColorType colorType) const;
 
 private:
-std::vector<Data> data;
+    std::vector<Data> data;
 };
 
 }  // namespace Inkvale

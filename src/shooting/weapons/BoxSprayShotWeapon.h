@@ -7,14 +7,14 @@ namespace Inkvale {
 /// The shotgun: a row of pellets that fly side by side, for the price of one shot.
 class BoxSprayShotWeapon final : public Weapon {
 public:
-BoxSprayShotWeapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
+    BoxSprayShotWeapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
 
-bool CanShoot() const override { return ProjectilesCount() > 0; }
-void Shot(const std::vector<Vector2>& trajectory) override;
+    bool CanShoot() const override { return ProjectilesCount() > 0; }
+    void Shot(const std::vector<Vector2>& trajectory) override;
 
 private:
-float spawnWidth = 0;
-int projectilesPerShot = 0;
+    float spawnWidth = 0;
+    int projectilesPerShot = 0;
 };
 
 }  // namespace Inkvale

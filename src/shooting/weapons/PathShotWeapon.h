@@ -7,9 +7,9 @@ namespace Inkvale {
 /// Sends one projectile of its owner's colour along the whole path. It never runs out.
 class PathShotWeapon final : public Weapon {
 public:
-PathShotWeapon(WeaponType type, Transform* projectilesSpawnRoot);
+    PathShotWeapon(WeaponType type, Transform* projectilesSpawnRoot);
 
-void Shot(const std::vector<Vector2>& trajectory) override;
+    void Shot(const std::vector<Vector2>& trajectory) override;
 };
 
 }  // namespace Inkvale

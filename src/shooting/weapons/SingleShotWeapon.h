@@ -7,10 +7,10 @@ namespace Inkvale {
 /// Fires one projectile along a straight aim.
 class SingleShotWeapon final : public Weapon {
 public:
-using Weapon::Weapon;
+    using Weapon::Weapon;
 
-bool CanShoot() const override { return ProjectilesCount() > 0; }
-void Shot(const std::vector<Vector2>& trajectory) override;
+    bool CanShoot() const override { return ProjectilesCount() > 0; }
+    void Shot(const std::vector<Vector2>& trajectory) override;
 };
 
 }  // namespace Inkvale

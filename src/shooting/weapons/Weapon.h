@@ -17,45 +17,46 @@ class Transform;
 /// Turns a trajectory of world points into fired projectiles. `ContentManagement::CreateWeapon` makes one.
 class Weapon : public Object {
 public:
-/// The new count and its change, of any weapon: the boss's and the pet's too.
-static inline Event<int, int> OnProjectilesCountChange;
+    /// The new count and its change, of any weapon: the boss's and the pet's too.
+    static inline Event<int, int> OnProjectilesCountChange;
 
-/// Of a trajectory of exactly two points. Any other is logged and points up.
-static Vector2 TrajectoryDirection(const std::vector<Vector2>& trajectory);
+    /// Of a trajectory of exactly two points. Any other is logged and points up.
+    static Vector2 TrajectoryDirection(const std::vector<Vector2>& trajectory);
 
-Weapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
+    Weapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
 
-virtual bool CanShoot() const { return true; }
-virtual void Shot(const std::vector<Vector2>& trajectory) = 0;
-virtual void SubscribeToEvents() {}
-virtual void UnsubscribeFromEvents() {}
-virtual void Deinitialize() { OnShot.Clear(); }
+    virtual bool CanShoot() const { return true; }
+    virtual void Shot(const std::vector<Vector2>& trajectory) = 0;
+    virtual void SubscribeToEvents() {}
+    virtual void UnsubscribeFromEvents() {}
+    virtual void Deinitialize() { OnShot.Clear(); }
 
-WeaponType Type() const { return type; }
-int ProjectilesCount() const { return projectilesCount; }
-void SetProjectilesCount(int value);
-void SetupProjectileType(ProjectileType value) { projectileType = value; }
-void SetupShooterColorType(ShooterColorType value) { shooterColorType = value; }
-void SetupWeaponTransform(Transform* value);
+    WeaponType Type() const { return type; }
+    int ProjectilesCount() const { return projectilesCount; }
+    void SetProjectilesCount(int value);
+    void SetupProjectileType(ProjectileType value) { projectileType = value; }
+    void SetupShooterColorType(ShooterColorType value) { shooterColorType = value; }
+    void SetupWeaponTransform(Transform* value);
 
-/// After each shot, with its direction.
-Event<Vector2> OnShot;
+    /// After each shot, with its direction.
+    Event<Vector2> OnShot;
 
 protected:
-/// The projectile starts at `spawnPoint`, or else at the first point of the trajectory.
-void Fire(ShooterColorType colorType, const std::vector<Vector2>& trajectory, std::optional<Vector3> spawnPoint = std::nullopt) const;
-void SpendShot() { SetProjectilesCount(projectilesCount - 1); }
-void TriggerShotCallback(Vector2 direction) const { OnShot.Raise(direction); }
+    /// The projectile starts at `spawnPoint`, or else at the first point of the trajectory.
+    void Fire(ShooterColorType colorType, const std::vector<Vector2>& trajectory,
+              std::optional<Vector3> spawnPoint = std::nullopt) const;
+    void SpendShot() { SetProjectilesCount(projectilesCount - 1); }
+    void TriggerShotCallback(Vector2 direction) const { OnShot.Raise(direction); }
 
-ShooterColorType shooterColorType = ShooterColorType::None;
-Ref<Transform> weaponTransform;
-/// The muzzle.
-Ref<Transform> projectilesSpawnRoot;
+    ShooterColorType shooterColorType = ShooterColorType::None;
+    Ref<Transform> weaponTransform;
+    /// The muzzle.
+    Ref<Transform> projectilesSpawnRoot;
 
 private:
-WeaponType type;
-ProjectileType projectileType = ProjectileType::None;
-int projectilesCount = 0;
+    WeaponType type;
+    ProjectileType projectileType = ProjectileType::None;
+    int projectilesCount = 0;
 };
 
 }  // namespace Inkvale

@@ -7,11 +7,11 @@ namespace Inkvale {
 /// Ready in every frame; its owner keeps the pace.
 class AlwaysAvailableShotModule final : public Object, public IShotModule {
 public:
-void Initialize() override;
-void Deinitialize() override;
+    void Initialize() override;
+    void Deinitialize() override;
 
 private:
-void BehaviourLifecycle_OnUpdate() { OnShotReady.Raise(); }
+    void BehaviourLifecycle_OnUpdate() { OnShotReady.Raise(); }
 };
 
 }  // namespace Inkvale

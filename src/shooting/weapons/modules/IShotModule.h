@@ -9,7 +9,7 @@ namespace Inkvale {
 /// Decides when the owner of a weapon should fire.
 class IShotModule : public IInitializable, public IDeinitializable {
 public:
-Event<> OnShotReady;
+    Event<> OnShotReady;
 };
 
 }  // namespace Inkvale

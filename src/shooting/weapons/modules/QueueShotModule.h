@@ -11,16 +11,16 @@ class ShooterInput;
 /// Ready when its own shooter finishes a stroke, and on request.
 class QueueShotModule final : public Object, public IShotModule {
 public:
-explicit QueueShotModule(ShooterInput* shooterInput);
+    explicit QueueShotModule(ShooterInput* shooterInput);
 
-void Initialize() override;
-void Deinitialize() override;
-void Shot() { OnShotReady.Raise(); }
+    void Initialize() override;
+    void Deinitialize() override;
+    void Shot() { OnShotReady.Raise(); }
 
 private:
-void ShooterInput_OnDrawFinish(bool isSuccess, Vector2 position);
+    void ShooterInput_OnDrawFinish(bool isSuccess, Vector2 position);
 
-Ref<ShooterInput> shooterInput;
+    Ref<ShooterInput> shooterInput;
 };
 
 }  // namespace Inkvale

@@ -10,15 +10,15 @@ class ShootersBoltreachInputLevelController;
 /// Ready whenever the finger lets go of a straight aim.
 class SimpleShotModule final : public Object, public IShotModule {
 public:
-SimpleShotModule();
+    SimpleShotModule();
 
-void Initialize() override;
-void Deinitialize() override;
+    void Initialize() override;
+    void Deinitialize() override;
 
 private:
-void InputController_OnAimingEnded() { OnShotReady.Raise(); }
+    void InputController_OnAimingEnded() { OnShotReady.Raise(); }
 
-Ref<ShootersBoltreachInputLevelController> inputController;
+    Ref<ShootersBoltreachInputLevelController> inputController;
 };
 
 }  // namespace Inkvale

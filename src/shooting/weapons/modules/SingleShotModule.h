@@ -11,15 +11,15 @@ class ShooterInput;
 /// Ready whenever any stroke is finished, provided that its own shooter holds a finished path.
 class SingleShotModule final : public Object, public IShotModule {
 public:
-explicit SingleShotModule(ShooterInput* shooterInput);
+    explicit SingleShotModule(ShooterInput* shooterInput);
 
-void Initialize() override;
-void Deinitialize() override;
+    void Initialize() override;
+    void Deinitialize() override;
 
 private:
-void Level_OnLevelStateChanged(LevelState state);
+    void Level_OnLevelStateChanged(LevelState state);
 
-Ref<ShooterInput> shooterInput;
+    Ref<ShooterInput> shooterInput;
 };
 
 }  // namespace Inkvale

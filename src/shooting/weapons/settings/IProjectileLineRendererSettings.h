@@ -7,10 +7,10 @@ struct Gradient;
 /// Weapon settings that give the aiming ray its look.
 class IProjectileLineRendererSettings {
 public:
-virtual ~IProjectileLineRendererSettings() = default;
-virtual float BeginWidth() const = 0;
-virtual float EndWidth() const = 0;
-virtual const Gradient& LineGradient() const = 0;
+    virtual ~IProjectileLineRendererSettings() = default;
+    virtual float BeginWidth() const = 0;
+    virtual float EndWidth() const = 0;
+    virtual const Gradient& LineGradient() const = 0;
 };
 
 }  // namespace Inkvale

@@ -5,8 +5,8 @@ namespace Inkvale {
 /// Weapon settings that size a projectile's solid collider.
 class IProjectilePhysicsColliderRadiusSettings {
 public:
-virtual ~IProjectilePhysicsColliderRadiusSettings() = default;
-virtual float PhysicsColliderRadius() const = 0;
+    virtual ~IProjectilePhysicsColliderRadiusSettings() = default;
+    virtual float PhysicsColliderRadius() const = 0;
 };
 
 }  // namespace Inkvale

@@ -7,7 +7,7 @@ namespace Inkvale {
 /// The settings of the pet's rockets.
 class PetRocketSettings final : public SingleProjectileSettings {
 public:
-ProjectileType GetProjectileType() const override { return ProjectileType::PetRocket; }
+    ProjectileType GetProjectileType() const override { return ProjectileType::PetRocket; }
 };
 
 }  // namespace Inkvale

@@ -7,7 +7,7 @@ namespace Inkvale {
 /// The settings of the bow of the drawing mode.
 class SniperSettings : public SingleProjectileSettings {
 public:
-ProjectileType GetProjectileType() const override { return ProjectileType::Arrow; }
+    ProjectileType GetProjectileType() const override { return ProjectileType::Arrow; }
 };
 
 }  // namespace Inkvale

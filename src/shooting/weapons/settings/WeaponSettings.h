@@ -9,31 +9,32 @@
 
 namespace Inkvale {
 
-/// Tunes one type of weapon. Each reader asks for the small interface that it needs, so that it serves every weapon that offers it.
+/// Tunes one type of weapon. Each reader asks for the small interface that it needs, so that it serves every weapon
+/// that offers it.
 class WeaponSettings : public Asset, public IProjectileSightSettings {
 public:
-/// Null, with a log line, for a weapon without settings.
-static WeaponSettings* Of(WeaponType type);
+    /// Null, with a log line, for a weapon without settings.
+    static WeaponSettings* Of(WeaponType type);
 
-void Fields(FieldVisitor& visit) override;
+    void Fields(FieldVisitor& visit) override;
 
-Ref<Sprite> SightSprite() const override { return sightSprite; }
-Color SightColor() const override { return sightColor; }
-virtual ProjectileType GetProjectileType() const = 0;
+    Ref<Sprite> SightSprite() const override { return sightSprite; }
+    Color SightColor() const override { return sightColor; }
+    virtual ProjectileType GetProjectileType() const = 0;
 
-/// Null, with a log line, when these settings do not offer it.
-template <class Interface>
-const Interface* As() const {
-const auto* offered = dynamic_cast<const Interface*>(this);
-if (offered == nullptr) LogNotImplemented(typeid(Interface));
-return offered;
-}
+    /// Null, with a log line, when these settings do not offer it.
+    template <class Interface>
+    const Interface* As() const {
+        const auto* offered = dynamic_cast<const Interface*>(this);
+        if (offered == nullptr) LogNotImplemented(typeid(Interface));
+        return offered;
+    }
 
 private:
-void LogNotImplemented(const std::type_info& missing) const;
+    void LogNotImplemented(const std::type_info& missing) const;
 
-Ref<Sprite> sightSprite;
-Color sightColor;
+    Ref<Sprite> sightSprite;
+    Color sightColor;
 };
 
 }  // namespace Inkvale
