@@ -7,6 +7,7 @@
 namespace Inkvale {
 
 class Button;
+struct PointerEventData;
 
 /// Presses a button as a finger would.
 class PressButtonUtility {
@@ -22,8 +23,8 @@ public:
     };
 
     /// Both act only on the selected button.
-    static void ImmitateButtonUp(Button* button);
-    static void ImmitateButtonClick(Button* button);
+    static void ImmitateButtonUp(Button* button, const PointerEventData& pointer);
+    static void ImmitateButtonClick(Button* button, const PointerEventData& pointer);
     /// UI input is off while it runs.
     static Routine PressRoutine(Ref<Button> target, Data data, Callback<> onPress);
 };

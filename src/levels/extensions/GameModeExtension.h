@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/enums/GameMode.h"
+#include "levels/LevelResult.h"
 
 namespace Inkvale {
 
@@ -35,6 +36,11 @@ constexpr bool IsBoltreachLiveOps(GameMode mode) {
 
 constexpr bool IsPlayable(GameMode mode) {
     return mode == GameMode::Draw || IsBoltreachLiveOps(mode);
+}
+
+/// Whether this result takes the mode on to its next sublevel. In the aiming modes an offer counts as a level.
+constexpr bool IsAdvancedBy(GameMode mode, LevelResult result) {
+    return IsBoltreachLiveOps(mode) ? LevelResultExtension::IsLevelOrProposalAccomplished(result) : LevelResultExtension::IsLevelAccomplished(result);
 }
 
 constexpr bool IsDrawingMode(GameMode mode) {

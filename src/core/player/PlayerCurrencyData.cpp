@@ -1,0 +1,59 @@
+#include "core/player/PlayerCurrencyData.h"
+
+#include "core/keys/PrefsKeys.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "levels/Level.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/extensions/GameModeExtension.h"
+
+namespace Inkvale {
+
+std::string PlayerCurrencyData::GetSavedPrefsKey(CurrencyType type) {
+    if (type == CurrencyType::None) {
+        CustomDebug::LogErrorFormat("Trying to find prefs key for {0} currency type", type);
+        return {};
+    }
+    // Saves keep the coins under this name. It has nothing to do with the currency Skulls.
+    return type == CurrencyType::Simple ? PrefsKeys::PlayerInfo::CurrencyCount : PrefsKeys::PlayerInfo::CurrencyCountPrefix + EnumName(type);
+}
+
+PlayerCurrencyData::PlayerCurrencyData(ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment) {
+    Level::OnLevelStateChanged.Add(this, &PlayerCurrencyData::Level_OnLevelStateChanged);
+}
+
+float PlayerCurrencyData::GetEarnedCurrency(CurrencyType type) const {
+    return CustomPreferenceStore::GetFloat(GetSavedPrefsKey(type));
+}
+
+void PlayerCurrencyData::SetEarnedCurrency(CurrencyType type, float value) {
+    if (const std::string key = GetSavedPrefsKey(type); !key.empty()) CustomPreferenceStore::SetFloat(key, value);
+    OnAnyCurrencyCountChanged.Raise();
+}
+
+void PlayerCurrencyData::AddCurrency(CurrencyType type, float addedCurrencyAmount) {
+    SetEarnedCurrency(type, GetEarnedCurrency(type) + addedCurrencyAmount);
+    OnCurrencyAdded.Raise(type, addedCurrencyAmount);
+}
+
+bool PlayerCurrencyData::TryRemoveCurrency(CurrencyType type, float value) {
+    const float balance = GetEarnedCurrency(type);
+    const bool canPay = value <= balance;
+    if (canPay) SetEarnedCurrency(type, balance - value);
+    return canPay;
+}
+
+void PlayerCurrencyData::Level_OnLevelStateChanged(LevelState state) {
+    if (state != LevelState::Finished) return;
+    const Ref<LevelContext> context = levelEnvironment->Context();
+    const Ref<LevelProgress> progress = levelEnvironment->Progress();
+    const LevelResult result = progress->LevelResultState();
+    const bool pays = LevelResultExtension::IsProposalAccomplished(result) ? !GameModeExtension::IsBoltreachLiveOps(context->mode)
+                                                                           : LevelResultExtension::IsLevelAccomplished(result) && context->isEndOfLevel;
+    if (!pays) return;
+    for (const CurrencyType type : PlayerTypes) AddCurrency(type, progress->CurrencyPerLevelEnd(type));
+}
+
+}  // namespace Inkvale

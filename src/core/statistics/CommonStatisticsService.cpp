@@ -1,0 +1,110 @@
+#include "core/statistics/CommonStatisticsService.h"
+
+#include "core/keys/PrefsKeys.h"
+#include "core/persistence/StoredValues.h"
+#include "core/timers/TimeUtility.h"
+#include "core/settings/IngameData.h"
+#include "core/settings/GameModesInfo.h"
+#include "levels/Level.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/extensions/GameModeExtension.h"
+
+namespace Inkvale {
+
+namespace {
+
+void Increment(std::string_view key) {
+    CustomPreferenceStore::SetInt(key, CustomPreferenceStore::GetInt(key) + 1);
+}
+
+std::string FinishedCountKey(GameMode mode) {
+    return PrefsKeys::Analytics::UniqueLevelsCount + EnumName(mode);
+}
+
+}  // namespace
+
+CommonStatisticsService::CommonStatisticsService(ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment) {
+    if (!StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime)) CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::FirstLaunchDateTime, DateTime::Now(), true);
+    Increment(PrefsKeys::Analytics::SessionsCount);
+    Level::OnLevelStateChanged.Add(this, &CommonStatisticsService::Level_OnLevelStateChanged);
+}
+
+int CommonStatisticsService::SessionCount() const {
+    return CustomPreferenceStore::GetInt(PrefsKeys::Analytics::SessionsCount);
+}
+
+DateTime CommonStatisticsService::FirstLaunchDateTime() const {
+    return StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime).value_or(DateTime::MinValue());
+}
+
+int CommonStatisticsService::LevelsCount() const {
+    return CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount);
+}
+
+int CommonStatisticsService::TodayMatchesCount() const {
+    return CustomPreferenceStore::GetInt(PrefsKeys::Analytics::TodayMatchesCount);
+}
+
+DateTime CommonStatisticsService::TodayMatchesCountDate() const {
+    return StoredValues::Date(PrefsKeys::Analytics::TodayMatchesCountDate).value_or(DateTime::MinValue());
+}
+
+int CommonStatisticsService::UniqueLevelsFinishedCount() const {
+    return CustomPreferenceStore::GetInt(PrefsKeys::Analytics::UniqueLevelsCount);
+}
+
+int CommonStatisticsService::LevelsFinishedCount() const {
+    int count = 0;
+    for (const GameMode mode : IngameData::Settings().modesInfo->Modes()) {
+        if (!GameModeExtension::IsBoltreachLiveOps(mode)) count += GetLevelsFinishedCount(mode);
+    }
+    return count;
+}
+
+int CommonStatisticsService::GetLevelsFinishedCount(GameMode mode) const {
+    return CustomPreferenceStore::GetInt(FinishedCountKey(mode));
+}
+
+void CommonStatisticsService::SetLevelsFinishedCount(GameMode mode, int value) {
+    CustomPreferenceStore::SetInt(FinishedCountKey(mode), value);
+}
+
+void CommonStatisticsService::IncrementMatchesCount() {
+    Increment(PrefsKeys::Analytics::SessionsCount);
+    const DateTime now = DateTime::Now();
+    const int earlierToday = TimeUtility::IsAtLeastOneDayPassed(TodayMatchesCountDate(), now) ? 0 : TodayMatchesCount();
+    CustomPreferenceStore::SetInt(PrefsKeys::Analytics::TodayMatchesCount, earlierToday + 1);
+    CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::TodayMatchesCountDate, now);
+}
+
+void CommonStatisticsService::IncrementLevelsCount() {
+    Increment(PrefsKeys::Analytics::LevelsCount);
+}
+
+void CommonStatisticsService::IncrementUniqueLevelsCompletedCount() {
+    Increment(PrefsKeys::Analytics::UniqueLevelsCount);
+}
+
+void CommonStatisticsService::IncrementFinishedLevelsCount() {
+    Increment(FinishedCountKey(levelEnvironment->Context()->mode));
+}
+
+void CommonStatisticsService::Level_OnLevelStateChanged(LevelState state) {
+    if (state != LevelState::Initialized && state != LevelState::Finished) return;
+    const LevelContext& context = *levelEnvironment->Context();
+    const bool isAimingMode = GameModeExtension::IsBoltreachLiveOps(context.mode);
+    if (!GameModeExtension::IsPlayable(context.mode) || (!isAimingMode && context.sceneMode != GameMode::None)) return;
+
+    if (state == LevelState::Initialized) {
+        IncrementMatchesCount();
+        if (context.isFirstSublevel) IncrementLevelsCount();
+    } else if (context.isEndOfLevel && GameModeExtension::IsAdvancedBy(context.mode, levelEnvironment->Progress()->LevelResultState())) {
+        if (!isAimingMode) IncrementUniqueLevelsCompletedCount();
+        IncrementFinishedLevelsCount();
+        OnLevelUp.Raise();
+    }
+}
+
+}  // namespace Inkvale

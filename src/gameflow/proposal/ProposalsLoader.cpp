@@ -1,0 +1,84 @@
+#include "gameflow/proposal/ProposalsLoader.h"
+
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/result/ShopResultController.h"
+#include "gameflow/proposal/result/PremiumShopResultController.h"
+#include "core/services/GameServices.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "core/player/PlayerData.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "levels/LevelsManager.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/transition/FromLevelToLevel.h"
+#include "?UiScreenManager.h"
+
+namespace Inkvale {
+
+ProposalsLoader::ProposalsLoader(IProposalService* proposalService) : proposalService(proposalService) {}
+
+void ProposalsLoader::ShopResultShow(GameMode mode, Callback<> onFinished) {
+    onFinished();
+    EnterShop(mode, GameMode::ShopScene)->Propose(mode, {this, &ProposalsLoader::OnProposed});
+}
+
+void ProposalsLoader::PremiumShopShow(GameMode mode, Callback<> onFinished) {
+    onFinished();
+    EnterShop(mode, GameMode::PremiumShopScene)->Propose(mode, {this, &ProposalsLoader::OnProposed});
+}
+
+void ProposalsLoader::ShopResultInstantShow(GameMode mode) {
+    EnterShop(mode, GameMode::ShopScene)->InstantPropose({this, &ProposalsLoader::OnProposed});
+}
+
+void ProposalsLoader::PremiumShopInstantShow(GameMode mode) {
+    EnterShop(mode, GameMode::PremiumShopScene)->InstantPropose({this, &ProposalsLoader::OnProposed});
+}
+
+void ProposalsLoader::SpinRouletteRewardDataShow(GameMode, SpinRouletteSettings*, Callback<> callback) {
+    LogAbsent("spin roulette");
+    callback();
+}
+
+void ProposalsLoader::ForcemeterRewardDataShow(GameMode, SequenceRewardPackSettings*, Callback<> callback) {
+    LogAbsent("force meter");
+    callback();
+}
+
+void ProposalsLoader::LoadScene(GameMode mode, GameMode sceneMode) {
+    LevelsManager::Instance()->UnloadLevel();
+    LevelsManager::Instance()->LoadScene(mode, sceneMode);
+}
+
+void ProposalsLoader::OnProposed() {
+    LevelsManager::Instance()->CompleteLevel(LevelResult::ProposalEnd);
+}
+
+void ProposalsLoader::ReturnToMenuScene() {
+    FromLevelToLevel::PlayTransition({this, [this] {
+        Ui::UiScreenManager::Instance()->HideAll();
+        LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(), GameMode::MenuScene);
+        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::MainMenu);
+    }});
+}
+
+void ProposalsLoader::LogAbsent(std::string_view feature) {
+    CustomDebug::LogWarningFormat("The {0} is not available", feature);
+}
+
+ProposalResultController* ProposalsLoader::EnterShop(GameMode mode, GameMode sceneMode) {
+    LoadScene(mode, sceneMode);
+    ProposalResultController* shop = nullptr;
+    if (sceneMode == GameMode::PremiumShopScene) {
+        LevelProgressObserver::TriggerPremiumShopShown();
+        shop = proposalService->PremiumShopResultController();
+    } else {
+        LevelProgressObserver::TriggerShopShown();
+        shop = proposalService->ShopResultController();
+    }
+    shop->SetupAvailableWeaponType(GameServices::Instance()->LevelEnvironment()->Context()->weaponType);
+    return shop;
+}
+
+}  // namespace Inkvale

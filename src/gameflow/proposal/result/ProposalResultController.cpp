@@ -1,0 +1,57 @@
+#include "gameflow/proposal/result/ProposalResultController.h"
+
+#include "gameflow/proposal/packs/SingleRewardPackSettings.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "?UiScreenManager.h"
+#include "?AnimatorScreen.h"
+
+namespace Inkvale {
+
+ProposalResultController::ProposalResultController(SingleRewardPackSettings* settings, std::string levelsCounterPrefix, std::string uaAllowKey, std::string uaDeltaLevelsKey, IAbTestService* abTestService, ILevelEnvironment* levelEnvironment)
+    : ModesRewardController(std::move(levelsCounterPrefix), std::move(uaAllowKey), std::move(uaDeltaLevelsKey), abTestService, levelEnvironment), settings(settings) {}
+
+void ProposalResultController::Propose(GameMode mode, Callback<> hidedCallback) {
+    if (!IsAvailable(mode)) return hidedCallback();
+    InstantPropose(std::move(hidedCallback));
+    MarkProposed(mode);
+}
+
+void ProposalResultController::InstantPropose(Callback<> hidedCallback) {
+    // The aiming modes get a random pack and leave the sequence where it is.
+    int showIndex = -1;
+    if (!GameModeExtension::IsBoltreachLiveOps(levelEnvironment->Context()->mode)) {
+        showIndex = ShowsCount();
+        SetShowsCount(showIndex + 1);
+    }
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType(), nullptr, hidedCallback);
+    if (const auto offers = screen.As<IProposalRewardScreen>()) offers->SetReward(settings->GetRewardPack(showIndex));
+}
+
+void ProposalResultController::SetupAvailableWeaponType(WeaponType weaponType) {
+    settings->SetupWeaponType(weaponType);
+}
+
+bool ProposalResultController::IsMinLevelReached(GameMode mode) const {
+    return GameModeExtension::GetFinishedLevels(mode) >= MinLevelForPropose();
+}
+
+int ProposalResultController::UaMinLevel() const {
+    return CustomPreferenceStore::GetInt(UaShopResultMinLevelKey(), AbMinLevelForShopResultProposeKey());
+}
+
+void ProposalResultController::SetUaMinLevel(int level) {
+    CustomPreferenceStore::SetInt(UaShopResultMinLevelKey(), level);
+}
+
+void ProposalResultController::ClearUaMinLevelData() {
+    CustomPreferenceStore::DeleteKey(UaShopResultMinLevelKey());
+}
+
+void ProposalResultController::OnLevelCompleted(GameMode mode) {
+    if (IsMinLevelReached(mode)) IncrementCompletedLevels(mode);
+}
+
+}  // namespace Inkvale
