@@ -1,6 +1,7 @@
 #include "app/RegisterTypes.h"
 
 #include "core/RegisterCoreTypes.h"
+#include "gameflow/proposal/RegisterProposalTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "levels/RegisterLevelsTypes.h"
@@ -12,6 +13,7 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterCoreTypes();
+    RegisterProposalTypes();
     RegisterLevelsTypes();
     RegisterPresentationTypes();
 }
