@@ -1,7 +1,6 @@
 #include "app/RegisterTypes.h"
 
 #include "core/RegisterCoreTypes.h"
-#include "gameflow/proposal/RegisterProposalTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "levels/RegisterLevelsTypes.h"
@@ -13,7 +12,6 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterCoreTypes();
-    RegisterProposalTypes();
     RegisterLevelsTypes();
     RegisterPresentationTypes();
 }

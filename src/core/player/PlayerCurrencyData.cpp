@@ -1,8 +1,8 @@
 #include "core/player/PlayerCurrencyData.h"
 
 #include "core/keys/PrefsKeys.h"
-#include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/Level.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
@@ -17,7 +17,8 @@ std::string PlayerCurrencyData::GetSavedPrefsKey(CurrencyType type) {
         return {};
     }
     // Saves keep the coins under this name. It has nothing to do with the currency Skulls.
-    return type == CurrencyType::Simple ? PrefsKeys::PlayerInfo::CurrencyCount : PrefsKeys::PlayerInfo::CurrencyCountPrefix + EnumName(type);
+    return type == CurrencyType::Simple ? PrefsKeys::PlayerInfo::CurrencyCount
+                                        : PrefsKeys::PlayerInfo::CurrencyCountPrefix + EnumName(type);
 }
 
 PlayerCurrencyData::PlayerCurrencyData(ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment) {
@@ -50,8 +51,9 @@ void PlayerCurrencyData::Level_OnLevelStateChanged(LevelState state) {
     const Ref<LevelContext> context = levelEnvironment->Context();
     const Ref<LevelProgress> progress = levelEnvironment->Progress();
     const LevelResult result = progress->LevelResultState();
-    const bool pays = LevelResultExtension::IsProposalAccomplished(result) ? !GameModeExtension::IsBoltreachLiveOps(context->mode)
-                                                                           : LevelResultExtension::IsLevelAccomplished(result) && context->isEndOfLevel;
+    const bool pays = LevelResultExtension::IsProposalAccomplished(result)
+                          ? !GameModeExtension::IsBoltreachLiveOps(context->mode)
+                          : LevelResultExtension::IsLevelAccomplished(result) && context->isEndOfLevel;
     if (!pays) return;
     for (const CurrencyType type : PlayerTypes) AddCurrency(type, progress->CurrencyPerLevelEnd(type));
 }

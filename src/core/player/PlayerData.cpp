@@ -5,10 +5,10 @@
 #include "core/shop/SkinShops.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
+#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 
@@ -78,7 +78,12 @@ OrderedMap<WeaponType, WeaponSkinType> PlayerData::DefaultWeaponSkins() {
 }
 
 OrderedMap<GameMode, int> PlayerData::DefaultModeInfos() {
-    return {{GameMode::Draw, 0}, {GameMode::BoltreachLegacyAcid, 0}, {GameMode::BoltreachLegacyGravygun, 0}, {GameMode::BoltreachLegacyPortalgun, 0}, {GameMode::BoltreachLegacyShotgun, 0}, {GameMode::BoltreachLegacySniper, 0}};
+    return {{GameMode::Draw, 0},
+            {GameMode::BoltreachLegacyAcid, 0},
+            {GameMode::BoltreachLegacyGravygun, 0},
+            {GameMode::BoltreachLegacyPortalgun, 0},
+            {GameMode::BoltreachLegacyShotgun, 0},
+            {GameMode::BoltreachLegacySniper, 0}};
 }
 
 bool PlayerData::IsUaKillingShootersEnabled() {
@@ -89,7 +94,8 @@ void PlayerData::SetUaKillingShootersEnabled(bool isEnabled) {
     CustomPreferenceStore::SetBool(KillingShootersKey, isEnabled);
 }
 
-PlayerData::PlayerData(ILevelEnvironment* levelEnvironment) : BaseDataSaveHolder(PrefsKeys::PlayerInfo::PlayerDataUpdated), levelEnvironment(levelEnvironment) {
+PlayerData::PlayerData(ILevelEnvironment* levelEnvironment)
+    : BaseDataSaveHolder(PrefsKeys::PlayerInfo::PlayerDataUpdated), levelEnvironment(levelEnvironment) {
     if (data.currentSkin == ShooterSkinType::None) SetCurrentSkin(DefaultShooterSkin);
     Level::OnLevelStateChanged.Add(this, &PlayerData::Level_OnLevelStateChanged);
 }
@@ -175,7 +181,8 @@ bool PlayerData::Knows(PetSkinType petSkinType) const {
 void PlayerData::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Finished) return;
     const GameMode mode = levelEnvironment->Context()->mode;
-    if (GameModeExtension::IsAdvancedBy(mode, levelEnvironment->Progress()->LevelResultState())) SetModeInfo(mode, GetModeCurrentIndex(mode) + 1);
+    if (GameModeExtension::IsAdvancedBy(mode, levelEnvironment->Progress()->LevelResultState()))
+        SetModeInfo(mode, GetModeCurrentIndex(mode) + 1);
 }
 
 }  // namespace Inkvale

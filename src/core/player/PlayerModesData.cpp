@@ -2,8 +2,8 @@
 
 #include "core/keys/PrefsKeys.h"
 #include "core/settings/GameModesInfo.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "foundation/collections/ArrayExtension.h"
+#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 
@@ -15,7 +15,8 @@ void OpenModeInfo::Fields(FieldVisitor& visit) {
 PlayerModesData::PlayerModesData() : openModeHolder(PrefsKeys::PlayerInfo::OpenModesInfo) {}
 
 std::vector<GameMode> PlayerModesData::AllModes() {
-    return {GameMode::Draw, GameMode::BoltreachLegacyGravygun, GameMode::BoltreachLegacyPortalgun, GameMode::BoltreachLegacyShotgun, GameMode::BoltreachLegacySniper};
+    return {GameMode::Draw, GameMode::BoltreachLegacyGravygun, GameMode::BoltreachLegacyPortalgun,
+            GameMode::BoltreachLegacyShotgun, GameMode::BoltreachLegacySniper};
 }
 
 std::vector<GameMode> PlayerModesData::Modes() {

@@ -2,9 +2,9 @@
 
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
-#include "core/timers/TimeUtility.h"
-#include "core/settings/IngameData.h"
 #include "core/settings/GameModesInfo.h"
+#include "core/settings/IngameData.h"
+#include "core/timers/TimeUtility.h"
 #include "levels/Level.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
@@ -25,8 +25,10 @@ std::string FinishedCountKey(GameMode mode) {
 
 }  // namespace
 
-CommonStatisticsService::CommonStatisticsService(ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment) {
-    if (!StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime)) CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::FirstLaunchDateTime, DateTime::Now(), true);
+CommonStatisticsService::CommonStatisticsService(ILevelEnvironment* levelEnvironment)
+    : levelEnvironment(levelEnvironment) {
+    if (!StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime))
+        CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::FirstLaunchDateTime, DateTime::Now(), true);
     Increment(PrefsKeys::Analytics::SessionsCount);
     Level::OnLevelStateChanged.Add(this, &CommonStatisticsService::Level_OnLevelStateChanged);
 }
@@ -100,7 +102,8 @@ void CommonStatisticsService::Level_OnLevelStateChanged(LevelState state) {
     if (state == LevelState::Initialized) {
         IncrementMatchesCount();
         if (context.isFirstSublevel) IncrementLevelsCount();
-    } else if (context.isEndOfLevel && GameModeExtension::IsAdvancedBy(context.mode, levelEnvironment->Progress()->LevelResultState())) {
+    } else if (context.isEndOfLevel &&
+               GameModeExtension::IsAdvancedBy(context.mode, levelEnvironment->Progress()->LevelResultState())) {
         if (!isAimingMode) IncrementUniqueLevelsCompletedCount();
         IncrementFinishedLevelsCount();
         OnLevelUp.Raise();

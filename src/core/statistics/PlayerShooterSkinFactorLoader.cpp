@@ -1,6 +1,5 @@
 #include "core/statistics/PlayerShooterSkinFactorLoader.h"
 
-
 namespace Inkvale {
 
 PlayerShooterSkinFactorLoader::PlayerShooterSkinFactorLoader(IAbTestService* abTestService) {

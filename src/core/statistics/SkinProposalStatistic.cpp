@@ -1,22 +1,22 @@
 #include "core/statistics/SkinProposalStatistic.h"
 
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
-#include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "core/shop/IShopService.h"
-#include "core/abtest/IAbTestService.h"
-#include "core/abtest/AbTestData.h"
-#include "core/services/GameServices.h"
-#include "core/statistics/IPlayerStatisticService.h"
 #include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/shop/IShopService.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "core/statistics/PlayerShooterSkinFactorLoader.h"
 #include "foundation/collections/ArrayExtension.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/Level.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/extensions/GameModeExtension.h"
-#include "core/statistics/PlayerShooterSkinFactorLoader.h"
 
 namespace Inkvale {
 
@@ -26,7 +26,8 @@ constexpr int DoubleStepLevelIndex = 8;
 
 }  // namespace
 
-SkinProposalStatistic::SkinProposalStatistic(ILevelEnvironment* levelEnvironment, IAbTestService* abTestService, IShopService* shopService)
+SkinProposalStatistic::SkinProposalStatistic(ILevelEnvironment* levelEnvironment, IAbTestService* abTestService,
+                                             IShopService* shopService)
     : levelEnvironment(levelEnvironment), abTestService(abTestService), shopService(shopService) {
     PlayerShooterSkinFactorLoader factorLoader(abTestService);
     factorLoader.Load();
@@ -41,7 +42,8 @@ ShooterSkinType SkinProposalStatistic::LastProposedSkinType() const {
 }
 
 bool SkinProposalStatistic::CanPropose() const {
-    return abTestService->CommonData().isVideoSkinProposalAvailable && currentSkinTypeToPropose != ShooterSkinType::None &&
+    return abTestService->CommonData().isVideoSkinProposalAvailable &&
+           currentSkinTypeToPropose != ShooterSkinType::None &&
            !GameModeExtension::IsBoltreachLiveOps(levelEnvironment->Context()->mode);
 }
 
@@ -73,7 +75,8 @@ void SkinProposalStatistic::SkipSkin() {
 }
 
 void SkinProposalStatistic::LevelComplete(bool wasSkinClaimed) {
-    if (CanPropose()) SetCurrentSkinProgress(wasSkinClaimed ? 0.0f : Clamp01(CurrentSkinProgress() + SkinProgressDelta()));
+    if (CanPropose())
+        SetCurrentSkinProgress(wasSkinClaimed ? 0.0f : Clamp01(CurrentSkinProgress() + SkinProgressDelta()));
 }
 
 void SkinProposalStatistic::GenerateNextProposal() {
@@ -82,7 +85,8 @@ void SkinProposalStatistic::GenerateNextProposal() {
 }
 
 void SkinProposalStatistic::GenerateCurrentSkinTypeToPropose() {
-    std::vector<ShooterSkinType> candidates = IngameData::Settings().shooterSkinsSettings->FindSkinsTypeForProgress(ShowsCount() - 1, shopService);
+    std::vector<ShooterSkinType> candidates =
+        IngameData::Settings().shooterSkinsSettings->FindSkinsTypeForProgress(ShowsCount() - 1, shopService);
     if (candidates.size() > 1) std::erase(candidates, LastProposedSkinType());
     currentSkinTypeToPropose = ArrayExtension::RandomObject(candidates);
 }
@@ -103,7 +107,9 @@ void SkinProposalStatistic::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Finished) return;
     const LevelContext& context = *levelEnvironment->Context();
     const LevelProgress& progress = *levelEnvironment->Progress();
-    if (!context.isEndOfLevel || GameModeExtension::IsSceneMode(context.sceneMode) || progress.LevelResultState() == LevelResult::Reload) return;
+    if (!context.isEndOfLevel || GameModeExtension::IsSceneMode(context.sceneMode) ||
+        progress.LevelResultState() == LevelResult::Reload)
+        return;
     LevelComplete(progress.WasSkinClaimed() || progress.WasSkinSkipped());
 }
 

@@ -1,8 +1,8 @@
 #include "core/statistics/StatisticsTimer.h"
 
 #include "core/keys/PrefsKeys.h"
-#include "core/persistence/StoredValues.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/persistence/StoredValues.h"
 #include "core/services/IBackgroundService.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/base/Time.h"
@@ -22,7 +22,8 @@ void StatisticsTimer::Deinitialize() {
 }
 
 float StatisticsTimer::TotalMinutesInGame() const {
-    const float minutes = CustomPreferenceStore::GetFloat(PrefsKeys::Analytics::MinutesInGame) + currentGameSecondInFocus / 60.0f;
+    const float minutes =
+        CustomPreferenceStore::GetFloat(PrefsKeys::Analytics::MinutesInGame) + currentGameSecondInFocus / 60.0f;
     return CommonUtility::RoundToValue(minutes, MINUTES_IN_GAME_ACCURACY);
 }
 
@@ -42,7 +43,8 @@ void StatisticsTimer::CheckActiveDays() {
 }
 
 void StatisticsTimer::BehaviourLifecycle_OnUpdate() {
-    if (isApplicationInFocus && !std::exchange(shouldSkipNextFrame, false)) currentGameSecondInFocus += Time::UnscaledDeltaTime();
+    if (isApplicationInFocus && !std::exchange(shouldSkipNextFrame, false))
+        currentGameSecondInFocus += Time::UnscaledDeltaTime();
 }
 
 void StatisticsTimer::BackgroundService_OnApplicationSuspend(bool isEnteredBackground, TimeSpan) {

@@ -1,9 +1,9 @@
 #include "core/utils/PressButtonUtility.h"
 
-#include "engine/base/Fields.h"
 #include "core/input/EventSystemController.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/base/Fields.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Inkvale {
 

@@ -31,6 +31,8 @@ void CommonRewardSettings::Fields(FieldVisitor& visit) {
     visit("scaleOutCurrencyAnimation", scaleOutCurrencyAnimation);
     visit("liveOpsesButtonPressData", liveOpsesButtonPressData);
     visit("rateUsRewardData", rateUsRewardData);
+    visit("eventActiveTimerSkin", eventActiveTimerSkin);
+    visit("eventDisabledTimerSkin", eventDisabledTimerSkin);
 }
 
 FactorAnimation CommonRewardSettings::SkipRootAlphaAnimation() const {

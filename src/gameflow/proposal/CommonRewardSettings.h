@@ -41,6 +41,9 @@ public:
     VectorAnimation scaleOutCurrencyAnimation;
     PressButtonUtility::Data liveOpsesButtonPressData;
     RewardDataInspectorSerialization rateUsRewardData;
+    /// The skins of the timer on an event's widget, with and without happy hours.
+    std::string eventActiveTimerSkin;
+    std::string eventDisabledTimerSkin;
 
 private:
     FactorAnimation skipRootAlphaAnimation;

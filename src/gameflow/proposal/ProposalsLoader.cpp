@@ -1,18 +1,18 @@
 #include "gameflow/proposal/ProposalsLoader.h"
 
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/result/ShopResultController.h"
-#include "gameflow/proposal/result/PremiumShopResultController.h"
+#include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "core/player/PlayerData.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/result/PremiumShopResultController.h"
+#include "gameflow/proposal/result/ShopResultController.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/LevelProgressObserver.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgressObserver.h"
 #include "levels/transition/FromLevelToLevel.h"
-#include "?UiScreenManager.h"
+#include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
 
@@ -56,11 +56,13 @@ void ProposalsLoader::OnProposed() {
 }
 
 void ProposalsLoader::ReturnToMenuScene() {
-    FromLevelToLevel::PlayTransition({this, [this] {
-        Ui::UiScreenManager::Instance()->HideAll();
-        LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(), GameMode::MenuScene);
-        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::MainMenu);
-    }});
+    FromLevelToLevel::PlayTransition(
+        {this, [this] {
+             Ui::UiScreenManager::Instance()->HideAll();
+             LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(),
+                       GameMode::MenuScene);
+             Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::MainMenu);
+         }});
 }
 
 void ProposalsLoader::LogAbsent(std::string_view feature) {

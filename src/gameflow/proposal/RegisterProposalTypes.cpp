@@ -1,18 +1,21 @@
 #include "gameflow/proposal/RegisterProposalTypes.h"
 
+#include "core/player/MansionRewardPackSettings.h"
 #include "engine/base/TypeRegistry.h"
-#include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "gameflow/proposal/rewards/ShooterSkinReward.h"
-#include "gameflow/proposal/rewards/WeaponSkinReward.h"
-#include "gameflow/proposal/rewards/PetSkinReward.h"
-#include "gameflow/proposal/rewards/ForcemeterReward.h"
-#include "gameflow/proposal/rewards/SpinRouletteReward.h"
-#include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/CommonRewardSettings.h"
-#include "gameflow/proposal/packs/ShopResultRewardPackSettings.h"
+#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
+#include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
 #include "gameflow/proposal/packs/PremiumShopResultRewardPackSettings.h"
-#include "gameflow/proposal/skins/AdsSkinPanels.h"
+#include "gameflow/proposal/packs/ShopResultRewardPackSettings.h"
 #include "gameflow/proposal/rateus/RateUsSettings.h"
+#include "gameflow/proposal/rewards/ChestReward.h"
+#include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "gameflow/proposal/rewards/ForcemeterReward.h"
+#include "gameflow/proposal/rewards/PetSkinReward.h"
+#include "gameflow/proposal/rewards/ShooterSkinReward.h"
+#include "gameflow/proposal/rewards/SpinRouletteReward.h"
+#include "gameflow/proposal/rewards/WeaponSkinReward.h"
+#include "gameflow/proposal/skins/AdsSkinPanels.h"
 
 namespace Inkvale {
 
@@ -33,6 +36,9 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<PremiumShopResultRewardPackSettings>("PremiumShopResultRewardPackSettings");
     TypeRegistry::Add<AdsShooterSkinPanelSettings>("AdsShooterSkinPanelSettings");
     TypeRegistry::Add<AdsWeaponSkinPanelSettings>("AdsWeaponSkinPanelSettings");
+    TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
+    TypeRegistry::Add<HappyHoursVisualSettings>("HappyHoursVisualSettings");
+    TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Inkvale {
 
 /// Makes the rewards and the proposals' settings known to content and to stored records.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/abtest/IAbTestService.h"
 #include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
 #include "engine/base/Ref.h"
 
 namespace Inkvale {

@@ -40,7 +40,8 @@ constexpr bool IsPlayable(GameMode mode) {
 
 /// Whether this result takes the mode on to its next sublevel. In the aiming modes an offer counts as a level.
 constexpr bool IsAdvancedBy(GameMode mode, LevelResult result) {
-    return IsBoltreachLiveOps(mode) ? LevelResultExtension::IsLevelOrProposalAccomplished(result) : LevelResultExtension::IsLevelAccomplished(result);
+    return IsBoltreachLiveOps(mode) ? LevelResultExtension::IsLevelOrProposalAccomplished(result)
+                                    : LevelResultExtension::IsLevelAccomplished(result);
 }
 
 constexpr bool IsDrawingMode(GameMode mode) {

@@ -1,15 +1,15 @@
 #include "gameflow/proposal/rateus/RateUsProposal.h"
 
-#include "gameflow/proposal/rateus/IRateUsService.h"
-#include "gameflow/proposal/rateus/RateUsSettings.h"
-#include "core/statistics/ICommonStatisticsService.h"
 #include "core/abtest/CommonMechanicAvailability.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
+#include "core/statistics/ICommonStatisticsService.h"
 #include "core/timers/TimeUtility.h"
-#include "?UiScreenManager.h"
-#include "platform/Platform.h"
+#include "gameflow/proposal/rateus/IRateUsService.h"
+#include "gameflow/proposal/rateus/RateUsSettings.h"
 #include "platform/ISystemShell.h"
+#include "platform/Platform.h"
+#include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
 
@@ -17,7 +17,9 @@ RateUsProposal::RateUsProposal(ICommonStatisticsService* commonStatisticsService
     : commonStatisticsService(commonStatisticsService), rateUsService(rateUsService) {}
 
 bool RateUsProposal::CanPropose() const {
-    return ShouldShowEveryLevelUA() || (IsAtLeastOneDayPassed() && IsMatchesDelaySpend() && IsTodayMatchesDelaySpend() && rateUsService->IsAvailable() && !rateUsService->IsRated());
+    return ShouldShowEveryLevelUA() ||
+           (IsAtLeastOneDayPassed() && IsMatchesDelaySpend() && IsTodayMatchesDelaySpend() &&
+            rateUsService->IsAvailable() && !rateUsService->IsRated());
 }
 
 void RateUsProposal::Propose(Callback<> onProposed) {

@@ -1,14 +1,14 @@
 #include "gameflow/proposal/rateus/RateUsService.h"
 
-#include "core/abtest/IAbTestService.h"
 #include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
-#include "foundation/preferences/CustomPreferenceStore.h"
-#include "foundation/diagnostics/CustomDebug.h"
 #include "core/settings/IngameData.h"
+#include "engine/text/Localization.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "engine/text/Localization.h"
 
 namespace Inkvale {
 
@@ -36,8 +36,10 @@ bool RateUsService::IsAvailable() const {
 
 std::string RateUsService::UiRewardText() const {
     const std::shared_ptr<RewardData> reward = Reward();
-    if (const auto* currency = dynamic_cast<const CurrencyReward*>(reward.get())) return Format(CurrencyReward::UiPlusRewardFormat, currency->value);
-    CustomDebug::LogFormat("UiRewardText not implemented in {0} for rewardDataType = {1}", "RateUsService", reward ? reward->Type() : RewardType::None);
+    if (const auto* currency = dynamic_cast<const CurrencyReward*>(reward.get()))
+        return Format(CurrencyReward::UiPlusRewardFormat, currency->value);
+    CustomDebug::LogFormat("UiRewardText not implemented in {0} for rewardDataType = {1}", "RateUsService",
+                           reward ? reward->Type() : RewardType::None);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/singletons/AssetSingleton.h"
 #include "engine/base/Fields.h"
+#include "foundation/singletons/AssetSingleton.h"
 
 namespace Inkvale {
 

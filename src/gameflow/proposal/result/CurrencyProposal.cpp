@@ -1,10 +1,10 @@
 #include "gameflow/proposal/result/CurrencyProposal.h"
 
-#include "core/statistics/IPlayerStatisticService.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/settings/IngameData.h"
-#include "?DialogPopupSettings.h"
-#include "?UiScreenManager.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "ui/menu/dialogs/DialogPopupSettings.h"
 
 namespace Inkvale {
 
@@ -15,7 +15,8 @@ void CurrencyProposal::Propose(Callback<bool> onProposed) {
     const auto [amount, type] = currencyForPurchase;
     const bool wasPaid = playerStatisticService->CurrencyData()->TryRemoveCurrency(type, amount);
     if (!wasPaid) {
-        if (const auto popup = IngameData::Settings().dialogPopupSettings->TryGetNotEnoughPopupType(type)) Ui::UiScreenManager::Instance()->ShowPopup(*popup);
+        if (const auto popup = IngameData::Settings().dialogPopupSettings->TryGetNotEnoughPopupType(type))
+            Ui::UiScreenManager::Instance()->ShowPopup(*popup);
     }
     onProposed(wasPaid);
 }

@@ -1,8 +1,8 @@
 #include "gameflow/proposal/result/LevelSkip.h"
 
-#include "core/services/GameServices.h"
-#include "core/abtest/IAbTestService.h"
 #include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
+#include "core/services/GameServices.h"
 #include "foundation/diagnostics/CustomDebug.h"
 
 namespace Inkvale {
@@ -20,7 +20,8 @@ void LevelSkip::Propose(Callback<bool> onProposed) {
         CustomDebug::Log("Wrong proposal logic. You should check proposal availability before.");
         return onProposed(false);
     }
-    NeedRewardVideoWatching() ? RewardVideoImplementation().Propose(onProposed) : NoVideoImplementation().Propose(onProposed);
+    NeedRewardVideoWatching() ? RewardVideoImplementation().Propose(onProposed)
+                              : NoVideoImplementation().Propose(onProposed);
 }
 
 void RewardVideoImplementation::Propose(Callback<bool> onProposed) {

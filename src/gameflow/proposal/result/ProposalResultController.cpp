@@ -1,17 +1,21 @@
 #include "gameflow/proposal/result/ProposalResultController.h"
 
-#include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/extensions/GameModeExtension.h"
-#include "?UiScreenManager.h"
-#include "?AnimatorScreen.h"
+#include "presentation/screens/AnimatorScreen.h"
+#include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
 
-ProposalResultController::ProposalResultController(SingleRewardPackSettings* settings, std::string levelsCounterPrefix, std::string uaAllowKey, std::string uaDeltaLevelsKey, IAbTestService* abTestService, ILevelEnvironment* levelEnvironment)
-    : ModesRewardController(std::move(levelsCounterPrefix), std::move(uaAllowKey), std::move(uaDeltaLevelsKey), abTestService, levelEnvironment), settings(settings) {}
+ProposalResultController::ProposalResultController(SingleRewardPackSettings* settings, std::string levelsCounterPrefix,
+                                                   std::string uaAllowKey, std::string uaDeltaLevelsKey,
+                                                   IAbTestService* abTestService, ILevelEnvironment* levelEnvironment)
+    : ModesRewardController(std::move(levelsCounterPrefix), std::move(uaAllowKey), std::move(uaDeltaLevelsKey),
+                            abTestService, levelEnvironment),
+      settings(settings) {}
 
 void ProposalResultController::Propose(GameMode mode, Callback<> hidedCallback) {
     if (!IsAvailable(mode)) return hidedCallback();
@@ -26,7 +30,8 @@ void ProposalResultController::InstantPropose(Callback<> hidedCallback) {
         showIndex = ShowsCount();
         SetShowsCount(showIndex + 1);
     }
-    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType(), nullptr, hidedCallback);
+    const Ref<AnimatorScreen> screen =
+        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType(), nullptr, hidedCallback);
     if (const auto offers = screen.As<IProposalRewardScreen>()) offers->SetReward(settings->GetRewardPack(showIndex));
 }
 

@@ -9,8 +9,12 @@
 
 namespace Inkvale {
 
-RewardController::RewardController(std::string uaAllowKey, std::string uaDeltaLevelsKey, IAbTestService* abTestService, ILevelEnvironment* levelEnvironment)
-    : levelEnvironment(levelEnvironment), uaAllowKey(std::move(uaAllowKey)), uaDeltaLevelsKey(std::move(uaDeltaLevelsKey)), abTestService(abTestService) {
+RewardController::RewardController(std::string uaAllowKey, std::string uaDeltaLevelsKey, IAbTestService* abTestService,
+                                   ILevelEnvironment* levelEnvironment)
+    : levelEnvironment(levelEnvironment),
+      uaAllowKey(std::move(uaAllowKey)),
+      uaDeltaLevelsKey(std::move(uaDeltaLevelsKey)),
+      abTestService(abTestService) {
     Level::OnLevelStateChanged.Add(this, &RewardController::Level_OnLevelStateChanged);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "gameflow/proposal/notifications/INotificationService.h"
+#include "gameflow/proposal/notifications/Notification.h"
+
+namespace Inkvale {
+
+class LiveOpsProposeController;
+
+class NotificationService final : public Object, public INotificationService {
+public:
+    /// Whether the player may be asked to allow notifications.
+    static bool IsNotificationQueryAvailable();
+
+    /// Each event may be null.
+    NotificationService(LiveOpsProposeController* monopoly, LiveOpsProposeController* boltreach,
+                        LiveOpsProposeController* seasonEvent);
+
+    void RegisterAllNotifications() override;
+    void UnregisterAllNotifications() override;
+    void MarkQueryShowed() override;
+
+private:
+    template <class Kind, class... Args>
+    void Add(Args... args) {
+        notifications.push_back(std::make_unique<Kind>(args...));
+    }
+    void ApplicationState_OnEnteredBackground(bool isInBackground);
+
+    std::vector<std::unique_ptr<Notification>> notifications;
+};
+
+}  // namespace Inkvale
