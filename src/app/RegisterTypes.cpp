@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "uikit/RegisterUiKitTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
@@ -11,6 +12,7 @@ namespace Inkvale {
 void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
+    RegisterUiKitTypes();
     RegisterCoreTypes();
     RegisterLevelsTypes();
     RegisterPresentationTypes();

@@ -23,7 +23,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Ref<RectTransform> bannerBg;
 };

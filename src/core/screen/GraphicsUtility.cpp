@@ -1,5 +1,7 @@
 #include "core/screen/GraphicsUtility.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/lines/LineRenderer.h"
 
 namespace Inkvale {
@@ -36,6 +38,14 @@ Gradient GraphicsUtility::GetReversedGradient(Gradient gradient) {
     SwapTimes(gradient.colorKeys);
     SwapTimes(gradient.alphaKeys);
     return gradient;
+}
+
+std::shared_ptr<Sprite> GraphicsUtility::GetColorTexture(Color color, const Sprite& source, const Material& material) {
+    const Ref<Graphics> graphics = Graphics::Current();
+    if (!graphics) return nullptr;
+    const std::shared_ptr<Material> tinted = material.Copy();
+    tinted->SetMainColor(color);
+    return graphics->Blit(source, tinted.get());
 }
 
 }  // namespace Inkvale

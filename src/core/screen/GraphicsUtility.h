@@ -10,7 +10,7 @@ namespace Inkvale {
 
 class LineRenderer;
 class Material;
-class Texture;
+class Sprite;
 
 /// Builds the gradients and points of lines, and recoloured textures.
 class GraphicsUtility {
@@ -24,6 +24,9 @@ public:
     static Gradient GetSolidGradient(Color color, float alpha = 1.0f);
     /// The keys swap their times, first with last; the times themselves are not mirrored.
     static Gradient GetReversedGradient(Gradient gradient);
+
+    /// A new picture: the source as the material draws it in that colour. Null while the game runs without drawing.
+    static std::shared_ptr<Sprite> GetColorTexture(Color color, const Sprite& source, const Material& material);
 };
 
 }  // namespace Inkvale

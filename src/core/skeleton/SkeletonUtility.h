@@ -41,10 +41,6 @@ public:
     /// together with their skin for that weapon.
     static void SetShooterSkin(ShooterSkinType skinType, ISkeletonAnimation* animation, ShooterColorType colorType);
     static void SetShooterSkins(WeaponType weaponType, ISkeletonAnimation* animation, ShooterColorType colorType);
-
-private:
-    static void WearSkin(ISkeletonAnimation& animation, SkinPointer skin);
-    static std::string NameOf(const ISkeletonAnimation* animation);
 };
 
 }  // namespace Inkvale

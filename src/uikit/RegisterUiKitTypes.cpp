@@ -1,0 +1,53 @@
+#include "uikit/RegisterUiKitTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "uikit/animation/AnimationEventsListener.h"
+#include "uikit/animation/AnimationTrigger.h"
+#include "uikit/animation/ButtonScaleBehaviour.h"
+#include "uikit/animation/ScreenAnimations.h"
+#include "uikit/animation/VfxPrewarm.h"
+#include "uikit/items/RelativeSortingOrder.h"
+#include "uikit/items/UiItemHideStateMachineBehaviour.h"
+#include "uikit/items/UiItemShowStateMachineBehaviour.h"
+#include "uikit/loader/LoaderScreen.h"
+#include "uikit/managers/UiManager.h"
+#include "uikit/managers/UiPopupManager.h"
+#include "uikit/managers/UiScreenManager.h"
+#include "uikit/popups/NoInternetPopupBase.h"
+#include "uikit/popups/RateUsLightPopupBase.h"
+#include "uikit/popups/UiPopupMessage.h"
+#include "uikit/transitions/AnimatorTransitionView.h"
+#include "uikit/transitions/CrossFadeTransitions.h"
+#include "uikit/transitions/FadeComponent.h"
+#include "uikit/transitions/TweenTransitionView.h"
+#include "uikit/utils/SafeArea.h"
+
+namespace Inkvale {
+
+void RegisterUiKitTypes() {
+    using namespace UiKit;
+    TypeRegistry::Add<UiKit::AnimationEventsListener>("UiKit.AnimationEventsListener");
+    TypeRegistry::Add<UiKit::UiScreenManager>("UiKit.UiScreenManager");
+    TypeRegistry::Add<AnimationTrigger>("AnimationTrigger");
+    TypeRegistry::Add<AnimatorTransitionView>("AnimatorTransitionView");
+    TypeRegistry::Add<ButtonScaleBehaviour>("ButtonScaleBehaviour");
+    TypeRegistry::Add<CrossFadeTransitions>("CrossFadeTransitions");
+    TypeRegistry::Add<FadeComponent>("FadeComponent");
+    TypeRegistry::Add<LoaderScreen>("LoaderScreen");
+    TypeRegistry::Add<NoInternetPopupBase>("NoInternetPopupBase");
+    TypeRegistry::Add<RateUsLightPopupBase>("RateUsLightPopupBase");
+    TypeRegistry::Add<RelativeSortingOrder>("RelativeSortingOrder");
+    TypeRegistry::Add<SafeArea>("SafeArea");
+    TypeRegistry::Add<ScreenAnimations>("ScreenAnimations");
+    TypeRegistry::Add<TweenTransitionView>("TweenTransitionView");
+    TypeRegistry::Add<UiItemHideStateMachineBehaviour>("UiItemHideStateMachineBehaviour");
+    TypeRegistry::Add<UiItemShowStateMachineBehaviour>("UiItemShowStateMachineBehaviour");
+    TypeRegistry::Add<UiManager>("UiManager");
+    TypeRegistry::Add<UiPopup>("UiPopup");
+    TypeRegistry::Add<UiPopupManager>("UiPopupManager");
+    TypeRegistry::Add<UiPopupMessage>("UiPopupMessage");
+    TypeRegistry::Add<UiScreen>("UiScreen");
+    TypeRegistry::Add<VfxPrewarm>("VfxPrewarm");
+}
+
+}  // namespace Inkvale
