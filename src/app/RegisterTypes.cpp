@@ -1,11 +1,11 @@
 #include "app/RegisterTypes.h"
 
-#include "uikit/RegisterUiKitTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "levels/RegisterLevelsTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
+#include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {
 

@@ -27,9 +27,13 @@ float MeasureBanner() {
 
 }  // namespace
 
-bool BannerHelper::BannerIsShown() { return ClassWide<State>().isShown; }
+bool BannerHelper::BannerIsShown() {
+    return ClassWide<State>().isShown;
+}
 
-float BannerHelper::BannerHeight() { return ClassWide<State>().height; }
+float BannerHelper::BannerHeight() {
+    return ClassWide<State>().height;
+}
 
 void BannerHelper::Fields(FieldVisitor& visit) {
     Component::Fields(visit);

@@ -37,7 +37,9 @@ void MeterScrollRect::Add(RectTransform* newItem) {
     items.emplace_back(newItem);
 }
 
-Ref<RectTransform> MeterScrollRect::ElementAt(int index) const { return index >= 0 && index < Count() ? items[index] : nullptr; }
+Ref<RectTransform> MeterScrollRect::ElementAt(int index) const {
+    return index >= 0 && index < Count() ? items[index] : nullptr;
+}
 
 void MeterScrollRect::SetCurrentPosition(int position) {
     if (position >= 0 && position < Count()) MoveToPosition(position);

@@ -40,7 +40,9 @@ void SettingsScreenButton::Deinitialize() {
     Tweens::Kill(this);
 }
 
-void SettingsScreenButton::SetEnabled(bool enabled) { RefreshVisual(std::exchange(isEnabledState, enabled) == enabled); }
+void SettingsScreenButton::SetEnabled(bool enabled) {
+    RefreshVisual(std::exchange(isEnabledState, enabled) == enabled);
+}
 
 void SettingsScreenButton::RefreshVisual(bool isImmediately) {
     for (const Data& data : visualData) data.graphic->color = isEnabledState ? data.enabledColor : data.disabledColor;

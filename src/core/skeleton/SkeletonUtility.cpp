@@ -11,7 +11,9 @@ namespace Inkvale {
 
 namespace {
 
-std::string NameOf(const ISkeletonAnimation* animation) { return animation ? animation->GetTransform().Name() : ""; }
+std::string NameOf(const ISkeletonAnimation* animation) {
+    return animation ? animation->GetTransform().Name() : "";
+}
 
 /// Logs why the animation cannot be played, and gives null then.
 const SkeletonClip* FindPlayable(ISkeletonAnimation* animation, std::string_view name) {
@@ -36,7 +38,8 @@ void WearSkin(ISkeletonAnimation& animation, SkinPointer skin) {
 
 }  // namespace
 
-Ref<TrackEntry> SkeletonUtility::SafeSetAnimation(ISkeletonAnimation* animation, std::string_view animationName, int animationIndex, bool loop, Callback<> callback) {
+Ref<TrackEntry> SkeletonUtility::SafeSetAnimation(ISkeletonAnimation* animation, std::string_view animationName,
+                                                  int animationIndex, bool loop, Callback<> callback) {
     const SkeletonClip* clip = FindPlayable(animation, animationName);
     if (clip == nullptr) return nullptr;
     const Ref<TrackEntry> entry = animation->GetAnimationState()->SetAnimation(animationIndex, *clip, loop);
@@ -44,7 +47,8 @@ Ref<TrackEntry> SkeletonUtility::SafeSetAnimation(ISkeletonAnimation* animation,
     return entry;
 }
 
-Ref<TrackEntry> SkeletonUtility::SafeAddAnimation(ISkeletonAnimation* animation, std::string_view animationName, int animationIndex, bool loop, float delay, Callback<> callback) {
+Ref<TrackEntry> SkeletonUtility::SafeAddAnimation(ISkeletonAnimation* animation, std::string_view animationName,
+                                                  int animationIndex, bool loop, float delay, Callback<> callback) {
     const SkeletonClip* clip = FindPlayable(animation, animationName);
     if (clip == nullptr) return nullptr;
     const Ref<TrackEntry> entry = animation->GetAnimationState()->AddAnimation(animationIndex, *clip, loop, delay);
@@ -71,9 +75,11 @@ void SkeletonUtility::InitializeSkeletonAnimation(ISkeletonAnimation* animation,
     if (animation != nullptr) animation->Initialize(overwrite);
 }
 
-void SkeletonUtility::SetAttachment(ISkeletonAnimation* animation, std::string_view slotName, std::string_view attachmentName) {
+void SkeletonUtility::SetAttachment(ISkeletonAnimation* animation, std::string_view slotName,
+                                    std::string_view attachmentName) {
     Skeleton* skeleton = animation ? animation->GetSkeleton() : nullptr;
-    if (skeleton && skeleton->FindAttachment(slotName, attachmentName)) skeleton->SetAttachment(slotName, attachmentName);
+    if (skeleton && skeleton->FindAttachment(slotName, attachmentName))
+        skeleton->SetAttachment(slotName, attachmentName);
 }
 
 Vector3 SkeletonUtility::BoneToWorldPosition(std::string_view boneName, ISkeletonAnimation* animation) {
@@ -84,9 +90,12 @@ Vector3 SkeletonUtility::BoneToWorldPosition(const Bone* bone, const Transform* 
     return transform->TransformPoint(Vector3(bone ? bone->WorldPosition() : Vector2(), 0.0f));
 }
 
-Ref<BoneFollower> SkeletonUtility::InstantiateBoneFollower(ISkeletonAnimation* animation, const std::string& boneName, Transform* parent) {
+Ref<BoneFollower> SkeletonUtility::InstantiateBoneFollower(ISkeletonAnimation* animation, const std::string& boneName,
+                                                           Transform* parent) {
     const std::string name = boneName + "Fx";
-    const Ref<SceneObject> object = dynamic_cast<SkeletonGraphic*>(animation) ? SceneObject::Create<RectTransform>(name, parent) : SceneObject::Create(name, parent);
+    const Ref<SceneObject> object = dynamic_cast<SkeletonGraphic*>(animation)
+                                        ? SceneObject::Create<RectTransform>(name, parent)
+                                        : SceneObject::Create(name, parent);
     const Ref<BoneFollower> follower = object->AddComponent<BoneFollower>();
     follower->SetSkeletonAnimation(animation);
     follower->SetBone(boneName);
@@ -98,8 +107,10 @@ SkinPointer SkeletonUtility::FindSkin(std::string_view name, ISkeletonAnimation*
     return animation->skeletonData->FindSkin(name);
 }
 
-void SkeletonUtility::SetShooterSkin(ShooterSkinType skinType, ISkeletonAnimation* animation, ShooterColorType colorType) {
-    SkinPointer skin = FindSkin(IngameData::Settings().shooterSkinsSettings->GetAssetSkin(skinType, colorType), animation);
+void SkeletonUtility::SetShooterSkin(ShooterSkinType skinType, ISkeletonAnimation* animation,
+                                     ShooterColorType colorType) {
+    SkinPointer skin =
+        FindSkin(IngameData::Settings().shooterSkinsSettings->GetAssetSkin(skinType, colorType), animation);
     if (!skin) return CustomDebug::LogFormat("Cannot set {0} skin", skinType);
     WearSkin(*animation, std::move(skin));
 }

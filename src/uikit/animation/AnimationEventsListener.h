@@ -22,7 +22,9 @@ public:
     void AnimationEvent() {
         for (const Callback<>& listener : std::exchange(onEvent, {})) listener();
     }
-    void ClipMethods(ClipCall& call) override { call.Offer("AnimationEvent", this, &AnimationEventsListener::AnimationEvent); }
+    void ClipMethods(ClipCall& call) override {
+        call.Offer("AnimationEvent", this, &AnimationEventsListener::AnimationEvent);
+    }
 
 private:
     std::vector<Callback<>> onEvent;

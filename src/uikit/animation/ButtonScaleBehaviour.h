@@ -12,7 +12,9 @@ public:
     void Fields(FieldVisitor& visit) override;
 
 private:
-    void OnPointerDown(const PointerEventData&) override { ScaleTo(pointerDownScale, pointerDownDuration, pointerDownEase); }
+    void OnPointerDown(const PointerEventData&) override {
+        ScaleTo(pointerDownScale, pointerDownDuration, pointerDownEase);
+    }
     void OnPointerUp(const PointerEventData&) override { ScaleTo(pointerUpScale, pointerUpDuration, pointerUpEase); }
     void OnPointerExit(const PointerEventData& pointer) override { OnPointerUp(pointer); }
     void ScaleTo(Vector2 scale, float duration, Ease ease);

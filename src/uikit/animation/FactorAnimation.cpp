@@ -13,8 +13,12 @@ void FactorAnimation::Fields(FieldVisitor& visit) {
 
 Tween FactorAnimation::Play(Callback<float> setter, TweenKey id, Callback<> callback, bool isReversed) const {
     return Tweens::ToFloat(isReversed ? endValue : beginValue, isReversed ? beginValue : endValue, duration, setter)
-        .SetDelay(delay).SetEase(curve).SetId(id).SetUnscaled(shouldUseUnscaledDeltaTime)
-        .SetLoops(loop ? Tween::endless : 1, loopType).OnComplete(callback);
+        .SetDelay(delay)
+        .SetEase(curve)
+        .SetId(id)
+        .SetUnscaled(shouldUseUnscaledDeltaTime)
+        .SetLoops(loop ? Tween::endless : 1, loopType)
+        .OnComplete(callback);
 }
 
 void FactorAnimation::SetupData(const FactorAnimation& other) {

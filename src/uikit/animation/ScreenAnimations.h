@@ -20,7 +20,9 @@ public:
 
     std::vector<std::string> Triggers() const;
     /// Each throws while it is already running. It may interrupt the other, whose callback is then dropped.
-    void Show(Callback<ScreenAnimations*> callback = nullptr) { Play(State::Showing, showTrigger, std::move(callback)); }
+    void Show(Callback<ScreenAnimations*> callback = nullptr) {
+        Play(State::Showing, showTrigger, std::move(callback));
+    }
     void Hide(Callback<ScreenAnimations*> callback = nullptr) { Play(State::Hiding, hideTrigger, std::move(callback)); }
 
 private:

@@ -87,29 +87,43 @@ void UiItem::FinishHide() {
     if (isHiding) HandleHideEnd();
 }
 
-Ref<CanvasGroup> UiItem::CanvasGroup() const { return GetComponent<Inkvale::CanvasGroup>(); }
+Ref<CanvasGroup> UiItem::CanvasGroup() const {
+    return GetComponent<Inkvale::CanvasGroup>();
+}
 
-int UiItem::SortingOrder() const { return canvas->sortingOrder; }
+int UiItem::SortingOrder() const {
+    return canvas->sortingOrder;
+}
 
 void UiItem::SetSortingOrder(int order) {
     canvas->overrideSorting = true;
     canvas->sortingOrder = order;
 }
 
-const std::string& UiItem::SortingLayerName() const { return canvas->sortingLayer.Name(); }
+const std::string& UiItem::SortingLayerName() const {
+    return canvas->sortingLayer.Name();
+}
 
 void UiItem::SetSortingLayerName(std::string_view name) {
     canvas->overrideSorting = true;
     if (!name.empty()) canvas->sortingLayer = SortingLayer::Named(name);
 }
 
-bool UiItem::IsInteractable() const { return CanvasGroup()->interactable; }
+bool UiItem::IsInteractable() const {
+    return CanvasGroup()->interactable;
+}
 
-void UiItem::SetInteractable(bool value) { CanvasGroup()->interactable = value; }
+void UiItem::SetInteractable(bool value) {
+    CanvasGroup()->interactable = value;
+}
 
-Camera* UiItem::UiCamera() const { return canvas->WorldCamera(); }
+Camera* UiItem::UiCamera() const {
+    return canvas->WorldCamera();
+}
 
-void UiItem::SetUiCamera(Camera* camera) { canvas->SetWorldCamera(camera); }
+void UiItem::SetUiCamera(Camera* camera) {
+    canvas->SetWorldCamera(camera);
+}
 
 Ref<UiItemShowStateMachineBehaviour> UiItem::ShowBehaviour() const {
     return animator ? animator->GetBehaviour<UiItemShowStateMachineBehaviour>() : nullptr;
@@ -119,16 +133,22 @@ Ref<UiItemHideStateMachineBehaviour> UiItem::HideBehaviour() const {
     return animator ? animator->GetBehaviour<UiItemHideStateMachineBehaviour>() : nullptr;
 }
 
-Ref<UiItemTransition> UiItem::Transition() const { return GetComponent<UiItemTransition>(); }
+Ref<UiItemTransition> UiItem::Transition() const {
+    return GetComponent<UiItemTransition>();
+}
 
-Ref<IUiManager> UiItem::UiManager() { return Services::GetService<IUiManager>(); }
+Ref<IUiManager> UiItem::UiManager() {
+    return Services::GetService<IUiManager>();
+}
 
 void UiItem::Awake() {
     if (animator) animator->keepsStateOnDisable = true;
     SetUiCamera(UiKit::UiManager::Instance()->UiCamera());
 }
 
-void UiItem::OnDisable() { Tweens::Kill(this); }
+void UiItem::OnDisable() {
+    Tweens::Kill(this);
+}
 
 void UiItem::OnShow() {
     if (screenStateEvents) screenStateEvents->Show();
@@ -138,9 +158,13 @@ void UiItem::OnHide() {
     if (screenStateEvents) screenStateEvents->Hide();
 }
 
-void UiItem::OnShown() { RunAndClear(shownCallbacks); }
+void UiItem::OnShown() {
+    RunAndClear(shownCallbacks);
+}
 
-void UiItem::OnHidden() { RunAndClear(hidenCallbacks); }
+void UiItem::OnHidden() {
+    RunAndClear(hidenCallbacks);
+}
 
 void UiItem::HandleShowStart() {
     if (const auto behaviour = ShowBehaviour()) behaviour->OnUiItemShow.Remove(this, &UiItem::HandleShowStart);

@@ -58,7 +58,9 @@ void LoaderScreen::Hide() {
     Fade(loaderImage, 0.0f, fadeOutDuration).OnComplete({this, &LoaderScreen::OnComplete});
 }
 
-void LoaderScreen::OnDestroy() { splashHelper.UnloadSplash(loaderImage ? loaderImage->sprite : nullptr); }
+void LoaderScreen::OnDestroy() {
+    splashHelper.UnloadSplash(loaderImage ? loaderImage->sprite : nullptr);
+}
 
 Sequence LoaderScreen::CreateShowSequence() {
     const Sequence sequence = Tweens::NewSequence().SetId(this);

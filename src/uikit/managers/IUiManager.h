@@ -25,8 +25,10 @@ public:
     virtual UiPopupManager* PopupManager() const = 0;
     virtual Camera* UiCamera() const = 0;
 
-    virtual void Show(std::string_view type, const IScreenSettings* settings = nullptr, IScreenStateEvents* stateEvents = nullptr) = 0;
-    virtual void Hide(std::string_view type, Callback<> hideCallback = nullptr, Callback<> hiddenCallback = nullptr) = 0;
+    virtual void Show(std::string_view type, const IScreenSettings* settings = nullptr,
+                      IScreenStateEvents* stateEvents = nullptr) = 0;
+    virtual void Hide(std::string_view type, Callback<> hideCallback = nullptr,
+                      Callback<> hiddenCallback = nullptr) = 0;
 
     /// `viewIndex` picks one of the fade views.
     virtual void FadeIn(Callback<> callback = nullptr, int viewIndex = 0) = 0;

@@ -15,7 +15,9 @@ struct State {
 
 }  // namespace
 
-Ref<UiManager> UiManager::Instance() { return ClassWide<State>().instance; }
+Ref<UiManager> UiManager::Instance() {
+    return ClassWide<State>().instance;
+}
 
 void UiManager::Fields(FieldVisitor& visit) {
     Behaviour::Fields(visit);
@@ -41,16 +43,22 @@ void UiManager::Hide(std::string_view type, Callback<> hideCallback, Callback<> 
     }
 }
 
-void UiManager::FadeIn(Callback<> callback, int viewIndex) { transitions.at(viewIndex)->FadeIn(callback); }
+void UiManager::FadeIn(Callback<> callback, int viewIndex) {
+    transitions.at(viewIndex)->FadeIn(callback);
+}
 
-void UiManager::FadeOut(Callback<> callback, int viewIndex) { transitions.at(viewIndex)->FadeOut(callback); }
+void UiManager::FadeOut(Callback<> callback, int viewIndex) {
+    transitions.at(viewIndex)->FadeOut(callback);
+}
 
 void UiManager::FadeInOut(Callback<> inCallback, Callback<> outCallback, int viewIndex) {
     inCallback += {this, [this, outCallback, viewIndex] { FadeOut(outCallback, viewIndex); }};
     FadeIn(inCallback, viewIndex);
 }
 
-bool UiManager::IsFadedIn(int viewIndex) const { return transitions.at(viewIndex)->IsFadedIn(); }
+bool UiManager::IsFadedIn(int viewIndex) const {
+    return transitions.at(viewIndex)->IsFadedIn();
+}
 
 void UiManager::Awake() {
     ClassWide<State>().instance = this;

@@ -10,7 +10,8 @@ void UiPopupManager::Fields(FieldVisitor& visit) {
     visit("sortingOrderChangeStep", sortingOrderChangeStep);
 }
 
-Ref<UiPopup> UiPopupManager::ShowPopup(const Definition& type, const IScreenSettings* settings, IScreenStateEvents* stateEvents) {
+Ref<UiPopup> UiPopupManager::ShowPopup(const Definition& type, const IScreenSettings* settings,
+                                       IScreenStateEvents* stateEvents) {
     if (!FindOpen(type)) FinishHideOf(type);
     if (FindOpen(type)) return nullptr;
     const Ref<UiPopup> popup = ItemByType(type);

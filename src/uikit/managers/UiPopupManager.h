@@ -12,7 +12,8 @@ public:
 
     /// Null when that type is open already, or when the popup is no `T`.
     template <class T = UiPopup>
-    Ref<T> Show(const Definition& type, const IScreenSettings* settings = nullptr, IScreenStateEvents* stateEvents = nullptr) {
+    Ref<T> Show(const Definition& type, const IScreenSettings* settings = nullptr,
+                IScreenStateEvents* stateEvents = nullptr) {
         return ShowPopup(type, settings, stateEvents).As<T>();
     }
 

@@ -5,7 +5,8 @@
 
 namespace Inkvale::UiKit {
 
-Ref<UiScreen> UiScreenManager::ShowScreen(const Definition& type, const IScreenSettings* settings, IScreenStateEvents* stateEvents) {
+Ref<UiScreen> UiScreenManager::ShowScreen(const Definition& type, const IScreenSettings* settings,
+                                          IScreenStateEvents* stateEvents) {
     if (!IsAnyItemsShown()) FinishHideOf(type);
     if (IsAnyItemsShown()) return nullptr;
     const Ref<UiScreen> screen = ItemByType(type);
@@ -15,9 +16,9 @@ Ref<UiScreen> UiScreenManager::ShowScreen(const Definition& type, const IScreenS
     BeginAnimating(screen);
     screen->Initialize(settings, stateEvents);
     screen->Show(nullptr, {this, [this, screen] {
-        // A show that a hide has cut short leaves the screen moving.
-        if (screen == ActiveItem()) EndAnimating(screen);
-    }});
+                               // A show that a hide has cut short leaves the screen moving.
+                               if (screen == ActiveItem()) EndAnimating(screen);
+                           }});
     EventDispatcher::Dispatch(UiBaseItemShowStarted<Definition>{{}, type});
     return ActiveItem();
 }
@@ -51,7 +52,8 @@ void UiScreenManager::HideCurrent(Callback<> hideCallback, Callback<> hiddenCall
 
 void UiScreenManager::BeginAnimating(UiScreen* screen) {
     screen->SetInteractable(false);
-    if (std::ranges::count(currentlyAnimatingItems, screen, &Ref<UiScreen>::Get) == 0) currentlyAnimatingItems.push_back(screen);
+    if (std::ranges::count(currentlyAnimatingItems, screen, &Ref<UiScreen>::Get) == 0)
+        currentlyAnimatingItems.push_back(screen);
 }
 
 void UiScreenManager::EndAnimating(UiScreen* screen) {

@@ -10,11 +10,13 @@ class UiScreenManager final : public UiBaseManager<UiScreen> {
 public:
     /// Null while another screen is active, or when the screen is no `T`.
     template <class T = UiScreen>
-    Ref<T> Show(const Definition& type, const IScreenSettings* settings = nullptr, IScreenStateEvents* stateEvents = nullptr) {
+    Ref<T> Show(const Definition& type, const IScreenSettings* settings = nullptr,
+                IScreenStateEvents* stateEvents = nullptr) {
         return ShowScreen(type, settings, stateEvents).As<T>();
     }
     template <class T = UiScreen>
-    Ref<T> HideCurrentAndShow(const Definition& type, const IScreenSettings* settings = nullptr, IScreenStateEvents* stateEvents = nullptr) {
+    Ref<T> HideCurrentAndShow(const Definition& type, const IScreenSettings* settings = nullptr,
+                              IScreenStateEvents* stateEvents = nullptr) {
         HideCurrent();
         return Show<T>(type, settings, stateEvents);
     }

@@ -19,7 +19,9 @@ void AnimatorTransitionView::Fields(FieldVisitor& visit) {
     visit("animator", animator);
 }
 
-void AnimatorTransitionView::Initialize() { animator->keepsStateOnDisable = true; }
+void AnimatorTransitionView::Initialize() {
+    animator->keepsStateOnDisable = true;
+}
 
 void AnimatorTransitionView::FadeIn(Callback<> callback) {
     isFadedIn = true;

@@ -13,11 +13,17 @@ void ImageFader::Fields(FieldVisitor& visit) {
     visit("duration", duration);
 }
 
-void ImageFader::FadeIn(Callback<> callback) { DoFade(1.0f, fadeInCurve, std::move(callback)); }
+void ImageFader::FadeIn(Callback<> callback) {
+    DoFade(1.0f, fadeInCurve, std::move(callback));
+}
 
-void ImageFader::FadeOut(Callback<> callback) { DoFade(0.0f, fadeOutCurve, std::move(callback)); }
+void ImageFader::FadeOut(Callback<> callback) {
+    DoFade(0.0f, fadeOutCurve, std::move(callback));
+}
 
-void ImageFader::ReleaseTouches() { image->raycastTarget = false; }
+void ImageFader::ReleaseTouches() {
+    image->raycastTarget = false;
+}
 
 void ImageFader::DoFade(float value, const Curve& curve, Callback<> callback) {
     // The callback of the completed fade may start another.

@@ -8,7 +8,9 @@
 namespace Inkvale::UiKit::ExtensionMethods {
 
 /// Null when the link leads to anything but a picture.
-inline Ref<Sprite> GetSprite(const AssetLink& link) { return link.GetAsset<Sprite>(); }
+inline Ref<Sprite> GetSprite(const AssetLink& link) {
+    return link.GetAsset<Sprite>();
+}
 
 /// Always calls back, if need be with null.
 inline void GetSpriteAsync(const AssetLink& link, Callback<Sprite*> callback) {
@@ -17,7 +19,8 @@ inline void GetSpriteAsync(const AssetLink& link, Callback<Sprite*> callback) {
 
 /// `comparison` gives a number above 0 where its first argument is the greater.
 bool IsSorted(const auto& list, auto comparison) {
-    return std::ranges::is_sorted(list, [&](const auto& later, const auto& earlier) { return comparison(earlier, later) > 0; });
+    return std::ranges::is_sorted(
+        list, [&](const auto& later, const auto& earlier) { return comparison(earlier, later) > 0; });
 }
 
 }  // namespace Inkvale::UiKit::ExtensionMethods

@@ -1,0 +1,69 @@
+#include "core/content/ContentStorage.h"
+
+#include "core/settings/FindRow.h"
+#include "engine/base/Fields.h"
+#include "levels/model/LevelObject.h"
+
+namespace Inkvale {
+
+void ContentStorage::LevelObjectItem::Fields(FieldVisitor& visit) {
+    visit("Index", Index);
+    visit("name", name);
+    visit("Link", Link);
+    visit("shouldUsePool", shouldUsePool);
+}
+
+void ContentStorage::Fields(FieldVisitor& visit) {
+    visit("levelObjects", levelObjects);
+    visit("templates", templates);
+    visit("guiScreens", guiScreens);
+}
+
+void ContentStorage::OnLoaded() {
+    for (LevelObjectItem& item : levelObjects) {
+        if (item.name.empty()) item.name = item.Link.Name();
+    }
+}
+
+void ContentStorage::CheckContent() {
+    for (const LevelObjectItem& item : levelObjects) {
+        if (FindLevelObjectItem(item.Index) != &item) throw ContentError(fmt::format("two level objects have the index {}", item.Index));
+        if (FindLevelObjectItem(item.name) != &item) throw ContentError(fmt::format("two level objects are named \"{}\"", item.name));
+        if (!GetLevelObject(item.Index)) throw ContentError(fmt::format("\"{}\" has no LevelObject on its root", item.name));
+    }
+}
+
+std::vector<int> ContentStorage::Indexes() const {
+    std::vector<int> indexes;
+    for (const LevelObjectItem& item : levelObjects) indexes.push_back(item.Index);
+    return indexes;
+}
+
+std::vector<AssetLink> ContentStorage::LevelObjectLinks() const {
+    std::vector<AssetLink> links;
+    for (const LevelObjectItem& item : levelObjects) links.push_back(item.Link);
+    return links;
+}
+
+const ContentStorage::LevelObjectItem* ContentStorage::FindLevelObjectItem(int index) const {
+    return FindRow(levelObjects, &LevelObjectItem::Index, index);
+}
+
+const ContentStorage::LevelObjectItem* ContentStorage::FindLevelObjectItem(std::string_view name) const {
+    return FindRow(levelObjects, &LevelObjectItem::name, name);
+}
+
+Ref<LevelObject> ContentStorage::GetLevelObject(int index) const {
+    const LevelObjectItem* item = FindLevelObjectItem(index);
+    return item ? item->Link.GetAsset<LevelObject>() : nullptr;
+}
+
+Ref<SceneObject> ContentStorage::LoadObjectFromLinkWrapper(const AssetLinkWrapper* wrapper) {
+    return LoadOriginalObjectFromLinkWrapper(wrapper).As<SceneObject>();
+}
+
+Ref<Object> ContentStorage::LoadOriginalObjectFromLinkWrapper(const AssetLinkWrapper* wrapper) {
+    return wrapper ? wrapper->link.GetAsset() : nullptr;
+}
+
+}  // namespace Inkvale

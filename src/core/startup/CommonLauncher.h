@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/startup/IGameLauncher.h"
+
+namespace Inkvale {
+
+/// Shows a returning player the main menu over its backdrop.
+class CommonLauncher final : public IGameLauncher {
+public:
+    void Launch(Callback<> onLaunched) const override;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/startup/IGameLauncher.h"
+
+namespace Inkvale {
+
+/// Puts a new player straight into the first level.
+class FirstEnterLauncher final : public IGameLauncher {
+public:
+    void Launch(Callback<> onLaunched) const override;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,15 @@
+#include "core/startup/GameLauncherExtension.h"
+
+#include "core/services/GameServices.h"
+#include "core/startup/CommonLauncher.h"
+#include "core/startup/FirstEnterLauncher.h"
+#include "core/statistics/ICommonStatisticsService.h"
+
+namespace Inkvale {
+
+std::unique_ptr<IGameLauncher> GameLauncherExtension::Define() {
+    if (GameServices::Instance()->CommonStatisticService()->IsFirstLaunch()) return std::make_unique<FirstEnterLauncher>();
+    return std::make_unique<CommonLauncher>();
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "core/startup/IGameLauncher.h"
+
+namespace Inkvale::GameLauncherExtension {
+
+/// The launcher for this session. Ask before any level is loaded, since that raises the session count too.
+std::unique_ptr<IGameLauncher> Define();
+
+}  // namespace Inkvale::GameLauncherExtension

@@ -1,0 +1,55 @@
+#include "core/startup/InitializationUtil.h"
+
+#include "core/input/EventSystemController.h"
+#include "core/screen/ScreenChangesMonitor.h"
+#include "core/settings/IngameData.h"
+#include "core/utils/TransformUtility.h"
+#include "core/vibration/VibrationManager.h"
+#include "engine/base/TypeName.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/events/EventSystem.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/services/InitializationQueue.h"
+#include "levels/camera/IngameCamera.h"
+#include "levels/perfects/PerfectsManager.h"
+#include "presentation/views/UiCamera.h"
+#include "uikit/managers/UiManager.h"
+
+namespace Inkvale {
+
+namespace {
+
+void InitializationQueue_OnError(Object* service, InitializationStatus) {
+    CustomDebug::LogFormat("[InitializationQueue] error: {0}", service ? TypeName(typeid(*service)) : "");
+    InitializationQueue::Instance()->ResumeAfterFailure();
+}
+
+}  // namespace
+
+void InitializationUtil::Initialize(Callback<> onInitialized, SceneObject* uiKitManagerTemplate) {
+    InitializationQueue::Instance()
+        ->AddService<UiKit::UiManager>(uiKitManagerTemplate)
+        .SetOnComplete(std::move(onInitialized))
+        .SetOnError(&InitializationQueue_OnError)
+        .Apply(InitializationQueueConfiguration::Instance());
+}
+
+void InitializationUtil::InitializeIngame() {
+    VibrationManager::Initialize();
+    PerfectsManager::Initialize();
+    IngameData::Initialize();
+    IngameCamera::Instance()->Initialize();
+    UiCamera::Instance()->Initialize();
+    EventSystemController::SetupEventSystem(EventSystem::Current());
+    TransformUtility::Initialize(UiCamera::Instance()->GetCamera(), Camera::Main());
+    ScreenChangesMonitor::Initialize();
+}
+
+void InitializationUtil::DeinitializeIngame() {
+    VibrationManager::Deinitialize();
+    PerfectsManager::Deinitialize();
+    IngameCamera::Instance()->Deinitialize();
+    ScreenChangesMonitor::Deinitialize();
+}
+
+}  // namespace Inkvale
