@@ -1,12 +1,23 @@
 #include "core/RegisterCoreTypes.h"
 
+#include "core/input/DraggableObject.h"
+#include "core/input/IngameTouchMonitor.h"
+#include "core/input/ScrollLocker.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/screen/BannerHelper.h"
+#include "core/screen/BannerMover.h"
+#include "core/screen/IphoneXCellInfo.h"
+#include "core/screen/MeterScrollRect.h"
 #include "core/settings/CameraOffsetSettings.h"
 #include "core/settings/GameModesInfo.h"
 #include "core/settings/IngameCameraSettings.h"
 #include "core/settings/IngameData.h"
 #include "core/settings/LevelGraphicSettings.h"
 #include "core/settings/ShooterSettings.h"
+#include "core/skeleton/AllSkeletonSkinsLogger.h"
+#include "core/skeleton/CustomBoneFollower.h"
+#include "core/tutorial/TutorialSettings.h"
+#include "core/vibration/VibrationSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsFxsSettings.h"
@@ -17,6 +28,17 @@ namespace Inkvale {
 
 void RegisterCoreTypes() {
     TypeRegistry::Add<BehaviourLifecycle>("BehaviourLifecycle");
+    TypeRegistry::Add<DraggableObject>("DraggableObject");
+    TypeRegistry::Add<IngameTouchMonitor>("IngameTouchMonitor");
+    TypeRegistry::Add<ScrollLocker>("ScrollLocker");
+    TypeRegistry::Add<BannerHelper>("BannerHelper");
+    TypeRegistry::Add<BannerMover>("BannerMover");
+    TypeRegistry::Add<IphoneXCellInfo>("IphoneXCellInfo");
+    TypeRegistry::Add<MeterScrollRect>("MeterScrollRect");
+    TypeRegistry::Add<AllSkeletonSkinsLogger>("AllSkeletonSkinsLogger");
+    TypeRegistry::Add<CustomBoneFollower>("CustomBoneFollower");
+    TypeRegistry::Add<TutorialSettings>("TutorialSettings");
+    TypeRegistry::Add<VibrationSettings>("VibrationSettings");
     TypeRegistry::Add<IngameData>("IngameData");
     TypeRegistry::Add<GameModesInfo>("GameModesInfo");
     TypeRegistry::Add<ShooterSettings>("ShooterSettings");

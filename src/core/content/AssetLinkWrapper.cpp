@@ -15,6 +15,8 @@ void FieldCodec<AssetLinkWrapper>::Read(AssetLinkWrapper& wrapper, const Json& j
     RecordCodec<AssetLinkWrapper>::Read(wrapper, json, reader);
 }
 
-Json FieldCodec<AssetLinkWrapper>::Write(const AssetLinkWrapper& wrapper) { return RecordCodec<AssetLinkWrapper>::Write(wrapper); }
+Json FieldCodec<AssetLinkWrapper>::Write(const AssetLinkWrapper& wrapper) {
+    return RecordCodec<AssetLinkWrapper>::Write(wrapper);
+}
 
 }  // namespace Inkvale

@@ -19,6 +19,8 @@ void Content::Fields(FieldVisitor& visit) {
     visit("contentStorage", contentStorage);
 }
 
-void Content::Initialize() { contentManagement = Make<ContentManagement>(contentStorage.Get()); }
+void Content::Initialize() {
+    contentManagement = Make<ContentManagement>(contentStorage.Get());
+}
 
 }  // namespace Inkvale

@@ -19,8 +19,6 @@ ContentManagement::ContentManagement(ContentStorage* storage) : storage(storage)
     poolHelper = std::make_shared<CommonPoolHelper<int, LevelObject>>(pooledLevelObjects);
 }
 
-ContentManagement::~ContentManagement() = default;
-
 void ContentManagement::DestroyObject(SceneObject* object, float time) {
     std::abs(time) < 1e-6f ? Destroy(object) : Destroy(object, time);
 }
@@ -77,12 +75,16 @@ Ref<SceneObject> ContentManagement::CreateCopy(CustomTemplateType type, Transfor
     return original ? Instantiate(original, parent) : nullptr;
 }
 
-Ref<SceneObject> ContentManagement::TemplateOf(CustomTemplateType type) const { return storage->TemplateByType(type); }
+Ref<SceneObject> ContentManagement::TemplateOf(CustomTemplateType type) const {
+    return storage->TemplateByType(type);
+}
 
 void ContentManagement::BindPool(Ref<ComponentPool>& pool, Component* original) {
     pool = PoolManager::Instance()->GetComponentPool(original, true, 1);
 }
 
-Component* ContentManagement::Pop(ComponentPool* pool) { return pool ? pool->Pop() : nullptr; }
+Component* ContentManagement::Pop(ComponentPool* pool) {
+    return pool ? pool->Pop() : nullptr;
+}
 
 }  // namespace Inkvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/enums/WeaponType.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/assets/AssetLink.h"
 
 namespace Inkvale {
 
@@ -116,6 +118,7 @@ private:
     static Component* Pop(ComponentPool* pool);
 
     Ref<ContentStorage> storage;
+    std::map<int, AssetLink, std::less<>> pooledLevelObjects;
     std::shared_ptr<CommonPoolHelper<int, LevelObject>> poolHelper;
     OrderedMap<ProjectileType, Ref<ComponentPool>> projectilePools;
     OrderedMap<CustomTemplateType, Ref<ComponentPool>> templatePools;

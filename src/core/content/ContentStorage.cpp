@@ -27,9 +27,12 @@ void ContentStorage::OnLoaded() {
 
 void ContentStorage::CheckContent() {
     for (const LevelObjectItem& item : levelObjects) {
-        if (FindLevelObjectItem(item.Index) != &item) throw ContentError(fmt::format("two level objects have the index {}", item.Index));
-        if (FindLevelObjectItem(item.name) != &item) throw ContentError(fmt::format("two level objects are named \"{}\"", item.name));
-        if (!GetLevelObject(item.Index)) throw ContentError(fmt::format("\"{}\" has no LevelObject on its root", item.name));
+        if (FindLevelObjectItem(item.Index) != &item)
+            throw ContentError(fmt::format("two level objects have the index {}", item.Index));
+        if (FindLevelObjectItem(item.name) != &item)
+            throw ContentError(fmt::format("two level objects are named \"{}\"", item.name));
+        if (!GetLevelObject(item.Index))
+            throw ContentError(fmt::format("\"{}\" has no LevelObject on its root", item.name));
     }
 }
 

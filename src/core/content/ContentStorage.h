@@ -25,13 +25,14 @@ public:
 
         /// What level records hold.
         int Index = 0;
-        /// What a level file may write in place of the index.
+        /// What a level file may write in place of the index; by default, the name of the template's file.
         std::string name;
         AssetLink Link;
         bool shouldUsePool = false;
     };
 
     void Fields(FieldVisitor& visit) override;
+    void OnLoaded() override;
     void CheckContent() override;
 
     /// For a `CustomTemplateType`, `ScreenType` or `ProjectileType`; each is null when the key has no row.

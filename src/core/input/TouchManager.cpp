@@ -30,7 +30,8 @@ void TouchManager::BehaviourLifecycle_OnUpdate() {
 }
 
 void TouchManager::HandleTouch(const Touch& touch) {
-    const bool success = Ui::UiScreenManager::IsTouchable() && !EventSystemController::IsPointerOverSceneObject(touch.fingerId);
+    const bool success =
+        Ui::UiScreenManager::IsTouchable() && !EventSystemController::IsPointerOverSceneObject(touch.fingerId);
     switch (touch.phase) {
         case TouchPhase::Began: BeginTouch(touch.position); break;
         case TouchPhase::Moved:
@@ -56,7 +57,9 @@ void TouchManager::BeginTouch(Vector2 position) {
     OnBeganTouchAnywhere.Raise();
 }
 
-void TouchManager::UpdateTouch(Vector2 position) { (std::exchange(isBegan, true) ? OnMove : OnBegan).Raise(position); }
+void TouchManager::UpdateTouch(Vector2 position) {
+    (std::exchange(isBegan, true) ? OnMove : OnBegan).Raise(position);
+}
 
 void TouchManager::EndTouch(bool success, Vector2 position) {
     if (std::exchange(isBegan, false)) OnEnded.Raise(success, position);

@@ -15,8 +15,11 @@ void LineFx::Settings::Fields(FieldVisitor& visit) {
     visit("effectIndexesToScaleShape", effectIndexesToScaleShape);
 }
 
-void LineFx::Initialize(std::string_view effectKey, std::vector<int> effectIndexesToScale, std::vector<int> effectIndexesToScaleShape, Transform* parent) {
-    Initialize({std::string(effectKey), settings.fxScalePerUnit, settings.fxShapeScalePerUnit, std::move(effectIndexesToScale), std::move(effectIndexesToScaleShape)}, parent);
+void LineFx::Initialize(std::string_view effectKey, std::vector<int> effectIndexesToScale,
+                        std::vector<int> effectIndexesToScaleShape, Transform* parent) {
+    Initialize({std::string(effectKey), settings.fxScalePerUnit, settings.fxShapeScalePerUnit,
+                std::move(effectIndexesToScale), std::move(effectIndexesToScaleShape)},
+               parent);
 }
 
 void LineFx::Initialize(const Settings& value, Transform* parent) {
@@ -26,10 +29,12 @@ void LineFx::Initialize(const Settings& value, Transform* parent) {
 }
 
 void LineFx::Deinitialize() {
-    if (EffectHandler* effect = std::exchange(effectHandler, {})) EffectManager::Instance()->ReturnHandlerToPool(effect);
+    effectHandler.ReturnToPool();
 }
 
-Transform* LineFx::EffectHandlerTransform() const { return effectHandler ? effectHandler->transform : nullptr; }
+Transform* LineFx::EffectHandlerTransform() const {
+    return effectHandler ? effectHandler->transform : nullptr;
+}
 
 void LineFx::Play() {
     if (effectHandler) effectHandler->Play();

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {
 
-class EffectHandler;
 class Transform;
 
 /// Stretches a pooled effect along a ray. It holds the effect from `Initialize` to `Deinitialize`.
@@ -41,7 +41,7 @@ public:
 
 private:
     Settings settings;
-    Ref<EffectHandler> effectHandler;
+    HeldEffect effectHandler;
 };
 
 }  // namespace Inkvale

@@ -30,7 +30,8 @@ void BackgroundService::CheckSuspend(bool isEnteredBackground) {
     if (isEnteredBackground) {
         OnApplicationSuspend.Raise(true, interval);
     } else {
-        BehaviourLifecycle::PlayRoutine(CommonUtility::CallInEndOfFrame({this, [this, interval] { OnApplicationSuspend.Raise(false, interval); }}));
+        BehaviourLifecycle::PlayRoutine(
+            CommonUtility::CallInEndOfFrame({this, [this, interval] { OnApplicationSuspend.Raise(false, interval); }}));
     }
     CustomPreferenceStore::SetDateTime(PrefsKeys::Application::LastBackgroundStateChangeTime, now);
 }

@@ -7,7 +7,8 @@
 namespace Inkvale {
 
 MemoryWarningService::MemoryWarningService() {
-    PnMemoryWarningManager::RegisterMemoryWarning(Callback<>::Weak(this, &MemoryWarningService::Native_OnMemoryWarning));
+    PnMemoryWarningManager::RegisterMemoryWarning(
+        Callback<>::Weak(this, &MemoryWarningService::Native_OnMemoryWarning));
 }
 
 void MemoryWarningService::Native_OnMemoryWarning() {

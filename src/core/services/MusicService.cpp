@@ -14,7 +14,9 @@ MusicService::MusicService(ILevelEnvironment* levelEnvironment) : levelEnvironme
     Level::OnLevelStateChanged.Add(this, &MusicService::Level_OnLevelStateChanged);
 }
 
-void MusicService::SetMusicVolume(float volume) { SoundManager::Instance()->SetSoundVolume(currentMusicGuid, volume); }
+void MusicService::SetMusicVolume(float volume) {
+    SoundManager::Instance()->SetSoundVolume(currentMusicGuid, volume);
+}
 
 std::string MusicService::DrawMusicKey() const {
     const LevelContext* context = levelEnvironment->Context();

@@ -5,7 +5,8 @@
 
 namespace Inkvale {
 
-TimeService::TimeService(IBackgroundService* backgroundService, ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment), statisticsTimer(backgroundService) {
+TimeService::TimeService(IBackgroundService* backgroundService, ILevelEnvironment* levelEnvironment)
+    : levelEnvironment(levelEnvironment), statisticsTimer(backgroundService) {
     statisticsTimer.Initialize();
     Level::OnLevelStateChanged.Add(this, &TimeService::Level_OnLevelStateChanged);
 }

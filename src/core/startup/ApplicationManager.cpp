@@ -44,7 +44,9 @@ void ApplicationManager::Fields(FieldVisitor& visit) {
     visit("loaderScreen", loaderScreen);
 }
 
-void ApplicationManager::ShowLoader() { loaderScreen->Show(); }
+void ApplicationManager::ShowLoader() {
+    loaderScreen->Show();
+}
 
 void ApplicationManager::HideLoader(Callback<> onLoaderHide) {
     loaderScreen->OnLoaderHide.Add(this, [onLoaderHide]() mutable { onLoaderHide.Take()(); });
@@ -58,7 +60,7 @@ void ApplicationManager::CreateManagers(const std::vector<Ref<SceneObject>>& tem
             CustomDebug::LogErrorFormat("ApplicationManager: entry {0} of managersTemplates is empty", i);
             continue;
         }
-        const Ref<Behaviour> manager = Instantiate(templates[i], {}, {}, transform)->GetComponent<Behaviour>();
+        const Ref<Behaviour> manager = Instantiate(templates[i].Get(), {}, {}, transform)->GetComponent<Behaviour>();
         Enlist(toInitialize, manager);
         Enlist(fixedUpdatableManagers, manager);
         Enlist(updatableManagers, manager);

@@ -8,7 +8,8 @@
 namespace Inkvale {
 
 std::unique_ptr<IGameLauncher> GameLauncherExtension::Define() {
-    if (GameServices::Instance()->CommonStatisticService()->IsFirstLaunch()) return std::make_unique<FirstEnterLauncher>();
+    if (GameServices::Instance()->CommonStatisticService()->IsFirstLaunch())
+        return std::make_unique<FirstEnterLauncher>();
     return std::make_unique<CommonLauncher>();
 }
 

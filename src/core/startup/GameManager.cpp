@@ -41,7 +41,9 @@ void GameManager::Awake() {
     EventDispatcher::Subscribe<PrivacyPersonalDataDeletingDetected>(this, &GameManager::Privacy_OnPersonalDataDeleting);
 }
 
-void GameManager::OnEnable() { ApplicationManager::OnApplicationStarted.Add(this, &GameManager::LaunchGame); }
+void GameManager::OnEnable() {
+    ApplicationManager::OnApplicationStarted.Add(this, &GameManager::LaunchGame);
+}
 
 void GameManager::OnDisable() {
     ApplicationManager::OnApplicationStarted.RemoveAll(this);

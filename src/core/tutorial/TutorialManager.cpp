@@ -35,7 +35,9 @@ struct State final : BaseDataSaveHolder<Data> {
 
 }  // namespace
 
-bool TutorialManager::WasTutorialCompleted(TutorialType type) { return std::ranges::count(ClassWide<State>().Completed(), type) > 0; }
+bool TutorialManager::WasTutorialCompleted(TutorialType type) {
+    return std::ranges::count(ClassWide<State>().Completed(), type) > 0;
+}
 
 void TutorialManager::StartTurorial(TutorialType type, ScreenType screenType, Callback<> finishCallback) {
     ClassWide<State>().finishTutorialCallback = std::move(finishCallback);
@@ -59,13 +61,17 @@ void TutorialManager::RemoveTurorial(TutorialType type) {
     if (const auto found = std::ranges::find(completed, type); found != completed.end()) completed.erase(found);
 }
 
-TutorialType TutorialManager::FindGameTutorial(GameMode mode) { return IngameData::Settings().tutorialSettings->FindModeTutorialType(mode); }
+TutorialType TutorialManager::FindGameTutorial(GameMode mode) {
+    return IngameData::Settings().tutorialSettings->FindModeTutorialType(mode);
+}
 
 TutorialType TutorialManager::DrawTutorialType() {
     const bool isAlternative = GameServices::Instance()->LevelOrderService()->ShouldLoadAlternativeLevelsPack();
     return isAlternative ? TutorialType::DrawAlternative : TutorialType::Draw;
 }
 
-bool TutorialManager::WasDrawTutorial() { return CustomPreferenceStore::GetBool(PrefsKeys::Tutorial::MainDrawTutorial); }
+bool TutorialManager::WasDrawTutorial() {
+    return CustomPreferenceStore::GetBool(PrefsKeys::Tutorial::MainDrawTutorial);
+}
 
 }  // namespace Inkvale
