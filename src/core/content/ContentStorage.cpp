@@ -3,6 +3,7 @@
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "levels/model/LevelObject.h"
+#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 
@@ -16,6 +17,7 @@ void ContentStorage::LevelObjectItem::Fields(FieldVisitor& visit) {
 void ContentStorage::Fields(FieldVisitor& visit) {
     visit("levelObjects", levelObjects);
     visit("templates", templates);
+    visit("projectileTemplates", projectileTemplates);
     visit("guiScreens", guiScreens);
 }
 

@@ -62,8 +62,6 @@ public:
     IPetsService* PetsService() const { return petsService.get(); }
 
 private:
-    void InitializeServices();
-
     std::shared_ptr<IApplicationVersion> applicationVersion;
     std::shared_ptr<IMemoryWarning> memoryWarning;
     std::shared_ptr<ILevelEnvironment> levelEnvironment;

@@ -1,11 +1,9 @@
 #include "core/skeleton/SkeletonUtility.h"
 
-#include "core/settings/IngameData.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 
@@ -28,12 +26,6 @@ const SkeletonClip* FindPlayable(ISkeletonAnimation* animation, std::string_view
 
 void CallOnce(TrackEntry* entry, Event<TrackEntry*> TrackEntry::*notice, Callback<> callback) {
     if (entry != nullptr && callback) (entry->*notice).Add(entry, [callback]() mutable { callback.Take()(); });
-}
-
-void WearSkin(ISkeletonAnimation& animation, SkinPointer skin) {
-    animation.Initialize(true);
-    animation.GetSkeleton()->SetSkin(std::move(skin));
-    animation.GetSkeleton()->SetToSetupPose();
 }
 
 }  // namespace
@@ -100,19 +92,6 @@ Ref<BoneFollower> SkeletonUtility::InstantiateBoneFollower(ISkeletonAnimation* a
     follower->SetSkeletonAnimation(animation);
     follower->SetBone(boneName);
     return follower;
-}
-
-SkinPointer SkeletonUtility::FindSkin(std::string_view name, ISkeletonAnimation* animation) {
-    if (name.empty() || animation == nullptr || !animation->skeletonData) return nullptr;
-    return animation->skeletonData->FindSkin(name);
-}
-
-void SkeletonUtility::SetShooterSkin(ShooterSkinType skinType, ISkeletonAnimation* animation,
-                                     ShooterColorType colorType) {
-    SkinPointer skin =
-        FindSkin(IngameData::Settings().shooterSkinsSettings->GetAssetSkin(skinType, colorType), animation);
-    if (!skin) return CustomDebug::LogFormat("Cannot set {0} skin", skinType);
-    WearSkin(*animation, std::move(skin));
 }
 
 }  // namespace Inkvale

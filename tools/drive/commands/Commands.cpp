@@ -1,5 +1,6 @@
 #include "drive/commands/Commands.h"
 
+#include "core/abtest/AbTestService.h"
 #include "drive/Driver.h"
 
 namespace Inkvale {
@@ -12,13 +13,21 @@ void RefuseWhatNeedsTheGame(Driver& driver) {
                 fmt::format("\"{}\" needs a part of the game that this build does not have", name));
         });
     }
-    if (!driver.Options().abOverrides.IsNull()) throw std::runtime_error("--ab: this build has no A/B data.");
+}
+
+void ApplyAbOverrides(const Json& overrides) {
+    try {
+        if (!overrides.IsNull()) AbTestService::SetOverrides(overrides);
+    } catch (const JsonError& error) {
+        throw std::invalid_argument(fmt::format("--ab: {}.", error.what()));
+    }
 }
 
 }  // namespace
 
 void AddCommands(Driver& driver) {
     RefuseWhatNeedsTheGame(driver);
+    ApplyAbOverrides(driver.Options().abOverrides);
     AddTimeCommands(driver);
     AddTouchCommands(driver);
     AddStateCommand(driver);

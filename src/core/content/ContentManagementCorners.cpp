@@ -1,0 +1,23 @@
+#include "core/content/ContentManagement.h"
+#include "engine/render/Sprite.h"
+#include "levels/monolith/CornerGraphic.h"
+#include "levels/monolith/CornerInfo.h"
+#include "presentation/pool/ComponentPool.h"
+
+namespace Inkvale {
+
+Ref<CornerGraphic> ContentManagement::CreateCorner(const CornerInfo& cornerInfo, Transform* parent) {
+    const Ref<CornerGraphic> corner = PopCopy<CornerGraphic>(CustomTemplateType::Corner);
+    if (!corner) return nullptr;
+    corner->transform->SetParent(parent, Keep::LocalPose);
+    corner->transform->SetLocalPosition(Vector3(cornerInfo.Position(), 0.0f));
+    corner->transform->SetLocalRotation(RotationAboutZ(cornerInfo.Rotation()));
+    corner->Initialize(cornerInfo.cornerSprite, Color::White());
+    return corner;
+}
+
+void ContentManagement::DestroyCorner(CornerGraphic* corner) {
+    if (ComponentPool* pool = PoolOf<CornerGraphic>(CustomTemplateType::Corner)) pool->Push(corner);
+}
+
+}  // namespace Inkvale

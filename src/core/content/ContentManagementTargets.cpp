@@ -1,0 +1,14 @@
+#include "core/content/ContentManagement.h"
+#include "targets/bubbles/SpeechBubble.h"
+
+namespace Inkvale {
+
+Ref<SpeechBubble> ContentManagement::CreateSpeechBubble(Transform* parent, Vector3 position) {
+    const Ref<SpeechBubble> bubble = PopCopy<SpeechBubble>(CustomTemplateType::SpeechBubble);
+    if (!bubble) return nullptr;
+    bubble->transform->SetParent(parent);
+    bubble->transform->SetPosition(position);
+    return bubble;
+}
+
+}  // namespace Inkvale

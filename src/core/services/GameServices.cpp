@@ -1,0 +1,63 @@
+#include "core/services/GameServices.h"
+
+#include "core/abtest/AbTestService.h"
+#include "core/services/ApplicationVersionService.h"
+#include "core/services/BackgroundService.h"
+#include "core/services/MemoryWarningService.h"
+#include "core/services/MusicService.h"
+#include "core/services/TimeService.h"
+#include "core/settings/IngameData.h"
+#include "core/shop/ShopService.h"
+#include "core/statistics/CommonStatisticsService.h"
+#include "core/statistics/PlayerStatisticService.h"
+#include "engine/base/ClassWide.h"
+#include "gameflow/proposal/ProposalService.h"
+#include "gameflow/proposal/ProposalsLoader.h"
+#include "gameflow/proposal/rateus/RateUsService.h"
+#include "levels/controllers/LevelControllerService.h"
+#include "levels/environment/LevelEnvironment.h"
+#include "levels/environment/LevelGraphicService.h"
+
+namespace Inkvale {
+
+namespace {
+
+struct State {
+    bool isInitialized = false;
+    std::unique_ptr<GameServices> instance;
+};
+
+}  // namespace
+
+GameServices* GameServices::Instance() {
+    State& state = ClassWide<State>();
+    if (!std::exchange(state.isInitialized, true)) state.instance = std::make_unique<GameServices>();
+    return state.instance.get();
+}
+
+bool GameServices::IsInstanceExist() {
+    return ClassWide<State>().instance != nullptr;
+}
+
+GameServices::GameServices() {
+    applicationVersion = Make<ApplicationVersionService>();
+    memoryWarning = Make<MemoryWarningService>();
+    levelEnvironment = Make<Inkvale::LevelEnvironment>();
+    abTestService = Make<Inkvale::AbTestService>();
+    rateUsService = Make<Inkvale::RateUsService>(AbTestService());
+    backgroundService = Make<Inkvale::BackgroundService>();
+    levelGraphicService = Make<Inkvale::LevelGraphicService>();
+    musicService = Make<Inkvale::MusicService>(LevelEnvironment());
+    time = Make<TimeService>(BackgroundService(), LevelEnvironment());
+    commonStatisticService = Make<CommonStatisticsService>(LevelEnvironment());
+    playerStatisticService = Make<Inkvale::PlayerStatisticService>(LevelEnvironment());
+    levelControllerService = Make<Inkvale::LevelControllerService>(LevelEnvironment(), PlayerStatisticService());
+    shopService = Make<Inkvale::ShopService>(PlayerStatisticService());
+    proposalService = Make<Inkvale::ProposalService>(CommonStatisticService(), AbTestService(), LevelEnvironment(),
+                                                     RateUsService(), ShopService());
+    proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
+}
+
+GameServices::~GameServices() = default;
+
+}  // namespace Inkvale
