@@ -42,6 +42,11 @@ std::string StringExtension::RemoveCharsControl(std::string text) {
     return text;
 }
 
+std::string StringExtension::ToLowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), ToLower);
+    return text;
+}
+
 std::string StringExtension::PascalToSnakeCase(std::string_view text) {
     std::string result;
     for (const char c : text) {

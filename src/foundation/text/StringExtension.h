@@ -19,6 +19,8 @@ public:
     static std::string RemoveCharsWhiteSpace(std::string text) { return RemoveChars(std::move(text), ' '); }
     /// Line feeds are kept.
     static std::string RemoveCharsControl(std::string text);
+    /// Changes only the letters A to Z.
+    static std::string ToLowerCase(std::string text);
     /// Every capital starts a word: "HTTPCode" gives "h_t_t_p_code".
     static std::string PascalToSnakeCase(std::string_view text);
     static std::string Replace(std::string_view source, std::string_view find, std::string_view replace);

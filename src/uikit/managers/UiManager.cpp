@@ -1,6 +1,8 @@
 #include "uikit/managers/UiManager.h"
 
 #include "engine/base/ClassWide.h"
+#include "foundation/contracts/ISoundManager.h"
+#include "foundation/services/Services.h"
 #include "uikit/managers/UiPopupManager.h"
 #include "uikit/managers/UiScreenManager.h"
 #include "uikit/transitions/AbstractTransitionView.h"
@@ -25,6 +27,10 @@ void UiManager::Fields(FieldVisitor& visit) {
     visit("screenManager", screenManager);
     visit("popupManager", popupManager);
     visit("transitions", transitions);
+}
+
+Ref<ISoundManager> UiManager::SoundManager() const {
+    return Services::SoundManager();
 }
 
 void UiManager::Show(std::string_view type, const IScreenSettings* settings, IScreenStateEvents* stateEvents) {

@@ -4,6 +4,10 @@
 #include "foundation/services/InitQueueServiceAttribute.h"
 #include "uikit/managers/IUiManager.h"
 
+namespace Inkvale {
+class ISoundManager;
+}  // namespace Inkvale
+
 namespace Inkvale::UiKit {
 
 class AbstractTransitionView;
@@ -20,6 +24,8 @@ public:
     UiScreenManager* ScreenManager() const override { return screenManager; }
     UiPopupManager* PopupManager() const override { return popupManager; }
     Camera* UiCamera() const override { return uiCamera; }
+
+    Ref<ISoundManager> SoundManager() const;
 
     void Show(std::string_view type, const IScreenSettings* settings, IScreenStateEvents* stateEvents) override;
     void Hide(std::string_view type, Callback<> hideCallback, Callback<> hiddenCallback) override;

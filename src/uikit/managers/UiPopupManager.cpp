@@ -18,6 +18,9 @@ Ref<UiPopup> UiPopupManager::ShowPopup(const Definition& type, const IScreenSett
     if (!popup) return nullptr;
 
     Activate(*popup, SortingOrder() + sortingOrderChangeStep * static_cast<int>(activeItems.size()));
+    // After one below it has closed, the top popup may have this order too; the nearer canvas is then in front.
+    const float z = activeItems.empty() ? 0.0f : activeItems.back()->transform->Position().z - 1.0f;
+    popup->transform->SetPosition(Vector3(Vector2(popup->transform->Position()), z));
     popup->Initialize(settings, stateEvents);
     popup->Show(nullptr, nullptr);
     popup->SetInteractable(true);
