@@ -17,8 +17,10 @@ class IHeaderLoader;
 class ILevelControllerService;
 class ILevelEndHandler;
 class ILevelEnvironment;
+class LevelHeader;
 class LevelObject;
 struct LevelBodyData;
+struct LevelDescription;
 struct LevelObjectData;
 
 /// The one loaded level: its objects and its state. The same instance serves every level of a run, and only
@@ -60,10 +62,10 @@ public:
     Event<LevelResult> OnLevelEnd;
 
 private:
-    struct Request;
-
-    void Load(const Request& request, std::shared_ptr<IHeaderLoader> loader);
-    bool LoadData(const Request& request);
+    void Load(LevelDescription level, std::shared_ptr<IHeaderLoader> loader);
+    /// When the header or its body is missing, another level of the mode stands in, so that play goes on.
+    const LevelBodyData* LoadBody(const LevelDescription& level);
+    void Build(const LevelHeader& header, const LevelBodyData& data);
     void RegisterObject(LevelObject* object);
     void EndLevel(LevelResult result);
     void LevelObject_OnGameFinished(LevelObject* object);

@@ -12,6 +12,7 @@ namespace Inkvale {
 
 class LevelHeader;
 class LevelObject;
+class LevelTarget;
 struct LevelBodyData;
 struct LevelObjectData;
 
@@ -43,13 +44,15 @@ public:
 
 private:
     void FinishStageChange(int stage);
+    void UnlockTouches();
     std::vector<const LevelObjectData*> MissingRecords(int stage) const;
-    void StageTarget_OnShouldChangeStage(int stage, class LevelTarget*) { ApplyStage(stage); }
+    void StageTarget_OnShouldChangeStage(int stage, LevelTarget*) { ApplyStage(stage); }
 
     const std::vector<Ref<LevelObject>>* levelObjects = nullptr;
     const LevelBodyData* levelData = nullptr;
     const LevelHeader* levelHeader = nullptr;
     bool isBossLevel = false;
+    bool areTouchesLocked = false;
     GameMode gameMode = GameMode::None;
 };
 

@@ -20,7 +20,8 @@ class Shooter;
 /// The register of the level's figures. It reports each defeat, and counts a ragdoll that leaves the game zone as hit.
 class LevelTargetController final : public LevelObjectsFieldController {
 public:
-    void Initialize() override;
+    LevelTargetController();
+
     void Deinitialize() override;
 
     void Add(LevelTarget* target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/lifecycle/IFinishGame.h"
 #include "core/lifecycle/IStartGame.h"
 #include "engine/base/Event.h"
@@ -113,6 +115,8 @@ private:
     bool isPrepareForCome = false;
     bool allowToTeleport = true;
     RoutineHandle allowTeleportRoutine;
+    /// Kept so that a fall does not follow the object into its next level.
+    std::optional<float> gravityScaleBeforeFall;
     const LevelObjectData* currentData = nullptr;
     GameMode currentGameMode = GameMode::None;
     WeaponType weaponType = WeaponType::None;

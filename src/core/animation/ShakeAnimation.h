@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/animation/tween/Tween.h"
+#include "levels/camera/CameraShakeSettings.h"
+
+namespace Inkvale {
+
+class Transform;
+
+/// A shake of an object's position that a settings file describes.
+struct ShakeAnimation {
+    void Fields(FieldVisitor& visit);
+
+    Tween Play(Transform* shakeTransform, TweenKey shakeId, Callback<> callback = nullptr) const;
+    /// Jumps to the end, with the callback.
+    static void Stop(TweenKey shakeId);
+
+    CameraShakeSettings::Shake settings;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,20 @@
+#include "levels/endhandlers/LevelEndHandlerExtension.h"
+
+#include "core/services/GameServices.h"
+#include "levels/endhandlers/BossLevelEndHandler.h"
+#include "levels/endhandlers/LiveOpsCommonEndHandler.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/extensions/GameModeExtension.h"
+
+namespace Inkvale {
+
+std::shared_ptr<ILevelEndHandler> LevelEndHandlerExtension::DefineEnder(
+    Level* level, const Callback<LevelState>& onStateChangeCallback) {
+    const LevelContext& context = *GameServices::Instance()->LevelEnvironment()->Context();
+    if (GameModeExtension::IsBoltreachLiveOps(context.mode))
+        return Make<LiveOpsCommonEndHandler>(level, onStateChangeCallback);
+    if (context.isBossLevel) return Make<BossLevelEndHandler>(level, onStateChangeCallback);
+    return Make<CommonLevelEndHandler>(level, onStateChangeCallback);
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,36 @@
+#include "levels/finishers/FinisherSteps.h"
+
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "foundation/scheduling/Scheduler.h"
+#include "levels/LevelsManager.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+
+void FinisherSteps::ShowInterstitial(std::string_view placement, Callback<> next) {
+    next();
+}
+
+void FinisherSteps::BeforeResult(Callback<> next) {
+    ShowInterstitial("BeforeResult",
+                     [next] { Scheduler::Instance()->CallMethodWithDelay(LevelsManager::Instance().Get(), next, 0); });
+}
+
+GameMode FinisherSteps::LastPlayedMode() {
+    return GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode();
+}
+
+void FinisherSteps::LoadMenu(GameMode mode) {
+    LevelsManager::Instance()->LoadScene(mode, GameMode::MenuScene);
+    Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::MainMenu);
+}
+
+void FinisherSteps::PlayCurrentLevel(GameMode mode, bool isSublevel) {
+    LevelsManager::Instance()->LoadLevel(mode, GameModeExtension::GetCurrentLevelIndex(mode), isSublevel);
+    LevelsManager::Instance()->PlayLevel();
+}
+
+}  // namespace Inkvale

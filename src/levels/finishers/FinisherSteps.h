@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/enums/GameMode.h"
+#include "engine/base/Callback.h"
+
+namespace Inkvale {
+
+/// The steps that the finishers share.
+namespace FinisherSteps {
+
+/// Calls back whether or not an advertisement was shown.
+void ShowInterstitial(std::string_view placement, Callback<> next);
+/// The interstitial that precedes a result, and a frame's pause after it.
+void BeforeResult(Callback<> next);
+
+GameMode LastPlayedMode();
+/// Loads the mode's backdrop and shows the main menu.
+void LoadMenu(GameMode mode);
+/// Loads and plays the level at which the player stands in that mode.
+void PlayCurrentLevel(GameMode mode, bool isSublevel);
+
+}  // namespace FinisherSteps
+
+}  // namespace Inkvale

@@ -1,0 +1,15 @@
+#include "levels/finishers/LeaveLevelFinisher.h"
+
+#include "core/services/GameServices.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/finishers/FinisherSteps.h"
+
+namespace Inkvale {
+
+void LeaveLevelFinisher::FinishLevel(Callback<> onFinished) {
+    const GameMode mode = GameServices::Instance()->LevelEnvironment()->Context()->mode;
+    onFinished();
+    FinisherSteps::LoadMenu(mode);
+}
+
+}  // namespace Inkvale

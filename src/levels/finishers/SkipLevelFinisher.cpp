@@ -1,0 +1,15 @@
+#include "levels/finishers/SkipLevelFinisher.h"
+
+#include "core/services/GameServices.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/finishers/FinisherSteps.h"
+
+namespace Inkvale {
+
+void SkipLevelFinisher::FinishLevel(Callback<> onFinished) {
+    const GameMode mode = GameServices::Instance()->LevelEnvironment()->Context()->mode;
+    onFinished();
+    FinisherSteps::PlayCurrentLevel(mode, false);
+}
+
+}  // namespace Inkvale

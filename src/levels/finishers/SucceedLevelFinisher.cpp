@@ -1,0 +1,58 @@
+#include "levels/finishers/SucceedLevelFinisher.h"
+
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
+#include "core/services/GameServices.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/finishers/FinisherSteps.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+
+void SucceedLevelFinisher::FinishLevel(Callback<> callback) {
+    onFinished = std::move(callback);
+    Begin();
+}
+
+void SucceedLevelFinisher::ShowResult() {
+    if (Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::Result))
+        return CustomDebug::Log("Result screen was twice showed");
+    FinisherSteps::BeforeResult({this, &SucceedLevelFinisher::OpenResultScreen});
+}
+
+void SucceedLevelFinisher::OnScreenHided() {
+    const bool returnsToMenu = ShouldReturnToMenu();
+    onFinished.Take()();
+    if (returnsToMenu) {
+        FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
+    } else {
+        FinisherSteps::PlayCurrentLevel(FinisherSteps::LastPlayedMode(), false);
+    }
+}
+
+void SucceedLevelFinisher::OpenResultScreen() {
+    Ui::UiScreenManager::Instance()->HideAll(true);
+    Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::Result, nullptr, nullptr, nullptr,
+                                                {this, &SucceedLevelFinisher::OnScreenHided});
+}
+
+bool SucceedLevelFinisher::ShouldReturnToMenu() {
+    const LevelContext* context = GameServices::Instance()->LevelEnvironment()->Context();
+    const LevelProgress* progress = GameServices::Instance()->LevelEnvironment()->Progress();
+    if (context == nullptr || progress->WasAnotherModeTransition()) return true;
+
+    switch (GameServices::Instance()->AbTestService()->CommonData().menuReturnType) {
+        case MenuReturnType::ReturnAfterEveryLevel:
+            return context->isEndOfLevel ||
+                   LevelResultExtension::IsLevelOrProposalAccomplished(progress->LevelResultState());
+        case MenuReturnType::ReturnAfterBoss: return context->isBossLevel;
+        case MenuReturnType::ReturnAfterIngameProposal:
+            return GameModeExtension::IsProposalSceneMode(context->sceneMode);
+        default: return false;
+    }
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "levels/finishers/ILevelFinisher.h"
+
+namespace Inkvale {
+
+/// Shows the result screen, and after it the menu or the next level.
+class SucceedLevelFinisher : public ILevelFinisher {
+public:
+    void FinishLevel(Callback<> callback) override;
+
+protected:
+    /// What comes first; by default, the result screen.
+    virtual void Begin() { ShowResult(); }
+    void ShowResult();
+    void OnScreenHided();
+
+    Callback<> onFinished;
+
+private:
+    void OpenResultScreen();
+    static bool ShouldReturnToMenu();
+};
+
+/// These two add nothing: the offers have been made, or the mode has none.
+using AfterProposalLevelFinisher = SucceedLevelFinisher;
+using BoltreachCompleteLevelFinisher = SucceedLevelFinisher;
+
+}  // namespace Inkvale

@@ -1,0 +1,22 @@
+#include "levels/loaders/FingerTutorialLevelLoader.h"
+
+#include "core/tutorial/TutorialManager.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+
+void FingerTutorialLevelLoader::LoadLevel(Callback<> onLoadedCallback) {
+    onLoaded = std::move(onLoadedCallback);
+    CommonLoader::LoadLevel({this, &FingerTutorialLevelLoader::StartTutorial});
+}
+
+void FingerTutorialLevelLoader::StartTutorial() {
+    TutorialManager::StartTurorial(tutorialType, screenType);
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(screenType);
+    if (!screen || screen->IsShown()) return Complete();
+    screen->OnShowEnd.Add(this, &FingerTutorialLevelLoader::Complete);
+    // A screen that is dismissed while it shows never ends its show. This callback also keeps the loader alive.
+    screen->AddOnHiddenCallback({this, &FingerTutorialLevelLoader::Complete});
+}
+
+}  // namespace Inkvale

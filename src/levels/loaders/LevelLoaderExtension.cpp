@@ -1,0 +1,43 @@
+#include "levels/loaders/LevelLoaderExtension.h"
+
+#include "core/services/GameServices.h"
+#include "core/tutorial/TutorialManager.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/rateus/RateUsProposal.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/loaders/FingerTutorialLevelLoader.h"
+#include "levels/loaders/RateUsLevelLoader.h"
+#include "levels/loaders/ReloadLoader.h"
+#include "levels/loaders/TutorialLevelLoader.h"
+
+namespace Inkvale {
+namespace {
+
+bool IsDue(TutorialType type) {
+    return type != TutorialType::None && !TutorialManager::WasTutorialCompleted(type);
+}
+
+}  // namespace
+
+std::shared_ptr<ILevelLoader> LevelLoaderExtension::DefineLoader(Callback<> onTutorialStart, bool isReload) {
+    const GameServices& services = *GameServices::Instance();
+    const LevelContext& context = *services.LevelEnvironment()->Context();
+    if (context.isEditor) return Make<EditorLevelLoader>();
+
+    if (!GameModeExtension::IsBoltreachLiveOps(context.mode) && IsDue(TutorialManager::DrawTutorialType())) {
+        return Make<FingerTutorialLevelLoader>(TutorialManager::DrawTutorialType(), ScreenType::TutorialFinger);
+    }
+    if (context.isBonusLevel && IsDue(TutorialType::DrawBonus)) {
+        return Make<FingerTutorialLevelLoader>(TutorialType::DrawBonus, ScreenType::TutorialFinger);
+    }
+    if (const TutorialType tutorial = TutorialManager::FindGameTutorial(context.mode); IsDue(tutorial)) {
+        return Make<TutorialLevelLoader>(tutorial, std::move(onTutorialStart));
+    }
+    if (!context.isBonusLevel && services.ProposalService()->RateUsProposal()->CanPropose())
+        return Make<RateUsLevelLoader>();
+    if (isReload) return Make<ReloadLoader>();
+    return Make<CommonLoader>();
+}
+
+}  // namespace Inkvale

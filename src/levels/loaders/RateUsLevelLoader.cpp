@@ -1,0 +1,22 @@
+#include "levels/loaders/RateUsLevelLoader.h"
+
+#include "core/input/TouchManager.h"
+#include "core/services/GameServices.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/rateus/RateUsProposal.h"
+#include "levels/environment/ILevelEnvironment.h"
+
+namespace Inkvale {
+
+void RateUsLevelLoader::LoadLevel(Callback<> onLoaded) {
+    // In a boss level the stage controller is switching touches.
+    const bool locksTouches = !GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel;
+    if (locksTouches) TouchManager::Instance()->SetEnabled(false);
+    GameServices::Instance()->ProposalService()->RateUsProposal()->Propose(
+        {this, [this, locksTouches, onLoaded] {
+             if (locksTouches) TouchManager::Instance()->SetEnabled(true);
+             CommonLoader::LoadLevel(onLoaded);
+         }});
+}
+
+}  // namespace Inkvale

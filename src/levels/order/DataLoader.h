@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+#include "levels/order/IAnyLoader.h"
+#include "levels/order/ModeData.h"
+#include "levels/order/SublevelData.h"
+
+namespace Inkvale {
+
+/// Flattens chapters into one entry for each level id. It does not own its sources.
+class DataLoader final : public IAnyLoader<std::vector<SublevelData>> {
+public:
+    explicit DataLoader(std::span<const ChapterData> chapters, std::span<const std::string> specialUaLevels = {})
+        : chapters(chapters), specialUaLevels(specialUaLevels) {}
+
+    bool IsLoaded() const override { return loaded.has_value(); }
+    const std::vector<SublevelData>& LoadedObject() const override { return loaded.value(); }
+    void Load() override;
+
+private:
+    std::span<const ChapterData> chapters;
+    std::span<const std::string> specialUaLevels;
+    std::optional<std::vector<SublevelData>> loaded;
+};
+
+}  // namespace Inkvale
