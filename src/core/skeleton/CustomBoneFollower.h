@@ -18,6 +18,8 @@ public:
     bool SetBone(std::string name);
     /// Finds the bone again; it does so by itself whenever the skeleton is rebuilt.
     void Initialize();
+    /// Moves to the bone; call it to do so ahead of the frame's own turn.
+    void LateUpdate() override;
 
     std::string boneName;
     bool followZPosition = true;
@@ -32,7 +34,6 @@ public:
 
 private:
     void Awake() override;
-    void LateUpdate() override;
     void FollowAsChild();
     void FollowInWorld();
     /// A bone of negative x scale points the other way.

@@ -37,7 +37,7 @@ public:
                                                      Transform* parent);
 
     static SkinPointer FindSkin(std::string_view name, ISkeletonAnimation* animation);
-    /// Both start the animation afresh, which drops its tracks and subscribers. The second puts on the player's outfit
+    /// These start the animation afresh, which drops its tracks and subscribers. The second puts on the player's outfit
     /// together with their skin for that weapon.
     static void SetShooterSkin(ShooterSkinType skinType, ISkeletonAnimation* animation, ShooterColorType colorType);
     static void SetShooterSkins(WeaponType weaponType, ISkeletonAnimation* animation, ShooterColorType colorType);

@@ -48,10 +48,14 @@ void SkeletonUtility::SetShooterSkins(WeaponType weaponType, ISkeletonAnimation*
                                outfit ? outfitName : "", weaponName);
         return;
     }
+    WearCombinedSkin(*animation, *outfit, *weapon);
+}
+
+void SkeletonUtility::WearCombinedSkin(ISkeletonAnimation& animation, const Skin& outfit, const Skin& weapon) {
     const auto both = std::make_shared<Skin>("shooter_and_weapon_skins");
-    both->AddSkin(*outfit);
-    both->AddSkin(*weapon);
-    WearSkin(*animation, both);
+    both->AddSkin(outfit);
+    both->AddSkin(weapon);
+    WearSkin(animation, both);
 }
 
 }  // namespace Inkvale

@@ -2,10 +2,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {
-
-class EffectHandler;
 
 /// The gravity gun's beam: an effect that is stretched along its object's x axis.
 class GravitygunAimVfx final : public Behaviour {
@@ -17,7 +16,7 @@ public:
     void RecalculateDistance(float rayDistance);
 
 private:
-    Ref<EffectHandler> effectHandler;
+    HeldEffect effectHandler;
 };
 
 }  // namespace Inkvale

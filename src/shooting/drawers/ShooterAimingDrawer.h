@@ -8,10 +8,10 @@
 #include "engine/base/Guid.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {
 
-class EffectHandler;
 class Transform;
 
 /// What the player sees and hears while drawing or aiming, and the owner of the trajectory that is then fired along.
@@ -53,7 +53,7 @@ protected:
     float clearDuration = 0;
 
 private:
-    Ref<EffectHandler> effectHandler;
+    HeldEffect effectHandler;
     Guid drawSoundGuid;
     Vector2 currentDirection;
 };

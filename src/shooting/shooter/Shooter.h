@@ -62,8 +62,9 @@ public:
 
     int ProjectilesCount() const;
     void SetWeaponProjectiles(int count);
-    /// The weapon's event, with the direction of each shot.
-    Event<Vector2>& OnShot() const;
+    /// The handler may take the direction of the shot.
+    void AddOnShootCallback(auto* owner, auto method) { WeaponOnShot().Add(owner, method); }
+    void RemoveOnShootCallback(auto* owner, auto method) { WeaponOnShot().Remove(owner, method); }
     /// The ink that its path has used.
     float DrawingPathDistance() const;
     Vector2 CurrentDirection() const;
@@ -93,6 +94,7 @@ private:
     void RefreshVisualColor() override;
 
     void RefreshSkinLink(ShooterSkinType skinType);
+    void WearSkinLink(ShooterSkinLink* original);
     void AttachAimingAnimation();
     void DetachAimingAnimation();
     void SetLookingSide(ShooterLookSide side);
@@ -100,6 +102,8 @@ private:
     void ForbidShoot();
     void Shot();
     void FadePath(float seconds);
+    void AimAlong(Vector2 direction);
+    Event<Vector2>& WeaponOnShot() const;
     Vector2 AimStart() const;
     Vector2 ToWorld(Vector2 screenPosition) const;
 

@@ -4,7 +4,10 @@
 
 namespace Inkvale {
 
+class LevelContext;
+class PlayerData;
 class Shooter;
+enum class WeaponSkinType;
 
 /// One behaviour of a shooter. It goes through all three steps again before every stroke.
 class ShooterComponent : public Object {
@@ -14,6 +17,11 @@ public:
     virtual void Deinitialize() = 0;
 
 protected:
+    static const LevelContext& Context();
+    static PlayerData& Player();
+    /// The player's skin for the level's weapon.
+    static WeaponSkinType CurrentWeaponSkin();
+
     Ref<Shooter> shooter;
 };
 

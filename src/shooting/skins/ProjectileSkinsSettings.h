@@ -12,7 +12,10 @@
 namespace Inkvale {
 
 class ISkeletonAnimation;
+class PhysicalLevelObjectData;
 class Sprite;
+enum class PhysicalLevelObjectShapeType;
+enum class PhysicalLevelObjectSizeType;
 
 /// What each weapon skin and its projectile look and sound like. A look-up logs a skin without a record and answers
 /// null, 0 or nothing.
@@ -49,6 +52,23 @@ public:
         std::vector<ProjectileColorsData> projectilesData;
     };
 
+    /// The gravity gun's effects on one shape and size of prop.
+    struct ShapeTypeEffectsData {
+        void Fields(FieldVisitor& visit);
+
+        PhysicalLevelObjectShapeType objectShapeType{};
+        PhysicalLevelObjectSizeType objectSizeType{};
+        std::string startEffectKey;
+        std::string effectKey;
+        Vector3 effectsScale{1};
+    };
+
+    struct PullEffectsData {
+        void Fields(FieldVisitor& visit);
+
+        std::vector<ShapeTypeEffectsData> shapeTypeEffectsData;
+    };
+
     void Fields(FieldVisitor& visit) override;
 
     const Data* FindData(WeaponSkinType type) const;
@@ -65,8 +85,14 @@ public:
     std::string GetAssetSkin(WeaponSkinType weaponSkinType, ShooterColorType colorType) const;
     Ref<Sprite> GetProjectileSprite(WeaponSkinType weaponSkinType, ShooterColorType colorType) const;
 
+    const ShapeTypeEffectsData* FindPullEffectsData(const PhysicalLevelObjectData& objectData) const;
+    std::string GetPullStartEffectKey(const PhysicalLevelObjectData& objectData) const;
+    std::string GetPullEffectKey(const PhysicalLevelObjectData& objectData) const;
+    Vector3 GetPullEffectScaleKey(const PhysicalLevelObjectData& objectData) const;
+
 private:
     std::vector<Data> data;
+    PullEffectsData pullEffectsData;
 };
 
 }  // namespace Inkvale

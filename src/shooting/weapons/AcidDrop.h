@@ -7,12 +7,12 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {
 
 class Collider2D;
 class CollisionNotifier;
-class EffectHandler;
 class Rigidbody2D;
 class SchedulerTask;
 struct Collision2D;
@@ -39,7 +39,7 @@ private:
     Ref<Rigidbody2D> mainRigidbody2D;
     float destroyDelayOnMonolith = 0;
     std::shared_ptr<SchedulerTask> destroyTask;
-    Ref<EffectHandler> effectHandler;
+    HeldEffect effectHandler;
 };
 
 }  // namespace Inkvale

@@ -1,0 +1,78 @@
+#include "shooting/animation/ShooterFxsComponent.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "levels/Level.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelProjectileController.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "presentation/effects/EffectHandler.h"
+#include "presentation/effects/EffectManager.h"
+#include "shooting/input/ShootersInputLevelController.h"
+#include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
+#include "shooting/projectiles/stay/ProjectileStayApplyComponent.h"
+#include "shooting/shooter/Shooter.h"
+
+namespace Inkvale {
+
+void ShooterFxsComponent::StartGame() {
+    projectileController = GameServices::Instance()->LevelControllerService()->Projectile();
+    if (GameModeExtension::IsSceneMode(Context().sceneMode) || GameModeExtension::IsBoltreachLiveOps(Context().mode))
+        return;
+
+    idleFxKey = IngameData::Settings().shooterSkinsSettings->FindIdleFxsKey(shooter->ColorType());
+    ShootersInputLevelController::OnDraw.Add(this, &ShooterFxsComponent::Stop);
+    Level::OnLevelStateChanged.Add(this, &ShooterFxsComponent::Level_OnLevelStateChanged);
+    WatchProjectiles();
+}
+
+void ShooterFxsComponent::Deinitialize() {
+    Hide();
+    ShootersInputLevelController::OnDraw.RemoveAll(this);
+    Level::OnLevelStateChanged.RemoveAll(this);
+}
+
+void ShooterFxsComponent::Play() {
+    Stop();
+    effectHandler = EffectManager::Instance()->CreateSystem(idleFxKey, true, shooter->transform->Position());
+    if (effectHandler) effectHandler->Play();
+}
+
+void ShooterFxsComponent::WatchProjectiles() {
+    projectileController->OnProjectileLeftGameZone.AddOnce(this, &ShooterFxsComponent::TryRestore);
+    ProjectileSmashApplyComponent::OnSmashProjectile.AddOnce(this, &ShooterFxsComponent::TryRestore);
+    ProjectileStayApplyComponent::OnStopProjectile.AddOnce(this, &ShooterFxsComponent::TryRestore);
+}
+
+void ShooterFxsComponent::StopWatchingProjectiles() {
+    if (projectileController) projectileController->OnProjectileLeftGameZone.RemoveAll(this);
+    ProjectileSmashApplyComponent::OnSmashProjectile.RemoveAll(this);
+    ProjectileStayApplyComponent::OnStopProjectile.RemoveAll(this);
+}
+
+void ShooterFxsComponent::TryRestore() {
+    if (!projectileController->IsAllProjectilesStopped()) return;
+    StopWatchingProjectiles();
+    Play();
+}
+
+void ShooterFxsComponent::Hide() {
+    StopWatchingProjectiles();
+    Stop();
+}
+
+void ShooterFxsComponent::Level_OnLevelStateChanged(LevelState state) {
+    using enum LevelState;
+    if (state == Initialized) Play();
+    if (state == AllTargetsHitted || state == FriendlyDeath) Hide();
+    if (state == ReturnToInitial) WatchProjectiles();
+}
+
+void ShooterFxsComponent::Pets_OnRecallPetForLevel() {
+    WatchProjectiles();
+    Play();
+}
+
+}  // namespace Inkvale

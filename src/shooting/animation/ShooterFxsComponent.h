@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "levels/LevelState.h"
+#include "presentation/effects/HeldEffect.h"
+#include "shooting/shooter/ShooterComponent.h"
+
+namespace Inkvale {
+
+class LevelProjectileController;
+
+/// The glow at the shooter's feet that invites a stroke. It goes while one is drawn, and is back once every projectile
+/// has stopped.
+class ShooterFxsComponent final : public ShooterComponent {
+public:
+    void StartGame() override;
+    void Deinitialize() override;
+
+private:
+    void Play();
+    void Stop() { effectHandler.ReturnToPool(); }
+    void WatchProjectiles();
+    void StopWatchingProjectiles();
+    void TryRestore();
+    /// Until something asks for it again, whatever the projectiles do.
+    void Hide();
+
+    void Level_OnLevelStateChanged(LevelState state);
+    void Pets_OnRecallPetForLevel();
+
+    std::string idleFxKey;
+    HeldEffect effectHandler;
+    Ref<LevelProjectileController> projectileController;
+};
+
+}  // namespace Inkvale

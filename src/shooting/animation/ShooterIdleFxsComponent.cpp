@@ -1,0 +1,20 @@
+#include "shooting/animation/ShooterIdleFxsComponent.h"
+
+#include "core/player/PlayerData.h"
+#include "core/settings/IngameData.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsFxsSettings.h"
+#include "shooting/shooter/Shooter.h"
+
+namespace Inkvale {
+
+bool ShooterIdleFxsComponent::ShouldEnable() const {
+    return IngameData::Settings().shooterSkinsFxsSettings->IsAnyDataExists(Player().CurrentSkin(),
+                                                                           shooter->ColorType());
+}
+
+ShooterIdleFxsComponent::KeysAndBones ShooterIdleFxsComponent::GetFxKeyAndBoneNames() const {
+    return IngameData::Settings().shooterSkinsFxsSettings->FindFxsKeyAndBoneName(Player().CurrentSkin(),
+                                                                                 shooter->ColorType());
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,12 @@
+#include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
+
+#include "engine/base/Fields.h"
+
+namespace Inkvale {
+
+void ShooterTrajectoryDrawSettings::Fields(FieldVisitor& visit) {
+    TrajectoryDrawSettings::Fields(visit);
+    visit("petsTrajectoryClearDuration", petsTrajectoryClearDuration);
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,31 @@
+#include "shooting/input/BonusLevelShooterInputHelper.h"
+
+#include "core/services/GameServices.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "shooting/input/ShooterInput.h"
+#include "shooting/input/ShootersInputLevelController.h"
+
+namespace Inkvale {
+
+void BonusLevelShooterInputHelper::Initialize() {
+    canAim = false;
+    isComponentEnabled = GameServices::Instance()->LevelEnvironment()->Context()->isBonusLevel;
+    if (!isComponentEnabled) return;
+    ShootersInputLevelController::OnDrawFinish.Add(this, &BonusLevelShooterInputHelper::ShootersInput_OnDrawFinish);
+    ShooterInput::OnDrawingCanceled.Add(this, &BonusLevelShooterInputHelper::ShooterInput_OnDrawingCanceled);
+}
+
+void BonusLevelShooterInputHelper::Deinitialize() {
+    if (!isComponentEnabled) return;
+    ShootersInputLevelController::OnDrawFinish.RemoveAll(this);
+    ShooterInput::OnDrawingCanceled.RemoveAll(this);
+}
+
+void BonusLevelShooterInputHelper::ShootersInput_OnDrawFinish(Shooter*, bool success, Vector2) {
+    // A stroke too short to fire is reported as cancelled just before this, and keeps the right to draw.
+    if (success && !wasCanceled) canAim = false;
+    wasCanceled = false;
+}
+
+}  // namespace Inkvale

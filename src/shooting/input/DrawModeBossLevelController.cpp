@@ -1,0 +1,18 @@
+#include "shooting/input/DrawModeBossLevelController.h"
+
+#include "levels/LevelState.h"
+#include "levels/environment/LevelContext.h"
+
+namespace Inkvale {
+
+bool DrawModeBossLevelController::IsFor(const LevelContext& context) const {
+    return context.isBossLevel && !context.isBonusLevel;
+}
+
+void DrawModeBossLevelController::ShootersInputLevelController_OnStartDraw() {
+    InvokeLevelStateChangedEvent(LevelState::ReturnToInitial);
+    ResetInPlace();
+    InvokeLevelStateChangedEvent(LevelState::Playing);
+}
+
+}  // namespace Inkvale

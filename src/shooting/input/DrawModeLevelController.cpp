@@ -1,0 +1,54 @@
+#include "shooting/input/DrawModeLevelController.h"
+
+#include "core/services/GameServices.h"
+#include "levels/Level.h"
+#include "levels/LevelState.h"
+#include "levels/LevelsManager.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/model/LevelObject.h"
+#include "shooting/input/ShootersInputLevelController.h"
+
+namespace Inkvale {
+
+DrawModeLevelController::DrawModeLevelController(ILevelEnvironment* levelEnvironment)
+    : levelEnvironment(levelEnvironment) {}
+
+bool DrawModeLevelController::IsControllerEnabled() const {
+    const Ref<LevelContext> context = levelEnvironment->Context();
+    return context && GameModeExtension::IsDrawingMode(context->mode) && !context->isSceneMode && IsFor(*context);
+}
+
+void DrawModeLevelController::ResetInPlace() {
+    for (LevelObject* object : std::vector(GetLevel().LevelObjects())) {
+        if (object != nullptr && !object->IsHardReturnToInitialState()) object->ReturnToInitialState();
+    }
+    GameServices::Instance()->LevelControllerService()->ReturnToInitialState();
+}
+
+Level& DrawModeLevelController::GetLevel() {
+    if (!level) level = LevelsManager::Instance()->GetLevel();
+    return *level;
+}
+
+void DrawModeLevelController::CustomInitialize() {
+    ShootersInputLevelController::OnDrawFinish.Add(this,
+                                                   &DrawModeLevelController::ShootersInputLevelController_OnDrawFinish);
+    ShootersInputLevelController::OnStartDraw.Add(this,
+                                                  &DrawModeLevelController::ShootersInputLevelController_OnStartDraw);
+}
+
+void DrawModeLevelController::CustomDeinitialize() {
+    ShootersInputLevelController::OnDrawFinish.RemoveAll(this);
+    ShootersInputLevelController::OnStartDraw.RemoveAll(this);
+}
+
+void DrawModeLevelController::ShootersInputLevelController_OnDrawFinish(Shooter*, bool success, Vector2) {
+    if (!success) return;
+    InvokeLevelStateChangedEvent(LevelState::FinishDrawing);
+    InvokeLevelStateChangedEvent(LevelState::Playing);
+}
+
+}  // namespace Inkvale
