@@ -41,6 +41,7 @@ public:
     /// together with their skin for that weapon.
     static void SetShooterSkin(ShooterSkinType skinType, ISkeletonAnimation* animation, ShooterColorType colorType);
     static void SetShooterSkins(WeaponType weaponType, ISkeletonAnimation* animation, ShooterColorType colorType);
+    static void WearCombinedSkin(ISkeletonAnimation& animation, const Skin& outfit, const Skin& weapon);
 };
 
 }  // namespace Inkvale
