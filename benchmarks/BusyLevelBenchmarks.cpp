@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
-#include "engine/RegisterEngineTypes.h"
+#include "app/RegisterTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/FrameLoop.h"
 #include "engine/particles/ParticleSystem.h"
@@ -21,7 +21,7 @@ class BusyLevel {
 public:
     BusyLevel() {
         Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
-        RegisterEngineTypes();
+        RegisterTypes();
         Instantiate("templates/showcase/Valley");
         Destroy(Scene::Get().Roots().front()->Find("Hud/Panel")->sceneObject);
         for (int i = 0; i < 6; ++i) {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
-#include "engine/RegisterEngineTypes.h"
+#include "app/RegisterTypes.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/FrameLoop.h"
@@ -14,7 +14,7 @@ namespace {
 /// Fifty plumes of ten particles each, swaying on endless tweens.
 void FrameOfSwayingPlumes(benchmark::State& state) {
     Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
-    RegisterEngineTypes();
+    RegisterTypes();
     for (int i = 0; i < 50; ++i) {
         const Ref<SceneObject> plume = Instantiate("effects/presets/Smoke");
         plume->GetComponentInChildren<ParticleSystem>()->settings.rate = 8;

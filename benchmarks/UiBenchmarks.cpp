@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
-#include "engine/RegisterEngineTypes.h"
+#include "app/RegisterTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/FrameLoop.h"
 #include "engine/input/InputFeed.h"
@@ -15,7 +15,7 @@ namespace {
 
 void LayOutAndHitTestAScreenUnderAFinger(benchmark::State& state) {
     Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
-    RegisterEngineTypes();
+    RegisterTypes();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     Instantiate("templates/showcase/Widgets");
     InputFeed::FingerDown(Screen::Size() / 2.0f);

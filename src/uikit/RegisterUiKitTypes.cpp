@@ -16,6 +16,10 @@
 #include "uikit/popups/NoInternetPopupBase.h"
 #include "uikit/popups/RateUsLightPopupBase.h"
 #include "uikit/popups/UiPopupMessage.h"
+#include "uikit/sound/UiSoundPlayer.h"
+#include "uikit/sound/UiSoundSettings.h"
+#include "uikit/sound/UiSoundStorage.h"
+#include "uikit/sound/UiSoundTypes.h"
 #include "uikit/transitions/AnimatorTransitionView.h"
 #include "uikit/transitions/CrossFadeTransitions.h"
 #include "uikit/transitions/FadeComponent.h"
@@ -48,6 +52,10 @@ void RegisterUiKitTypes() {
     TypeRegistry::Add<UiPopupMessage>("UiPopupMessage");
     TypeRegistry::Add<UiScreen>("UiScreen");
     TypeRegistry::Add<VfxPrewarm>("VfxPrewarm");
+    TypeRegistry::Add<UiKit::UiSoundPlayer>("UiSoundPlayer");
+    TypeRegistry::Add<UiKit::UiSoundSettings>("UiSoundSettings");
+    TypeRegistry::Add<UiKit::UiSoundStorage>("UiSoundStorage");
+    TypeRegistry::Add<UiKit::UiSoundTypes>("UiSoundTypes");
 }
 
 }  // namespace Inkvale

@@ -110,6 +110,16 @@ bool Driver::RunScript(std::istream& script, std::ostream& answers) {
     }
 }
 
+void Driver::AddWait(std::string kind, std::function<void(const std::string&)> wait) {
+    waits[std::move(kind)] = std::move(wait);
+    Add("until", [this](Words& words) {
+        const std::string asked = words.Word();
+        if (!waits.contains(asked)) throw std::invalid_argument(fmt::format("cannot wait for a \"{}\"", asked));
+        waits.at(asked)(words.Word());
+        return Json();
+    });
+}
+
 void Driver::Add(std::string name, Command command) {
     commands.insert_or_assign(std::move(name), std::move(command));
 }

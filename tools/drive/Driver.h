@@ -46,6 +46,8 @@ public:
     bool RunScript(std::istream& script, std::ostream& answers);
 
     void Add(std::string name, Command command);
+    /// Adds a form of `until`: `wait` is given the name that follows the kind.
+    void AddWait(std::string kind, std::function<void(const std::string&)> wait);
 
     /// In the background only the wall clock moves. Raises when the game logs a fault or asks to quit.
     void RunFrame();
@@ -72,6 +74,7 @@ private:
     GameApp app;
     /// After the app: commands may own what must go before the class-wide state does.
     std::map<std::string, Command> commands;
+    std::map<std::string, std::function<void(const std::string&)>> waits;
     Json previousAnswer;
     std::int64_t frames = 0;
 };

@@ -59,6 +59,11 @@ void DesktopBridge::AddSystem() {
     constexpr std::string_view Utilities = "com.pennon.Utilities.Utilities";
     AddConstant(Utilities, "UtilitiesGetMetaDataInt", SplashScaledToFit);
     AddConstant(Utilities, "UtilitiesGetAmazonAdvertisingId", "00000000-0000-0000-0000-000000000000");
+
+    constexpr std::string_view Notifications = "com.pennon.PnNotificationManager.PnNotificationManager";
+    AddConstant(Notifications, "PnNotificationInit");
+    AddConstant(Notifications, "PnNotificationScheduleLocalNotification");
+    AddConstant(Notifications, "PnNotificationCancelAllLocalNotificationWithKey");
 }
 
 void DesktopBridge::AddActivity() {

@@ -1,7 +1,7 @@
+#include "app/RegisterTypes.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
-#include "presentation/RegisterPresentationTypes.h"
 #include "support/EngineTest.h"
 
 namespace Inkvale {
@@ -10,7 +10,7 @@ namespace {
 using PopupTemplateTest = EngineTest;
 
 TEST_F(PopupTemplateTest, CoversTheScreenBelowAndOffersItsOwnButtons) {
-    RegisterPresentationTypes();
+    RegisterTypes();
     const Ref<EventSystem> events = Spawn(R"({"EventSystem": {}})")->GetComponent<EventSystem>();
     Instantiate("templates/showcase/Widgets");
     const Ref<SceneObject> popup = Spawn(R"({

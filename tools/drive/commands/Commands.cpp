@@ -7,7 +7,7 @@ namespace Inkvale {
 namespace {
 
 void RefuseWhatNeedsTheGame(Driver& driver) {
-    for (const char* name : {"until", "solve", "level", "levels", "advance"}) {
+    for (const char* name : {"solve", "level", "levels", "advance"}) {
         driver.Add(name, [name](Words&) -> Json {
             throw std::runtime_error(
                 fmt::format("\"{}\" needs a part of the game that this build does not have", name));

@@ -11,6 +11,7 @@ void AddCommands(Driver& driver);
 void AddTimeCommands(Driver& driver);
 void AddTouchCommands(Driver& driver);
 void AddStateCommand(Driver& driver);
+void AddScreenCommands(Driver& driver);
 void AddRecordCommands(Driver& driver);
 void AddExpectCommand(Driver& driver);
 void AddShotCommand(Driver& driver);

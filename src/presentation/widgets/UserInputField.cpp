@@ -1,0 +1,65 @@
+#include "presentation/widgets/UserInputField.h"
+
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+
+namespace Inkvale {
+
+void UserInputField::Fields(FieldVisitor& visit) {
+    Component::Fields(visit);
+    visit("root", root);
+    visit("inputField", inputField);
+    visit("errorMessageText", errorMessageText);
+    visit("submitButton", submitButton);
+}
+
+void UserInputField::Initialize() {
+    inputField->OnFocused.Add(this, &UserInputField::InputField_OnFocused);
+    inputField->OnSubmitted.Add(this, &UserInputField::Submit);
+    if (submitButton) submitButton->OnClick.Add(this, &UserInputField::Submit);
+    ShowError("");
+}
+
+void UserInputField::Deinitialize() {
+    inputField->OnFocused.RemoveAll(this);
+    inputField->OnSubmitted.RemoveAll(this);
+    if (submitButton) submitButton->OnClick.RemoveAll(this);
+}
+
+void UserInputField::SetText(std::string_view text) {
+    inputField->SetText(text);
+}
+
+void UserInputField::SetSubmitText(std::string_view text) {
+    SetText(text);
+    Submit();
+}
+
+void UserInputField::SetRootEnabled(bool isEnabled) {
+    root->SetActive(isEnabled);
+}
+
+void UserInputField::InputField_OnFocused(const std::string& text) {
+    ShowError("");
+    startSelectedText = text;
+}
+
+void UserInputField::Submit() {
+    const std::string text = inputField->Text();
+    if (text.empty()) {
+        ShowError(Localization::Translate("loc_field_empty"));
+        return SetText(startSelectedText);
+    }
+    ShowError("");
+    OnInputSubmited.Raise(text);
+}
+
+void UserInputField::ShowError(std::string_view message) {
+    if (errorMessageText) errorMessageText->SetText(message);
+}
+
+}  // namespace Inkvale
