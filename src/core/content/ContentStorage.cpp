@@ -2,8 +2,10 @@
 
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
+#include "foundation/diagnostics/CustomDebug.h"
 #include "levels/model/LevelObject.h"
-#include "shooting/projectiles/ProjectileType.h"
+#include "presentation/pool/PoolManager.h"
+#include "shooting/projectiles/Projectile.h"
 
 namespace Inkvale {
 
@@ -35,6 +37,23 @@ void ContentStorage::CheckContent() {
             throw ContentError(fmt::format("two level objects are named \"{}\"", item.name));
         if (!GetLevelObject(item.Index))
             throw ContentError(fmt::format("\"{}\" has no LevelObject on its root", item.name));
+    }
+}
+
+void ContentStorage::InitializePools() const {
+    for (const auto& [type, wrapper] : projectileTemplates) {
+        if (!wrapper.shouldUsePool || wrapper.preInstantiateCount <= 0) continue;
+        const Ref<Object> original = LoadOriginalObjectFromLinkWrapper(&wrapper);
+        const Ref<SceneObject> root = original.As<SceneObject>();
+        if (!original) {
+            CustomDebug::Log("Cannot load original object.");
+        } else if (!root) {
+            CustomDebug::Log("Loaded original object is not a scene object.");
+        } else if (const auto projectile = root->GetComponent<Projectile>()) {
+            PoolManager::Instance()->GetComponentPool(projectile, true, wrapper.preInstantiateCount);
+        } else {
+            CustomDebug::Log("Loaded original object doesn't contation component : HComponent.");
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/startup/InitializationUtil.h"
 
+#include "core/content/Content.h"
+#include "core/content/ContentStorage.h"
 #include "core/input/EventSystemController.h"
 #include "core/screen/ScreenChangesMonitor.h"
 #include "core/settings/IngameData.h"
@@ -35,6 +37,7 @@ void InitializationUtil::Initialize(Callback<> onInitialized, SceneObject* uiKit
 }
 
 void InitializationUtil::InitializeIngame() {
+    Content::Storage()->InitializePools();
     VibrationManager::Initialize();
     PerfectsManager::Initialize();
     IngameData::Initialize();

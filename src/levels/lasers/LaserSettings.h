@@ -11,7 +11,7 @@ namespace Inkvale {
 
 enum class PhysicalLevelObjectShapeType;
 enum class PhysicalLevelObjectSizeType;
-struct PhysicalLevelObjectData;
+class PhysicalLevelObjectData;
 
 /// The reach and look of lasers, and how props burn in them.
 class LaserSettings final : public Asset {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/enums/WeaponType.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
@@ -16,16 +14,15 @@ enum class WeaponSkinType;
 /// projectile's destruction. An override calls its base.
 class ProjectileComponent : public Object {
 public:
+    static PetSkinType CurrentPetSkin();
+
     virtual void Initialize(Projectile* mainProjectileValue, WeaponType type);
     virtual void Deinitialize() { isFlightOver = true; }
 
 protected:
     /// A handler removed during a raise still runs in it, so one that must not act on a pooled projectile asks this.
     bool IsFlightOver() const { return isFlightOver; }
-    /// Once, at the projectile's pose.
-    void PlayEffect(std::string_view effectKey) const;
     WeaponSkinType CurrentWeaponSkin() const;
-    static PetSkinType CurrentPetSkin();
 
     Ref<Projectile> mainProjectile;
     WeaponType currentWeaponType = WeaponType::None;

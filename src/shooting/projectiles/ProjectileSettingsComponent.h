@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-
 #include "shooting/projectiles/ProjectileComponent.h"
 
 namespace Inkvale {
@@ -16,17 +14,6 @@ public:
 protected:
     /// Not called for a weapon without settings, and so `settings` is never null.
     virtual void ApplySettings(WeaponSettings* settings) = 0;
-
-    /// The settings as that interface, or null and a line in the log.
-    template <class Interface>
-    static Interface* Require(WeaponSettings* settings) {
-        Interface* found = dynamic_cast<Interface*>(settings);
-        if (found == nullptr) LogMissingInterface(*settings, typeid(Interface));
-        return found;
-    }
-
-private:
-    static void LogMissingInterface(const WeaponSettings& settings, const std::type_info& wanted);
 };
 
 }  // namespace Inkvale

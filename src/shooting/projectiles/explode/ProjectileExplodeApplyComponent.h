@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "objects/dynamite/DynamiteSettings.h"
 #include "shooting/projectiles/ProjectileComponent.h"
 
 namespace Inkvale {
@@ -18,6 +19,9 @@ public:
     /// Asked at the moment of the explosion.
     using KeyFunction = std::function<std::string()>;
 
+    /// A pet's rocket passes shooters, and its blast leaves them alone, unless shooters may be killed.
+    static bool Spares(const Projectile& rocket, const LevelTarget& target);
+
     ProjectileExplodeApplyComponent(KeyFunction vfxKeyOnExplodeFunc, KeyFunction sfxKeyOnExplodeFunc);
 
     void Initialize(Projectile* mainProjectileValue, WeaponType type) override;
@@ -28,10 +32,17 @@ public:
     static inline Event<LevelTarget*, float, const std::string&> OnShouldChopOffLimb;
 
 private:
+    using Collidables = std::vector<Ref<CollidableObject>>;
+
     void ProjectileExplodeOnCollisionComponent_OnShouldExplode(Projectile* projectile, CollidableObject* cause);
+    Collidables FindInRadius() const;
+    void BlastTargets(const Collidables& reached) const;
+    void BlastProps(const Collidables& reached) const;
 
     KeyFunction vfxKeyOnExplodeFunc;
     KeyFunction sfxKeyOnExplodeFunc;
+    /// Null for a kind of projectile that has no blast.
+    const DynamiteSettings::ExplosionData* explosionData = nullptr;
 };
 
 }  // namespace Inkvale

@@ -1,0 +1,12 @@
+#include "shooting/projectiles/look/ProjectilePetTrail.h"
+
+#include "core/settings/IngameData.h"
+#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
+
+namespace Inkvale {
+
+std::string ProjectilePetTrail::GetTrailFxKey() const {
+    return IngameData::Settings().pets.weaponSkinSettings->FindProjectileTrailFxsKey(CurrentPetSkin());
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,51 @@
+#include "shooting/projectiles/stay/ProjectileStayComponent.h"
+
+#include "core/vibration/VibrationManager.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Transform.h"
+#include "levels/collisions/CollidableObject.h"
+#include "levels/collisions/CollisionNotifier.h"
+#include "presentation/sound/SoundManager.h"
+#include "shooting/projectiles/Projectile.h"
+#include "shooting/projectiles/ProjectileEffects.h"
+#include "shooting/weapons/settings/SniperSettings.h"
+
+namespace Inkvale {
+
+ProjectileStayComponent::ProjectileStayComponent(CollisionNotifier* projectileCollisionNotifier)
+    : projectileCollisionNotifier(projectileCollisionNotifier) {}
+
+void ProjectileStayComponent::Initialize(Projectile* mainProjectileValue, WeaponType type) {
+    ProjectileSettingsComponent::Initialize(mainProjectileValue, type);
+    projectileCollisionNotifier->OnCustomTriggerEnter2D.Add(
+        this, &ProjectileStayComponent::CollisionNotifier_OnCustomTriggerEnter2D);
+}
+
+void ProjectileStayComponent::Deinitialize() {
+    projectileCollisionNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
+    ProjectileSettingsComponent::Deinitialize();
+}
+
+void ProjectileStayComponent::ApplySettings(WeaponSettings* settings) {
+    if (const auto* sniperSettings = dynamic_cast<const SniperSettings*>(settings))
+        offset = sniperSettings->additionalOffsetForMonolithEnter;
+}
+
+void ProjectileStayComponent::CollisionNotifier_OnCustomTriggerEnter2D(SceneObject*, Collider2D* other) {
+    const auto collidable = other->GetComponent<CollidableObject>();
+    if (IsFlightOver() || !collidable) return;
+    const std::optional<Vector3> stayPosition = CanStayProjectileOnCollision(collidable);
+    if (!stayPosition) return;
+
+    mainProjectile->MainRigidbody2D()->SetSimulated(false);
+    ProjectileEffects::PlayOn(FxKeyOnStop(), *mainProjectile);
+    SoundManager::Instance()->PlaySound(SfxKeyOnStop());
+    VibrationManager::Play(IngameVibrationType::Ricochet);
+    mainProjectile->StopTrajectoryPath();
+    if (IsFlightOver()) return;
+    mainProjectile->transform->SetPosition(*stayPosition);
+    OnProjectileStay.Raise(mainProjectile);
+}
+
+}  // namespace Inkvale
