@@ -3,6 +3,7 @@
 #include "engine/animation/tween/Tweens.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/UiLayout.h"
 #include "foundation/scheduling/Scheduler.h"
 
 namespace Inkvale {
@@ -51,7 +52,7 @@ void ScrollElementsMoveUtility::MoveLayoutElement(Transform* content, LayoutElem
     rect.SetAsLastSibling();
     targetLayoutElement->ignoreLayout = true;
 
-    // The layout places the gaps at the end of this frame.
+    UiLayout::RebuildNow(RectTransform::Of(*content));
     Scheduler::Instance()->CallMethodWithDelay(
         this, [this, move] { Play(move); }, 0.0f);
 }
