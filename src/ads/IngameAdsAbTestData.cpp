@@ -9,6 +9,16 @@ void InterstitialDynamicSettings::Fields(FieldVisitor& visit) {
     visit("Cycled", Cycled);
 }
 
+IngameAdsAbTestData::IngameAdsAbTestData() {
+    minLevelForInterstitialShowing = 1;
+    isNeedShowInterstitialAfterResult = true;
+    delayBetweenInactivityInterstitials = 30.0f;
+    isNeedShowSettingsOpenInterstitials = true;
+    isNeedShowInGameRestartInterstitial = true;
+    isNeedShow9ChestInterstitial = false;
+    isNeedShowInterstitialAfterSegment = false;
+}
+
 void IngameAdsAbTestData::Fields(FieldVisitor& visit) {
     visit("advertisingAvailabilityEventInfo", advertisingAvailabilityEventInfo);
     visit("minLevelForBannerShowing", minLevelForBannerShowing);

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "ads/AdvertisingAbTestData.h"
 #include "engine/base/Object.h"
 #include "engine/base/OrderedMap.h"
 #include "foundation/data/AdModule.h"
-#include "foundation/data/IAbTestData.h"
 
 namespace Inkvale {
 
@@ -18,35 +18,19 @@ struct InterstitialDynamicSettings {
 };
 
 /// The built-in switches, level gates and cooldowns of advertising. Times are in seconds.
-class IngameAdsAbTestData final : public Object, public IAbTestData {
+class IngameAdsAbTestData final : public Object, public IInGameAdvertisingAbTestData {
 public:
     static constexpr std::string_view AbTestKey = "AdsSettings";
 
+    IngameAdsAbTestData();
     void Fields(FieldVisitor& visit) override;
 
-    OrderedMap<AdModule, float> advertisingAvailabilityEventInfo{
-        {AdModule::RewardedVideo, 10.0f}, {AdModule::Interstitial, 15.0f}, {AdModule::Banner, 5.0f}};
-    int minLevelForBannerShowing = 0;
-    int minLevelForInterstitialShowing = 1;
-    float delayBetweenInterstitials = 30.0f;
     int matchesBetweenInterstitials = 0;
-    bool isNeedShowInterstitialBeforeResult = true;
-    bool isNeedShowInterstitialAfterResult = true;
-    bool isNeedShowInterstitialAfterBackground = true;
-    bool isNeedShowInactivityInterstitial = true;
-    float delayBetweenInactivityInterstitials = 30.0f;
-    bool isNeedShowSettingsOpenInterstitials = true;
-    bool isNeedShowSettingsCloseInterstitials = false;
-    bool isNeedShowGalleryOpenInterstitials = false;
-    bool isNeedShowGalleryCloseInterstitials = false;
-    bool isNeedShowInGameRestartInterstitial = true;
-    bool isNeedShow9ChestInterstitial = false;
     bool isNeedShowInterstitialBetweenLevelSegments = false;
     float interstitialCooldownAfterVideo = 30.0f;
     bool isDelayBetweenInterstitialsAfterBackgroundEnabled = true;
     bool isNeedInterstitialsBetweenLevels = true;
     bool isInterstitialCooldownDynamic = false;
-    bool isNeedShowInterstitialAfterSegment = false;
     InterstitialDynamicSettings dynamicInterstitialSettings;
 };
 

@@ -10,6 +10,7 @@ namespace Inkvale {
 class IDevice;
 class IHaptics;
 class ILocalNotifications;
+class IMobileAnalytics;
 class INativeBridge;
 class ISystemShell;
 class NetworkState;
@@ -35,6 +36,7 @@ struct PlatformServices {
     std::shared_ptr<ILocalNotifications> notifications;
     std::shared_ptr<ISystemShell> shell;
     std::shared_ptr<INativeBridge> bridge;
+    std::shared_ptr<IMobileAnalytics> analytics;
 };
 
 /// The one way to what a phone supplies. Include the header of the service that you ask for.
@@ -54,6 +56,7 @@ public:
     static ILocalNotifications& Notifications() { return *Services().notifications; }
     static ISystemShell& Shell() { return *Services().shell; }
     static INativeBridge& Bridge() { return *Services().bridge; }
+    static IMobileAnalytics& Analytics() { return *Services().analytics; }
 
     static AppSettings& App();
     static SystemNotices& Notices();

@@ -1,7 +1,6 @@
 #include "core/shop/IngameItemsShop.h"
 
-#include <cctype>
-
+#include "analytics/CommonEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/statistics/IPlayerStatisticService.h"
@@ -30,6 +29,7 @@ void IngameItemsShop<T>::Open(T type, std::string_view unlockType) {
     SaveData();
     OnOpened.Raise(type);
     OnAnyContentOpened.Raise();
+    if (!unlockType.empty()) CommonEvents::SendSkinUnlock(DescribeEnum(type).Name(), EnumName(type), unlockType);
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFolders.h"
 #include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/RecordedAnalytics.h"
 #include "platform/desktop/RecordedHaptics.h"
 #include "platform/desktop/RecordedNotifications.h"
 #include "platform/desktop/RecordedShell.h"
@@ -34,7 +35,8 @@ PlatformServices DesktopServices::Inert(const std::filesystem::path& saveFolder)
             .haptics = std::make_shared<RecordedHaptics>(),
             .notifications = std::make_shared<RecordedNotifications>(),
             .shell = std::make_shared<RecordedShell>(),
-            .bridge = Make<DesktopBridge>()};
+            .bridge = Make<DesktopBridge>(),
+            .analytics = std::make_shared<RecordedAnalytics>()};
 }
 
 }  // namespace Inkvale

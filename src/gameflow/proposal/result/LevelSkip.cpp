@@ -1,9 +1,13 @@
 #include "gameflow/proposal/result/LevelSkip.h"
 
+#include "ads/AdPlaceKeys.h"
+#include "ads/manager/AdvertisingManager.h"
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/services/GameServices.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "ui/menu/dialogs/OkPopupType.h"
 
 namespace Inkvale {
 
@@ -25,7 +29,14 @@ void LevelSkip::Propose(Callback<bool> onProposed) {
 }
 
 void RewardVideoImplementation::Propose(Callback<bool> onProposed) {
-    onProposed(false);
+    AdvertisingManager::Instance()->TryShowAdByModule(
+        AdModule::RewardedVideo, AdsVideoPlaceKeys::SkipLevel, [onProposed](AdActionResultType result) {
+            if (result == AdActionResultType::NotAvailable)
+                Ui::UiScreenManager::Instance()->ShowPopup(OkPopupType::NoVideo);
+            if (result == AdActionResultType::NoInternet)
+                Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::NoInternet);
+            onProposed(result == AdActionResultType::Success);
+        });
 }
 
 }  // namespace Inkvale

@@ -1,0 +1,28 @@
+#include "ads/LifecycleAdController.h"
+
+#include "ads/manager/AdvertisingManager.h"
+#include "core/input/TouchManager.h"
+#include "core/startup/ApplicationManager.h"
+#include "gameflow/proposal/widgets/UiProposal.h"
+
+namespace Inkvale {
+
+LifecycleAdController::LifecycleAdController() {
+    TouchManager::OnBeganTouchAnywhere.Add(this, [this] { SetTimerBlocked(true, this); });
+    TouchManager::OnEndTouchAnywhere.Add(this, [this] { SetTimerBlocked(false, this); });
+    UiProposal::OnTutorialProposeStarted.Add(this, [this](IProposalController* key) { SetTimerBlocked(true, key); });
+    UiProposal::OnTutorialProposeFinished.Add(this, [this](IProposalController* key) { SetTimerBlocked(false, key); });
+    ApplicationManager::OnApplicationStarted.Add(this, [this] { wasGameLoaded = true; });
+    AdvertisingManager::Instance()->CreateInactivityTimer(
+        [self = Ref(this)] { return self && self->wasGameLoaded && self->timerBlockers.empty(); });
+}
+
+void LifecycleAdController::SetTimerBlocked(bool isBlocked, const void* target) {
+    if (isBlocked) {
+        timerBlockers.insert(target);
+    } else {
+        timerBlockers.erase(target);
+    }
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ads/controllers/AdvertisingController.h"
+#include "ads/services/ModuleImplementors.h"
+
+namespace Inkvale {
+
+class InterstitialController final : public AdvertisingControllerOf<InterstitialModuleImplementor> {
+public:
+    void ShowInterstitial(const std::string& placement, AdCallback callback) {
+        if (const auto implementor =
+                BeginFullScreenAd(placement, std::move(callback)).As<InterstitialModuleImplementor>())
+            implementor->ShowInterstitial(placement);
+    }
+    void HideInterstitial(const AdCallback& callback) {
+        RefuseToHide(callback, "HideInterstitial method for IInterstitial not implemented");
+    }
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ads/controllers/AdvertisingController.h"
+#include "ads/services/ModuleImplementors.h"
+
+namespace Inkvale {
+
+class RewardedVideoController final : public AdvertisingControllerOf<RewardedVideoModuleImplementor> {
+public:
+    void ShowVideo(const std::string& placement, AdCallback callback) {
+        if (const auto implementor =
+                BeginFullScreenAd(placement, std::move(callback)).As<RewardedVideoModuleImplementor>())
+            implementor->ShowVideo(placement);
+    }
+    void HideRewardedVideo(const AdCallback& callback) {
+        RefuseToHide(callback, "HideRewardedVideo method for IRewardedVideo not implemented");
+    }
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ads/AdsLimiter.h"
+#include "ads/LifecycleAdController.h"
+#include "core/services/IAdsHelperService.h"
+
+namespace Inkvale {
+
+class AdsHelperService final : public Object, public IAdsHelperService {
+public:
+    AdsHelperService(IAbTestService* abTestService, ICommonStatisticsService* commonStatisticsService)
+        : limiter(Make<Inkvale::AdsLimiter>(abTestService, commonStatisticsService)),
+          inactivityController(Make<LifecycleAdController>()) {}
+
+    Inkvale::AdsLimiter* AdsLimiter() const override { return limiter.get(); }
+    LifecycleAdController* InactivityAdsController() const override { return inactivityController.get(); }
+
+private:
+    std::shared_ptr<Inkvale::AdsLimiter> limiter;
+    std::shared_ptr<LifecycleAdController> inactivityController;
+};
+
+}  // namespace Inkvale
