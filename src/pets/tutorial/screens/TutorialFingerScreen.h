@@ -1,0 +1,51 @@
+#pragma once
+
+#include "presentation/screens/AnimatorScreen.h"
+#include "core/tutorial/ITutorialScreen.h"
+
+namespace Inkvale {
+
+class RectTransform;
+
+/// Shows a pointing finger until the player touches the level. Nothing on it may catch touches, as the touch that
+/// ends it also plays.
+class TutorialFingerScreen final : public AnimatorScreen, public ITutorialScreen {
+public:
+    using AnimatorScreen::Hide;
+    using AnimatorScreen::Initialize;
+    using AnimatorScreen::Show;
+
+    void Fields(FieldVisitor& visit) override;
+    ScreenType GetScreenType() const override { return ScreenType::TutorialFinger; }
+
+    /// Without a finger for that type it hides, and completes nothing.
+    void Initialize(TutorialType type, Callback<> callback) override;
+    void Deinitialize() override;
+    void InitializeButtons() override {}
+    void DeinitializeButtons() override {}
+    void Show() override;
+    void Hide() override;
+
+    /// Puts its canvas at that order; its place among the views stays.
+    void SetCanvasSortingOrder(int order);
+    /// Ends it already when a touch begins, not when it moves.
+    void MarkShouldCloseOnDown() { shouldCloseOnDown = true; }
+    void RepositionInputCheckZone(Vector2 position);
+    void ResizeInputCheckZone(Vector2 size, Vector2 anchorMin, Vector2 anchorMax);
+
+private:
+    void StopFollowingTouches();
+    void EndTutorial();
+    void TouchManager_OnBegan();
+
+    int sortingOffset = 0;
+    Ref<Transform> fingerParent;
+    Ref<RectTransform> inputCheckTransform;
+
+    Callback<> completeTutorialCallback;
+    Ref<Animator> fingerAnimator;
+    bool shouldCloseOnDown = false;
+    int savedAdditionalOrderOffset = 0;
+};
+
+}  // namespace Inkvale

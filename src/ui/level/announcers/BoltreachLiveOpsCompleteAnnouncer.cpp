@@ -1,0 +1,11 @@
+#include "ui/level/announcers/BoltreachLiveOpsCompleteAnnouncer.h"
+
+#include "core/settings/IngameData.h"
+#include "?AnnouncerSettings.h"
+
+namespace Inkvale {
+
+BoltreachLiveOpsCompleteAnnouncer::BoltreachLiveOpsCompleteAnnouncer(AnimatorView* screen, Transform* animatable, bool isCurrentLiveOpsCompleted)
+    : ScreenAnnouncer(isCurrentLiveOpsCompleted, screen, Moment::ShowBegin, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
+
+}  // namespace Inkvale

@@ -1,0 +1,14 @@
+#include "ui/level/announcers/BossDefeatedAnnouncer.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "?AnnouncerSettings.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "core/keys/EffectKeys.h"
+
+namespace Inkvale {
+
+BossDefeatedAnnouncer::BossDefeatedAnnouncer(Transform* animatable)
+    : LevelStateAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel, LevelState::AllTargetsHitted, animatable, IngameData::Settings().announcerSettings->bossDefeatAnnouncer, EffectKeys::FxGUIBossWinPanelEffect) {}
+
+}  // namespace Inkvale

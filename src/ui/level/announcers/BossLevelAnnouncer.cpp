@@ -1,0 +1,14 @@
+#include "ui/level/announcers/BossLevelAnnouncer.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "?AnnouncerSettings.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "core/keys/EffectKeys.h"
+
+namespace Inkvale {
+
+BossLevelAnnouncer::BossLevelAnnouncer(AnimatorView* screen, Transform* animatable)
+    : ScreenAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel, screen, Moment::ShowEnd, animatable, IngameData::Settings().announcerSettings->bossLevelAnnouncer, EffectKeys::FxGUIBossPanelAppear) {}
+
+}  // namespace Inkvale

@@ -1,0 +1,13 @@
+#include "ui/level/announcers/HostageKillAnnouncer.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "?AnnouncerSettings.h"
+#include "levels/environment/ILevelEnvironment.h"
+
+namespace Inkvale {
+
+HostageKillAnnouncer::HostageKillAnnouncer(Transform* animatable)
+    : LevelStateAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isHostagesLevel, LevelState::FriendlyDeath, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
+
+}  // namespace Inkvale

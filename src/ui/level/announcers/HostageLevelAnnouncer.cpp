@@ -1,0 +1,13 @@
+#include "ui/level/announcers/HostageLevelAnnouncer.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "?AnnouncerSettings.h"
+#include "levels/environment/ILevelEnvironment.h"
+
+namespace Inkvale {
+
+HostageLevelAnnouncer::HostageLevelAnnouncer(AnimatorView* screen, Transform* animatable)
+    : ScreenAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isHostagesLevel, screen, Moment::ShowBegin, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
+
+}  // namespace Inkvale

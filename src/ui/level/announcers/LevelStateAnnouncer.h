@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/level/announcers/Announcer.h"
+#include "levels/LevelState.h"
+
+namespace Inkvale {
+
+/// A banner that comes when the level reaches a state.
+class LevelStateAnnouncer : public Announcer {
+public:
+    void Deinitialize() override;
+
+protected:
+    LevelStateAnnouncer(bool isEnabled, LevelState trigger, Transform* animatable, const VectorAnimation& animation,
+                        std::string_view effectKey = {});
+};
+
+}  // namespace Inkvale

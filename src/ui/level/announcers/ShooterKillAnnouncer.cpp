@@ -1,0 +1,13 @@
+#include "ui/level/announcers/ShooterKillAnnouncer.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "?AnnouncerSettings.h"
+#include "levels/environment/ILevelEnvironment.h"
+
+namespace Inkvale {
+
+ShooterKillAnnouncer::ShooterKillAnnouncer(Transform* animatable)
+    : LevelStateAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel, LevelState::FriendlyDeath, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
+
+}  // namespace Inkvale

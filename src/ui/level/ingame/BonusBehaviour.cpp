@@ -1,0 +1,50 @@
+#include "ui/level/ingame/BonusBehaviour.h"
+
+#include "?FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/text/Localize.h"
+#include "?UiHudTop.h"
+#include "ui/level/ingame/IngameScreen.h"
+#include "ui/level/ingame/StagesUiHandler.h"
+#include "ui/level/announcers/BonusLevelAnnouncer.h"
+
+namespace Inkvale {
+
+void BonusBehaviour::BonusData::Fields(FieldVisitor& visit) {
+    visit("bonusLevelAnimatable", bonusLevelAnimatable);
+    visit("startDrawAnnouncer", startDrawAnnouncer);
+    visit("finishLevelAnimatable", finishLevelAnimatable);
+    visit("collectPetAnimatable", collectPetAnimatable);
+}
+
+void BonusBehaviour::Initialize() {
+    BaseIngameScreenBehaviour::Initialize();
+    UiHudTop& hud = *screen->Hud();
+    hud.sceneObject->SetActive(true);
+    data.reloadButton->sceneObject->SetActive(false);
+    data.levelNumberText->sceneObject->SetActive(false);
+    data.stagesHandler->sceneObject->SetActive(false);
+    data.pauseButton->sceneObject->SetActive(false);
+
+    // From here on the counters follow the rewards that fly to them, not the balances.
+    hud.InitializeCurrencyRefresh(false);
+    hud.RefreshCurrencyVisual(0.0f);
+    hud.DeinitializeCurrencyRefresh();
+    hud.Initialize();
+}
+
+void BonusBehaviour::Deinitialize() {
+    screen->Hud()->DeinitializeCurrencyRefresh();
+    screen->Hud()->Deinitialize();
+    BaseIngameScreenBehaviour::Deinitialize();
+}
+
+Announcers BonusBehaviour::AvailableAnnouncers() {
+    return {
+        Make<BonusLevelAnnouncer>(screen, bonusData.bonusLevelAnimatable),
+    };
+}
+
+}  // namespace Inkvale

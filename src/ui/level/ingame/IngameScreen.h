@@ -1,0 +1,46 @@
+#pragma once
+
+#include "presentation/screens/AnimatorScreen.h"
+#include "ui/level/ingame/BonusBehaviour.h"
+#include "ui/level/ingame/BossStageDisplay.h"
+#include "ui/level/ingame/CommonBehaviour.h"
+#include "ui/level/ingame/LiveOpsIngameScreenBehaviour.h"
+
+namespace Inkvale {
+
+class UiHudTop;
+
+/// The screen that stays up while a level is played, also through its reloads. What it shows is up to one behaviour,
+/// chosen by the kind of level.
+class IngameScreen final : public AnimatorScreen {
+public:
+    /// Off, the whole in-level UI is transparent, though it still takes presses.
+    static bool IsUiEnabled();
+    static void SetUiEnabled(bool value);
+
+    void Fields(FieldVisitor& visit) override;
+    ScreenType GetScreenType() const override { return ScreenType::Ingame; }
+
+    void Initialize(ViewCallbacks callbacks) override;
+    void Deinitialize() override;
+    void InitializeButtons() override;
+    void DeinitializeButtons() override;
+
+    UiHudTop* Hud() const { return uiHudTop; }
+    Vector3 SlowmoVfxPosition() const;
+    bool IsCallPetButtonAvailable() const { return behaviour && behaviour->IsCallPetButtonAvailable(); }
+
+private:
+    std::string_view IdleAfterShowKey() const override { return "UiScreenIngameIdle"; }
+    std::shared_ptr<BaseIngameScreenBehaviour> ChooseBehaviour();
+
+    Ref<UiHudTop> uiHudTop;
+    BaseIngameScreenBehaviour::Data baseData;
+    CommonBehaviour::CommonData commonData;
+    BossData bossData;
+    BonusBehaviour::BonusData bonusData;
+    LiveOpsIngameScreenBehaviour::LiveOpsData liveOpsData;
+    std::shared_ptr<BaseIngameScreenBehaviour> behaviour;
+};
+
+}  // namespace Inkvale

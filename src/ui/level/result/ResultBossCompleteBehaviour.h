@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/level/result/ResultCommonCompleteBehaviour.h"
+
+namespace Inkvale {
+
+/// The look of a won boss level, whose video multiplies the gems.
+class ResultBossCompleteBehaviour final : public ResultCommonCompleteBehaviour {
+public:
+    using ResultCommonCompleteBehaviour::ResultCommonCompleteBehaviour;
+
+private:
+    CurrencyType BonusCurrencyType() const override { return CurrencyType::Premium; }
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,16 @@
+#include "ui/level/result/ResultCurrencyData.h"
+
+#include "?FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/UiText.h"
+
+namespace Inkvale {
+
+void ResultCurrencyData::Fields(FieldVisitor& visit) {
+    visit("currencyType", currencyType);
+    visit("showRoot", showRoot);
+    visit("currencyCounter", currencyCounter);
+    visit("graphics", graphics);
+}
+
+}  // namespace Inkvale

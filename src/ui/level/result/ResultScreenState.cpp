@@ -1,0 +1,44 @@
+#include "ui/level/result/ResultScreenState.h"
+
+#include "foundation/diagnostics/CustomDebug.h"
+#include "core/services/GameServices.h"
+#include "core/statistics/SkinProposalStatistic.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/extensions/GameModeExtension.h"
+
+namespace Inkvale {
+
+namespace ResultScreenStateExtension {
+
+ResultScreenState DefineState(const LevelProgress* levelProgress, const LevelContext* levelContext) {
+    using enum ResultScreenState;
+    if (levelProgress == nullptr || levelContext == nullptr) return Lose;
+
+    const LevelResult result = levelProgress->LevelResultState();
+    const bool isLiveOps = GameModeExtension::IsBoltreachLiveOps(levelContext->mode);
+    if (result == LevelResult::ProposalEnd && isLiveOps) return LiveopsProposalEnd;
+    if (CanClaimVideoSkin(*levelProgress) && !isLiveOps) return CanClaimSkin;
+    if (LevelResultExtension::IsLevelOrProposalAccomplished(result)) {
+        if (levelContext->isBonusLevel) return BonusComplete;
+        if (levelContext->isBossLevel) return BossComplete;
+        return isLiveOps ? LiveopsComplete : LevelComplete;
+    }
+    if (result == LevelResult::Lose) return Lose;
+    if (LevelsManager::Instance()->GetLevel()->CurrentState() == LevelState::Paused) return Paused;
+
+    CustomDebug::Log("Incorrect result state definition.");
+    return Lose;
+}
+
+bool CanClaimVideoSkin(const LevelProgress& levelProgress) {
+    return GameServices::Instance()->ProposalService()->SkinProposal()->CanClaimSkin() &&
+           levelProgress.WasBarFillingShown();
+}
+
+}  // namespace ResultScreenStateExtension
+
+}  // namespace Inkvale

@@ -1,0 +1,33 @@
+#include "ui/level/result/ShooterPortrait.h"
+
+#include "?FieldVisitor.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/skeleton/SkeletonUtility.h"
+#include "core/player/PlayerData.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "core/statistics/SkinProposalStatistic.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+
+namespace Inkvale {
+
+void ShooterPortrait::Fields(FieldVisitor& visit) {
+    Component::Fields(visit);
+    visit("prefersOfferedSkin", prefersOfferedSkin);
+}
+
+void ShooterPortrait::OnEnable() {
+    const GameServices& services = *GameServices::Instance();
+    const SkinProposalStatistic& offer = *services.ProposalService()->SkinProposal();
+    const ShooterSkinType skin = prefersOfferedSkin && offer.CanPropose()
+                                     ? offer.CurrentSkinTypeToPropose()
+                                     : services.PlayerStatisticService()->GetPlayerData().CurrentShooterSkin();
+    const Ref<SkeletonGraphic> figure = GetComponent<SkeletonGraphic>();
+    figure->skeletonData = IngameData::Settings().shooterSkinsSettings->GetSkeletonDataAsset(skin);
+    figure->Initialize(true);
+    SkeletonUtility::SetShooterSkin(skin, figure, ShooterColorType::Default);
+}
+
+}  // namespace Inkvale
