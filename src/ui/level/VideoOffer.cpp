@@ -1,8 +1,8 @@
 #include "ui/level/VideoOffer.h"
 
-#include "?RewardedVideoButton.h"
+#include "presentation/video/RewardedVideoButton.h"
 #include "foundation/data/AdModule.h"
-#include "?AdActionResultType.h"
+#include "foundation/data/AdActionResultType.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,6 @@
 #include "pets/tutorial/screens/TutorialButton.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/scheduling/Scheduler.h"

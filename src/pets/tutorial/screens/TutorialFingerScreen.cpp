@@ -1,6 +1,6 @@
 #include "pets/tutorial/screens/TutorialFingerScreen.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "pets/tutorial/screens/TutorialScreen.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/skeleton/SkeletonGraphic.h"

@@ -1,7 +1,7 @@
 #include "ui/level/announcers/BoltreachLiveOpsCompleteAnnouncer.h"
 
 #include "core/settings/IngameData.h"
-#include "?AnnouncerSettings.h"
+#include "pets/announcers/AnnouncerSettings.h"
 
 namespace Inkvale {
 

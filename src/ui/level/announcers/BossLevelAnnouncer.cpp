@@ -2,7 +2,7 @@
 
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "?AnnouncerSettings.h"
+#include "pets/announcers/AnnouncerSettings.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "core/keys/EffectKeys.h"
 

@@ -1,6 +1,6 @@
 #include "ui/level/ingame/BaseIngameScreenBehaviour.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/animation/tween/Tweens.h"
@@ -21,12 +21,12 @@
 #include "levels/LevelsManager.h"
 #include "levels/settings/SkipAnimationSettings.h"
 #include "presentation/screens/UiScreenManager.h"
-#include "?RewardedVideoButton.h"
+#include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/PathProgressBar.h"
 #include "ui/level/ingame/StagesUiHandler.h"
 #include "ui/level/VideoOffer.h"
-#include "?Interstitial.h"
+#include "levels/finishers/FinisherSteps.h"
 
 namespace Inkvale {
 
@@ -148,7 +148,7 @@ void BaseIngameScreenBehaviour::PauseButton_OnClick() {
 
 void BaseIngameScreenBehaviour::ReloadButton_OnClick() {
     DeinitializeButtons();
-    ShowInterstitial(AdPlacementType::InGameRestart, {this, &BaseIngameScreenBehaviour::ReloadAd_OnEnded});
+    FinisherSteps::ShowInterstitial(AdPlacementType::InGameRestart, {this, &BaseIngameScreenBehaviour::ReloadAd_OnEnded});
 }
 
 void BaseIngameScreenBehaviour::ReloadAd_OnEnded() {

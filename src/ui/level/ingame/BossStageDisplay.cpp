@@ -1,6 +1,6 @@
 #include "ui/level/ingame/BossStageDisplay.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/animation/animator/Animator.h"

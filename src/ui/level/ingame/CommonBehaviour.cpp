@@ -1,6 +1,6 @@
 #include "ui/level/ingame/CommonBehaviour.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/announcers/ShooterKillAnnouncer.h"

@@ -1,7 +1,7 @@
 #include "ui/level/ingame/IngameScreen.h"
 
 #include "engine/base/ClassWide.h"
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/text/UiText.h"
@@ -9,7 +9,7 @@
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/UiScreenManager.h"
-#include "?UiHudTop.h"
+#include "presentation/hud/UiHudTop.h"
 #include "ui/level/ingame/BossBehaviour.h"
 #include "ui/level/ingame/LiveOpsBossIngameScreenBehaviour.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shooting/weapons/ammo/IngameBulletsUi.h"
 #include "ui/level/ingame/BaseIngameScreenBehaviour.h"
 
 namespace Inkvale {
@@ -11,8 +12,10 @@ public:
         void Fields(FieldVisitor& visit);
 
         Ref<SceneObject> bulletsCounterRootSceneObject;
+        std::vector<BulletUi> bullets;
         VectorAnimation scaleInAnimation;
         VectorAnimation scaleOutAnimation;
+        std::vector<IngameBulletsUi::Data> spritesData;
     };
 
     LiveOpsIngameScreenBehaviour(IngameScreen* screen, const Data& data, const LiveOpsData& liveOpsData)
@@ -27,6 +30,7 @@ private:
     Announcers AvailableAnnouncers() override { return {}; }
 
     LiveOpsData liveOpsData;
+    std::shared_ptr<IngameBulletsUi::Counter> bulletsCounter;
 };
 
 }  // namespace Inkvale

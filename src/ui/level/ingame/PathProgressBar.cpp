@@ -1,6 +1,6 @@
 #include "ui/level/ingame/PathProgressBar.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "core/services/GameServices.h"

@@ -1,7 +1,7 @@
 #include "ui/level/ingame/StageUi.h"
 
 #include "engine/animation/tween/Tweens.h"
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/scene/Transform.h"
 

@@ -1,6 +1,6 @@
 #include "ui/level/ingame/StagesUiHandler.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "core/services/GameServices.h"

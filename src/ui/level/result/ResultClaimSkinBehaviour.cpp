@@ -1,6 +1,6 @@
 #include "ui/level/result/ResultClaimSkinBehaviour.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -16,7 +16,7 @@
 #include "shooting/animation/ShooterAnimationSettings.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "presentation/sound/SoundManager.h"
-#include "?RewardedVideoButton.h"
+#include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultScreen.h"
 

@@ -1,6 +1,6 @@
 #include "ui/level/result/ResultCommonCompleteBehaviour.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/text/UiText.h"
@@ -26,9 +26,9 @@
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/extensions/GameModeExtension.h"
-#include "?RewardedVideoButton.h"
+#include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
-#include "?Interstitial.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "ui/level/result/ResultScreen.h"
 
 namespace Inkvale {
@@ -261,7 +261,7 @@ void ResultCommonCompleteBehaviour::HideResult() {
     const bool offersSkin = !GameModeExtension::IsBoltreachLiveOps(Context().mode) &&
                             ResultScreenStateExtension::CanClaimVideoSkin(Progress());
     if (offersSkin) return resultScreen->SwitchState("CommonToSkinClaim");
-    ShowInterstitial(AdPlacementType::AfterResult, {resultScreen.Get(), &ResultScreen::LoadModeHideAction});
+    FinisherSteps::ShowInterstitial(AdPlacementType::AfterResult, {resultScreen.Get(), &ResultScreen::LoadModeHideAction});
 }
 
 }  // namespace Inkvale

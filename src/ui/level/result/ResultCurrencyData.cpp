@@ -1,6 +1,6 @@
 #include "ui/level/result/ResultCurrencyData.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 

@@ -1,6 +1,6 @@
 #include "ui/level/result/ResultLoseBehaviour.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
@@ -16,9 +16,9 @@
 #include "levels/LevelsManager.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "?RewardedVideoButton.h"
+#include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
-#include "?Interstitial.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "ui/level/result/ResultScreen.h"
 
 namespace Inkvale {
@@ -75,7 +75,7 @@ void ResultLoseBehaviour::SkipLevel() {
 
 void ResultLoseBehaviour::ReloadButton_OnClick() {
     DeinitializeButtons();
-    ShowInterstitial(AdPlacementType::InGameRestart, {this, &ResultLoseBehaviour::ReloadAd_OnEnded});
+    FinisherSteps::ShowInterstitial(AdPlacementType::InGameRestart, {this, &ResultLoseBehaviour::ReloadAd_OnEnded});
 }
 
 void ResultLoseBehaviour::ReloadAd_OnEnded() {

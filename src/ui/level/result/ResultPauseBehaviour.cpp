@@ -1,6 +1,6 @@
 #include "ui/level/result/ResultPauseBehaviour.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "levels/LevelsManager.h"

@@ -1,6 +1,6 @@
 #include "ui/level/result/ResultScreen.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/animation/animator/Animator.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "core/keys/AudioKeys.h"

@@ -1,6 +1,6 @@
 #include "ui/level/result/ShooterPortrait.h"
 
-#include "?FieldVisitor.h"
+#include "engine/base/Fields.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -23,7 +23,7 @@ void ShooterPortrait::OnEnable() {
     const SkinProposalStatistic& offer = *services.ProposalService()->SkinProposal();
     const ShooterSkinType skin = prefersOfferedSkin && offer.CanPropose()
                                      ? offer.CurrentSkinTypeToPropose()
-                                     : services.PlayerStatisticService()->GetPlayerData().CurrentShooterSkin();
+                                     : services.PlayerStatisticService()->PlayerData()->CurrentSkin();
     const Ref<SkeletonGraphic> figure = GetComponent<SkeletonGraphic>();
     figure->skeletonData = IngameData::Settings().shooterSkinsSettings->GetSkeletonDataAsset(skin);
     figure->Initialize(true);
