@@ -35,4 +35,10 @@ void LiveOpsIngameScreenBehaviour::Deinitialize() {
     BaseIngameScreenBehaviour::Deinitialize();
 }
 
+void LiveOpsIngameScreenBehaviour::Restore() {
+    BaseIngameScreenBehaviour::Restore();
+    bulletsCounter->Deinitialize();
+    bulletsCounter->Initialize();
+}
+
 }  // namespace Inkvale

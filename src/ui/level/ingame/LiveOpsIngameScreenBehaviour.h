@@ -28,6 +28,7 @@ public:
 
 private:
     Announcers AvailableAnnouncers() override { return {}; }
+    void Restore() override;
 
     LiveOpsData liveOpsData;
     std::shared_ptr<IngameBulletsUi::Counter> bulletsCounter;

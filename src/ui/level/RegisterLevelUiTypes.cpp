@@ -1,0 +1,34 @@
+#include "ui/level/RegisterLevelUiTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "ui/level/ingame/IngameScreen.h"
+#include "ui/level/ingame/PathProgressBar.h"
+#include "ui/level/ingame/StageUi.h"
+#include "ui/level/ingame/StagesUiHandler.h"
+#include "ui/level/result/ResultScreen.h"
+#include "ui/level/result/ShooterPortrait.h"
+#include "pets/tutorial/screens/StrokeHint.h"
+#include "pets/tutorial/screens/TutorialButton.h"
+#include "pets/tutorial/screens/TutorialFingerScreen.h"
+#include "pets/tutorial/screens/TutorialScreen.h"
+#include "pets/announcers/AnnouncerSettings.h"
+#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+
+namespace Inkvale {
+
+void RegisterLevelUiTypes() {
+    TypeRegistry::Add<AnnouncerSettings>("AnnouncerSettings");
+    TypeRegistry::Add<IngameScreen>("IngameScreen");
+    TypeRegistry::Add<MonopolyCurrencyAnnouncer>("MonopolyCurrencyAnnouncer");
+    TypeRegistry::Add<PathProgressBar>("PathProgressBar");
+    TypeRegistry::Add<ResultScreen>("ResultScreen");
+    TypeRegistry::Add<ShooterPortrait>("ShooterPortrait");
+    TypeRegistry::Add<StagesUiHandler>("StagesUiHandler");
+    TypeRegistry::Add<StageUi>("StageUi");
+    TypeRegistry::Add<StrokeHint>("StrokeHint");
+    TypeRegistry::Add<TutorialButton>("TutorialButton");
+    TypeRegistry::Add<TutorialFingerScreen>("TutorialFingerScreen");
+    TypeRegistry::Add<TutorialScreen>("TutorialScreen");
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,28 @@
+#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+
+#include "engine/base/Fields.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/text/UiText.h"
+#include "engine/text/Localize.h"
+#include "engine/render/Sprite.h"
+
+namespace Inkvale {
+
+void MonopolyCurrencyAnnouncer::Fields(FieldVisitor& visit) {
+    CommonAnnouncer::Fields(visit);
+    visit("iconImage", iconImage);
+    visit("text", text);
+}
+
+void MonopolyCurrencyAnnouncer::SetupValues(Sprite* sprite, std::string_view targetText) {
+    iconImage->sprite = sprite;
+    iconImage->SetEnabled(sprite != nullptr);
+    iconImage->SetNativeSize();
+    if (const Ref<Localize> localize = text->GetComponent<Localize>()) {
+        localize->SetTerm(targetText);
+    } else {
+        text->SetText(targetText);
+    }
+}
+
+}  // namespace Inkvale
