@@ -1,18 +1,18 @@
 #include "ui/level/RegisterLevelUiTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "pets/announcers/AnnouncerSettings.h"
+#include "pets/tutorial/screens/StrokeHint.h"
+#include "pets/tutorial/screens/TutorialButton.h"
+#include "pets/tutorial/screens/TutorialFingerScreen.h"
+#include "pets/tutorial/screens/TutorialScreen.h"
+#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/PathProgressBar.h"
 #include "ui/level/ingame/StageUi.h"
 #include "ui/level/ingame/StagesUiHandler.h"
 #include "ui/level/result/ResultScreen.h"
 #include "ui/level/result/ShooterPortrait.h"
-#include "pets/tutorial/screens/StrokeHint.h"
-#include "pets/tutorial/screens/TutorialButton.h"
-#include "pets/tutorial/screens/TutorialFingerScreen.h"
-#include "pets/tutorial/screens/TutorialScreen.h"
-#include "pets/announcers/AnnouncerSettings.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Inkvale {
 
 /// Registers the screens of a level, its tutorials' screens and their widgets.

@@ -1,12 +1,12 @@
 #include "ui/level/VideoOffer.h"
 
-#include "presentation/video/RewardedVideoButton.h"
-#include "foundation/data/AdModule.h"
 #include "foundation/data/AdActionResultType.h"
+#include "foundation/data/AdModule.h"
+#include "presentation/video/RewardedVideoButton.h"
 
 namespace Inkvale {
 
-void VideoOffer::Open(Ui::RewardedVideoButton* videoButton, const std::string& placement, Callback<> watchedCallback) {
+void VideoOffer::Open(RewardedVideoButton* videoButton, const std::string& placement, Callback<> watchedCallback) {
     Close();
     button = videoButton;
     onWatched = std::move(watchedCallback);

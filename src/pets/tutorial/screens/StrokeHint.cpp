@@ -1,13 +1,14 @@
 #include "pets/tutorial/screens/StrokeHint.h"
 
 #include <algorithm>
+
+#include "core/services/GameServices.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/UiLine.h"
-#include "engine/scene/Transform.h"
-#include "core/services/GameServices.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
@@ -36,9 +37,10 @@ void StrokeHint::Update() {
     if (stops.size() == 1) stops.insert(stops.end(), fallbackStops.begin(), fallbackStops.end());
     if (stops.size() < 2) return;
 
-    time = std::fmod(time + Time::UnscaledDelta(), period);
+    time = std::fmod(time + Time::UnscaledDeltaTime(), period);
     line->points = Route(stops);
-    const float drawn = std::clamp(progress.Evaluate(time / period), 0.0f, 1.0f) * static_cast<float>(line->points.size() - 1);
+    const float drawn =
+        std::clamp(progress.Evaluate(time / period), 0.0f, 1.0f) * static_cast<float>(line->points.size() - 1);
     const std::size_t last = std::min(static_cast<std::size_t>(drawn), line->points.size() - 2);
     const Vector2 tip = glm::mix(line->points[last], line->points[last + 1], drawn - static_cast<float>(last));
     line->points.resize(last + 2);
@@ -50,11 +52,14 @@ std::vector<Vector2> StrokeHint::FindStops() {
     const LevelTargetController& targets = *GameServices::Instance()->LevelControllerService()->Target();
     if (targets.GetShooters().empty()) return {};
     const Shooter& shooter = *targets.GetShooters().front();
-    const auto middleOf = [](const LevelTarget& figure) { return Vector2(figure.FocusPostion() + figure.CenterPosition()) / 2.0f; };
+    const auto middleOf = [](const LevelTarget& figure) {
+        return Vector2(figure.FocusPostion() + figure.CenterPosition()) / 2.0f;
+    };
 
     std::vector<Vector2> stops{middleOf(shooter)};
     for (const LevelTarget* target : targets.GetTargets()) {
-        if (target->Type() == LevelTargetType::Enemy && target->ColorType() == shooter.ColorType()) stops.push_back(target->CenterPosition());
+        if (target->Type() == LevelTargetType::Enemy && target->ColorType() == shooter.ColorType())
+            stops.push_back(target->CenterPosition());
     }
     for (auto next = stops.begin() + 1; next != stops.end(); ++next) {
         const auto distance = [from = *(next - 1)](Vector2 stop) { return glm::distance(from, stop); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/animation/Curve.h"
 #include "engine/scene/Behaviour.h"
 

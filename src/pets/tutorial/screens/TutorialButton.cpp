@@ -1,7 +1,7 @@
 #include "pets/tutorial/screens/TutorialButton.h"
 
-#include "engine/base/Fields.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/base/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/scheduling/Scheduler.h"
 

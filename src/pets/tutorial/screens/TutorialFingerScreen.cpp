@@ -1,13 +1,13 @@
 #include "pets/tutorial/screens/TutorialFingerScreen.h"
 
+#include "core/input/TouchManager.h"
+#include "core/settings/IngameData.h"
+#include "core/tutorial/TutorialSettings.h"
+#include "engine/animation/animator/Animator.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/animation/animator/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "core/settings/IngameData.h"
-#include "core/input/TouchManager.h"
-#include "core/tutorial/TutorialSettings.h"
 
 namespace Inkvale {
 

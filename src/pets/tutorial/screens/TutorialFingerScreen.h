@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/screens/AnimatorScreen.h"
 #include "core/tutorial/ITutorialScreen.h"
+#include "presentation/screens/AnimatorScreen.h"
 
 namespace Inkvale {
 

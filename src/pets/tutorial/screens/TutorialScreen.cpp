@@ -1,12 +1,12 @@
 #include "pets/tutorial/screens/TutorialScreen.h"
 
-#include "engine/base/Fields.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/skeleton/SkeletonGraphic.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "core/tutorial/TutorialSettings.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/controls/Button.h"
 #include "pets/tutorial/screens/TutorialButton.h"
 
 namespace Inkvale {

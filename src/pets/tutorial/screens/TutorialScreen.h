@@ -1,7 +1,8 @@
 #pragma once
 
-#include "presentation/screens/AnimatorScreen.h"
+#include "engine/base/OrderedMap.h"
 #include "core/tutorial/ITutorialScreen.h"
+#include "presentation/screens/AnimatorScreen.h"
 
 namespace Inkvale {
 
@@ -28,7 +29,7 @@ public:
 private:
     static constexpr int AnimationIndex = 0;
 
-    void NextButton_OnClick() { Hide(nextButtonPressedCallback ? ViewCallback(nextButtonPressedCallback) : nullptr); }
+    void NextButton_OnClick() { Hide(nextButtonPressedCallback); }
 
     Ref<Button> nextButton;
     Ref<SkeletonGraphic> skeletonGraphic;

@@ -1,7 +1,7 @@
 #include "pets/tutorial/screens/UiOverlayTutorialHelper.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/graphics/Image.h"
@@ -9,12 +9,14 @@
 
 namespace Inkvale {
 
-UiOverlayTutorialHelper::UiOverlayTutorialHelper(Image* fadeImage, const FactorAnimation& fadeAnimation, bool shouldAddGraphicRaycast)
+UiOverlayTutorialHelper::UiOverlayTutorialHelper(Image* fadeImage, const FactorAnimation& fadeAnimation,
+                                                 bool shouldAddGraphicRaycast)
     : fadeImage(fadeImage), fadeAnimation(fadeAnimation), shouldAddGraphicRaycast(shouldAddGraphicRaycast) {}
 
 void UiOverlayTutorialHelper::SetupOverlayedObjects(const std::vector<const IUiOverlayTutorialObject*>& elements) {
     overlayElements.clear();
-    for (const IUiOverlayTutorialObject* element : elements) overlayElements.emplace_back(element->OverlayTutorialObject());
+    for (const IUiOverlayTutorialObject* element : elements)
+        overlayElements.emplace_back(element->OverlayTutorialObject());
 }
 
 void UiOverlayTutorialHelper::Deinitialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/animation/ValueAnimation.h"
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Object.h"

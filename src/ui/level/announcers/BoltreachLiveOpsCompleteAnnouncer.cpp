@@ -5,7 +5,9 @@
 
 namespace Inkvale {
 
-BoltreachLiveOpsCompleteAnnouncer::BoltreachLiveOpsCompleteAnnouncer(AnimatorView* screen, Transform* animatable, bool isCurrentLiveOpsCompleted)
-    : ScreenAnnouncer(isCurrentLiveOpsCompleted, screen, Moment::ShowBegin, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
+BoltreachLiveOpsCompleteAnnouncer::BoltreachLiveOpsCompleteAnnouncer(AnimatorView* screen, Transform* animatable,
+                                                                     bool isCurrentLiveOpsCompleted)
+    : ScreenAnnouncer(isCurrentLiveOpsCompleted, screen, Moment::ShowBegin, animatable,
+                      IngameData::Settings().announcerSettings->commonAnnouncer) {}
 
 }  // namespace Inkvale

@@ -2,12 +2,14 @@
 
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "pets/announcers/AnnouncerSettings.h"
 #include "levels/environment/ILevelEnvironment.h"
+#include "pets/announcers/AnnouncerSettings.h"
 
 namespace Inkvale {
 
 HostageKillAnnouncer::HostageKillAnnouncer(Transform* animatable)
-    : LevelStateAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isHostagesLevel, LevelState::FriendlyDeath, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
+    : LevelStateAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isHostagesLevel,
+                          LevelState::FriendlyDeath, animatable,
+                          IngameData::Settings().announcerSettings->commonAnnouncer) {}
 
 }  // namespace Inkvale

@@ -2,12 +2,13 @@
 
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "pets/announcers/AnnouncerSettings.h"
 #include "levels/environment/ILevelEnvironment.h"
+#include "pets/announcers/AnnouncerSettings.h"
 
 namespace Inkvale {
 
 HostageLevelAnnouncer::HostageLevelAnnouncer(AnimatorView* screen, Transform* animatable)
-    : ScreenAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isHostagesLevel, screen, Moment::ShowBegin, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
+    : ScreenAnnouncer(GameServices::Instance()->LevelEnvironment()->Context()->isHostagesLevel, screen,
+                      Moment::ShowBegin, animatable, IngameData::Settings().announcerSettings->commonAnnouncer) {}
 
 }  // namespace Inkvale

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/level/announcers/Announcer.h"
 #include "levels/LevelState.h"
+#include "ui/level/announcers/Announcer.h"
 
 namespace Inkvale {
 

@@ -1,10 +1,10 @@
 #include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
 
 #include "engine/base/Fields.h"
-#include "engine/ui/graphics/Image.h"
-#include "engine/text/UiText.h"
-#include "engine/text/Localize.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localize.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace Inkvale {
 

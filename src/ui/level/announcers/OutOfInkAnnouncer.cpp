@@ -2,9 +2,9 @@
 
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "pets/announcers/AnnouncerSettings.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelPathController.h"
+#include "pets/announcers/AnnouncerSettings.h"
 
 namespace Inkvale {
 

@@ -1,32 +1,32 @@
 #include "ui/level/ingame/BaseIngameScreenBehaviour.h"
 
-#include "engine/base/Fields.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/animation/tween/Tweens.h"
-#include "engine/animation/animator/Animator.h"
-#include "engine/text/Localize.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/controls/Button.h"
-#include "foundation/diagnostics/CustomDebug.h"
-#include "foundation/data/AdPlacementType.h"
+#include "core/input/TouchManager.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/startup/GameManager.h"
-#include "core/input/TouchManager.h"
 #include "core/statistics/ICommonStatisticsService.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Localize.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "foundation/data/AdPlacementType.h"
+#include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "levels/settings/SkipAnimationSettings.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/video/RewardedVideoButton.h"
+#include "ui/level/VideoOffer.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/PathProgressBar.h"
 #include "ui/level/ingame/StagesUiHandler.h"
-#include "ui/level/VideoOffer.h"
-#include "levels/finishers/FinisherSteps.h"
 
 namespace Inkvale {
 
@@ -143,12 +143,14 @@ void BaseIngameScreenBehaviour::PauseButton_OnClick() {
     GameManager::Instance()->SetGamePaused(true, this);
     const LevelState state = CurrentLevel().CurrentState();
     CurrentLevel().ChangeState(LevelState::Paused);
-    Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::Result, nullptr, {this, [this, state] { Resume(state); }});
+    Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::Result, nullptr,
+                                                     {this, [this, state] { Resume(state); }});
 }
 
 void BaseIngameScreenBehaviour::ReloadButton_OnClick() {
     DeinitializeButtons();
-    FinisherSteps::ShowInterstitial(AdPlacementType::InGameRestart, {this, &BaseIngameScreenBehaviour::ReloadAd_OnEnded});
+    FinisherSteps::ShowInterstitial(AdPlacementType::InGameRestart,
+                                    {this, &BaseIngameScreenBehaviour::ReloadAd_OnEnded});
 }
 
 void BaseIngameScreenBehaviour::ReloadAd_OnEnded() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/animation/ValueAnimation.h"
-#include "ui/level/announcers/AnnouncerHandler.h"
 #include "engine/base/Ref.h"
+#include "ui/level/announcers/AnnouncerHandler.h"
 
 namespace Inkvale {
 
@@ -11,14 +11,12 @@ class CanvasGroup;
 class IngameScreen;
 class Localize;
 class PathProgressBar;
+class RewardedVideoButton;
 class SceneObject;
 class StagesUiHandler;
 class Transform;
 class VideoOffer;
 enum class LevelState;
-namespace Ui {
-class RewardedVideoButton;
-}
 
 /// What the in-level screen does in every kind of level: its number, marks, ink bar and banners, and the pause, reload
 /// and skip buttons. It outlives reloads, so it keeps nothing of the level.
@@ -32,7 +30,7 @@ public:
         Ref<Button> reloadButton;
         Ref<StagesUiHandler> stagesHandler;
         Ref<PathProgressBar> pathProgressBar;
-        Ref<Ui::RewardedVideoButton> skipLevelButton;
+        Ref<RewardedVideoButton> skipLevelButton;
         /// Its trigger of the normal state restarts the skip button's animation.
         Ref<Button> skipLevelAnimationButton;
         Ref<Transform> outOfInkAnimatable;

@@ -3,12 +3,12 @@
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/text/Localize.h"
+#include "engine/ui/controls/Button.h"
 #include "presentation/hud/UiHudTop.h"
+#include "ui/level/announcers/BonusLevelAnnouncer.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/StagesUiHandler.h"
-#include "ui/level/announcers/BonusLevelAnnouncer.h"
 
 namespace Inkvale {
 

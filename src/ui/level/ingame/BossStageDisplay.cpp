@@ -1,18 +1,18 @@
 #include "ui/level/ingame/BossStageDisplay.h"
 
+#include "core/services/GameServices.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
-#include "engine/animation/tween/Tweens.h"
-#include "engine/animation/animator/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
-#include "core/services/GameServices.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelStageController.h"
-#include "ui/level/ingame/StagesUiHandler.h"
-#include "ui/level/announcers/BossLevelAnnouncer.h"
 #include "ui/level/announcers/BossDefeatedAnnouncer.h"
+#include "ui/level/announcers/BossLevelAnnouncer.h"
 #include "ui/level/announcers/ShooterKillAnnouncer.h"
+#include "ui/level/ingame/StagesUiHandler.h"
 
 namespace Inkvale {
 
@@ -27,7 +27,9 @@ void BossData::Fields(FieldVisitor& visit) {
 }
 
 BossStageDisplay::BossStageDisplay(const BossData& data, Button* skipButton)
-    : data(data), skipButton(skipButton), stageController(GameServices::Instance()->LevelControllerService()->Stage()) {}
+    : data(data),
+      skipButton(skipButton),
+      stageController(GameServices::Instance()->LevelControllerService()->Stage()) {}
 
 Announcers BossStageDisplay::CreateAnnouncers(AnimatorView* screen) const {
     return {

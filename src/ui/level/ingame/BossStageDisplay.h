@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/animation/ValueAnimation.h"
-#include "ui/level/announcers/AnnouncerHandler.h"
 #include "engine/base/Ref.h"
+#include "ui/level/announcers/AnnouncerHandler.h"
 
 namespace Inkvale {
 

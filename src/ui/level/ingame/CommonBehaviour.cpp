@@ -2,11 +2,11 @@
 
 #include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
-#include "ui/level/ingame/IngameScreen.h"
-#include "ui/level/announcers/ShooterKillAnnouncer.h"
 #include "ui/level/announcers/HostageKillAnnouncer.h"
-#include "ui/level/announcers/OutOfInkAnnouncer.h"
 #include "ui/level/announcers/HostageLevelAnnouncer.h"
+#include "ui/level/announcers/OutOfInkAnnouncer.h"
+#include "ui/level/announcers/ShooterKillAnnouncer.h"
+#include "ui/level/ingame/IngameScreen.h"
 
 namespace Inkvale {
 

@@ -1,15 +1,15 @@
 #include "ui/level/ingame/IngameScreen.h"
 
+#include "core/services/GameServices.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/text/UiText.h"
-#include "core/services/GameServices.h"
+#include "engine/ui/graphics/Image.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/extensions/GameModeExtension.h"
-#include "presentation/screens/UiScreenManager.h"
 #include "presentation/hud/UiHudTop.h"
+#include "presentation/screens/UiScreenManager.h"
 #include "ui/level/ingame/BossBehaviour.h"
 #include "ui/level/ingame/LiveOpsBossIngameScreenBehaviour.h"
 

@@ -5,7 +5,8 @@
 namespace Inkvale {
 
 LiveOpsBossIngameScreenBehaviour::LiveOpsBossIngameScreenBehaviour(IngameScreen* screen, const Data& data,
-                                                                   const LiveOpsData& liveOpsData, const BossData& bossData)
+                                                                   const LiveOpsData& liveOpsData,
+                                                                   const BossData& bossData)
     : LiveOpsIngameScreenBehaviour(screen, data, liveOpsData),
       stageDisplay(Make<BossStageDisplay>(bossData, data.skipLevelAnimationButton)) {}
 

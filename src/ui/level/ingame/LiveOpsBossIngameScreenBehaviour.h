@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/level/ingame/LiveOpsIngameScreenBehaviour.h"
 #include "ui/level/ingame/BossStageDisplay.h"
+#include "ui/level/ingame/LiveOpsIngameScreenBehaviour.h"
 
 namespace Inkvale {
 

@@ -1,10 +1,10 @@
 #include "ui/level/ingame/LiveOpsIngameScreenBehaviour.h"
 
+#include "core/services/GameServices.h"
+#include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
-#include "core/settings/FindRow.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "core/services/GameServices.h"
 #include "levels/environment/ILevelEnvironment.h"
 
 namespace Inkvale {

@@ -1,9 +1,9 @@
 #include "ui/level/ingame/PathProgressBar.h"
 
+#include "core/services/GameServices.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "core/services/GameServices.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelPathController.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "presentation/screens/IUiBehaviour.h"

@@ -1,22 +1,22 @@
 #include "ui/level/result/ResultClaimSkinBehaviour.h"
 
-#include "engine/base/Fields.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/skeleton/SkeletonGraphic.h"
-#include "foundation/scheduling/Scheduler.h"
+#include "core/input/TouchManager.h"
 #include "core/keys/AudioKeys.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "core/input/TouchManager.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "core/statistics/SkinProposalStatistic.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/controls/Button.h"
+#include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "shooting/animation/ShooterAnimationSettings.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/RewardedVideoButton.h"
+#include "shooting/animation/ShooterAnimationSettings.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultScreen.h"
 
@@ -41,7 +41,9 @@ void ResultClaimSkinBehaviour::Data::Fields(FieldVisitor& visit) {
 }
 
 ResultClaimSkinBehaviour::ResultClaimSkinBehaviour(const Data& data, ResultScreen* resultScreen)
-    : ResultBehaviour(resultScreen, {data.rootObject, data.headerRootObject}), data(data), skinOffer(Make<VideoOffer>()) {}
+    : ResultBehaviour(resultScreen, {data.rootObject, data.headerRootObject}),
+      data(data),
+      skinOffer(Make<VideoOffer>()) {}
 
 void ResultClaimSkinBehaviour::Enable() {
     ResultBehaviour::Enable();
@@ -70,7 +72,8 @@ void ResultClaimSkinBehaviour::DeinitializeButtons() {
 }
 
 void ResultClaimSkinBehaviour::PlayReceivedAnimation() {
-    SkeletonUtility::SafeSetAnimation(data.animation, IngameData::Settings().shooterAnimationSettings->RandomDanceAnimation());
+    SkeletonUtility::SafeSetAnimation(data.animation,
+                                      IngameData::Settings().shooterAnimationSettings->RandomDanceAnimation());
     SkeletonUtility::SafeAddAnimation(data.animation, "idle_empty", 0, true);
     data.openSkinVfx.CreateAndPlayEffect();
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "ui/level/result/ResultBehaviour.h"
 #include "presentation/effects/players/IdleEffect.h"
+#include "ui/level/result/ResultBehaviour.h"
 
 namespace Inkvale {
 
 class Button;
+class RewardedVideoButton;
 class SkeletonGraphic;
 class VideoOffer;
-namespace Ui {
-class RewardedVideoButton;
-}
 
 /// Offers the outfit whose bar has filled, for a video.
 class ResultClaimSkinBehaviour final : public ResultBehaviour {
@@ -22,7 +20,7 @@ public:
         Ref<SceneObject> headerRootObject;
         Ref<SkeletonGraphic> animation;
         IdleEffect openSkinVfx;
-        Ref<Ui::RewardedVideoButton> getSkinButton;
+        Ref<RewardedVideoButton> getSkinButton;
         Ref<Button> skipSkinButton;
         /// Seconds for which a claimed outfit is shown, unless the player touches the screen.
         float delayAfterClaim = 0.0f;

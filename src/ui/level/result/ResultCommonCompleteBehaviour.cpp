@@ -1,34 +1,34 @@
 #include "ui/level/result/ResultCommonCompleteBehaviour.h"
 
-#include "engine/base/Fields.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/text/UiText.h"
-#include "engine/ui/graphics/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/layout/LinearLayoutGroup.h"
-#include "engine/animation/tween/Tweens.h"
-#include "engine/animation/animator/Animator.h"
-#include "foundation/scheduling/Scheduler.h"
-#include "foundation/data/AdPlacementType.h"
-#include "core/animation/AnimationEventsListener.h"
-#include "core/screen/MeterScrollRect.h"
-#include "core/timers/LoopedInvokeTimer.h"
-#include "core/utils/CommonUtility.h"
-#include "core/services/GameServices.h"
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/animation/AnimationEventsListener.h"
+#include "core/screen/MeterScrollRect.h"
+#include "core/services/GameServices.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/SkinProposalStatistic.h"
+#include "core/timers/LoopedInvokeTimer.h"
+#include "core/utils/CommonUtility.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "foundation/data/AdPlacementType.h"
+#include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/result/ResultRewardController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/extensions/GameModeExtension.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
-#include "levels/finishers/FinisherSteps.h"
 #include "ui/level/result/ResultScreen.h"
 
 namespace Inkvale {
@@ -79,7 +79,8 @@ ResultCommonCompleteBehaviour::ResultCommonCompleteBehaviour(const Data& data, R
     : ResultBehaviour(resultScreen, {data.rootObject, data.headerRootObject}),
       data(data),
       bonusOffer(Make<VideoOffer>()),
-      timeLeftRefreshTimer(Make<LoopedInvokeTimer>(Callback<>::Weak(this, &ResultCommonCompleteBehaviour::Tick), countdownStep)) {}
+      timeLeftRefreshTimer(
+          Make<LoopedInvokeTimer>(Callback<>::Weak(this, &ResultCommonCompleteBehaviour::Tick), countdownStep)) {}
 
 void ResultCommonCompleteBehaviour::Enable() {
     ResultBehaviour::Enable();
@@ -171,9 +172,10 @@ void ResultCommonCompleteBehaviour::SetSkinProgress(float progress) {
 }
 
 void ResultCommonCompleteBehaviour::OfferCurrencyBonus() {
-    Ui::RewardedVideoButton* button = data.multiplyRewardButton;
+    RewardedVideoButton* button = data.multiplyRewardButton;
     button->sceneObject->SetActive(IsCurrencyBonusAvailable());
-    bonusOffer->Open(button, "currency_bonus", Callback<>::Weak(this, &ResultCommonCompleteBehaviour::ClaimCurrencyBonus));
+    bonusOffer->Open(button, "currency_bonus",
+                     Callback<>::Weak(this, &ResultCommonCompleteBehaviour::ClaimCurrencyBonus));
     button->InitializeButtons();
     button->OnClick.Add(this, &ResultCommonCompleteBehaviour::StopCountdown);
 }
@@ -181,10 +183,13 @@ void ResultCommonCompleteBehaviour::OfferCurrencyBonus() {
 void ResultCommonCompleteBehaviour::PrepareNextButton() {
     data.usualRewardButton->sceneObject->SetActive(false);
     data.nextButtonEventsListener->AddListener(nextButtonEvent, Callback<>::Weak(this, [this] {
-        data.usualRewardButton->OnClick.Add(this, &ResultCommonCompleteBehaviour::HideResult);
-    }));
-    const int delay = WasEarnedBonusCurrency() ? GameServices::Instance()->AbTestService()->CommonData().standardRewardTimer : 0;
-    Scheduler::Instance()->CallMethodWithDelay(this, &ResultCommonCompleteBehaviour::ShowNextButton, static_cast<float>(delay));
+                                                   data.usualRewardButton->OnClick.Add(
+                                                       this, &ResultCommonCompleteBehaviour::HideResult);
+                                               }));
+    const int delay =
+        WasEarnedBonusCurrency() ? GameServices::Instance()->AbTestService()->CommonData().standardRewardTimer : 0;
+    Scheduler::Instance()->CallMethodWithDelay(this, &ResultCommonCompleteBehaviour::ShowNextButton,
+                                               static_cast<float>(delay));
 }
 
 void ResultCommonCompleteBehaviour::ShowNextButton() {
@@ -195,8 +200,10 @@ void ResultCommonCompleteBehaviour::ShowNextButton() {
 
 void ResultCommonCompleteBehaviour::RefreshLabels() {
     const CurrencyType type = BonusCurrencyType();
-    CommonUtility::SetObjectsActive({data.gemMultiplyRewardButtonIcon, data.gemUsualRewardIcon}, type == CurrencyType::Premium);
-    CommonUtility::SetObjectsActive({data.coinMultiplyRewardButtonIcon, data.coinUsualRewardIcon}, type == CurrencyType::Simple);
+    CommonUtility::SetObjectsActive({data.gemMultiplyRewardButtonIcon, data.gemUsualRewardIcon},
+                                    type == CurrencyType::Premium);
+    CommonUtility::SetObjectsActive({data.coinMultiplyRewardButtonIcon, data.coinUsualRewardIcon},
+                                    type == CurrencyType::Simple);
     data.usualRewardText->SetText(UsualRewardLabel(type));
     const bool wasEarned = WasEarnedBonusCurrency();
     data.usualNextButtonRoot->SetActive(!wasEarned);
@@ -261,7 +268,8 @@ void ResultCommonCompleteBehaviour::HideResult() {
     const bool offersSkin = !GameModeExtension::IsBoltreachLiveOps(Context().mode) &&
                             ResultScreenStateExtension::CanClaimVideoSkin(Progress());
     if (offersSkin) return resultScreen->SwitchState("CommonToSkinClaim");
-    FinisherSteps::ShowInterstitial(AdPlacementType::AfterResult, {resultScreen.Get(), &ResultScreen::LoadModeHideAction});
+    FinisherSteps::ShowInterstitial(AdPlacementType::AfterResult,
+                                    {resultScreen.Get(), &ResultScreen::LoadModeHideAction});
 }
 
 }  // namespace Inkvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "ui/level/result/ResultBehaviour.h"
 #include "ui/level/result/ResultCurrencyData.h"
 
@@ -13,11 +14,9 @@ class Image;
 class LevelProgress;
 class LoopedInvokeTimer;
 class MeterScrollRect;
+class RewardedVideoButton;
 class Transform;
 class VideoOffer;
-namespace Ui {
-class RewardedVideoButton;
-}
 
 /// The look of a won level: what it earned, the outfit's bar, and a video that multiplies the main currency by a
 /// factor that falls while the player waits. It pays nothing itself; finishing the level does.
@@ -40,7 +39,7 @@ public:
         std::vector<Ref<Transform>> currencyLines;
         std::vector<CurrencyData> currencyData;
 
-        Ref<Ui::RewardedVideoButton> multiplyRewardButton;
+        Ref<RewardedVideoButton> multiplyRewardButton;
         Ref<MeterScrollRect> multiplyRewardMeterScroll;
         /// Copied into the meter for each new amount.
         Ref<UiText> multiplyRewardText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/enums/CurrencyType.h"
 #include "engine/base/Ref.h"
 

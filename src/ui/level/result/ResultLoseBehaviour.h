@@ -5,11 +5,9 @@
 namespace Inkvale {
 
 class Button;
+class RewardedVideoButton;
 class UiText;
 class VideoOffer;
-namespace Ui {
-class RewardedVideoButton;
-}
 
 /// After a loss: try again, or skip the level. It only records the choice; the lose finisher acts on it.
 class ResultLoseBehaviour final : public ResultBehaviour {
@@ -20,7 +18,7 @@ public:
         Ref<SceneObject> rootObject;
         Ref<SceneObject> headerObject;
         Ref<UiText> indexHeaderText;
-        Ref<Ui::RewardedVideoButton> videoSkipButton;
+        Ref<RewardedVideoButton> videoSkipButton;
         Ref<Button> freeSkipButton;
         Ref<Button> reloadButton;
     };

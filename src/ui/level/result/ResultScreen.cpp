@@ -1,10 +1,10 @@
 #include "ui/level/result/ResultScreen.h"
 
-#include "engine/base/Fields.h"
-#include "engine/animation/animator/Animator.h"
-#include "foundation/scheduling/Scheduler.h"
 #include "core/keys/AudioKeys.h"
 #include "core/services/GameServices.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/base/Fields.h"
+#include "foundation/scheduling/Scheduler.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/transition/FromLevelToLevel.h"
@@ -56,13 +56,15 @@ void ResultScreen::Deinitialize() {
 void ResultScreen::Show() {
     AnimatorScreen::Show();
     Scheduler::Instance()->CallMethodWithDelay(
-        this, [] { SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::POPUP_LEVEL_COMPLETE); }, levelCompleteSoundDelay);
+        this, [] { SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::POPUP_LEVEL_COMPLETE); },
+        levelCompleteSoundDelay);
     soundGuid = SoundManager::Instance()->PlaySound(AudioKeys::Music::MUSIC_LOOP_POPUP_WAITING, 1.0f, true);
 }
 
 void ResultScreen::RefreshVisual() {
     const ILevelEnvironment& environment = *GameServices::Instance()->LevelEnvironment();
-    const ResultScreenState newState = ResultScreenStateExtension::DefineState(environment.Progress(), environment.Context());
+    const ResultScreenState newState =
+        ResultScreenStateExtension::DefineState(environment.Progress(), environment.Context());
     if (newState == state) return;
     if (currentBehaviour) currentBehaviour->Disable();
     state = newState;

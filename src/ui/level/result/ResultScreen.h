@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/base/Guid.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/level/result/ResultClaimSkinBehaviour.h"

@@ -1,8 +1,8 @@
 #include "ui/level/result/ResultScreenState.h"
 
-#include "foundation/diagnostics/CustomDebug.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/SkinProposalStatistic.h"
+#include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"

@@ -1,13 +1,13 @@
 #include "ui/level/result/ShooterPortrait.h"
 
-#include "engine/base/Fields.h"
-#include "engine/skeleton/SkeletonGraphic.h"
+#include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
-#include "core/player/PlayerData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/statistics/SkinProposalStatistic.h"
+#include "engine/base/Fields.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 

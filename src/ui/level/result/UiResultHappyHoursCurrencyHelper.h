@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string>
+
+#include "core/animation/NumberAnimation.h"
 #include "core/lifecycle/IDeinitializable.h"
 #include "engine/base/Object.h"
 #include "ui/level/result/ResultCurrencyData.h"
-#include "core/animation/NumberAnimation.h"
 
 namespace Inkvale {
 
