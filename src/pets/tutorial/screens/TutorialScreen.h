@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/OrderedMap.h"
 #include "core/tutorial/ITutorialScreen.h"
+#include "engine/base/OrderedMap.h"
 #include "presentation/screens/AnimatorScreen.h"
 
 namespace Inkvale {

@@ -41,7 +41,7 @@ void ResultLoseBehaviour::Enable() {
     try {
         ShowChoices();
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Log::Error("{}", error.what());
     }
 }
 
