@@ -41,8 +41,6 @@ public:
         float width = 0;
     };
 
-    PhysicalLevelObject();
-
     void Fields(FieldVisitor& visit) override;
     void CheckContent() override;
     void CheckData(const LevelObjectData& data) const override;
@@ -95,6 +93,7 @@ protected:
     void DisableComponents() override;
 
 private:
+    void AddCommonComponents();
     void ShowSprite(int spriteIndex);
     void RunPendingJointsRefresh();
 
@@ -103,13 +102,13 @@ private:
     Ref<CollisionNotifier> collisionNotifier;
     Ref<PhysicalLevelObjectData> physicalData;
     std::vector<std::shared_ptr<PhysicalLevelObjectComponent>> components;
-    std::vector<std::shared_ptr<PhysicalLevelObjectComponent>> componentsToAddOnStart;
 
     std::shared_ptr<JointsHandler> jointsHandler;
     std::shared_ptr<SchedulerTask> refreshJointsTask;
     std::shared_ptr<PreviousFrameRigidbody2D> previousFrameRigidbody2D;
     std::optional<SerializableData> loadedData;
     float strength = 0;
+    bool hasCommonComponents = false;
     bool isDestructionBegun = false;
     bool isLinkedObjectsPart = false;
     bool isOutOfZone = false;

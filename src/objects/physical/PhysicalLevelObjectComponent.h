@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "levels/model/LevelObjectComponent.h"
 
 namespace Inkvale {

@@ -4,13 +4,13 @@
 
 namespace Inkvale {
 
-class ArcAimSettings;
 class LevelTarget;
 class LevelTargetLimb;
 class PhysicalLevelObject;
 class PreviousFrameRigidbody2D;
 class Projectile;
 class Rigidbody2D;
+struct ArcAimSettings;
 
 /// The formulas that turn the motion of colliding things into an impulse or a damage. A sampled body counts with its
 /// velocity before the contact; a limb counts with the present velocities of its parts, summed.

@@ -6,12 +6,12 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {
 
 class Collider2D;
 class CollisionNotifier;
-class EffectHandler;
 class ITeleportable;
 class SceneObject;
 
@@ -46,7 +46,7 @@ private:
 
     Ref<CollisionNotifier> collisionNotifier;
     float portalFxWidth = 0;
-    Ref<EffectHandler> idleEffectHandler;
+    HeldEffect idleEffectHandler;
     Type currentType = Type::None;
 };
 

@@ -7,10 +7,10 @@
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "objects/physical/PhysicalLevelObject.h"
+#include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {
 
-class EffectHandler;
 class LevelObject;
 struct LevelObjectData;
 
@@ -28,7 +28,7 @@ public:
     /// Set only on spikes that belong to a wall.
     const std::optional<Color>& GetColor() const { return color; }
     /// Plays the effect on every tile; the caller returns them to their pool.
-    std::vector<Ref<EffectHandler>> PlayFx(const std::string& fxKey);
+    std::vector<HeldEffect> PlayFx(const std::string& fxKey);
 
     float Width() const;
     int TileCount() const;
