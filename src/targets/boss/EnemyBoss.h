@@ -8,6 +8,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/base/Event.h"
+#include "presentation/effects/players/IdleEffect.h"
 #include "targets/boss/AttackedBossSerializableData.h"
 #include "targets/boss/EnemyBossGeneric.h"
 #include "targets/boss/rockets/RocketLaunchData.h"
@@ -69,6 +70,7 @@ private:
     void Arrive();
 
     Ref<Collider2D> mainPhysicsCollider;
+    std::vector<IdleEffect> idleEffects;
     std::vector<ShotBoneInfo> shotBonesInfo;
     std::vector<HitFxInfo> hitFxInfo;
     std::string destroyFxKey;

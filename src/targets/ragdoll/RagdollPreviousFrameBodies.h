@@ -6,6 +6,7 @@
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 namespace Inkvale {
 

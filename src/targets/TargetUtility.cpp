@@ -1,0 +1,37 @@
+#include "targets/TargetUtility.h"
+
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "presentation/effects/EffectHandler.h"
+#include "presentation/effects/EffectManager.h"
+
+namespace Inkvale {
+
+bool TargetUtility::IsBloodEnabled() {
+    return GameServices::Instance()->PlayerStatisticService()->PlayerData()->IsBloodEnabled();
+}
+
+const LevelContext& TargetUtility::LoadedLevel() {
+    return *GameServices::Instance()->LevelEnvironment()->Context();
+}
+
+bool TargetUtility::IsAimingLevel() {
+    const Ref<LevelContext> context = GameServices::Instance()->LevelEnvironment()->Context();
+    return context && GameModeExtension::IsBoltreachLiveOps(context->mode);
+}
+
+Ref<EffectHandler> TargetUtility::PlayEffect(std::string_view key, Vector3 position, Quaternion rotation,
+                                             Transform* parent) {
+    return EffectManager::Instance()->PlaySystemOnce(key, position, rotation, parent, TransformMode::World,
+                                                     MonitorEffectType::LevelUnload);
+}
+
+Ref<EffectHandler> TargetUtility::PlayEffectAt(std::string_view key, const Transform* place, Transform* parent) {
+    return PlayEffect(key, place->Position(), place->Rotation(), parent);
+}
+
+}  // namespace Inkvale
