@@ -3,6 +3,7 @@
 #include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
+#include "gameflow/proposal/RegisterProposalTypes.h"
 #include "levels/RegisterLevelsTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
@@ -14,6 +15,7 @@ void RegisterTypes() {
     RegisterFoundationTypes();
     RegisterUiKitTypes();
     RegisterCoreTypes();
+    RegisterProposalTypes();
     RegisterLevelsTypes();
     RegisterPresentationTypes();
 }

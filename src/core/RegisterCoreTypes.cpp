@@ -1,8 +1,11 @@
 #include "core/RegisterCoreTypes.h"
 
+#include "core/content/Content.h"
+#include "core/content/ContentStorage.h"
 #include "core/input/DraggableObject.h"
 #include "core/input/IngameTouchMonitor.h"
 #include "core/input/ScrollLocker.h"
+#include "core/input/TouchManager.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/screen/BannerHelper.h"
 #include "core/screen/BannerMover.h"
@@ -16,9 +19,12 @@
 #include "core/settings/ShooterSettings.h"
 #include "core/skeleton/AllSkeletonSkinsLogger.h"
 #include "core/skeleton/CustomBoneFollower.h"
+#include "core/startup/ApplicationManager.h"
+#include "core/startup/GameManager.h"
 #include "core/tutorial/TutorialSettings.h"
 #include "core/vibration/VibrationSettings.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/scene/AppLifecycle.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsFxsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
@@ -27,6 +33,8 @@
 namespace Inkvale {
 
 void RegisterCoreTypes() {
+    AppLifecycle::OnBeforeFirstScene.Add(&BehaviourLifecycle::Initialize);
+
     TypeRegistry::Add<BehaviourLifecycle>("BehaviourLifecycle");
     TypeRegistry::Add<DraggableObject>("DraggableObject");
     TypeRegistry::Add<IngameTouchMonitor>("IngameTouchMonitor");
@@ -39,6 +47,11 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<CustomBoneFollower>("CustomBoneFollower");
     TypeRegistry::Add<TutorialSettings>("TutorialSettings");
     TypeRegistry::Add<VibrationSettings>("VibrationSettings");
+    TypeRegistry::Add<Content>("Content");
+    TypeRegistry::Add<ContentStorage>("ContentStorage");
+    TypeRegistry::Add<TouchManager>("TouchManager");
+    TypeRegistry::Add<ApplicationManager>("ApplicationManager");
+    TypeRegistry::Add<GameManager>("GameManager");
     TypeRegistry::Add<IngameData>("IngameData");
     TypeRegistry::Add<GameModesInfo>("GameModesInfo");
     TypeRegistry::Add<ShooterSettings>("ShooterSettings");

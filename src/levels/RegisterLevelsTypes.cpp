@@ -1,10 +1,24 @@
 #include "levels/RegisterLevelsTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/camera/CameraShakeSettings.h"
+#include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "levels/model/BackgroundVisualObject.h"
 #include "levels/model/LevelPortalsController.h"
+#include "levels/order/LevelsOrder.h"
+#include "levels/perfects/PerfectsSettings.h"
 #include "levels/physics/Rigidbody2DInfo.h"
+#include "levels/settings/ColorProfilesSettings.h"
+#include "levels/settings/CommonBackgroundsSettings.h"
+#include "levels/settings/CommonLevelSettings.h"
+#include "levels/settings/CommonLevelTargetSettings.h"
+#include "levels/settings/LevelWinMotionSettings.h"
+#include "levels/settings/SkipAnimationSettings.h"
+#include "targets/boss/BossLevelSettings.h"
 
 namespace Inkvale {
 
@@ -13,6 +27,21 @@ void RegisterLevelsTypes() {
     TypeRegistry::Add<CollisionNotifier>("CollisionNotifier");
     TypeRegistry::Add<LevelPortalsController>("LevelPortalsController");
     TypeRegistry::Add<Rigidbody2DInfo>("Rigidbody2DInfo");
+
+    TypeRegistry::Add<BackgroundVisualObject>("BackgroundVisualObject");
+    TypeRegistry::Add<CameraShakeSettings>("CameraShakeSettings");
+    TypeRegistry::Add<ColorProfilesSettings>("ColorProfilesSettings");
+    TypeRegistry::Add<CommonBackgroundsSettings>("CommonBackgroundsSettings");
+    TypeRegistry::Add<CommonLevelSettings>("CommonLevelSettings");
+    TypeRegistry::Add<CommonLevelTargetSettings>("CommonLevelTargetSettings");
+    TypeRegistry::Add<IngameCamera>("IngameCamera");
+    TypeRegistry::Add<Level>("Level");
+    TypeRegistry::Add<LevelsManager>("LevelsManager");
+    TypeRegistry::Add<LevelsOrder>("LevelsOrder");
+    TypeRegistry::Add<LevelWinMotionSettings>("LevelWinMotionSettings");
+    TypeRegistry::Add<PerfectsSettings>("PerfectsSettings");
+    TypeRegistry::Add<SkipAnimationSettings>("SkipAnimationSettings");
+    TypeRegistry::Add<BossLevelSettings>("BossLevelSettings");
 }
 
 }  // namespace Inkvale

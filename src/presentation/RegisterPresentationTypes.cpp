@@ -13,6 +13,7 @@
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/players/EffectsCreator.h"
 #include "presentation/effects/players/ResultPetCompleteFx.h"
+#include "presentation/hud/UiHudTop.h"
 #include "presentation/notifications/DemoNotificationController.h"
 #include "presentation/notifications/EngineNotificationSettings.h"
 #include "presentation/notifications/NotificationManager.h"
@@ -20,15 +21,20 @@
 #include "presentation/pool/PoolManager.h"
 #include "presentation/pool/PoolManagerComponentLifeTime.h"
 #include "presentation/pool/PoolManagerComponentSorter.h"
+#include "presentation/screens/OkayScreen.h"
+#include "presentation/screens/UiScreenManager.h"
 #include "presentation/scrolling/RubberScrollRect.h"
 #include "presentation/sound/ButtonSound.h"
 #include "presentation/sound/SoundConfig.h"
 #include "presentation/sound/SoundConfigsContainer.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundService.h"
+#include "presentation/video/RewardedVideoButton.h"
+#include "presentation/video/RewardedVideoButtonIngame.h"
 #include "presentation/views/HideState.h"
 #include "presentation/views/ShowState.h"
 #include "presentation/views/TransitionView.h"
+#include "presentation/views/UiCamera.h"
 #include "presentation/views/ViewManager.h"
 #include "presentation/widgets/AnimatedButton.h"
 #include "presentation/widgets/BlendImage.h"
@@ -62,10 +68,16 @@ void RegisterPresentationTypes() {
     TypeRegistry::Add<HideState>("HideState");
     TypeRegistry::Add<ShowState>("ShowState");
     TypeRegistry::Add<TransitionView>("TransitionView");
+    TypeRegistry::Add<UiCamera>("UiCamera");
     TypeRegistry::Add<ViewManager>("ViewManager");
+    TypeRegistry::Add<Ui::UiScreenManager>("Ui.UiScreenManager");
+    TypeRegistry::Add<OkayScreen>("OkayScreen");
     TypeRegistry::Add<DialogPopupSettings>("DialogPopupSettings");
 
+    TypeRegistry::Add<UiHudTop>("UiHudTop");
     TypeRegistry::Add<BonusLevelSettings>("BonusLevelSettings");
+    TypeRegistry::Add<RewardedVideoButton>("RewardedVideoButton");
+    TypeRegistry::Add<RewardedVideoButtonIngame>("RewardedVideoButtonIngame");
 
     TypeRegistry::Add<AnimatedButton>("AnimatedButton");
     TypeRegistry::Add<BlendImage>("BlendImage");

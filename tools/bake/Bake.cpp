@@ -5,6 +5,7 @@
 #include "bake/audio/AudioStep.h"
 #include "bake/documents/DocumentStep.h"
 #include "bake/documents/GuidStep.h"
+#include "bake/levels/LevelStep.h"
 #include "bake/text/FontStep.h"
 #include "bake/text/TermStep.h"
 
@@ -15,13 +16,14 @@ using Step = void (*)(BakeContext&);
 
 /// These write the assets. None may depend on another's outputs.
 const std::vector<Step> Steps = {
-    BakeArt, BakeAudio, BakeDocuments, BakeFonts, BakeShippedFiles, BakeTerms,
+    BakeArt, BakeAudio, BakeDocuments, BakeFonts, BakeLevels, BakeShippedFiles, BakeTerms,
 };
 
 /// These read the finished assets, and run only when every step has succeeded.
 const std::vector<Step> Checks = {
     BakeGuidMap,
     CheckDocuments,
+    CheckLevels,
 };
 
 void Run(const std::vector<Step>& steps, BakeContext& context) {

@@ -1,6 +1,7 @@
 #include "core/services/GameServices.h"
 
 #include "core/abtest/AbTestService.h"
+#include "core/analytics/AnalyticTracker.h"
 #include "core/services/ApplicationVersionService.h"
 #include "core/services/BackgroundService.h"
 #include "core/services/MemoryWarningService.h"
@@ -17,6 +18,8 @@
 #include "levels/controllers/LevelControllerService.h"
 #include "levels/environment/LevelEnvironment.h"
 #include "levels/environment/LevelGraphicService.h"
+#include "levels/order/LevelOrderService.h"
+#include "levels/order/LevelsOrder.h"
 
 namespace Inkvale {
 
@@ -53,9 +56,12 @@ GameServices::GameServices() {
     playerStatisticService = Make<Inkvale::PlayerStatisticService>(LevelEnvironment());
     levelControllerService = Make<Inkvale::LevelControllerService>(LevelEnvironment(), PlayerStatisticService());
     shopService = Make<Inkvale::ShopService>(PlayerStatisticService());
+    levelOrderService =
+        Make<Inkvale::LevelOrderService>(*IngameData::Settings().levelsOrder, AbTestService(), PetsService());
     proposalService = Make<Inkvale::ProposalService>(CommonStatisticService(), AbTestService(), LevelEnvironment(),
                                                      RateUsService(), ShopService());
     proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
+    analyticTracker = Make<Inkvale::AnalyticTracker>(LevelEnvironment(), Time());
 }
 
 GameServices::~GameServices() = default;

@@ -3,7 +3,9 @@
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "foundation/contracts/IAdvertisingManager.h"
 #include "foundation/scheduling/Scheduler.h"
+#include "foundation/services/Services.h"
 #include "levels/LevelsManager.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/UiScreenManager.h"
@@ -11,7 +13,9 @@
 namespace Inkvale {
 
 void FinisherSteps::ShowInterstitial(std::string_view placement, Callback<> next) {
-    next();
+    IAdvertisingManager* ads = Services::AdvertisingManager();
+    if (ads == nullptr) return next();
+    ads->TryShowAdByModule(AdModule::Interstitial, placement, next);
 }
 
 void FinisherSteps::BeforeResult(Callback<> next) {

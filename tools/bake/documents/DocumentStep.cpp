@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view FileSuffix = ".json";
 constexpr std::string_view TableSuffix = ".table.json";
-constexpr std::array FoldersOfOtherSteps{"art/", "music/", "sounds/", "texts/"};
+constexpr std::array FoldersOfOtherSteps{"art/", "levels/", "music/", "sounds/", "texts/"};
 
 struct AuthoredDocument {
     std::string source;

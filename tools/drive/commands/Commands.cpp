@@ -7,7 +7,7 @@ namespace Inkvale {
 namespace {
 
 void RefuseWhatNeedsTheGame(Driver& driver) {
-    for (const char* name : {"solve", "level", "levels", "advance"}) {
+    for (const char* name : {"advance"}) {
         driver.Add(name, [name](Words&) -> Json {
             throw std::runtime_error(
                 fmt::format("\"{}\" needs a part of the game that this build does not have", name));
@@ -31,6 +31,8 @@ void AddCommands(Driver& driver) {
     AddTimeCommands(driver);
     AddTouchCommands(driver);
     AddStateCommand(driver);
+    AddScreenCommands(driver);
+    AddLevelCommands(driver);
     AddRecordCommands(driver);
     AddExpectCommand(driver);
     AddShotCommand(driver);

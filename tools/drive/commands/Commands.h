@@ -12,6 +12,7 @@ void AddTimeCommands(Driver& driver);
 void AddTouchCommands(Driver& driver);
 void AddStateCommand(Driver& driver);
 void AddScreenCommands(Driver& driver);
+void AddLevelCommands(Driver& driver);
 void AddRecordCommands(Driver& driver);
 void AddExpectCommand(Driver& driver);
 void AddShotCommand(Driver& driver);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "levels/data/LevelSolution.h"
+
+namespace Inkvale {
+
+class Driver;
+class LevelWatcher;
+
+/// Plays the stored solution of the loaded level with the driver's finger.
+class LevelSolver {
+public:
+    LevelSolver(Driver& driver, const LevelWatcher& watcher);
+
+    /// Each point is moved by up to `jitter` units. Returns as soon as the level is won, and raises if it is not.
+    void Solve(float jitter);
+    /// Gets past a mode's tutorial on the way.
+    void WaitForPlay();
+
+private:
+    void Play(const LevelSolution::Step& step, float jitter);
+
+    Driver& driver;
+    const LevelWatcher& watcher;
+    /// Its own, so that an unsteady finger does not change the game's luck.
+    RandomGenerator random;
+};
+
+}  // namespace Inkvale

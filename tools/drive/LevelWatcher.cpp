@@ -1,0 +1,48 @@
+#include "drive/LevelWatcher.h"
+
+#include "core/input/TouchManager.h"
+#include "drive/Driver.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "uikit/managers/UiScreenManager.h"
+
+namespace Inkvale {
+
+LevelState LevelWatcher::CurrentState() {
+    const Ref<LevelsManager> levels = LevelsManager::InstanceIfExist();
+    return levels ? levels->GetLevel()->CurrentState() : LevelState::None;
+}
+
+bool LevelWatcher::TakesTouches() {
+    const LevelState state = CurrentState();
+    return (state == LevelState::Playing || state == LevelState::FriendlyDeath) &&
+           TouchManager::Instance()->IsEnabled() && Ui::UiScreenManager::IsTouchable();
+}
+
+LevelWatcher::LevelWatcher(Driver& driver) : driver(driver) {
+    Level::OnLevelStateChanged.Add(this, &LevelWatcher::Level_OnLevelStateChanged);
+    LevelProgressObserver::OnLevelStateChanged.Add(this, &LevelWatcher::Progress_OnResult);
+    driver.OnFrame.Add(this, [this] { enteredThisFrame = LevelState::None; });
+}
+
+void LevelWatcher::WaitForState(LevelState state) {
+    const auto passed = [&] { return std::ranges::find(fleetingStates, state); };
+    driver.WaitUntil([&] { return passed() != fleetingStates.end() || CurrentState() == state; },
+                     fmt::format("the level did not reach {}", state));
+    fleetingStates.erase(fleetingStates.begin(), passed() == fleetingStates.end() ? passed() : passed() + 1);
+}
+
+void LevelWatcher::Level_OnLevelStateChanged(LevelState state) {
+    const LevelState left = std::exchange(enteredThisFrame, state);
+    if (left != LevelState::None) fleetingStates.push_back(left);
+    if (state == LevelState::Initialized) isWinCounted = false;
+    if (state == LevelState::AllTargetsHitted && !std::exchange(isWinCounted, true)) ++wins;
+}
+
+void LevelWatcher::Progress_OnResult(LevelResult result) {
+    if (result == LevelResult::Lose) ++losses;
+    if (result == LevelResult::Complete && !std::exchange(isWinCounted, true)) ++wins;
+}
+
+}  // namespace Inkvale

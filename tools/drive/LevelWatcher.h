@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "levels/LevelState.h"
+
+namespace Inkvale {
+
+class Driver;
+
+/// Follows the level's states for the driver, also those that last no frame.
+class LevelWatcher final : public Object {
+public:
+    /// None before the game has started.
+    static LevelState CurrentState();
+    /// Whether a touch would reach the level now.
+    static bool TakesTouches();
+
+    explicit LevelWatcher(Driver& driver);
+
+    /// Returns at once for a state that came and went within one frame since the last call.
+    void WaitForState(LevelState state);
+    void ForgetPastStates() { fleetingStates.clear(); }
+    /// How many levels have been won, and lost, so far.
+    int Wins() const { return wins; }
+    int Losses() const { return losses; }
+
+private:
+    void Level_OnLevelStateChanged(LevelState state);
+    void Progress_OnResult(LevelResult result);
+
+    Driver& driver;
+    std::vector<LevelState> fleetingStates;
+    /// None until the state changes in this frame.
+    LevelState enteredThisFrame = LevelState::None;
+    bool isWinCounted = false;
+    int wins = 0;
+    int losses = 0;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,130 @@
+#include "core/services/GameServices.h"
+#include "drive/Driver.h"
+#include "drive/LevelSolver.h"
+#include "drive/LevelWatcher.h"
+#include "drive/commands/Commands.h"
+#include "engine/base/Fields.h"
+#include "engine/ui/events/EventSystem.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelProjectileController.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "levels/data/LevelHeader.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/repository/IHeaderLoader.h"
+#include "levels/repository/LevelsContainer.h"
+#include "shooting/projectiles/Projectile.h"
+#include "shooting/shooter/Shooter.h"
+#include "uikit/managers/UiScreenManager.h"
+
+namespace Inkvale {
+namespace {
+
+template <DescribedEnum T>
+T Parse(const std::string& name) {
+    if (const std::optional<T> value = ParseEnum<T>(name)) return *value;
+    throw std::invalid_argument(fmt::format("\"{}\" is no {}", name, DescribeEnum(T{}).Name()));
+}
+
+Json Placed(Json json, Vector2 position) {
+    json["x"] = position.x;
+    json["y"] = position.y;
+    return json;
+}
+
+Json DescribeLevel() {
+    if (LevelWatcher::CurrentState() == LevelState::None || !GameServices::Instance()->LevelEnvironment()->Context())
+        return {};
+    const Level& level = *LevelsManager::Instance()->GetLevel();
+    const ILevelControllerService& controllers = *GameServices::Instance()->LevelControllerService();
+
+    Json targets = Json::MakeArray();
+    for (const LevelTarget* target : controllers.Target()->GetTargets()) {
+        const ShooterColorType color = target->IsColorsDataLoaded() ? target->ColorType() : ShooterColorType::None;
+        targets.Push(
+            Placed(Json::MakeObject(
+                       {{"type", EnumName(target->Type())}, {"color", EnumName(color)}, {"hit", target->IsHitted()}}),
+                   target->FocusPostion()));
+    }
+    Json projectiles = Json::MakeArray();
+    for (const Projectile* projectile : controllers.Projectile()->ActiveProjectiles()) {
+        if (projectile != nullptr) projectiles.Push(Placed({}, projectile->transform->Position()));
+    }
+    const std::vector<Ref<Shooter>>& shooters = controllers.Target()->GetShooters();
+    return Json::MakeObject({{"title", level.HeaderLoader()->LoadedHeader()->title},
+                             {"state", EnumName(level.CurrentState())},
+                             {"targets", targets},
+                             {"projectiles", projectiles},
+                             {"ammo", shooters.empty() ? 0 : shooters.front()->ProjectilesCount()}});
+}
+
+Json ListLevels() {
+    Json levels = Json::MakeArray();
+    for (const GameMode mode : EnumValues<GameMode>()) {
+        if (!GameModeExtension::IsPlayable(mode)) continue;
+        for (const LevelHeader* header : LevelsContainer::GetHeaders(mode)) {
+            if (header->isDisabled) continue;
+            levels.Push(Json::MakeObject(
+                {{"mode", EnumName(mode)}, {"title", header->title}, {"type", EnumName(header->levelType)}}));
+        }
+    }
+    return Json::MakeObject({{"levels", levels}});
+}
+
+/// No transition or screen is moving, and no finisher is between two of its steps.
+bool IsSettled() {
+    const LevelState state = LevelWatcher::CurrentState();
+    if (state == LevelState::None || !EventSystem::Current()) return false;
+    const std::vector<Ref<AnimatorScreen>>& screens = Ui::UiScreenManager::Instance()->ActiveScreens();
+    if (!std::ranges::all_of(screens, [](const AnimatorScreen* screen) { return screen->IsShown(); })) return false;
+    return state != LevelState::EndPlaying || Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::Result);
+}
+
+void PlayLevel(Driver& driver, GameMode mode, const std::string& title) {
+    driver.WaitUntil(IsSettled, "the game did not come to rest");
+    if (LevelsContainer::GetHeader(mode, title) == nullptr)
+        throw std::invalid_argument(fmt::format("{} has no level \"{}\"", mode, title));
+
+    const Ref<LevelsManager> levels = LevelsManager::Instance();
+    levels->UnloadLevel();
+    Ui::UiScreenManager::Instance()->HideAll(true);
+    const auto start = FrameStats::Clock::now();
+    levels->LoadLevelByTitle(mode, title);
+    driver.stats.AddLevelLoad(start);
+    levels->PlayLevel();
+}
+
+void AddStrokeStarts(bool& takesStrokes, std::vector<Vector2>& starts) {
+    takesStrokes = LevelWatcher::TakesTouches();
+    if (!takesStrokes) return;
+    for (const Shooter* shooter : GameServices::Instance()->LevelControllerService()->Target()->GetShooters()) {
+        starts.push_back(Finger::FromWorld(shooter->CenterPosition()));
+    }
+}
+
+}  // namespace
+
+void AddLevelCommands(Driver& driver) {
+    const auto watcher = Make<LevelWatcher>(driver);
+    const auto solver = std::make_shared<LevelSolver>(driver, *watcher);
+    driver.OnState.Add(&driver, [](Json& state) { state["level"] = DescribeLevel(); });
+    driver.OnAskStrokeStarts.Add(AddStrokeStarts);
+
+    driver.Add("levels", [](Words&) { return ListLevels(); });
+    driver.Add("level", [&driver, watcher, solver](Words& words) {
+        const auto mode = Parse<GameMode>(words.Word());
+        PlayLevel(driver, mode, words.Word());
+        solver->WaitForPlay();
+        watcher->ForgetPastStates();
+        return Json();
+    });
+    driver.Add("solve", [watcher, solver](Words& words) {
+        solver->Solve(words.AtEnd() ? 0.0f : static_cast<float>(words.Number()));
+        return Json();
+    });
+    driver.AddWait("state", [watcher](const std::string& name) { watcher->WaitForState(Parse<LevelState>(name)); });
+}
+
+}  // namespace Inkvale
