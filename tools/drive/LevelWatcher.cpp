@@ -5,7 +5,7 @@
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "uikit/managers/UiScreenManager.h"
+#include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
 

@@ -12,7 +12,7 @@
 
 namespace Inkvale {
 
-void FinisherSteps::ShowInterstitial(std::string_view placement, Callback<> next) {
+void FinisherSteps::ShowInterstitial(const std::string& placement, Callback<> next) {
     IAdvertisingManager* ads = Services::AdvertisingManager();
     if (ads == nullptr) return next();
     ads->TryShowAdByModule(AdModule::Interstitial, placement, next);

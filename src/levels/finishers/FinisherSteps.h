@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "core/enums/GameMode.h"
 #include "engine/base/Callback.h"
@@ -11,7 +11,7 @@ namespace Inkvale {
 namespace FinisherSteps {
 
 /// Calls back whether or not an advertisement was shown.
-void ShowInterstitial(std::string_view placement, Callback<> next);
+void ShowInterstitial(const std::string& placement, Callback<> next);
 /// The interstitial that precedes a result, and a frame's pause after it.
 void BeforeResult(Callback<> next);
 

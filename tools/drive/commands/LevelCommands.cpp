@@ -15,9 +15,9 @@
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/repository/IHeaderLoader.h"
 #include "levels/repository/LevelsContainer.h"
+#include "presentation/screens/UiScreenManager.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/shooter/Shooter.h"
-#include "uikit/managers/UiScreenManager.h"
 
 namespace Inkvale {
 namespace {
