@@ -6,6 +6,7 @@
 #include "gameflow/proposal/RegisterProposalTypes.h"
 #include "levels/RegisterLevelsTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
+#include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {
@@ -17,6 +18,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterProposalTypes();
     RegisterLevelsTypes();
+    RegisterProjectileTypes();
     RegisterPresentationTypes();
 }
 

@@ -2,7 +2,7 @@
 
 namespace Inkvale {
 
-/// Makes the kinds of projectile known to content.
+/// Makes the kinds of projectile, the laser and their settings known to content.
 void RegisterProjectileTypes();
 
 }  // namespace Inkvale

@@ -1,0 +1,74 @@
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "drive/Driver.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+
+namespace Inkvale {
+namespace {
+
+constexpr auto title = "test_crowd";
+
+/// The whole game, playing a busy level.
+class CrowdedGame final : public Object {
+public:
+    CrowdedGame() {
+        driver.Start();
+        Run(fmt::format("level Draw {}", title));
+        Level::OnLevelStateChanged.Add(this, &CrowdedGame::Level_OnLevelStateChanged);
+    }
+    ~CrowdedGame() override { driver.Quit(); }
+
+    void Run(std::string_view command) {
+        const Json answer = driver.Execute(command).value();
+        if (const Json* error = answer.Find("error")) throw std::runtime_error(error->AsString());
+    }
+
+    std::chrono::duration<double> lastReset{};
+
+private:
+    void Level_OnLevelStateChanged(LevelState state) {
+        const auto now = std::chrono::steady_clock::now();
+        if (previousState == LevelState::ReturnToInitial) lastReset = now - previousChange;
+        previousState = state;
+        previousChange = now;
+    }
+
+    Driver driver{DriveOptions{}};
+    LevelState previousState = LevelState::None;
+    std::chrono::steady_clock::time_point previousChange;
+};
+
+/// With warm pools; it is to stay under 16 ms.
+void LevelLoad(benchmark::State& state) {
+    CrowdedGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LevelsManager::Instance()->UnloadLevel();
+        game.Run("wait 0.05");
+        state.ResumeTiming();
+        LevelsManager::Instance()->LoadLevelByTitle(GameMode::Draw, title);
+    }
+}
+BENCHMARK(LevelLoad)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// The reset before a stroke, when the one before has felled an enemy and broken a crate; it is to stay under 4 ms.
+void ResetBeforeStroke(benchmark::State& state) {
+    CrowdedGame game;
+    const auto stroke = [&game] {
+        game.Run("draw -40 -71 -15 -70 10 -72 22 -76");
+        game.Run("wait 1");
+    };
+    stroke();
+    for (auto _ : state) {
+        stroke();
+        state.SetIterationTime(game.lastReset.count());
+    }
+}
+BENCHMARK(ResetBeforeStroke)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace Inkvale
