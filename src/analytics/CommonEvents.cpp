@@ -1,12 +1,12 @@
 #include "analytics/CommonEvents.h"
 
 #include <cctype>
-#include <sstream>
 
 #include "engine/base/ClassWide.h"
 #include "engine/base/Fields.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/reachability/ReachabilityHandler.h"
+#include "foundation/text/StringExtension.h"
 #include "platform/IMobileAnalytics.h"
 #include "platform/Platform.h"
 
@@ -24,9 +24,7 @@ struct Memory {
 };
 
 std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
+    return StringExtension::ToLowerCase(std::string(text));
 }
 
 void Append(EventParameters& parameters, const EventParameters& further) {
@@ -52,16 +50,6 @@ EventParameters LevelParameters(const LevelEventInfo& level) {
             {"level_random", level.isRandom ? "1" : "0"},
             {"level_type", level.levelType},
             {"game_mode", level.gameMode}};
-}
-
-EventParameters StoredLevelStartParameters() {
-    EventParameters parameters;
-    std::istringstream text(CustomPreferenceStore::GetString(LevelStartParamsKey));
-    for (std::string entry; std::getline(text, entry, ';');) {
-        if (std::ranges::count(entry, '=') == 1)
-            parameters[entry.substr(0, entry.find('='))] = entry.substr(entry.find('=') + 1);
-    }
-    return parameters;
 }
 
 Json AdParameters(AdModule adModule, std::string_view placement, std::string_view result) {
@@ -109,9 +97,7 @@ void CommonEvents::SendStageFinish(const EventParameters& parameters) {
 
 EventParameters CommonEvents::GetLevelStartParameters(const LevelEventInfo& level) {
     const EventParameters parameters = LevelParameters(level);
-    std::string text;
-    for (const auto& [name, value] : parameters) text += fmt::format("{0}={1};", name, value);
-    CustomPreferenceStore::SetString(LevelStartParamsKey, text);
+    CustomPreferenceStore::SetString(LevelStartParamsKey, ParametersToText(parameters));
     ClassWide<Memory>().lastLevelStartParams = parameters;
     return parameters;
 }
@@ -129,6 +115,23 @@ void CommonEvents::ExpandLevelFinishToStageFinish(EventParameters& parameters, i
     Append(parameters, {{"stage_number", std::to_string(stageNumber + 1)},
                         {"stage_name", parameters.GetOr("level_name")},
                         {"stage_count", std::to_string(stageCount)}});
+}
+
+std::string CommonEvents::ParametersToText(const EventParameters& parameters) {
+    std::string text;
+    for (const auto& [name, value] : parameters) text += fmt::format("{0}={1};", name, value);
+    return text;
+}
+
+EventParameters CommonEvents::ParametersFromText(std::string_view text) {
+    EventParameters parameters;
+    for (const std::string_view entry : StringExtension::Split(text, ";")) {
+        const std::vector<std::string_view> parts = StringExtension::Split(entry, "=");
+        if (parts.size() != 2) continue;
+        if (parameters.Contains(parts[0])) return {};
+        parameters[std::string(parts[0])] = parts[1];
+    }
+    return parameters;
 }
 
 void CommonEvents::SendSkinUnlock(std::string_view skinType, std::string_view skinName, std::string_view unlockType) {
@@ -159,7 +162,8 @@ void CommonEvents::SendVideoAdsStarted(AdModule adModule, std::string_view place
 
 void CommonEvents::SendVideoAdsWatched(AdModule adModule, AdActionResultType result) {
     Memory& memory = ClassWide<Memory>();
-    if (!memory.lastLevelStartParams) memory.lastLevelStartParams = StoredLevelStartParameters();
+    if (!memory.lastLevelStartParams)
+        memory.lastLevelStartParams = ParametersFromText(CustomPreferenceStore::GetString(LevelStartParamsKey));
     Json parameters =
         AdParameters(adModule, memory.lastPlacements[adModule], AdActionResultTypeToAnalyticsForWatchedEvent(result));
     for (const auto& [name, value] : *memory.lastLevelStartParams) parameters[name] = value;

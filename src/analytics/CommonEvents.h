@@ -30,6 +30,8 @@ struct LevelEventOutcome {
 /// Stages are given by their index, and sent counting from 1.
 class CommonEvents {
 public:
+    enum class LevelResult { Complete = 0, Fail = 1, Exit = 2, Reload = 3, Skip = 4 };
+
     static void SendLevelStart(const LevelEventInfo& level, const EventParameters& optionalParameters = {});
     static void SendSubLevelStart(const LevelEventInfo& level, int stageNumber, int stageCount,
                                   const EventParameters& optionalParameters = {});
@@ -44,6 +46,10 @@ public:
     static EventParameters GetLevelStartParameters(const LevelEventInfo& level);
     static EventParameters GetLevelFinishParameters(const LevelEventInfo& level, const LevelEventOutcome& outcome);
     static void ExpandLevelFinishToStageFinish(EventParameters& parameters, int stageNumber, int stageCount);
+
+    /// The stored form, "name=value;" for each. Reading skips a broken entry, and gives none when a name repeats.
+    static std::string ParametersToText(const EventParameters& parameters);
+    static EventParameters ParametersFromText(std::string_view text);
 
     static void SendSkinUnlock(std::string_view skinType, std::string_view skinName, std::string_view unlockType);
     static void SendRateUs(std::string_view rateResult);

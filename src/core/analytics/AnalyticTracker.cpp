@@ -20,6 +20,8 @@ namespace Inkvale {
 namespace {
 
 constexpr std::string_view IsNeedToSendKey = "IsNeedToSendEventOnStart";
+constexpr std::string_view StageFinishKey = "stage_finish_params";
+constexpr std::string_view LevelFinishKey = "level_finish_params";
 
 std::string LowerName(auto member) {
     return StringExtension::ToLowerCase(EnumName(member));
@@ -27,6 +29,10 @@ std::string LowerName(auto member) {
 
 const ICommonStatisticsService& Statistics() {
     return *GameServices::Instance()->CommonStatisticService();
+}
+
+EventParameters LoadSavedParams(std::string_view key) {
+    return CommonEvents::ParametersFromText(Platform::Preferences().GetString(key));
 }
 
 }  // namespace
@@ -39,70 +45,25 @@ std::string AnalyticTracker::LevelResultToAnalytics(LevelResult result) {
     }
 }
 
-void AnalyticTracker::SaveParams(std::string_view key, const Parameters& parameters) {
-    std::string text;
-    for (const auto& [name, value] : parameters) text += fmt::format("{}={};", name, value);
-    Platform::Preferences().SetString(key, text);
-}
-
-std::optional<AnalyticTracker::Parameters> AnalyticTracker::LoadSavedParams(std::string_view key) {
-    Parameters parameters;
-    const std::string text = Platform::Preferences().GetString(key);
-    for (const std::string_view entry : StringExtension::Split(text, ";")) {
-        const std::vector<std::string_view> parts = StringExtension::Split(entry, "=");
-        if (parts.size() != 2) continue;
-        if (parameters.Contains(parts[0])) return std::nullopt;
-        parameters[std::string(parts[0])] = parts[1];
-    }
-    return parameters.empty() ? std::nullopt : std::optional(parameters);
-}
-
 AnalyticTracker::AnalyticTracker(ILevelEnvironment* levelEnvironment, ITimeServices* timeService)
     : levelEnvironment(levelEnvironment), timeService(timeService) {
     Level::OnLevelStateChanged.Add(this, &AnalyticTracker::Level_OnLevelStateChanged);
     BehaviourLifecycle::OnPaused.Add(this, &AnalyticTracker::BehaviourLifecycle_OnPaused);
     if (BuildInfo::IsDebugBuild())
         BehaviourLifecycle::OnUpdate.Add(this, &AnalyticTracker::BehaviourLifecycle_OnUpdate);
+    if (IsNeedToSendEventOnStart()) SendSavedEvents();
 }
 
 bool AnalyticTracker::IsNeedToSendEventOnStart() const {
     return Platform::Preferences().GetInt(IsNeedToSendKey) != 0;
 }
 
-std::string AnalyticTracker::GetLevelName() const {
-    const GameMode mode = levelEnvironment->Context()->mode;
-    const std::string name =
-        mode == GameMode::Draw ? "level" : StringExtension::Replace(LowerName(mode), "boltreachlegacy", "");
-    return fmt::format("{}_{}", name, levelNumber);
-}
-
-AnalyticTracker::Parameters AnalyticTracker::GetLevelFinishParams(bool collectForSublevel) const {
-    const LevelContext& level = *levelEnvironment->Context();
-    const LevelResult result = levelEnvironment->Progress()->LevelResultState();
-    const int won = result == LevelResult::Complete || result == LevelResult::IngameSkip ? 1 : 0;
-    const int stagesDone = std::clamp(level.sublevelIndex + won, 0, level.sublevelsCount);
-    const int progress = collectForSublevel ? 100 * won : 100 * stagesDone / std::max(level.sublevelsCount, 1);
-    const int passes = LevelsOrderServiceSelector::Select(level.mode)->FindOverflowCount(level.mode, level.index);
-
-    Parameters parameters{
-        {"level_number", std::to_string(levelNumber)},
-        {"level_name", GetLevelName()},
-        {"level_count", std::to_string(Statistics().LevelsCount())},
-        {"level_diff", "normal"},
-        {"level_random", passes > 0 ? "1" : "0"},
-        {"level_type", LowerName(level.levelType)},
-        {"game_mode", LowerName(level.mode)},
-        {"result", LevelResultToAnalytics(result)},
-        {"time", std::to_string(timeService->LevelTimeInSeconds())},
-        {"progress", std::to_string(progress)},
-        {"continue", "0"},
-    };
-    if (collectForSublevel) {
-        parameters["stage_number"] = std::to_string(level.sublevelIndex + 1);
-        parameters["stage_name"] = GetLevelName();
-        parameters["stage_count"] = std::to_string(Statistics().MatchesCount());
-    }
-    return parameters;
+void AnalyticTracker::SendSavedEvents() {
+    if (const EventParameters stage = LoadSavedParams(StageFinishKey); !stage.empty())
+        CommonEvents::SendStageFinish(stage);
+    if (const EventParameters level = LoadSavedParams(LevelFinishKey); !level.empty())
+        CommonEvents::SendLevelFinish(level);
+    Platform::Preferences().SetInt(IsNeedToSendKey, 0);
 }
 
 const LevelContext* AnalyticTracker::PlayedLevel() const {
@@ -110,18 +71,66 @@ const LevelContext* AnalyticTracker::PlayedLevel() const {
     return context && !context->isSceneMode ? context : nullptr;
 }
 
+void AnalyticTracker::SendLevelStartEvent(const LevelContext& level) const {
+    if (!level.isSublevelContinued) CommonEvents::SendLevelStart(Describe(level));
+    CommonEvents::SendSubLevelStart(Describe(level), level.sublevelIndex, Statistics().MatchesCount());
+}
+
+void AnalyticTracker::SendLevelFinishEvent(const LevelContext& level) const {
+    CommonEvents::SendStageFinish(GetLevelFinishParams(level, true));
+    if (level.isEndOfLevel && levelEnvironment->Progress()->LevelResultState() != LevelResult::Reload) {
+        CommonEvents::SendLevelFinish(GetLevelFinishParams(level, false));
+    }
+}
+
+LevelEventInfo AnalyticTracker::Describe(const LevelContext& level) const {
+    const int passes = LevelsOrderServiceSelector::Select(level.mode)->FindOverflowCount(level.mode, level.index);
+    return {.levelNumber = levelNumber,
+            .levelName = GetLevelName(level),
+            .levelCount = Statistics().LevelsCount(),
+            .levelDiff = "normal",
+            .isRandom = passes > 0,
+            .levelType = LowerName(level.levelType),
+            .gameMode = LowerName(level.mode)};
+}
+
+std::string AnalyticTracker::GetLevelName(const LevelContext& level) const {
+    const std::string mode = StringExtension::Replace(LowerName(level.mode), "boltreachlegacy", "");
+    return fmt::format("{}_{}", level.mode == GameMode::Draw ? "level" : mode, levelNumber);
+}
+
+EventParameters AnalyticTracker::GetLevelFinishParams(const LevelContext& level, bool collectForSublevel) const {
+    const LevelResult result = levelEnvironment->Progress()->LevelResultState();
+    const int won = result == LevelResult::Complete || result == LevelResult::IngameSkip ? 1 : 0;
+    const int stagesDone = std::clamp(level.sublevelIndex + won, 0, level.sublevelsCount);
+    const int progress = collectForSublevel ? 100 * won : 100 * stagesDone / std::max(level.sublevelsCount, 1);
+
+    EventParameters parameters = CommonEvents::GetLevelFinishParameters(
+        Describe(level), {LevelResultToAnalytics(result), timeService->LevelTimeInSeconds(), progress});
+    if (collectForSublevel)
+        CommonEvents::ExpandLevelFinishToStageFinish(parameters, level.sublevelIndex, Statistics().MatchesCount());
+    return parameters;
+}
+
 void AnalyticTracker::Level_OnLevelStateChanged(LevelState state) {
     const LevelContext* level = PlayedLevel();
-    if (level && state == LevelState::Initialized) levelNumber = Statistics().GetLevelsFinishedCount(level->mode) + 1;
+    if (level == nullptr) return;
+    if (state == LevelState::Initialized) {
+        levelNumber = Statistics().GetLevelsFinishedCount(level->mode) + 1;
+        SendLevelStartEvent(*level);
+    } else if (state == LevelState::Finished) {
+        SendLevelFinishEvent(*level);
+    }
 }
 
 void AnalyticTracker::BehaviourLifecycle_OnPaused(bool isPaused) {
     if (isPaused) {
-        if (!PlayedLevel()) return;
+        const LevelContext* level = PlayedLevel();
+        if (level == nullptr) return;
         for (const std::string_view key : {StageFinishKey, LevelFinishKey}) {
-            Parameters parameters = GetLevelFinishParams(key == StageFinishKey);
+            EventParameters parameters = GetLevelFinishParams(*level, key == StageFinishKey);
             parameters["result"] = "game_closed";
-            SaveParams(key, parameters);
+            Platform::Preferences().SetString(key, CommonEvents::ParametersToText(parameters));
         }
     }
     Platform::Preferences().SetInt(IsNeedToSendKey, isPaused ? 1 : 0);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "analytics/CommonEvents.h"
 #include "core/analytics/IAnalyticTracker.h"
-#include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 
 namespace Inkvale {
@@ -16,30 +15,26 @@ class LevelContext;
 enum class LevelResult;
 enum class LevelState;
 
-/// Describes each level's start and finish for analytics. Going to the background in mid-level stores the finish events
-/// of an abandoned level, for the next start to send unless the player comes back.
+/// Sends the start and the finish of each level and sublevel to analytics. Going to the background in mid-level stores
+/// the finish events of an abandoned level, which the next start sends unless the player has come back.
 class AnalyticTracker final : public Object, public IAnalyticTracker {
 public:
-    using Parameters = OrderedMap<std::string, std::string>;
-
-    static constexpr std::string_view StageFinishKey = "stage_finish_params";
-    static constexpr std::string_view LevelFinishKey = "level_finish_params";
-
     static std::string LevelResultToAnalytics(LevelResult result);
-    static void SaveParams(std::string_view key, const Parameters& parameters);
-    /// Nothing when the stored text is empty or repeats a name.
-    static std::optional<Parameters> LoadSavedParams(std::string_view key);
 
     AnalyticTracker(ILevelEnvironment* levelEnvironment, ITimeServices* timeService);
 
     bool IsNeedToSendEventOnStart() const override;
-    /// Both need a loaded level.
-    std::string GetLevelName() const;
-    Parameters GetLevelFinishParams(bool collectForSublevel) const;
 
 private:
+    static void SendSavedEvents();
     /// Null for a backdrop scene, too.
     const LevelContext* PlayedLevel() const;
+    void SendLevelStartEvent(const LevelContext& level) const;
+    void SendLevelFinishEvent(const LevelContext& level) const;
+    LevelEventInfo Describe(const LevelContext& level) const;
+    std::string GetLevelName(const LevelContext& level) const;
+    EventParameters GetLevelFinishParams(const LevelContext& level, bool collectForSublevel) const;
+
     void Level_OnLevelStateChanged(LevelState state);
     void BehaviourLifecycle_OnPaused(bool isPaused);
     void BehaviourLifecycle_OnUpdate();

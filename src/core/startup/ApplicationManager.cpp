@@ -14,6 +14,7 @@
 #include "foundation/native/PnActivity.h"
 #include "platform/ISystemShell.h"
 #include "platform/Platform.h"
+#include "presentation/debug/DebugTool.h"
 #include "uikit/loader/LoaderScreen.h"
 
 namespace Inkvale {
@@ -71,6 +72,7 @@ void ApplicationManager::CreateManagers(const std::vector<Ref<SceneObject>>& tem
 
 void ApplicationManager::Awake() {
     SingletonBehaviour::Awake();
+    DebugTool::Instance().Enable();
     sceneObject->isPersistent = true;
     Input::SetMultiTouchEnabled(false);
     TimeUtility::Initialize();

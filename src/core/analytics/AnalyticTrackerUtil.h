@@ -1,0 +1,21 @@
+#pragma once
+
+#include "analytics/CommonEvents.h"
+#include "levels/LevelResult.h"
+
+namespace Inkvale::AnalyticTrackerUtil {
+
+/// The kind of result that analytics knows a level's result as.
+constexpr CommonEvents::LevelResult ConvertForAnalytic(LevelResult levelResult) {
+    using Kind = CommonEvents::LevelResult;
+    switch (levelResult) {
+        case LevelResult::Lose: return Kind::Fail;
+        case LevelResult::Leave: return Kind::Exit;
+        case LevelResult::Reload: return Kind::Reload;
+        case LevelResult::IngameSkip:
+        case LevelResult::ResultSkip: return Kind::Skip;
+        default: return Kind::Complete;
+    }
+}
+
+}  // namespace Inkvale::AnalyticTrackerUtil
