@@ -1,0 +1,79 @@
+#include <array>
+
+#include "core/services/GameServices.h"
+#include "core/statistics/ICommonStatisticsService.h"
+#include "drive/Driver.h"
+#include "drive/LevelSolver.h"
+#include "drive/LevelWatcher.h"
+#include "drive/Pressable.h"
+#include "drive/commands/Commands.h"
+#include "engine/ui/events/EventSystem.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+namespace {
+
+/// The buttons by which a player who wants nothing but the next level gets on, the first that can be pressed.
+constexpr std::array waysOn{"NextButton",  "SkipSkinButton", "ResumeButton", "RetryButton", "OkButton",
+                            "ApplyButton", "NoThanksButton", "CloseButton",  "BackButton",  "PlayButton"};
+
+constexpr double secondsBetweenPresses = 0.1;
+constexpr double secondsWithoutProgress = 60;
+
+int FinishedLevels() {
+    int count = 0;
+    for (const GameMode mode : EnumValues<GameMode>())
+        count += GameServices::Instance()->CommonStatisticService()->GetLevelsFinishedCount(mode);
+    return count;
+}
+
+bool IsInLevel() {
+    return LevelWatcher::CurrentState() == LevelState::Playing && LevelWatcher::TakesTouches();
+}
+
+bool IsInMenu() {
+    const std::vector<Ref<AnimatorScreen>>& screens = Ui::UiScreenManager::Instance()->ActiveScreens();
+    return screens.size() == 1 && screens.front()->GetScreenType() == ScreenType::MainMenu &&
+           screens.front()->IsShown() && EventSystem::Current()->IsEnabled();
+}
+
+void PressOn(Driver& driver) {
+    for (const char* name : waysOn) {
+        if (const std::optional<Pressable> button = Pressable::Find(name)) return driver.finger.Tap(button->screenPoint);
+    }
+}
+
+void GetPastScreens(Driver& driver, const std::function<bool()>& hasArrived) {
+    for (const double start = driver.Elapsed(); !hasArrived(); driver.Wait(secondsBetweenPresses)) {
+        if (driver.Elapsed() - start > secondsWithoutProgress) {
+            Json buttons = Json::MakeArray();
+            for (const Pressable& pressable : Pressable::FindAll()) buttons.Push(pressable.name);
+            throw std::runtime_error(fmt::format("found no way on; these can be pressed: {}", buttons.Dump()));
+        }
+        PressOn(driver);
+    }
+}
+
+/// Ends in the menu, or in the next level if the game goes straight there.
+void Advance(Driver& driver, LevelSolver& solver, int count) {
+    driver.WaitUntil([] { return LevelWatcher::CurrentState() != LevelState::None; }, "the game did not start");
+    for (const int goal = FinishedLevels() + count; FinishedLevels() < goal;) {
+        GetPastScreens(driver, IsInLevel);
+        solver.Solve(0.0f);
+        driver.WaitUntil([] { return !IsInLevel(); }, "the won level did not end");
+        GetPastScreens(driver, [] { return IsInMenu() || IsInLevel(); });
+    }
+}
+
+}  // namespace
+
+void AddAdvanceCommand(Driver& driver) {
+    const auto watcher = Make<LevelWatcher>(driver);
+    const auto solver = std::make_shared<LevelSolver>(driver, *watcher);
+    driver.Add("advance", [&driver, watcher, solver](Words& words) {
+        Advance(driver, *solver, static_cast<int>(words.Number()));
+        return Json();
+    });
+}
+
+}  // namespace Inkvale
