@@ -7,6 +7,7 @@
 #include "levels/RegisterLevelsTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
 #include "shooting/projectiles/RegisterProjectileTypes.h"
+#include "ui/level/RegisterLevelUiTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {
@@ -20,6 +21,7 @@ void RegisterTypes() {
     RegisterLevelsTypes();
     RegisterProjectileTypes();
     RegisterPresentationTypes();
+    RegisterLevelUiTypes();
 }
 
 }  // namespace Inkvale

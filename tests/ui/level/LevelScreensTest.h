@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/GameTest.h"
-#include "core/services/GameServices.h"
 #include "core/player/PlayerCurrencyData.h"
+#include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/tutorial/TutorialManager.h"
 #include "engine/scene/SceneObject.h"
@@ -42,7 +42,7 @@ protected:
     /// How often that name was journalled since the last look.
     int CountEvents(std::string_view name) {
         int count = 0;
-        for (const Json events = Run("events").At("events"); const Json& event : events.Elements())
+        for (const Json events = Run("events").At("events"); const Json& event : events.AsArray())
             count += event.At("name") == Json(std::string(name));
         return count;
     }

@@ -39,7 +39,8 @@ bool IsInMenu() {
 
 void PressOn(Driver& driver) {
     for (const char* name : waysOn) {
-        if (const std::optional<Pressable> button = Pressable::Find(name)) return driver.finger.Tap(button->screenPoint);
+        if (const std::optional<Pressable> button = Pressable::Find(name))
+            return driver.finger.Tap(button->screenPoint);
     }
 }
 

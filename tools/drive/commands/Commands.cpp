@@ -6,15 +6,6 @@
 namespace Inkvale {
 namespace {
 
-void RefuseWhatNeedsTheGame(Driver& driver) {
-    for (const char* name : {"advance"}) {
-        driver.Add(name, [name](Words&) -> Json {
-            throw std::runtime_error(
-                fmt::format("\"{}\" needs a part of the game that this build does not have", name));
-        });
-    }
-}
-
 void ApplyAbOverrides(const Json& overrides) {
     try {
         if (!overrides.IsNull()) AbTestService::SetOverrides(overrides);
@@ -26,13 +17,13 @@ void ApplyAbOverrides(const Json& overrides) {
 }  // namespace
 
 void AddCommands(Driver& driver) {
-    RefuseWhatNeedsTheGame(driver);
     ApplyAbOverrides(driver.Options().abOverrides);
     AddTimeCommands(driver);
     AddTouchCommands(driver);
     AddStateCommand(driver);
     AddScreenCommands(driver);
     AddLevelCommands(driver);
+    AddAdvanceCommand(driver);
     AddRecordCommands(driver);
     AddExpectCommand(driver);
     AddShotCommand(driver);

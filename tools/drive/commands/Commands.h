@@ -13,6 +13,7 @@ void AddTouchCommands(Driver& driver);
 void AddStateCommand(Driver& driver);
 void AddScreenCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
+void AddAdvanceCommand(Driver& driver);
 void AddRecordCommands(Driver& driver);
 void AddExpectCommand(Driver& driver);
 void AddShotCommand(Driver& driver);
