@@ -5,6 +5,7 @@
 #include "foundation/RegisterFoundationTypes.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
 #include "levels/RegisterLevelsTypes.h"
+#include "objects/RegisterObjectsTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
@@ -19,6 +20,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterProposalTypes();
     RegisterLevelsTypes();
+    RegisterObjectsTypes();
     RegisterProjectileTypes();
     RegisterPresentationTypes();
     RegisterLevelUiTypes();

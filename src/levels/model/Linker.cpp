@@ -58,9 +58,9 @@ void Linker::SetSavedLinks(const Objects& levelObjects) {
         const Records* records = ClassWide<SavedLinks>().Find(main->CurrentData());
         if (records == nullptr) continue;
         Objects linked;
-        std::ranges::copy_if(levelObjects, std::back_inserter(linked), [&](const LevelObject* object) {
-            return std::ranges::find(*records, object->CurrentData()) != records->end();
-        });
+        for (const LevelObjectData* record : *records) {
+            if (LevelObject* object = FindObject(levelObjects, record)) linked.push_back(object);
+        }
         main->SetLinks(linked);
     }
 }

@@ -29,7 +29,7 @@ public:
 
     /// A record without an object is left out. Once links are saved, this is `SetSavedLinks`.
     static void SetLinks(const std::vector<Ref<LevelObject>>& levelObjects, const LevelBodyData& data);
-    /// Here the linked objects arrive in the order of `levelObjects`.
+    /// The linked objects keep their authored order, which tells a rope's load from its hook.
     static void SetSavedLinks(const std::vector<Ref<LevelObject>>& levelObjects);
     static void ClearSavedLinks();
 };
