@@ -14,6 +14,7 @@
 #include "engine/base/ClassWide.h"
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
+#include "gameflow/proposal/notifications/NotificationService.h"
 #include "gameflow/proposal/rateus/RateUsService.h"
 #include "levels/controllers/LevelControllerService.h"
 #include "levels/environment/LevelEnvironment.h"
@@ -61,6 +62,7 @@ GameServices::GameServices() {
     proposalService = Make<Inkvale::ProposalService>(CommonStatisticService(), AbTestService(), LevelEnvironment(),
                                                      RateUsService(), ShopService());
     proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
+    notificationService = Make<Inkvale::NotificationService>(nullptr, nullptr, nullptr);
     analyticTracker = Make<Inkvale::AnalyticTracker>(LevelEnvironment(), Time());
 }
 
