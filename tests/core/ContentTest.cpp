@@ -1,0 +1,59 @@
+#include "app/GameTest.h"
+#include "core/content/Content.h"
+#include "core/lines/LineFx.h"
+#include "engine/particles/ParticleSystem.h"
+#include "levels/model/LevelObject.h"
+#include "presentation/effects/EffectHandler.h"
+#include "presentation/pool/CommonPoolHelper.h"
+
+namespace Inkvale {
+
+namespace {
+
+using ContentTest = GameTest;
+
+TEST_F(ContentTest, APooledLevelObjectIsReusedAndAnUnknownOneGivesNothing) {
+    Boot();
+    Run("wait 1");
+    ContentManagement& factory = *Content::Management();
+    const int index = Content::Storage()->FindLevelObjectItem("Laser")->Index;
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    parent->transform->SetLocalScale(2.0f);
+
+    const Ref<LevelObject> object = factory.CreateLevelObject(index, parent->transform);
+    EXPECT_NE(object, factory.FindLevelObject(index));
+    EXPECT_EQ(object->transform->LossyScale(), Vector3(2.0f));
+    factory.PoolHelper()->PushObject(object);
+    EXPECT_FALSE(object->sceneObject->IsActiveSelf());
+    EXPECT_EQ(factory.CreateLevelObject(index, nullptr), object);
+    EXPECT_FALSE(factory.CreateLevelObject(-1, nullptr));
+}
+
+TEST_F(ContentTest, TheBakeRefusesACatalogueWithAnIndexOrANameTwice) {
+    Boot();
+    for (const char* second : {R"("Index": 0, "name": "Other")", R"("Index": 1)"}) {
+        ContentStorage storage;
+        storage.Read(Json::Parse(fmt::format(R"({{"levelObjects": [{{"Link": "{0}"}}, {{{1}, "Link": "{0}"}}]}})",
+                                             "templates/levels/Background", second)));
+        storage.OnLoaded();
+        EXPECT_THROW(storage.CheckContent(), ContentError) << second;
+    }
+}
+
+TEST_F(ContentTest, ALineEffectStretchesOnlyItsListedSystems) {
+    Boot();
+    Run("wait 1");
+    LineFx line;
+    line.Initialize("FxObjectLaserRay", {1}, {4}, nullptr);
+    const Ref<EffectHandler> effect = line.EffectHandlerTransform()->GetComponent<EffectHandler>();
+    line.RecalculateDistance(10.0f);
+    EXPECT_FLOAT_EQ(effect->ParticleSystems()[0]->transform->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(effect->ParticleSystems()[1]->transform->LocalScale().x, 0.2f);
+    EXPECT_FLOAT_EQ(effect->ParticleSystems()[4]->ShapePosition().x, 5.0f);
+    for (int i = 0; i < 2; ++i) line.Deinitialize();
+    EXPECT_TRUE(effect->InPool());
+}
+
+}  // namespace
+
+}  // namespace Inkvale
