@@ -7,6 +7,7 @@
 #include "levels/RegisterLevelsTypes.h"
 #include "objects/RegisterObjectsTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
+#include "shooting/RegisterShootingTypes.h"
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
     RegisterProposalTypes();
     RegisterLevelsTypes();
     RegisterObjectsTypes();
+    RegisterShootingTypes();
     RegisterProjectileTypes();
     RegisterPresentationTypes();
     RegisterLevelUiTypes();

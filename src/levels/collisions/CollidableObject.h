@@ -18,6 +18,8 @@ public:
     Ref<T> Owner() const {
         return gameObjectReference ? gameObjectReference->GetComponent<T>() : nullptr;
     }
+    /// For a part that is put on its owner at run time.
+    void SetOwner(SceneObject* owner) { gameObjectReference = owner; }
 
 private:
     Ref<SceneObject> gameObjectReference;

@@ -19,6 +19,7 @@
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/Level.h"
 #include "levels/camera/IngameCamera.h"
+#include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
 #include "levels/data/LevelObjectData.h"
 #include "levels/environment/ILevelEnvironment.h"
@@ -319,6 +320,8 @@ void Shooter::WearSkinLink(ShooterSkinLink* original) {
         Destroy(currentSkinLink->sceneObject);
     }
     currentSkinLink = Instantiate(original, transform);
+    for (CollidableObject* part : currentSkinLink->GetComponentsInChildren<CollidableObject>(Inactive::Include))
+        part->SetOwner(sceneObject);
     standColliders = currentSkinLink->standColliders;
     limbsParts = currentSkinLink->limbsParts;
     limbs = currentSkinLink->limbs;

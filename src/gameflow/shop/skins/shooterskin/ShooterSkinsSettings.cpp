@@ -6,11 +6,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/data/SkeletonData.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "shooting/shooter/ShooterSkinLink.h"
 
 namespace Inkvale {
 
 void ShooterSkinsSettings::LinkInfo::Fields(FieldVisitor& visit) {
     visit("type", type);
+    visit("linkData", linkData);
     visit("asset", asset);
 }
 
@@ -80,7 +82,8 @@ SkinSkeletonType ShooterSkinsSettings::FindSkinSkeletonType(ShooterSkinType type
 SkinSkeletonType ShooterSkinsSettings::FindSkinSkeletonType(const ShooterSkinLink* currentSkinLink) const {
     const LinkInfo* row = FindRow(linkInfo, &LinkInfo::linkData, currentSkinLink);
     if (row == nullptr) {
-        CustomDebug::LogFormat("No found data for link: {0} in {1}.", "a link", Name());
+        CustomDebug::LogFormat("No found data for link: {0} in {1}.",
+                               currentSkinLink ? currentSkinLink->Name() : "null", Name());
     }
     return ValueOf(row, &LinkInfo::type);
 }
