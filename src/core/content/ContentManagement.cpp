@@ -7,6 +7,7 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/model/LevelObject.h"
 #include "presentation/pool/CommonPoolHelper.h"
+#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {
 
@@ -48,6 +49,14 @@ Ref<TextLabel> ContentManagement::CreateCurrencyAnnouncer(Vector3 position) {
     const Ref<WorldText> label = PopCopy<WorldText>(CustomTemplateType::CurrencyObjectAnnouncer);
     if (label) label->transform->SetPosition(position);
     return label;
+}
+
+Ref<MonopolyCurrencyAnnouncer> ContentManagement::CreateCurrencyMonopolyAnnouncer(Transform* parent) {
+    const auto announcer = PopCopy<MonopolyCurrencyAnnouncer>(CustomTemplateType::CurrencyMonopolyAnnouncer);
+    if (!announcer) return nullptr;
+    announcer->transform->SetParent(parent);
+    announcer->transform->SetLocalScale(1.0f);
+    return announcer;
 }
 
 Ref<LineRenderer> ContentManagement::CreateShotLineRenderer(Transform* parent) const {

@@ -21,6 +21,7 @@ class CornerGraphic;
 class GravitygunAimVfx;
 class LevelObject;
 class LineRenderer;
+class MonopolyCurrencyAnnouncer;
 class PortalObject;
 class Projectile;
 class Shooter;
@@ -66,6 +67,7 @@ public:
     // Announcers; their users push them back to their pools
     Ref<SpeechBubble> CreateSpeechBubble(Transform* parent, Vector3 position);
     Ref<TextLabel> CreateCurrencyAnnouncer(Vector3 position);
+    Ref<MonopolyCurrencyAnnouncer> CreateCurrencyMonopolyAnnouncer(Transform* parent);
 
     // Projectiles
     /// Starts its flight, at `spawnPoint` or else at the first point of the trajectory.
