@@ -9,6 +9,7 @@
 #include "presentation/RegisterPresentationTypes.h"
 #include "shooting/RegisterShootingTypes.h"
 #include "shooting/projectiles/RegisterProjectileTypes.h"
+#include "targets/RegisterTargetsTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
@@ -22,6 +23,7 @@ void RegisterTypes() {
     RegisterProposalTypes();
     RegisterLevelsTypes();
     RegisterObjectsTypes();
+    RegisterTargetsTypes();
     RegisterShootingTypes();
     RegisterProjectileTypes();
     RegisterPresentationTypes();

@@ -1,13 +1,17 @@
 #include "targets/TargetUtility.h"
 
+#include "core/enums/ShooterColorType.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
+#include "targets/LevelTarget.h"
+#include "targets/settings/LevelTargetSkinsSettings.h"
 
 namespace Inkvale {
 
@@ -32,6 +36,13 @@ Ref<EffectHandler> TargetUtility::PlayEffect(std::string_view key, Vector3 posit
 
 Ref<EffectHandler> TargetUtility::PlayEffectAt(std::string_view key, const Transform* place, Transform* parent) {
     return PlayEffect(key, place->Position(), place->Rotation(), parent);
+}
+
+void TargetUtility::TintInk(EffectHandler* effect, const LevelTarget* target) {
+    if (effect == nullptr) return;
+    const bool hasColor = !target->IsBoss() && target->IsColorsDataLoaded();
+    effect->SetColor(IngameData::Settings().levelTargetSkinsSettings->FindInkColor(
+        hasColor ? target->ColorType() : ShooterColorType::Default));
 }
 
 }  // namespace Inkvale

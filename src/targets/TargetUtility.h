@@ -9,6 +9,7 @@ namespace Inkvale {
 
 class EffectHandler;
 class LevelContext;
+class LevelTarget;
 class Transform;
 
 /// What the components of figures ask of the game again and again.
@@ -23,6 +24,8 @@ Ref<EffectHandler> PlayEffect(std::string_view key, Vector3 position, Quaternion
                               Transform* parent = nullptr);
 /// The same, where that object is.
 Ref<EffectHandler> PlayEffectAt(std::string_view key, const Transform* place, Transform* parent = nullptr);
+/// Gives an effect of blood the figure's colour. The effect may be null.
+void TintInk(EffectHandler* effect, const LevelTarget* target);
 
 }  // namespace TargetUtility
 

@@ -68,9 +68,12 @@ void LevelTargetLimb::ChopOff(SkeletonRagdoll2D* ragdoll) {
     if (TargetUtility::IsBloodEnabled() && settings.IsLimbDataExists(rootBoneName)) {
         const LevelTargetSettings::LimbData& data = *settings.FindLimbData(rootBoneName);
         Transform* place = body->transform;
-        TargetUtility::PlayEffectAt(data.chopOffEffectOnBodyKey, place, ragdoll->RootRigidbody()->transform);
-        TargetUtility::PlayEffect(data.chopOffEffectOnLimbKey, place->Position(), FromEuler(-place->EulerAngles()),
-                                  place);
+        TargetUtility::TintInk(
+            TargetUtility::PlayEffectAt(data.chopOffEffectOnBodyKey, place, ragdoll->RootRigidbody()->transform),
+            parentEnemy);
+        TargetUtility::TintInk(TargetUtility::PlayEffect(data.chopOffEffectOnLimbKey, place->Position(),
+                                                         FromEuler(-place->EulerAngles()), place),
+                               parentEnemy);
     }
     SoundManager::Instance()->PlayOneShot(SoundGroupKeys::RandomLimbChopOffKey());
 }

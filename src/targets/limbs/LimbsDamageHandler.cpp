@@ -63,8 +63,10 @@ void LimbsDamageHandler::HandleSpikesCollision(Spikes* spikes, LevelTargetLimb* 
     if (TargetUtility::IsBloodEnabled()) {
         Vector3 onSpikes = spikes->transform->InverseTransformPoint(position);
         onSpikes.y = 0;
-        EffectManager::Instance()->PlaySystemOnce(EffectKeys::FxBloodSpikes, onSpikes, {}, spikes->transform,
-                                                  TransformMode::Local, MonitorEffectType::LevelUnload);
+        TargetUtility::TintInk(
+            EffectManager::Instance()->PlaySystemOnce(EffectKeys::FxBloodSpikes, onSpikes, {}, spikes->transform,
+                                                      TransformMode::Local, MonitorEffectType::LevelUnload),
+            levelTarget);
     }
     SoundManager::Instance()->PlayOneShot(SoundGroupKeys::RandomLimbChopOffKey());
     entered.emplace_back(spikes);
@@ -132,7 +134,9 @@ std::optional<float> LimbsDamageHandler::HandleProjectileCollision(Projectile* p
     }
     ApplyDamage(damage);
     if (TargetUtility::IsBloodEnabled())
-        TargetUtility::PlayEffect(EffectKeys::FxBloodSmallBurst, position, RotationAboutZ(angle + 180));
+        TargetUtility::TintInk(
+            TargetUtility::PlayEffect(EffectKeys::FxBloodSmallBurst, position, RotationAboutZ(angle + 180)),
+            levelTarget);
     return damage;
 }
 

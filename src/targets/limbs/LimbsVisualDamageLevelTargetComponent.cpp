@@ -113,7 +113,8 @@ Routine LimbsVisualDamageLevelTargetComponent::ExplodeLimbRoutine(std::string ro
 
     const SkeletonRagdoll2D* ragdoll = levelTarget->Ragdoll2D();
     if (const Ref<Rigidbody2D> body = ragdoll->GetRigidbody(rootBoneName); body && isBloodEnabled) {
-        TargetUtility::PlayEffectAt(effectKey, body->transform, ragdoll->RootRigidbody()->transform);
+        TargetUtility::TintInk(
+            TargetUtility::PlayEffectAt(effectKey, body->transform, ragdoll->RootRigidbody()->transform), levelTarget);
     }
     ExplosionUtility::ExplodeLimb(rootBoneName, levelTarget);
 }

@@ -20,6 +20,7 @@ void LevelTargetSkinsSettings::LevelTargetMaterialsColorsData::Fields(FieldVisit
 void LevelTargetSkinsSettings::Fields(FieldVisitor& visit) {
     visit("colorsData", colorsData);
     visit("bossColorsData", bossColorsData);
+    visit("inkColorsData", inkColorsData);
     visit("skinsData", skinsData);
     visit("materialsColorsData", materialsColorsData);
     visit("outlineResetOnShotDelay", outlineResetOnShotDelay);
@@ -33,6 +34,10 @@ Color LevelTargetSkinsSettings::FindOutlineColor(ShooterColorType colorType) con
 
 Color LevelTargetSkinsSettings::FindBossOutlineColor(ShooterColorType colorType) const {
     return ValueOf(FindRow(bossColorsData, &ColorsData::key, colorType), &ColorsData::color, Color::Clear());
+}
+
+Color LevelTargetSkinsSettings::FindInkColor(ShooterColorType colorType) const {
+    return ValueOf(FindRow(inkColorsData, &ColorsData::key, colorType), &ColorsData::color, Color::Clear());
 }
 
 std::string LevelTargetSkinsSettings::FindColorSkin(ShooterColorType colorType) const {

@@ -35,11 +35,13 @@ public:
     /// Without a row, these give a clear colour, an empty name and null.
     Color FindOutlineColor(ShooterColorType colorType) const;
     Color FindBossOutlineColor(ShooterColorType colorType) const;
+    Color FindInkColor(ShooterColorType colorType) const;
     std::string FindColorSkin(ShooterColorType colorType) const;
     Material* FindOutlineMaterial(const SkeletonData* skeletonData) const;
 
     std::vector<ColorsData> colorsData;
     std::vector<ColorsData> bossColorsData;
+    std::vector<ColorsData> inkColorsData;
     std::vector<SkinsColorsData> skinsData;
     std::vector<LevelTargetMaterialsColorsData> materialsColorsData;
     float outlineResetOnShotDelay = 0;
