@@ -6,8 +6,13 @@
 
 namespace Inkvale {
 
+struct LevelObjectData;
+
 /// Where an object stands, and what it does, in one stage of a boss level.
 struct StageLevelObjectData {
+    /// The stage in which an object is just as its own record places it.
+    static StageLevelObjectData From(const LevelObjectData& data);
+
     void Fields(FieldVisitor& visit);
 
     bool isFreeFall = false;

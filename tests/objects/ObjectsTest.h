@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/GameTest.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneObject.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "objects/physical/PhysicalLevelObject.h"
+
+namespace Inkvale {
+
+/// Plays one of the levels "test_objects_*" in the real game.
+class ObjectsTest : public GameTest {
+protected:
+    void Play(const std::string& topic, const std::string& mode = "Draw") {
+        if (!driver) Boot();
+        Run("level " + mode + " test_objects_" + topic + "\nwait 0.2\nevents");
+    }
+
+    /// The level's objects of that class, and of that template if one is named, in the order of their creation.
+    template <class T = PhysicalLevelObject>
+    static std::vector<Ref<T>> All(std::string_view name = {}) {
+        std::vector<Ref<T>> found;
+        for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
+            if (object.As<T>() && (name.empty() || object->Name() == name)) found.push_back(object.As<T>());
+        }
+        return found;
+    }
+    template <class T = PhysicalLevelObject>
+    static Ref<T> First(std::string_view name = {}) {
+        return All<T>(name).at(0);
+    }
+    static Vector2 At(const Component* object) { return object->transform->Position(); }
+
+    /// A stroke that hits nothing, before which the level is rebuilt.
+    void Redraw() { Run("draw -45 -61 -56 -50 -60 -40"); }
+
+    /// Among the events since the last call.
+    int CountEvents(std::string_view name) {
+        const Json answer = Run("events");
+        return static_cast<int>(std::ranges::count_if(
+            answer.At("events").AsArray(), [name](const Json& event) { return event.At("name").AsString() == name; }));
+    }
+};
+
+}  // namespace Inkvale

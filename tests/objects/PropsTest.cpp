@@ -1,0 +1,132 @@
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "objects/ObjectsTest.h"
+#include "objects/physical/PhysicsCalculation.h"
+#include "shooting/weapons/settings/ArcAimSettings.h"
+#include "targets/LevelEnemy.h"
+
+namespace Inkvale {
+namespace {
+
+using Props = ObjectsTest;
+
+TEST_F(Props, NoLevelBreaksOrKillsWhenLeftAlone) {
+    for (const char* topic : {"props", "support", "dynamite", "liquid", "rope", "spikes", "plank"}) {
+        SCOPED_TRACE(topic);
+        Play(topic);
+        const std::size_t count = All().size();
+        Run("wait 10");
+        EXPECT_EQ(All().size(), count);
+        EXPECT_FALSE(First<LevelEnemy>()->IsHitted());
+    }
+}
+
+TEST_F(Props, EveryLevelIsWonThroughItsObjects) {
+    for (const char* topic : {"support", "dynamite", "liquid", "rope", "spikes"}) {
+        SCOPED_TRACE(topic);
+        Play(topic);
+        Run("solve");
+    }
+}
+
+TEST_F(Props, ANewDrawingRestoresWhatWasWreckedAndLeaksNothing) {
+    for (const char* topic : {"props", "rope", "plank"}) {
+        SCOPED_TRACE(topic);
+        Play(topic);
+        const std::size_t count = All().size();
+        Json counts;
+        for (int round = 0; round < 4; ++round) {
+            for (PhysicalLevelObject* prop : All()) prop->DestroyObject();
+            ASSERT_TRUE(All().empty());
+            Redraw();
+            EXPECT_EQ(All().size(), count);
+
+            const Json now = Run("wait 7\nstate").At("counts");
+            if (round == 2) counts = now;
+            if (round == 3) EXPECT_EQ(now, counts);
+        }
+    }
+}
+
+TEST_F(Props, BreakOnAWallOnlyAboveTheirStrength) {
+    struct Drop {
+        const char* prop;
+        float speed;
+        bool breaks;
+    };
+    for (const Drop drop :
+         {Drop{"WoodBox", 130, false}, {"WoodBox", 160, true}, {"DynamiteBox", 110, true}, {"MetalBox", 400, false}}) {
+        Play("props");
+        const Ref<PhysicalLevelObject> prop = First(drop.prop);
+        prop->GetRigidbody2D()->SetPosition({0, -50});
+        prop->GetRigidbody2D()->SetVelocity({0, -drop.speed + 15});
+        Run("wait 0.5");
+        EXPECT_EQ(!prop->IsActiveAndEnabled(), drop.breaks) << drop.prop << " at " << drop.speed;
+    }
+}
+
+TEST_F(Props, OnePinSwingsAndTwoHoldFast) {
+    Play("props");
+    const Ref<PhysicalLevelObject> seesaw = First("WoodPlank");
+    const Ref<PhysicalLevelObject> shelf = First("MetalPlank");
+    seesaw->AddImpuls({-50, -10, 0}, {0, 30});
+    shelf->AddImpuls({-50, -22, 0}, {0, -3000});
+    Run("wait 0.5");
+
+    EXPECT_LT(glm::distance(At(seesaw), {-35, -10}), 0.1f);
+    EXPECT_LT(seesaw->GetRigidbody2D()->Rotation(), -3);
+    EXPECT_EQ(At(shelf), Vector2(-35, -22));
+}
+
+TEST_F(Props, ARowOfDynamiteGoesOffOnceEach) {
+    Play("dynamite");
+    const Ref<PhysicalLevelObject> metal = First("MetalBox");
+    First("DynamiteBox")->DestroyObject();
+
+    EXPECT_EQ(CountEvents("Explode_1"), 3);
+    EXPECT_EQ(All(), std::vector{metal});
+    EXPECT_GT(metal->GetRigidbody2D()->Velocity().y, 50);
+    EXPECT_TRUE(First<LevelEnemy>()->IsHitted());
+}
+
+TEST_F(Props, DynamiteThatLeavesTheFieldVanishesSilently) {
+    Play("dynamite");
+    First("DynamiteBox")->GetRigidbody2D()->SetPosition({0, -1000});
+    Run("wait 0.1");
+    EXPECT_EQ(All("DynamiteBox").size(), 1u);
+    EXPECT_EQ(CountEvents("Explode_1"), 0);
+}
+
+TEST_F(Props, ALaserBurnsOnceAndLeavesNothingOnTheReusedProp) {
+    Play("support");
+    First("MetalBox")->StartLaserDestroy();
+    Run("wait 1");
+    First("MetalBox")->StartLaserDestroy();
+    Run("wait 0.6");
+    EXPECT_TRUE(All("MetalBox").empty());
+    EXPECT_EQ(CountEvents("AcidCubeSphereDestruct"), 1);
+
+    Redraw();
+    First("MetalBox")->StartLaserDestroy();
+    Run("wait 1");
+    Redraw();
+    Run("wait 2\nevents");
+    EXPECT_EQ(First("MetalBox")->GetSpriteRenderer()->color, Color::White());
+    First("MetalBox")->DestroyObject();
+    EXPECT_EQ(CountEvents("AcidCubeSphereDestruct"), 0);
+}
+
+TEST_F(Props, AnArcAimLandsOnItsPointOnEitherSide) {
+    Boot();
+    ArcAimSettings settings;
+    settings.minProjectileFlyTime = 0.8f;
+    for (const Vector2& point : {Vector2(40, 15), Vector2(-40, 15), Vector2(10, -60)}) {
+        const float angle = PhysicsCalculation::CalculateAngle({point, 0}, settings, 1);
+        const float speed = PhysicsCalculation::CalculateAutoAimProjectileSpeed(point, settings, 1);
+        const Vector2 landing =
+            Rotated({speed * 0.8f, 0}, angle * RadiansToDegrees) + Vector2(0, -150 * 0.8f * 0.8f / 2);
+        EXPECT_LT(glm::distance(landing, point), 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace Inkvale
