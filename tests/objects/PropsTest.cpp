@@ -82,7 +82,7 @@ TEST_F(Props, ARowOfDynamiteGoesOffOnceEach) {
     const Ref<PhysicalLevelObject> metal = First("MetalBox");
     First("DynamiteBox")->DestroyObject();
 
-    EXPECT_EQ(CountEvents("Explode_1"), 3);
+    EXPECT_EQ(CountEvents("FxObjectBombExplosion"), 3);
     EXPECT_EQ(All(), std::vector{metal});
     EXPECT_GT(metal->GetRigidbody2D()->Velocity().y, 50);
     EXPECT_TRUE(First<LevelEnemy>()->IsHitted());

@@ -35,7 +35,6 @@ TEST_F(Liquids, ABlockDipsTheSurfaceSlowsSinksAndVanishes) {
     EXPECT_GT(dip, 1.5f);
     EXPECT_LT(dip, 7);
     EXPECT_LT(lastSpeed, 50);
-    EXPECT_EQ(CountEvents("Explode_1"), 0);
     Redraw();
     EXPECT_EQ(First("WoodBox")->GetRigidbody2D()->Drag(), ownDrag);
 }

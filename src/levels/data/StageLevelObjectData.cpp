@@ -6,7 +6,11 @@
 namespace Inkvale {
 
 StageLevelObjectData StageLevelObjectData::From(const LevelObjectData& data) {
-    return {.position = data.position, .rotation = data.rotation, .moveSettings = data.moveSettings, .jointsPoints = data.jointsPoints, .additionalInfo = data.additionalInfo};
+    return {.position = data.position,
+            .rotation = data.rotation,
+            .moveSettings = data.moveSettings,
+            .jointsPoints = data.jointsPoints,
+            .additionalInfo = data.additionalInfo};
 }
 
 void StageLevelObjectData::Fields(FieldVisitor& visit) {
