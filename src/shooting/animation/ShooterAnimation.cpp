@@ -68,7 +68,7 @@ void ShooterAnimation::Deinitialize() {
     Targets().OnTargetHitted.RemoveAll(this);
     StopWatchingTouches();
     ForgetGreeting();
-    emotionAnimationTimer->Stop();
+    if (emotionAnimationTimer->IsTimerActive()) emotionAnimationTimer->Stop();
 }
 
 Ref<TrackEntry> ShooterAnimation::Play(const std::string& name, Callback<> onComplete) {
@@ -140,7 +140,7 @@ void ShooterAnimation::Skin_OnWeaponSkinApplied(WeaponSkinType weaponSkinType) {
     }
     if (isMainMenu) {
         // The new skin may have cut short a reaction, whose end would have restarted these.
-        emotionAnimationTimer->Start();
+        if (!emotionAnimationTimer->IsTimerActive()) emotionAnimationTimer->Start();
         WatchTouches();
     }
     PlayGreetingAnimation();

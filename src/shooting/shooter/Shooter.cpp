@@ -82,7 +82,6 @@ bool IsControllable(LevelState state) {
 
 void Shooter::Fields(FieldVisitor& visit) {
     LevelTarget::Fields(visit);
-    visit("projectileLeftCollisionNotifier", projectileLeftCollisionNotifier);
     visit("greetingSound", greetingSound);
     visit("greetingSoundDelay", greetingSoundDelay);
     visit("shooterTapZone", shooterTapZone);
@@ -323,6 +322,7 @@ void Shooter::WearSkinLink(ShooterSkinLink* original) {
     for (CollidableObject* part : currentSkinLink->GetComponentsInChildren<CollidableObject>(Inactive::Include))
         part->SetOwner(sceneObject);
     standColliders = currentSkinLink->standColliders;
+    projectileLeftCollisionNotifier = currentSkinLink->standNotifier;
     limbsParts = currentSkinLink->limbsParts;
     limbs = currentSkinLink->limbs;
     AttachAimingAnimation();

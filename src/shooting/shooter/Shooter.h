@@ -118,7 +118,6 @@ private:
     void Pets_OnInvokePetForLevel();
     void Pets_OnRecallPetForLevel();
 
-    Ref<CollisionNotifier> projectileLeftCollisionNotifier;
     std::string greetingSound;
     float greetingSoundDelay = 0;
     Ref<ShooterTapZone> shooterTapZone;
@@ -126,6 +125,7 @@ private:
 
     std::vector<std::shared_ptr<ShooterComponent>> shootersComponents;
     Ref<ShooterSkinLink> currentSkinLink;
+    Ref<CollisionNotifier> projectileLeftCollisionNotifier;
     Ref<Camera> gameCamera;
     std::shared_ptr<ShooterAimingDrawer> aimingDrawer;
     std::shared_ptr<Weapon> weapon;

@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
 #include "engine/skeleton/SkeletonRenderSeparator.h"
+#include "levels/collisions/CollisionNotifier.h"
 #include "shooting/animation/ShooterAimingAnimation.h"
 #include "targets/limbs/LevelTargetLimb.h"
 #include "targets/limbs/LevelTargetLimbPart.h"
@@ -18,6 +19,7 @@ void ShooterSkinLink::Fields(FieldVisitor& visit) {
     visit("forcemeterFxRoot", forcemeterFxRoot);
     visit("forcemeterHammerFxRoot", forcemeterHammerFxRoot);
     visit("standColliders", standColliders);
+    visit("standNotifier", standNotifier);
     visit("ragdoll2D", ragdoll2D);
     visit("currentRenderer", currentRenderer);
     visit("limbsParts", limbsParts);

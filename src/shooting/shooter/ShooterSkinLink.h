@@ -9,6 +9,7 @@
 namespace Inkvale {
 
 class Collider2D;
+class CollisionNotifier;
 class LevelTargetLimb;
 class LevelTargetLimbPart;
 class Renderer;
@@ -26,6 +27,8 @@ public:
     Ref<Transform> forcemeterFxRoot;
     Ref<Transform> forcemeterHammerFxRoot;
     std::vector<Ref<Collider2D>> standColliders;
+    /// Contacts reach only a collider's own object, so the relay has to be part of the body.
+    Ref<CollisionNotifier> standNotifier;
     Ref<SkeletonRagdoll2D> ragdoll2D;
     Ref<Renderer> currentRenderer;
     std::vector<Ref<LevelTargetLimbPart>> limbsParts;
