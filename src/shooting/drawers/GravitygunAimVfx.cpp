@@ -24,8 +24,8 @@ constexpr float fxShapeScalePerUnit = 0.0002458987873978913f;
 void GravitygunAimVfx::Initialize() {
     effectHandler = EffectManager::Instance()->CreateSystem(EffectKeys::FxWeaponGraviGunAiming, true, {}, {}, transform,
                                                             TransformMode::Local);
-// It starts at the shoulder, and would hide the figure and the gun.
-if (effectHandler) effectHandler->ChangeSortingLayer("LevelObject");
+    // It starts at the shoulder, and would hide the figure and the gun.
+    if (effectHandler) effectHandler->ChangeSortingLayer("LevelObject");
 }
 
 void GravitygunAimVfx::Deinitialize() {

@@ -164,6 +164,8 @@ void TrajectoryDrawer::StartErasing() {
     const auto show = [this, color = BaseColor(middle.line->colorGradient)](float factor) {
         if (factor < EraseVisibleUntil) {
             middle.line->colorGradient = GraphicsUtility::GetAlphaGradient(color, factor, EraseLag);
+            // One colour throughout, or the soft edge would darken as it fades.
+            middle.line->colorGradient.colorKeys = {{color, 0}};
         } else {
             middle.line->positions.clear();
         }

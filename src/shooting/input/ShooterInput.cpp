@@ -30,6 +30,7 @@ void ShooterInput::Deinitialize() {
 void ShooterInput::InvokeOnStartDraw(Vector2 position) {
     isDrawActive = true;
     isTrajectoryLeftRect = false;
+    previousPoint = gameCamera->ScreenToWorldPoint(position);
     OnStartDraw.Raise(position);
 }
 
@@ -37,9 +38,9 @@ void ShooterInput::InvokeOnDraw(Vector2 position) {
     const Vector2 point = gameCamera->ScreenToWorldPoint(position);
     if (!isTrajectoryLeftRect && !shooterLeftRect.Contains(point)) {
         isTrajectoryLeftRect = true;
-        const Vector2 border = CommonUtility::NearestPointOnRect(shooterLeftRect, Vector3(point, 0));
-        OnDraw.Raise(gameCamera->WorldToScreenPoint(border), true);
+        OnDraw.Raise(gameCamera->WorldToScreenPoint(ExitPoint(point)), true);
     }
+    previousPoint = point;
     OnDraw.Raise(position, isTrajectoryLeftRect);
 }
 
@@ -49,6 +50,13 @@ void ShooterInput::InvokeOnFinishDraw(bool success, Vector2 position) {
     const bool result = success && wasTrajectoryLeftRect;
     OnDrawFinish.Raise(result, position);
     if (!result) OnDrawingCanceled.Raise();
+}
+
+Vector2 ShooterInput::ExitPoint(Vector2 outside) const {
+    const Vector3 nearest = CommonUtility::NearestPointOnRect(shooterLeftRect, Vector3(outside, 0));
+    if (!shooterLeftRect.Contains(previousPoint)) return nearest;
+    return CommonUtility::LineRectIntersection(Vector3(previousPoint, 0), Vector3(outside, 0), shooterLeftRect)
+        .value_or(nearest);
 }
 
 void ShooterInput::Stage_OnStartChangeStage() {

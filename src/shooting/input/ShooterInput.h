@@ -42,9 +42,13 @@ public:
     Event<bool, Vector2> OnDrawFinish;
 
 private:
+    /// Where the finger crossed the border on its way there, so that the path sets out the way the stroke went.
+    Vector2 ExitPoint(Vector2 outside) const;
     void Stage_OnStartChangeStage();
 
     Rect shooterLeftRect;
+    /// In the world.
+    Vector2 previousPoint;
     Ref<Camera> gameCamera;
     Ref<LevelStageController> stageController;
     bool isTrajectoryLeftRect = false;

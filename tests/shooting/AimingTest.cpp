@@ -1,0 +1,144 @@
+#include "core/services/GameServices.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelProjectileController.h"
+#include "objects/physical/PhysicalLevelObject.h"
+#include "objects/portals/PortalObject.h"
+#include "shooting/ShootingTest.h"
+#include "shooting/animation/ShooterAimingAnimation.h"
+
+namespace Inkvale {
+
+namespace {
+
+class Aiming : public ShootingTest {
+protected:
+    auto Ammo() { return LevelNow().At("ammo").AsInteger(); }
+    static Rigidbody2D& Crate() { return *Scene::Get().Find<PhysicalLevelObject>()->GetRigidbody2D(); }
+
+    void GrabCrate() {
+        Play("BoltreachLegacyGravygun", "test_aim_gravity");
+        AimAt({40, -32});
+        Run("wait 1");
+    }
+
+    /// Sweeps the aim over the shooter's head to that point, with the finger left down.
+    void TurnTo(Vector2 point) {
+        Down({40, -32});
+        Glide({0, 0});
+        Glide(point);
+        Run("wait 0.2");
+    }
+};
+
+TEST_F(Aiming, EachWeaponWinsItsLevel) {
+    const std::pair<const char*, const char*> levels[] = {{"BoltreachLegacySniper", "test_aim_sniper"},
+                                                          {"BoltreachLegacyShotgun", "test_aim_shotgun"},
+                                                          {"BoltreachLegacyGravygun", "test_aim_gravity"},
+                                                          {"BoltreachLegacyPortalgun", "test_aim_portal"}};
+    for (const auto& [mode, title] : levels) {
+        SCOPED_TRACE(title);
+        Play(mode, title);
+        Run("solve");
+    }
+}
+
+TEST_F(Aiming, TheMuzzlePointsAtTheFingerAllRound) {
+    Play("BoltreachLegacySniper", "test_aim_sniper");
+    const Vector2 shoulder = FirstShooter().AimingAnimation()->WeaponRoot()->Position();
+    Down(shoulder + Vector2(22, 0));
+    for (const float heading : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, -120.0f, -90.0f, -45.0f}) {
+        const Vector2 direction = Rotated({1, 0}, heading);
+        Glide(shoulder + direction * 22.0f);
+        Run("wait 0.1");
+        EXPECT_LT(Angle(FirstShooter().ProjectileSpawnTransform()->Right(), direction), 16) << heading;
+    }
+}
+
+TEST_F(Aiming, ASprayCostsOneShotAndATapOnTheShooterRepeatsTheLastAim) {
+    Play("BoltreachLegacyShotgun", "test_aim_shotgun");
+    AimAt({-38, -56});
+    EXPECT_EQ(Ammo(), 2) << "there is no aim yet";
+
+    AimAt({-38, 40});
+    EXPECT_EQ(Ammo(), 1);
+    const Json pellets = LevelNow().At("projectiles");
+    ASSERT_EQ(pellets.AsArray().size(), 5u);
+    EXPECT_NEAR(std::abs(pellets.AsArray().front().At("x").AsFloat() - pellets.AsArray().back().At("x").AsFloat()), 8,
+                0.1f);
+
+    AimAt({-38, -56});
+    EXPECT_EQ(Ammo(), 0);
+    Run("until state OutOfAmmo");
+}
+
+TEST_F(Aiming, TheGravityGunHoldsAndThrowsAlongTheAimFacingEitherWay) {
+    for (const Vector2& goal : {Vector2(30, 20), Vector2(-20, 20)}) {
+        GrabCrate();
+        EXPECT_EQ(Ammo(), 2);
+        TurnTo(goal);
+        const Vector2 shoulder = FirstShooter().AimingAnimation()->WeaponRoot()->Position();
+        EXPECT_LT(Angle(Crate().Position() - shoulder, goal - shoulder), 15);
+        EXPECT_LT(glm::distance(Crate().Position(), shoulder), 28);
+
+        Up();
+        Run("wait 0.05");
+        EXPECT_EQ(Ammo(), 1);
+        EXPECT_LT(Angle(Crate().Velocity(), goal - shoulder), 3);
+        EXPECT_GT(glm::length(Crate().Velocity()), 150);
+    }
+}
+
+TEST_F(Aiming, TheGravityGunCarriesAWholeFigureAndThrowsItToItsDeath) {
+    Play("BoltreachLegacyGravygun", "test_aim_gravity");
+    AimAt({-40, 0});
+    Run("wait 1.5");
+    const Json held = LevelNow().At("targets").AsArray().back();
+    EXPECT_LT(glm::distance(Vector2(held.At("x").AsFloat(), held.At("y").AsFloat()), Vector2(0, -57)), 30);
+    ASSERT_EQ(Ammo(), 2);
+    AimAt({-50, -40});
+    Run("until state AllTargetsHitted");
+}
+
+TEST_F(Aiming, TheLastDryShotLosesTheLevel) {
+    Play("BoltreachLegacyGravygun", "test_aim_gravity");
+    AimAt({0, 60});
+    EXPECT_THAT(Events("sound"), testing::Contains("GravyGunDryShot"));
+    AimAt({30, -70});
+    Run("until state OutOfAmmo\nuntil screen Result");
+}
+
+TEST_F(Aiming, ACarrierThatIsTakenAwayDropsItsLoadAndCostsNothing) {
+    GrabCrate();
+    ASSERT_EQ(Crate().GravityScale(), 0);
+    GameServices::Instance()->LevelControllerService()->Projectile()->DestroyActiveProjectiles();
+    EXPECT_GT(Crate().GravityScale(), 0);
+
+    Run("wait 1.5");
+    AimAt(Crate().Position());
+    EXPECT_THAT(Events("sound"), testing::Contains("GravyGunTargetShootIn").Times(2)) << "the next shot grabs again";
+    EXPECT_EQ(Ammo(), 2);
+}
+
+TEST_F(Aiming, PortalsOpenOneShotAtATimeAndFaceOutOfTheirWalls) {
+    Play("BoltreachLegacyPortalgun", "test_aim_portal");
+    AimAt({38, 55});
+    AimAt({-20, -70});
+    EXPECT_EQ(LevelNow().At("projectiles").AsArray().size(), 1u);
+    EXPECT_EQ(Ammo(), 3) << "a shot counts once it has landed";
+    Run("wait 1");
+    AimAt({-7, -70});
+    Run("wait 0.5");
+
+    const auto portals = Scene::Get().FindAll<PortalObject>();
+    ASSERT_EQ(portals.size(), 2u);
+    for (const PortalObject* portal : portals)
+        EXPECT_NEAR(portal->transform->Up().y, portal->transform->Position().y > 0 ? -1 : 1, 0.01f);
+    EXPECT_EQ(Ammo(), 1);
+}
+
+}  // namespace
+
+}  // namespace Inkvale

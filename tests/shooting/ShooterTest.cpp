@@ -1,0 +1,141 @@
+#include "core/content/ContentManagement.h"
+#include "core/enums/ShooterColorType.h"
+#include "core/enums/WeaponType.h"
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/graphics/Image.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
+#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelStageController.h"
+#include "presentation/effects/EffectHandler.h"
+#include "shooting/ShootingTest.h"
+#include "shooting/animation/ShooterAimingSettings.h"
+#include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
+#include "shooting/drawers/TrajectoryDrawer.h"
+#include "shooting/skins/ProjectileSkinsSettings.h"
+#include "shooting/weapons/Weapon.h"
+#include "shooting/weapons/WeaponReload.h"
+
+namespace Inkvale {
+
+namespace {
+
+class ShooterInPlay : public ShootingTest {
+protected:
+    static PlayerData& Player() { return *GameServices::Instance()->PlayerStatisticService()->PlayerData(); }
+    static std::string Clip() {
+        return FirstShooter().GetSkeletonAnimation()->GetAnimationState()->Current(0)->Animation().name;
+    }
+
+    static std::vector<bool> FullIcons() {
+        std::vector<bool> icons;
+        for (const Image* image : Scene::Get().FindAll<Image>()) {
+            if (image->Name() == "Bullet") icons.push_back(image->transform->LocalScale().x > 0.5f);
+        }
+        return icons;
+    }
+};
+
+TEST_F(ShooterInPlay, EveryWeaponSkinHasItsRigSkinsAndItsProjectile) {
+    Boot();
+    Run("until state Playing");
+    const WeaponSkinSettings& weapons = *IngameData::Settings().weaponSkinSettings;
+    const ProjectileSkinsSettings& looks = *IngameData::Settings().projectileSkinsSettings;
+    for (const WeaponSkinSettings::Data& weapon : weapons.data) {
+        SCOPED_TRACE(EnumName(weapon.skinType));
+        EXPECT_TRUE(IngameData::Settings().shooterAimingSettings->FindAnimationData(weapon.weaponAnimationType));
+        EXPECT_TRUE(IngameData::Settings().shooterAnimationSettings->FindAimingData(weapon.weaponAnimationType));
+        for (const ShooterColorType color :
+             {ShooterColorType::Red, ShooterColorType::Blue, ShooterColorType::Green, ShooterColorType::Default}) {
+            EXPECT_TRUE(weapons.asset->FindSkin(looks.GetAssetSkin(weapon.skinType, color)));
+            if (weapon.weaponType == WeaponType::Sniper || color == ShooterColorType::Default)
+                EXPECT_TRUE(looks.GetProjectileSprite(weapon.skinType, color));
+        }
+    }
+}
+
+TEST_F(ShooterInPlay, ItGreetsIdlesAimsAndCheers) {
+    Play("Draw", "test_stroke_wall");
+    Run("wait 2");
+    EXPECT_EQ(Clip(), "bow_idle");
+    Down({-38, -56});
+    EXPECT_EQ(Clip(), "bow_aim");
+    Up();
+    Stroke({{-38, -56}, {-30, -20}, {-14, 0}, {10, 2}, {30, -18}, {38, -56}});
+    Run("until state AllTargetsHitted");
+    EXPECT_THAT(Clip(), testing::StartsWith("win_"));
+}
+
+TEST_F(ShooterInPlay, AnOutfitsEffectsSurviveRedrawsOnTheSameBones) {
+    Play("Draw", "test_stroke_wall");
+    Player().SetCurrentSkin(ShooterSkinType::Ghost);
+    const Ref<SkeletonAnimation> body = FirstShooter().GetSkeletonAnimation();
+    const std::size_t followers = body->GetComponentsInChildren<BoneFollower>().size();
+    for (int stroke = 0; stroke < 3; ++stroke) Stroke({{-38, -56}, {-37, -55}});
+    EXPECT_EQ(body->GetComponentsInChildren<BoneFollower>().size(), followers);
+    EXPECT_EQ(body->GetComponentsInChildren<EffectHandler>().size(), 3u);
+}
+
+TEST_F(ShooterInPlay, TheAmmoRowFollowsTheShotsAndAStageShowsTheShootersOwnCount) {
+    Play("BoltreachLegacySniper", "test_aim_sniper");
+    Run("wait 0.5");
+    EXPECT_THAT(FullIcons(), testing::ElementsAre(true, true));
+    AimAt({-38, 40});
+    Run("wait 0.5");
+    EXPECT_THAT(FullIcons(), testing::ElementsAre(true, false));
+
+    FirstShooter().SetWeaponProjectiles(4);
+    GameServices::Instance()->LevelControllerService()->Stage()->OnFinishChangeStage.Raise();
+    Run("wait 0.5");
+    EXPECT_THAT(FullIcons(), testing::ElementsAre(true, true, true, true));
+}
+
+TEST_F(ShooterInPlay, APathIsFlownWithoutDoublingBackAndErasedInProportionToItsLength) {
+    Play("Draw", "test_stroke_wall");
+    const auto drawer = Make<TrajectoryDrawer>(ShooterColorType::Red, IngameData::Settings().trajectoryDrawSettings);
+    drawer->Initialize(LevelsManager::Instance()->GetLevel()->transform, WeaponType::Sniper);
+    drawer->StartDrawing({0, 0});
+    for (const float x : {0.0f, 150.0f, 300.0f, 400.0f}) drawer->DrawShotDirection({0, 0}, {x, 0});
+    drawer->EndDrawShotDirection({0, 0}, {300, 0});
+    EXPECT_FLOAT_EQ(drawer->PathDistance(), 300) << "cut back to the point that it ended on";
+    const std::vector<Vector2> path = drawer->CurrentProjectileTrajectory();
+    EXPECT_TRUE(std::ranges::is_sorted(path, {}, [](Vector2 point) { return point.x; }));
+
+    // About 200 points, of the 500 that take 2.5 s.
+    drawer->ClearDraw(false);
+    Run("wait 0.9");
+    EXPECT_FLOAT_EQ(drawer->PathDistance(), 300);
+    Run("wait 0.2");
+    EXPECT_EQ(drawer->PathDistance(), 0);
+    drawer->Deinitialize();
+}
+
+TEST_F(ShooterInPlay, AReloadThatIsStartedOverCallsOnlyItsLastCallback) {
+    Play("BoltreachLegacyShotgun", "test_aim_shotgun");
+    const auto calls = std::make_shared<std::string>();
+    const auto reload = Make<WeaponReload>(1);
+    reload->ReloadWeapon([calls] { *calls += "first"; });
+    Run("wait 0.6");
+    reload->ReloadWeapon([calls] { *calls += "second"; });
+    Run("wait 0.6");
+    EXPECT_TRUE(reload->IsReloadingNow());
+    Run("wait 0.6");
+    EXPECT_FALSE(reload->IsReloadingNow());
+    EXPECT_EQ(*calls, "second");
+    EXPECT_THAT(Events("sound"), testing::Contains("ShotGun_reload").Times(2));
+}
+
+}  // namespace
+
+}  // namespace Inkvale
