@@ -94,6 +94,7 @@ TEST_F(Drawing, TheNextTouchUndoesAMissedAttemptAndFiftyLeaveNothingBehind) {
     };
 
     attempt(4);
+    EXPECT_FALSE(Scene::Get().Find<PhysicalLevelObject>()) << "the crate is broken";
     EXPECT_EQ(HitCount(), 1);
     EXPECT_THAT(Events("state"), ElementsAre("ReturnToInitial", "Playing", "FinishDrawing", "Playing"));
     Down({-38, -56});

@@ -12,12 +12,14 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/graphics/Image.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelStageController.h"
 #include "presentation/effects/EffectHandler.h"
+#include "presentation/screens/UiScreenManager.h"
 #include "shooting/ShootingTest.h"
 #include "shooting/animation/ShooterAimingSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
@@ -75,6 +77,27 @@ TEST_F(ShooterInPlay, ItGreetsIdlesAimsAndCheers) {
     Stroke({{-38, -56}, {-30, -20}, {-14, 0}, {10, 2}, {30, -18}, {38, -56}});
     Run("until state AllTargetsHitted");
     EXPECT_THAT(Clip(), testing::StartsWith("win_"));
+}
+
+TEST_F(ShooterInPlay, InTheMenuItAnswersTapsChangesItsBodyAndNeverShoots) {
+    Play("Draw", "test_stroke_wall");
+    LevelsManager::Instance()->UnloadLevel();
+    Ui::UiScreenManager::Instance()->HideAll(true);
+    LevelsManager::Instance()->LoadScene(GameMode::Draw, GameMode::MenuScene);
+    for (ShooterSkinsSettings::Data& outfit : IngameData::Settings().shooterSkinsSettings->skinsData) {
+        if (outfit.type == ShooterSkinType::Shark) outfit.skeletonType = SkinSkeletonType::Fat;
+    }
+    Player().SetCurrentSkin(ShooterSkinType::Shark);
+    EXPECT_EQ(FirstShooter().GetSkinSkeletonType(), SkinSkeletonType::Fat);
+    Run("wait 2");
+    EXPECT_EQ(Clip(), "bow_idle");
+
+    const Vector2 head = FirstShooter().CenterPosition();
+    Stroke({head, head + Vector2(12, 25)});
+    EXPECT_THAT(Clip(), testing::AnyOf("bow_tap", testing::StartsWith("dance_")));
+    EXPECT_EQ(FirstShooter().DrawingPathDistance(), 0);
+    Run("wait 7");
+    EXPECT_EQ(Clip(), "bow_idle");
 }
 
 TEST_F(ShooterInPlay, AnOutfitsEffectsSurviveRedrawsOnTheSameBones) {
