@@ -4,11 +4,17 @@
 #include "levels/markers/LinkedMarkerLevelObject.h"
 #include "levels/markers/LinkedMarkerLevelObjectSettings.h"
 #include "levels/monolith/CornerGraphic.h"
+#include "objects/bonus/BonusLevelAnimationComponent.h"
+#include "objects/bonus/BonusLevelTrailComponent.h"
+#include "objects/bonus/BonusLevelVisualComponent.h"
+#include "objects/bonus/RewardCollectComponent.h"
+#include "objects/bonus/RewardCollectVisualComponent.h"
 #include "objects/damage/DestroyVfxComponent.h"
 #include "objects/damage/FixedJointObjectComponent.h"
 #include "objects/damage/MonolithImpulsDestroyComponent.h"
 #include "objects/damage/PhysicalObjectImpulsDestroyComponent.h"
 #include "objects/damage/RagdollTriggerComponent.h"
+#include "objects/damage/WeaponAnimatedDestroy.h"
 #include "objects/damage/WeaponDestroy.h"
 #include "objects/decor/CommonVisualObjectsSettings.h"
 #include "objects/decor/Marker.h"
@@ -92,6 +98,13 @@ void RegisterObjectsTypes() {
     TypeRegistry::Add<LevelTargetSlowSpikesComponent>("LevelTargetSlowSpikesComponent");
     TypeRegistry::Add<VisualDecalSpikesComponent>("VisualDecalSpikesComponent");
     TypeRegistry::Add<ConnectedObjectComponent>("ConnectedObjectComponent");
+
+    TypeRegistry::Add<BonusLevelTrailComponent>("BonusLevelTrailComponent");
+    TypeRegistry::Add<BonusLevelAnimationComponent>("BonusLevelAnimationComponent");
+    TypeRegistry::Add<BonusLevelVisualComponent>("BonusLevelVisualComponent");
+    TypeRegistry::Add<RewardCollectComponent>("RewardCollectComponent");
+    TypeRegistry::Add<RewardCollectVisualComponent>("RewardCollectVisualComponent");
+    TypeRegistry::Add<WeaponAnimatedDestroy>("WeaponAnimatedDestroy");
 
     TypeRegistry::Add<Marker>("Marker");
     TypeRegistry::Add<LinkedMarkerLevelObject>("LinkedMarkerLevelObject");

@@ -23,6 +23,9 @@ public:
     /// Raised whenever a state is set, also the same one again.
     static inline Event<PhysicalLevelObject*, BonusLevelObjectState> OnStateChanged;
 
+    /// Whether it is of the material `Bonus` and stands in a bonus level.
+    static bool IsBonusCrate(const PhysicalLevelObject& object);
+
     void Initialize(CollisionNotifier* notifier, Rigidbody2D* rigidbody, PhysicalLevelObject* sourceObject) override;
     void Enable() override;
     void Disable() override;

@@ -30,7 +30,6 @@ public:
 
 private:
     bool CanCollect() const;
-    void PayCurrency() const;
     void Notifier_OnTriggerEnter(SceneObject* owner, Collider2D* other);
     void Behaviour_OnStateChanged(PhysicalLevelObject* object,
                                   BonusLevelBehaviourComponent::BonusLevelObjectState state);

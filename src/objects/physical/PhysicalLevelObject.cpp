@@ -1,5 +1,6 @@
 #include "objects/physical/PhysicalLevelObject.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/settings/IngameData.h"
@@ -20,6 +21,10 @@
 #include "levels/data/StageLevelObjectData.h"
 #include "levels/joints/JointsHandler.h"
 #include "levels/physics/PreviousFrameRigidbody2D.h"
+#include "objects/bonus/BonusLevelAnimationComponent.h"
+#include "objects/bonus/BonusLevelBehaviourComponent.h"
+#include "objects/bonus/PhysicalObjectBonusLevelHighlightComponent.h"
+#include "objects/bonus/PhysicalObjectBonusLevelShineComponent.h"
 #include "objects/physical/BossLevelEndEffectComponent.h"
 #include "objects/physical/CommonPhysicalObjectsSettings.h"
 #include "objects/physical/LaserDestroyComponent.h"
@@ -195,9 +200,16 @@ void PhysicalLevelObject::InitializeComponents() {
 
 // The authored components stay first: a reward must hear the arrow before the arrow breaks its crate.
 void PhysicalLevelObject::AddCommonComponents() {
+    const bool holdsCreature = std::ranges::any_of(components, [](const auto& component) {
+        return dynamic_cast<BonusLevelAnimationComponent*>(component.get()) != nullptr;
+    });
+
     components.push_back(Make<BossLevelEndEffectComponent>());
-    components.push_back(Make<LaserDestroyComponent>());
+    if (!holdsCreature) components.push_back(Make<LaserDestroyComponent>());
+    components.push_back(Make<BonusLevelBehaviourComponent>());
     components.push_back(Make<PhysicalObjectTeleportComponent>());
+    components.push_back(Make<PhysicalObjectBonusLevelHighlightComponent>());
+    components.push_back(Make<PhysicalObjectBonusLevelShineComponent>());
     for (auto& component : PhysicalLevelObjectComponentsFabric::GetNecessaryComponents(*physicalData)) {
         components.push_back(std::move(component));
     }

@@ -6,13 +6,11 @@
 #include "core/enums/CurrencyType.h"
 #include "core/persistence/PolymorphicObject.h"
 #include "engine/base/Ref.h"
+#include "gameflow/proposal/rewards/RewardType.h"
 
 namespace Inkvale {
 
 class Sprite;
-
-INKVALE_ENUM(RewardType, None = 0, Currency = 1, ShooterSkin = 2, WeaponSkin = 3, PetSkin = 4, Forcemeter = 5,
-             SpinRoulette = 6, SpinRouletteCash = 7, SpinRouletteSkin = 8, SpinRouletteWaipon = 9, Chest = 10);
 
 /// How a screen offers a reward.
 INKVALE_ENUM(RewardDataReceiveType, Default = 0, Currency = 1, Video = 2, RandomFromPack = 3);

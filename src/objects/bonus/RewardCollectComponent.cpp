@@ -1,0 +1,102 @@
+#include "objects/bonus/RewardCollectComponent.h"
+
+#include "core/enums/CurrencyType.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/scheduling/Scheduler.h"
+#include "gameflow/proposal/rewards/RewardData.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "levels/collisions/CollidableObject.h"
+#include "levels/collisions/CollisionNotifier.h"
+#include "levels/data/LevelObjectData.h"
+#include "objects/bonus/CrateCurrency.h"
+#include "objects/physical/PhysicalLevelObject.h"
+#include "pets/bonus/BonusLevelSettings.h"
+#include "shooting/projectiles/Projectile.h"
+
+namespace Inkvale {
+
+void RewardCollectComponent::Initialize(CollisionNotifier* notifier, Rigidbody2D* rigidbody,
+                                        PhysicalLevelObject* sourceObject) {
+    PhysicalLevelObjectComponent::Initialize(notifier, rigidbody, sourceObject);
+    bonusData = sourceLevelObject->CurrentData()->bonusData;
+    if (bonusData.rewardType == RewardType::None) bonusData.rewardType = RewardType::Currency;
+    isComponentEnabled = CanCollect();
+}
+
+void RewardCollectComponent::Enable() {
+    if (!isComponentEnabled) return;
+
+    isRewardDropped = false;
+    sourceLevelObject->MainCollider2D()->SetTrigger(true);
+    collisionNotifier->OnCustomTriggerEnter2D.Add(this, &RewardCollectComponent::Notifier_OnTriggerEnter);
+    BonusLevelBehaviourComponent::OnStateChanged.Add(this, &RewardCollectComponent::Behaviour_OnStateChanged);
+}
+
+void RewardCollectComponent::Disable() {
+    if (!isComponentEnabled) return;
+
+    wasObjectThrown = false;
+    sourceLevelObject->MainCollider2D()->SetTrigger(false);
+    collisionNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
+    BonusLevelBehaviourComponent::OnStateChanged.RemoveAll(this);
+    Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
+}
+
+void RewardCollectComponent::CollectReward() {
+    isRewardDropped = true;
+    if (bonusData.rewardType == RewardType::Currency) {
+        const CrateCurrency pay = CrateCurrency::Of(bonusData);
+        GameServices::Instance()->PlayerStatisticService()->CurrencyData()->AddCurrency(pay.type, pay.amount);
+    }
+    OnRewardDropped.Raise(sourceLevelObject, bonusData);
+}
+
+void RewardCollectComponent::CollectMandatoryReward() {
+    if (bonusData.rewardType == RewardType::Currency) return;
+
+    if (!isRewardDropped) CollectReward();
+    sourceLevelObject->DestroyObject();
+}
+
+bool RewardCollectComponent::CanCollect() const {
+    switch (bonusData.rewardType) {
+        case RewardType::PetSkin: return bonusData.petSkinType != PetSkinType::None;
+        case RewardType::Currency: return bonusData.currencyType != CurrencyType::None && bonusData.currencyAmount > 0;
+        default:
+            CustomDebug::LogFormat("Reward Type <b>{0}</b> is not supported for collect", bonusData.rewardType);
+            return false;
+    }
+}
+
+void RewardCollectComponent::Notifier_OnTriggerEnter(SceneObject*, Collider2D* other) {
+    const CollidableObject* tag = other->GetComponent<CollidableObject>();
+    if (!isRewardDropped && tag && tag->Owner<Projectile>()) CollectReward();
+}
+
+void RewardCollectComponent::Behaviour_OnStateChanged(PhysicalLevelObject* object,
+                                                      BonusLevelBehaviourComponent::BonusLevelObjectState state) {
+    using enum BonusLevelBehaviourComponent::BonusLevelObjectState;
+    if (object != sourceLevelObject) return;
+    if (state == Thrown) wasObjectThrown = true;
+    if (!wasObjectThrown) return;
+
+    if (state == Deceleration) {
+        const BonusLevelSettings& settings = *IngameData::Settings().bonusLevelSettings;
+        Scheduler::Instance()->CallMethodWithDelay(
+            this, &RewardCollectComponent::CollectMandatoryReward,
+            settings.decelerationDelay + settings.mandatoryRewardAutoCollectDelay);
+    } else if (state == Stopped) {
+        Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
+    } else if (state == Unstopped) {
+        CollectMandatoryReward();
+    }
+}
+
+}  // namespace Inkvale
