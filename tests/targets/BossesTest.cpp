@@ -1,0 +1,123 @@
+#include "levels/controllers/LevelStageController.h"
+#include "levels/data/LevelObjectData.h"
+#include "targets/TargetsTest.h"
+#include "targets/boss/EnemyBoltreachBoss.h"
+#include "targets/boss/EnemyBoss.h"
+#include "targets/boss/stages/BossHealthBar.h"
+
+namespace Inkvale {
+namespace {
+
+class Bosses : public TargetsTest {
+protected:
+    static int Stage() { return LevelStageController::CurrentStageIndex(); }
+    static float Health(const EnemyBossBase* boss) { return boss->GetComponentInChildren<BossHealthBar>()->Fill(); }
+    static Color Outline(const EnemyBossBase* boss) { return boss->GetRenderer()->propertyBlock.GetColor("_OutlineColor"); }
+
+    static void ExpectAt(const EnemyBossBase* boss, Vector2 place) {
+        EXPECT_LT(glm::distance(Vector2(boss->transform->Position()), place), 0.3f);
+    }
+
+    void UntilStage(int stage) {
+        driver->WaitUntil([stage] { return Stage() == stage; }, "the stage did not change", 5);
+        Wait(2.4);
+    }
+};
+
+TEST_F(Bosses, TheFlyingBossTakesOnlyItsOutlinedColourAndExplodesAfterTheLastStage) {
+    Play("boss");
+    const Ref<EnemyBoss> boss = Find<EnemyBoss>();
+    ExpectAt(boss, {20, 30});
+    EXPECT_EQ(Outline(boss), Color::FromHex("#ff5a5f"));
+
+    Run("draw 45 -61 55 0 20 30\nwait 3");
+    EXPECT_EQ(Stage(), 0);
+    EXPECT_EQ(TimesOf("FxBossRocketBlueTrail").size(), 1u);
+    EXPECT_EQ(Clip(boss, 4), "idle");
+
+    Run("draw -45 -61 -30 0 20 30");
+    UntilStage(1);
+    ExpectAt(boss, {-20, 20});
+    EXPECT_EQ(Outline(boss), Color::FromHex("#3fa9ff"));
+    EXPECT_FLOAT_EQ(Health(boss), 2.0f / 3);
+
+    Run("draw 45 -61 30 0 -20 20");
+    UntilStage(2);
+    EXPECT_FLOAT_EQ(Health(boss), 1.0f / 3);
+
+    Run("draw -45 -61 -30 -15 15 0\nuntil state EndPlaying");
+    EXPECT_EQ(TimesOf("FxBossExplosion").size(), 1u);
+    EXPECT_FALSE(Find<EnemyBoss>());
+
+    Play("boss");
+    EXPECT_FLOAT_EQ(Health(Find<EnemyBoss>()), 1);
+    Run("solve");
+}
+
+TEST_F(Bosses, ANewStrokeWhileTheRocketsFlyTakesBackTheHit) {
+    Play("boss");
+    Run("draw -45 -61 -30 0 20 30\nwait 0.6");
+    ASSERT_EQ(TimesOf("BossPain").size(), 1u);
+
+    Redraw();
+    Wait(3);
+    EXPECT_EQ(Stage(), 0);
+    const std::size_t subscriptions = EventBase::SubscriptionCount();
+    for (int i = 0; i < 5; ++i) Redraw();
+    Wait(3);
+    EXPECT_EQ(EventBase::SubscriptionCount(), subscriptions);
+
+    Run("draw -45 -61 -30 0 20 30");
+    UntilStage(1);
+}
+
+TEST_F(Bosses, WithoutPathsTheBossIsPlacedAndRecolouredAtOnce) {
+    Play("boss_standing");
+    const Ref<EnemyBoss> boss = Find<EnemyBoss>();
+    Run("draw -45 -61 -30 0 20 30");
+    UntilStage(1);
+    ExpectAt(boss, {-20, 20});
+    EXPECT_EQ(Outline(boss), Color::FromHex("#3fa9ff"));
+}
+
+TEST_F(Bosses, TheBakeRefusesABossThatCannotBeFought) {
+    Play("boss");
+    const auto rockets = [](std::string_view list) { return fmt::format(R"({{"rocketLaunchData": [{{"data": [{}]}}]}})", list); };
+    const std::string records[] = {
+        R"({"skinIndex": -1})",
+        R"({"skinIndex": 99})",
+        R"({"stagesMovement": [{"path": [[0, 99], [0, 0]]}]})",
+        rockets(R"({"colorType": "Red", "trajectory": [[0, 0]]})"),
+        rockets(R"({"colorType": "Red", "trajectory": [0, 1]}, {"colorType": "Blue", "trajectory": [0, 1]}, {"colorType": "Green", "trajectory": [0, 1]})"),
+    };
+    LevelObjectData data = *Find<EnemyBoss>()->CurrentData();
+    EXPECT_NO_THROW(Find<EnemyBoss>()->CheckData(data));
+    for (const std::string& record : records) {
+        data.additionalInfo = record;
+        EXPECT_THROW(Find<EnemyBoss>()->CheckData(data), ContentError) << record;
+    }
+}
+
+TEST_F(Bosses, TheBruteFadesToItsNextPlaceAtEachHitAndFallsAtTheLast) {
+    Play("brute", "BoltreachLegacySniper");
+    const Ref<EnemyBoltreachBoss> boss = Find<EnemyBoltreachBoss>();
+    const Vector2 places[] = {{40, -75}, {32, -10}, {10, -75}};
+    for (int stage = 0; stage < 3; ++stage) {
+        UntilStage(stage);
+        ExpectAt(boss, places[stage]);
+        EXPECT_FALSE(boss->Ragdoll2D()->IsActive());
+        EXPECT_EQ(boss->GetSkeletonAnimation()->GetSkeleton()->FindSlot("head")->color, Color::White());
+        FireArrow(places[stage] + Vector2(-20, 20), places[stage] + Vector2(0, 20));
+        Wait(0.2);
+        // A second blow during the change counts for nothing.
+        boss->MarkHitted();
+    }
+    EXPECT_TRUE(boss->Ragdoll2D()->IsActive());
+    EXPECT_EQ(State(), LevelState::AllTargetsHitted);
+
+    Play("brute", "BoltreachLegacySniper");
+    Run("solve");
+}
+
+}  // namespace
+}  // namespace Inkvale
