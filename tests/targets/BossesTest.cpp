@@ -12,7 +12,9 @@ class Bosses : public TargetsTest {
 protected:
     static int Stage() { return LevelStageController::CurrentStageIndex(); }
     static float Health(const EnemyBossBase* boss) { return boss->GetComponentInChildren<BossHealthBar>()->Fill(); }
-    static Color Outline(const EnemyBossBase* boss) { return boss->GetRenderer()->propertyBlock.GetColor("_OutlineColor"); }
+    static Color Outline(const EnemyBossBase* boss) {
+        return boss->GetRenderer()->propertyBlock.GetColor("_OutlineColor");
+    }
 
     static void ExpectAt(const EnemyBossBase* boss, Vector2 place) {
         EXPECT_LT(glm::distance(Vector2(boss->transform->Position()), place), 0.3f);
@@ -82,13 +84,16 @@ TEST_F(Bosses, WithoutPathsTheBossIsPlacedAndRecolouredAtOnce) {
 
 TEST_F(Bosses, TheBakeRefusesABossThatCannotBeFought) {
     Play("boss");
-    const auto rockets = [](std::string_view list) { return fmt::format(R"({{"rocketLaunchData": [{{"data": [{}]}}]}})", list); };
+    const auto rockets = [](std::string_view list) {
+        return fmt::format(R"({{"rocketLaunchData": [{{"data": [{}]}}]}})", list);
+    };
     const std::string records[] = {
         R"({"skinIndex": -1})",
         R"({"skinIndex": 99})",
         R"({"stagesMovement": [{"path": [[0, 99], [0, 0]]}]})",
         rockets(R"({"colorType": "Red", "trajectory": [[0, 0]]})"),
-        rockets(R"({"colorType": "Red", "trajectory": [0, 1]}, {"colorType": "Blue", "trajectory": [0, 1]}, {"colorType": "Green", "trajectory": [0, 1]})"),
+        rockets(
+            R"({"colorType": "Red", "trajectory": [0, 1]}, {"colorType": "Blue", "trajectory": [0, 1]}, {"colorType": "Green", "trajectory": [0, 1]})"),
     };
     LevelObjectData data = *Find<EnemyBoss>()->CurrentData();
     EXPECT_NO_THROW(Find<EnemyBoss>()->CheckData(data));
@@ -99,6 +104,8 @@ TEST_F(Bosses, TheBakeRefusesABossThatCannotBeFought) {
 }
 
 TEST_F(Bosses, TheBruteFadesToItsNextPlaceAtEachHitAndFallsAtTheLast) {
+    // The mode's tutorial comes with its first level.
+    Play("aiming", "BoltreachLegacySniper");
     Play("brute", "BoltreachLegacySniper");
     const Ref<EnemyBoltreachBoss> boss = Find<EnemyBoltreachBoss>();
     const Vector2 places[] = {{40, -75}, {32, -10}, {10, -75}};

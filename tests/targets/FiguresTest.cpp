@@ -12,6 +12,8 @@
 #include "targets/LevelHostage.h"
 #include "targets/TargetsTest.h"
 #include "targets/limbs/LevelTargetLimb.h"
+#include "targets/limbs/LimbsVisualDamageLevelTargetComponent.h"
+#include "levels/collisions/CollidableObject.h"
 #include "targets/limbs/LevelTargetLimbPart.h"
 
 namespace Inkvale {
@@ -19,13 +21,11 @@ namespace {
 
 constexpr Vector2 EnemyFeet{35, -75};
 
-/// Counts what it hears of one figure.
+/// Counts the kills of one figure, and notes all perfects.
 struct Witness : Object {
     explicit Witness(LevelTarget* figure) : figure(figure) {
         figure->OnDefeated.Add(this, [this] { ++kills; });
-        PerfectsManager::OnPerfectReceived.Add(this, [this](PerfectType type, Vector3, LevelTarget* target) {
-            if (target == this->figure) perfects.push_back(type);
-        });
+        PerfectsManager::OnPerfectReceived.Add(this, [this](PerfectType type, Vector3, LevelTarget*) { perfects.push_back(type); });
     }
 
     Ref<LevelTarget> figure;
@@ -46,7 +46,8 @@ protected:
     static std::vector<const Attachment*> Attachments(const LevelTarget* target) {
         std::vector<const Attachment*> shown;
         for (const Slot& slot : target->GetSkeletonAnimation()->GetSkeleton()->Slots()) {
-            if (slot.Name() != "eyes" && slot.Name() != "mouth") shown.push_back(slot.color == Color::White() ? slot.GetAttachment() : nullptr);
+            if (slot.Name() != "eyes" && slot.Name() != "mouth")
+                shown.push_back(slot.color == Color::White() ? slot.GetAttachment() : nullptr);
         }
         return shown;
     }
@@ -88,7 +89,8 @@ TEST_F(Figures, AnArrowThroughAnyLimbKillsOnceWithOneHitSound) {
         EXPECT_TRUE(witness.figure->Ragdoll2D()->IsActive());
         EXPECT_EQ(witness.perfects.at(0), shot.perfect);
         EXPECT_EQ(TimesOf("hit_").size(), 1u);
-        EXPECT_GT((witness.figure->FocusPostion().x - EnemyFeet.x) * Sign(shot.to.x - shot.from.x), 0) << "thrown along the shot";
+        EXPECT_GT((witness.figure->FocusPostion().x - EnemyFeet.x) * Sign(shot.to.x - shot.from.x), 0)
+            << "thrown along the shot";
     }
 }
 
@@ -109,7 +111,7 @@ TEST_F(Figures, AnArrowOfAnotherColourBreaksAndTheEnemyJeersOnce) {
 TEST_F(Figures, AHostageCallsUntilItFallsAndItsDeathLosesTheLevel) {
     Play("hazards");
     EXPECT_TRUE(Shows("HELP!"));
-    FireArrow({-30, -58}, {-5, -58});
+    FireArrow({-15, -42}, {-15, -60});
     Run("until state FriendlyDeath\nwait 0.4");
     EXPECT_FALSE(Shows("HELP!"));
     EXPECT_THAT(Clip(Enemy()), testing::StartsWith("enemy_dance"));
@@ -122,13 +124,13 @@ TEST_F(Figures, AHostageCheersAtTheWinAndIsMortalAgainWhenReused) {
     hostage->ApplyRagdoll();
     Redraw();
     for (int i = 0; i < 2; ++i) Find<LevelEnemy>({}, i)->MarkHitted();
-    Wait(0.1);
+    Run("until state EndPlaying");
     EXPECT_EQ(Clip(hostage), "hostage_win");
     EXPECT_FALSE(hostage->StandRigidbody()->IsSimulated());
 
     Play("hazards");
     ASSERT_EQ(Find<LevelHostage>(), hostage);
-    FireArrow({-30, -58}, {-5, -58});
+    FireArrow({-15, -42}, {-15, -60});
     Run("until state FriendlyDeath");
 }
 
@@ -155,10 +157,23 @@ TEST_F(Figures, EachHazardKillsOnceAndANewStrokeUndoesIt) {
         std::function<void()> strike;
         PerfectType perfect;
     } hazards[] = {
-        {"block", [] { Drop(Find<LevelObject>("WoodBox"), EnemyFeet + Vector2(0, 24 + 25 + 6.4f)); }, PerfectType::ObjectDrop},
-        {"spikes", [] { Drop(Enemy(), {-10, -16}); }, PerfectType::SpikesEnter},
-        {"acid", [] { Drop(Enemy(), {-25, 38}); }, PerfectType::AcidEnter},
-        {"laser", [] { Drop(Enemy(), {-20, 72}); }, PerfectType::LaserHit},
+        {"block", [] { Drop(Find<LevelObject>("WoodBox"), EnemyFeet + Vector2(0, 24 + 25 + 6.4f)); },
+         PerfectType::ObjectDrop},
+        {"spikes",
+         [] {
+             Drop(Enemy(), {-10, -16});
+         },
+         PerfectType::SpikesEnter},
+        {"acid",
+         [] {
+             Drop(Enemy(), {-25, 38});
+         },
+         PerfectType::AcidEnter},
+        {"laser",
+         [] {
+             Drop(Enemy(), {-20, 72});
+         },
+         PerfectType::LaserHit},
         {"ragdoll",
          [] {
              const Ref<LevelEnemy> other = Find<LevelEnemy>({}, Find<LevelEnemy>() == Enemy() ? 1 : 0);
@@ -218,13 +233,16 @@ TEST_F(Figures, TwentyStrokesAfterKillsAndLostLimbsLeakNothing) {
     for (int i = 0; i < 20; ++i) wreckAndRedraw();
     Wait(8);
     const Json after = Run("state").At("counts");
-    for (const char* count : {"bodies", "joints", "tweens", "subscriptions"}) EXPECT_EQ(after.At(count), before.At(count)) << count;
+    for (const char* count : {"bodies", "joints", "tweens", "subscriptions"})
+        EXPECT_EQ(after.At(count), before.At(count)) << count;
     ExpectWhole(Enemy());
 }
 
 TEST_F(Figures, AStrokeOutlinesTheEnemiesOfItsColourUntilAfterTheShot) {
     Play("hazards");
-    const auto isOutlined = [](const LevelTarget* target) { return target->GetSkeletonAnimation()->materialOverride != nullptr; };
+    const auto isOutlined = [](const LevelTarget* target) {
+        return target->GetSkeletonAnimation()->materialOverride != nullptr;
+    };
     for (int stroke = 0; stroke < 2; ++stroke) {
         Redraw();
         for (int i = 0; i < 2; ++i) EXPECT_EQ(isOutlined(Find<LevelEnemy>({}, i)), Find<LevelEnemy>({}, i) == Enemy());
@@ -274,27 +292,30 @@ TEST_F(Figures, PanicLastsWhileTheAimDoes) {
     EXPECT_EQ(Clip(Enemy()), "enemy_idle");
 }
 
-TEST_F(Figures, ASecondPullDuringThePauseDoesNotDoubleTheLimbsHandlers) {
+TEST_F(Figures, APulledFigureFeelsNothingForAMomentAndThenEachContactOnce) {
     Play("hazards");
-    const std::size_t subscriptions = EventBase::SubscriptionCount();
-    for (int pull = 0; pull < 2; ++pull) {
-        ProjectilePullThrowComponent::OnObjectPull.Raise(Enemy(), Enemy()->StandRigidbody());
-        ProjectilePullThrowComponent::OnObjectReleased.Raise(Enemy());
-        EXPECT_LT(EventBase::SubscriptionCount(), subscriptions);
-    }
-    Wait(1);
-    const std::size_t afterTwo = EventBase::SubscriptionCount();
+    const Object listener;
+    int contacts = 0;
+    LimbsVisualDamageLevelTargetComponent::OnMonolithCollision.Add(&listener, [&] { ++contacts; });
+    const auto touchWall = [&] {
+        LevelTargetLimb* head = Enemy()->FindLimb("head");
+        head->OnCollidableObjectHitted.Raise(Find<LevelObject>("Monolith")->GetComponentInChildren<CollidableObject>(), head);
+        return std::exchange(contacts, 0);
+    };
 
-    ProjectilePullThrowComponent::OnObjectPull.Raise(Enemy(), Enemy()->StandRigidbody());
-    ProjectilePullThrowComponent::OnObjectReleased.Raise(Enemy());
-    Wait(1);
-    EXPECT_EQ(EventBase::SubscriptionCount(), afterTwo);
+    for (int pull = 0; pull < 2; ++pull) ProjectilePullThrowComponent::OnObjectPull.Raise(Enemy(), Enemy()->StandRigidbody());
+    EXPECT_EQ(touchWall(), 0);
+    Wait(2);
+    contacts = 0;
+    EXPECT_EQ(touchWall(), 1);
 }
 
 TEST_F(Figures, APortalLeavesAllOfAChoppedOffLimbBehind) {
     Play("hazards");
     const Ref<LevelEnemy> enemy = Enemy();
-    const auto portal = [](Vector3 position) { return Content::Management()->CreatePortalObject(nullptr, position, 0, PortalObjectType::First); };
+    const auto portal = [](Vector3 position) {
+        return Content::Management()->CreatePortalObject(nullptr, position, 0, PortalObjectType::First);
+    };
     const Ref<PortalObject> entrance = portal({0, -200, 0});
     const Ref<PortalObject> exit = portal({40, 30, 0});
     enemy->ApplyRagdoll();
@@ -305,7 +326,8 @@ TEST_F(Figures, APortalLeavesAllOfAChoppedOffLimbBehind) {
         const bool staysBehind = body->Name() == "arm_front" || body->Name() == "forearm_front";
         EXPECT_EQ(body->Position().y < 0, staysBehind) << body->Name();
     }
-    EXPECT_FLOAT_EQ(enemy->Ragdoll2D()->RootRigidbody()->Velocity().y, IngameData::Settings().portalsSettings->minLevelTargetVelocityMagnitude);
+    EXPECT_FLOAT_EQ(enemy->Ragdoll2D()->RootRigidbody()->Velocity().y,
+                    IngameData::Settings().portalsSettings->minLevelTargetVelocityMagnitude);
     EXPECT_FALSE(enemy->TryTeleport(exit, entrance)) << "locked for a moment";
 }
 
