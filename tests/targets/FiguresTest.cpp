@@ -2,6 +2,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "levels/collisions/CollidableObject.h"
 #include "levels/perfects/PerfectsManager.h"
 #include "objects/portals/PortalObject.h"
 #include "objects/portals/PortalsSettings.h"
@@ -12,9 +13,8 @@
 #include "targets/LevelHostage.h"
 #include "targets/TargetsTest.h"
 #include "targets/limbs/LevelTargetLimb.h"
-#include "targets/limbs/LimbsVisualDamageLevelTargetComponent.h"
-#include "levels/collisions/CollidableObject.h"
 #include "targets/limbs/LevelTargetLimbPart.h"
+#include "targets/limbs/LimbsVisualDamageLevelTargetComponent.h"
 
 namespace Inkvale {
 namespace {
@@ -25,7 +25,8 @@ constexpr Vector2 EnemyFeet{35, -75};
 struct Witness : Object {
     explicit Witness(LevelTarget* figure) : figure(figure) {
         figure->OnDefeated.Add(this, [this] { ++kills; });
-        PerfectsManager::OnPerfectReceived.Add(this, [this](PerfectType type, Vector3, LevelTarget*) { perfects.push_back(type); });
+        PerfectsManager::OnPerfectReceived.Add(
+            this, [this](PerfectType type, Vector3, LevelTarget*) { perfects.push_back(type); });
     }
 
     Ref<LevelTarget> figure;
@@ -111,7 +112,7 @@ TEST_F(Figures, AnArrowOfAnotherColourBreaksAndTheEnemyJeersOnce) {
 TEST_F(Figures, AHostageCallsUntilItFallsAndItsDeathLosesTheLevel) {
     Play("hazards");
     EXPECT_TRUE(Shows("HELP!"));
-    FireArrow({-15, -42}, {-15, -60});
+    FireArrow({5, -55}, {-20, -50});
     Run("until state FriendlyDeath\nwait 0.4");
     EXPECT_FALSE(Shows("HELP!"));
     EXPECT_THAT(Clip(Enemy()), testing::StartsWith("enemy_dance"));
@@ -123,14 +124,15 @@ TEST_F(Figures, AHostageCheersAtTheWinAndIsMortalAgainWhenReused) {
     // Its body is now one that was added at run time.
     hostage->ApplyRagdoll();
     Redraw();
+    Wait(2);
     for (int i = 0; i < 2; ++i) Find<LevelEnemy>({}, i)->MarkHitted();
-    Run("until state EndPlaying");
+    driver->WaitUntil([&] { return hostage->IsImmortal(); }, "the level was not won");
     EXPECT_EQ(Clip(hostage), "hostage_win");
     EXPECT_FALSE(hostage->StandRigidbody()->IsSimulated());
 
     Play("hazards");
     ASSERT_EQ(Find<LevelHostage>(), hostage);
-    FireArrow({-15, -42}, {-15, -60});
+    FireArrow({5, -55}, {-20, -50});
     Run("until state FriendlyDeath");
 }
 
@@ -299,11 +301,13 @@ TEST_F(Figures, APulledFigureFeelsNothingForAMomentAndThenEachContactOnce) {
     LimbsVisualDamageLevelTargetComponent::OnMonolithCollision.Add(&listener, [&] { ++contacts; });
     const auto touchWall = [&] {
         LevelTargetLimb* head = Enemy()->FindLimb("head");
-        head->OnCollidableObjectHitted.Raise(Find<LevelObject>("Monolith")->GetComponentInChildren<CollidableObject>(), head);
+        head->OnCollidableObjectHitted.Raise(Find<LevelObject>("Monolith")->GetComponentInChildren<CollidableObject>(),
+                                             head);
         return std::exchange(contacts, 0);
     };
 
-    for (int pull = 0; pull < 2; ++pull) ProjectilePullThrowComponent::OnObjectPull.Raise(Enemy(), Enemy()->StandRigidbody());
+    for (int pull = 0; pull < 2; ++pull)
+        ProjectilePullThrowComponent::OnObjectPull.Raise(Enemy(), Enemy()->StandRigidbody());
     EXPECT_EQ(touchWall(), 0);
     Wait(2);
     contacts = 0;

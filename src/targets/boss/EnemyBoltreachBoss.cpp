@@ -31,7 +31,7 @@ void EnemyBoltreachBoss::StartStageChange(const StageLevelObjectData& data, int 
     ResetRigidbodyMovement();
     StandRigidbody()->SetBodyType(RigidbodyType2D::Kinematic);
     SetLimbsEnabled(false);
-    PlayTeleportEffects(data.position, stage == 0);
+    PlayTeleportEffects(data.position + CenterPosition() - transform->Position(), stage == 0);
 
     const BossLevelTargetSettings& settings = *IngameData::Settings().bossLevelTargetSettings;
     const Callback<Color> setColor{this, &EnemyBoltreachBoss::SetSlotsColor};
@@ -84,7 +84,7 @@ const std::vector<std::string>& EnemyBoltreachBoss::AvailableSkins() const {
 void EnemyBoltreachBoss::PlayTeleportEffects(Vector3 destination, bool isFirstStage) {
     const BossLevelSettings& settings = *IngameData::Settings().bossLevelSettings;
     if (!isFirstStage) {
-        const auto fade = [this] { TargetUtility::PlayEffect(EffectKeys::FxTeleportFade, transform->Position()); };
+        const auto fade = [this] { TargetUtility::PlayEffect(EffectKeys::FxTeleportFade, CenterPosition()); };
         Scheduler::Instance()->CallMethodWithDelay(this, fade, settings.fadeOutBossEffectdelay);
     }
 

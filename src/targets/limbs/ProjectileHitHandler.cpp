@@ -19,7 +19,7 @@ namespace Inkvale {
 
 void ProjectileHitHandler::Initialize(LevelTarget* target) {
     LimbsCollisionHandler::Initialize(target);
-    ReleaseHittedProjectiles();
+    hittedProjectiles.clear();
 }
 
 void ProjectileHitHandler::Enable() {
@@ -29,7 +29,7 @@ void ProjectileHitHandler::Enable() {
 
 void ProjectileHitHandler::Disable() {
     ProjectileReboundComponent::OnRebound.RemoveAll(this);
-    ReleaseHittedProjectiles();
+    hittedProjectiles.clear();
     LimbsCollisionHandler::Disable();
 }
 
@@ -76,11 +76,11 @@ bool ProjectileHitHandler::Route(CollidableObject* collidable, LevelTargetLimb* 
 }
 
 std::optional<float> ProjectileHitHandler::HandleProjectileCollision(Projectile* projectile, LevelTargetLimb*) {
-    if (!IsColorMatch(projectile) || std::ranges::count(hittedProjectiles, projectile, &Ref<Projectile>::Get) > 0)
-        return std::nullopt;
+    const auto isThisFlight = [projectile](const Hit& hit) { return hit.projectile == projectile && hit.flightNumber == projectile->FlightNumber(); };
+    if (!IsColorMatch(projectile) || std::ranges::any_of(hittedProjectiles, isThisFlight)) return std::nullopt;
 
-    hittedProjectiles.emplace_back(projectile);
-    projectile->OnShouldDestroy.Add(this, &ProjectileHitHandler::RemoveHittedProjectile);
+    RemoveHittedProjectile(projectile);
+    hittedProjectiles.push_back({projectile, projectile->FlightNumber()});
     return 0.0f;
 }
 
@@ -89,13 +89,7 @@ bool ProjectileHitHandler::IsColorMatch(Projectile* projectile) const {
 }
 
 void ProjectileHitHandler::RemoveHittedProjectile(Projectile* projectile) {
-    if (std::erase(hittedProjectiles, projectile) > 0) projectile->OnShouldDestroy.RemoveAll(this);
-}
-
-void ProjectileHitHandler::ReleaseHittedProjectiles() {
-    for (Projectile* projectile : std::exchange(hittedProjectiles, {})) {
-        if (projectile != nullptr) projectile->OnShouldDestroy.RemoveAll(this);
-    }
+    std::erase_if(hittedProjectiles, [projectile](const Hit& hit) { return hit.projectile == projectile; });
 }
 
 }  // namespace Inkvale

@@ -38,12 +38,17 @@ protected:
     virtual bool IsColorMatch(Projectile* projectile) const;
 
 private:
+    /// A stage change pools projectiles without a notice, so one is known by its flight.
+    struct Hit {
+        Ref<Projectile> projectile;
+        unsigned flightNumber = 0;
+    };
+
     /// False when the collidable's owner is not what its kind says.
     bool Route(CollidableObject* collidable, LevelTargetLimb* limb);
     void RemoveHittedProjectile(Projectile* projectile);
-    void ReleaseHittedProjectiles();
 
-    std::vector<Ref<Projectile>> hittedProjectiles;
+    std::vector<Hit> hittedProjectiles;
 };
 
 }  // namespace Inkvale

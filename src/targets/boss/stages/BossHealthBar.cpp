@@ -12,7 +12,7 @@
 namespace Inkvale {
 
 void BossHealthBar::Fields(FieldVisitor& visit) {
-    Component::Fields(visit);
+    Behaviour::Fields(visit);
     visit("barFillMask", barFillMask);
     visit("healthBarAnimation", healthBarAnimation);
     visit("renderers", renderers);

@@ -4,7 +4,7 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "engine/base/Callback.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Inkvale {
 
@@ -14,7 +14,7 @@ class SpriteMask;
 class SpriteRenderer;
 
 /// Shows what share of its stages a boss has left. It appears with the boss, and fades once it is empty.
-class BossHealthBar final : public Component {
+class BossHealthBar final : public Behaviour {
 public:
     void Fields(FieldVisitor& visit) override;
 
@@ -25,6 +25,9 @@ public:
     float Fill() const;
 
 private:
+    /// It drains to the left whichever way the boss faces.
+    void LateUpdate() override { transform->SetRotation({}); }
+
     /// A move that is still running jumps to its end first.
     void PlayOnHitAnimation(float endFillValue, Callback<> callback = nullptr);
     void SetFill(float value);
