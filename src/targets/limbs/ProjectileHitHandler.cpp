@@ -76,7 +76,9 @@ bool ProjectileHitHandler::Route(CollidableObject* collidable, LevelTargetLimb* 
 }
 
 std::optional<float> ProjectileHitHandler::HandleProjectileCollision(Projectile* projectile, LevelTargetLimb*) {
-    const auto isThisFlight = [projectile](const Hit& hit) { return hit.projectile == projectile && hit.flightNumber == projectile->FlightNumber(); };
+    const auto isThisFlight = [projectile](const Hit& hit) {
+        return hit.projectile == projectile && hit.flightNumber == projectile->FlightNumber();
+    };
     if (!IsColorMatch(projectile) || std::ranges::any_of(hittedProjectiles, isThisFlight)) return std::nullopt;
 
     RemoveHittedProjectile(projectile);
