@@ -1,5 +1,6 @@
 #include "shooting/projectiles/look/ProjectileTrail.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
@@ -23,7 +24,13 @@ void ProjectileTrail::Projectile_OnShouldShot() {
     if (trailName.empty()) return;
     effectHandler = EffectManager::Instance()->CreateSystem(trailName, true, mainProjectile->transform->Position(), {},
                                                             mainProjectile->Root());
-    if (effectHandler) effectHandler->Play(true, false);
+    if (!effectHandler) return;
+
+    // On the layer of effects it would hide the projectile that it follows.
+    const Ref<Renderer> sprite = mainProjectile->ProjectileSpriteRoot()->GetComponent<Renderer>();
+    const int rendererCount = static_cast<int>(effectHandler->ParticlesRenderers().size());
+    EffectManager::Instance()->SortSystem(effectHandler, sprite->sortingLayer, sprite->sortingOrder - rendererCount);
+    effectHandler->Play(true, false);
 }
 
 }  // namespace Inkvale

@@ -1,0 +1,191 @@
+#include "core/player/PlayerData.h"
+#include "engine/base/Time.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonRagdoll2D.h"
+#include "levels/collisions/CollisionNotifier.h"
+#include "levels/explosions/ExplosionUtility.h"
+#include "shooting/projectiles/RangeTest.h"
+#include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
+#include "shooting/projectiles/stay/ProjectileStayApplyComponent.h"
+
+namespace Inkvale {
+namespace {
+
+class Arrow : public RangeTest {
+protected:
+    void OpenRange(std::string_view options = {}) {
+        Open("test_range", options);
+        ProjectileSmashApplyComponent::OnSmashProjectile.Add(driver.get(), [this] { ++smashes; });
+        ProjectileStayApplyComponent::OnStopProjectile.Add(driver.get(), [this] { ++stops; });
+    }
+
+    int smashes = 0;
+    int stops = 0;
+};
+
+TEST_F(Arrow, FollowsItsPathNoseFirstAndFliesOnFromTheEnd) {
+    OpenRange();
+    constexpr float radius = 30;
+    Path halfCircle;
+    for (float angle = -90; angle <= 90; angle += 3) halfCircle.push_back(Vector2(0, 20) + Rotated({radius, 0}, angle));
+    const Ref<Rigidbody2D> body = FireArrow(halfCircle)->MainRigidbody2D();
+
+    Vector2 before = body->Position();
+    driver->RunFrame();
+    while (body->Position().x > 3 || body->Position().y < 20) {
+        const Vector2 move = body->Position() - before;
+        ASSERT_NEAR(glm::distance(body->Position(), Vector2(0, 20)), radius, 0.1f);
+        ASSERT_NEAR(glm::length(move) / Time::FixedDeltaTime(), glm::length(body->Velocity()), 2);
+        ASSERT_NEAR(DeltaAngle(Heading(move), body->Rotation()), 0, 8);
+        before = body->Position();
+        driver->RunFrame();
+    }
+
+    Wait(0.2);
+    EXPECT_LT(body->Position().x, -25);
+    EXPECT_NEAR(DeltaAngle(body->Rotation(), Heading(body->Velocity())), 0, 0.5f);
+}
+
+TEST_F(Arrow, SticksInAWallMetSteeplyAndBreaksOnAnyOther) {
+    OpenRange();
+    const std::pair<float, bool> cases[] = {{0, true}, {28, true}, {-28, true}, {32, false}, {45, false}, {-45, false}};
+    for (const auto& [heading, sticks] : cases) {
+        SCOPED_TRACE(heading);
+        smashes = stops = 0;
+        const Vector2 spot(45, 30);
+        const Ref<Projectile> arrow = FireArrow({spot - Rotated({40, 0}, heading), spot + Rotated({20, 0}, heading)});
+        Wait(0.3);
+        EXPECT_EQ(smashes, sticks ? 0 : 1);
+        EXPECT_EQ(stops, sticks ? 1 : 0);
+
+        Wait(0.6);
+        if (sticks) {
+            EXPECT_LT(glm::distance(arrow->CurrentPosition(), spot), 3);
+            EXPECT_NEAR(arrow->MainRigidbody2D()->Rotation(), heading, 0.5f);
+        } else {
+            EXPECT_LT(arrow->CurrentPosition().x, spot.x);
+            EXPECT_LT(arrow->CurrentPosition().y, spot.y - 10);
+        }
+        arrow->Destroy();
+    }
+}
+
+TEST_F(Arrow, BreaksAndFallsOnAnEnemyOfAnotherColour) {
+    OpenRange();
+    const Ref<LevelTarget> blue = FigureAt(30);
+    const Ref<Projectile> arrow = FireArrow({{14, -50}, {42, -50}});
+    Wait(1);
+    EXPECT_GT(smashes, 0);
+    EXPECT_LT(arrow->CurrentPosition().y, -60);
+    EXPECT_FALSE(blue->IsHitted());
+    EXPECT_FALSE(blue->Ragdoll2D()->IsActive());
+}
+
+TEST_F(Arrow, PassesThroughEnemiesOfItsColourAndRidesTheLastUntilThatLimbIsGone) {
+    OpenRange();
+    const Ref<LevelTarget> first = FigureAt(-18);
+    const Ref<LevelTarget> last = FigureAt(6);
+    FireArrow({{-35, -49}, {20, -49}});
+    driver->WaitUntil([&] { return first->IsHitted(); }, "the first was not hit", 1);
+    EXPECT_EQ(stops, 0);
+    driver->WaitUntil([&] { return last->IsHitted(); }, "the last was not hit", 1);
+    EXPECT_EQ(stops, 1);
+
+    Wait(0.3);
+    const Ref<Rigidbody2D> head = last->Ragdoll2D()->GetRigidbody("head");
+    const Ref<FixedJoint2D> pin = head->GetComponent<FixedJoint2D>();
+    ASSERT_TRUE(pin);
+    EXPECT_GT(head->Position().x, 8) << "the body flies the way the arrow went";
+
+    ExplosionUtility::ExplodeLimb("head", last);
+    Wait(0.1);
+    EXPECT_FALSE(pin);
+    EXPECT_TRUE(last->IsExplodedLimb("head"));
+    Skeleton* skeleton = last->GetSkeletonAnimation()->GetSkeleton();
+    EXPECT_EQ(skeleton->FindSlot("head")->GetAttachment(), nullptr);
+    EXPECT_NE(skeleton->FindSlot("torso")->GetAttachment(), nullptr);
+}
+
+TEST_F(Arrow, BreaksOnAnArrowOnlyOfAnotherColour) {
+    OpenRange();
+    for (const ShooterColorType color : {ShooterColorType::Red, ShooterColorType::Blue}) {
+        const Ref<Projectile> left = FireArrow({{-40, 40}, {40, 40}});
+        const Ref<Projectile> right = FireArrow({{40, 40}, {-40, 40}}, color);
+        Wait(0.3);
+        EXPECT_EQ(smashes > 0, color == ShooterColorType::Blue);
+        left->Destroy();
+        right->Destroy();
+    }
+}
+
+TEST_F(Arrow, ComesBackFromThePoolAsNew) {
+    OpenRange();
+    const std::pair<const char*, std::function<void(Projectile&)>> fates[] = {
+        {"stuck", [this](Projectile&) { Wait(0.5); }},
+        {"burning",
+         [this](Projectile& arrow) {
+             arrow.StartLaserDestroy();
+             Wait(0.05);
+         }},
+        {"broken",
+         [this](Projectile& arrow) {
+             FireArrow({{40, 40}, {0, 40}}, ShooterColorType::Blue);
+             Wait(0.15);
+         }},
+    };
+    for (const auto& [name, fate] : fates) {
+        SCOPED_TRACE(name);
+        const Ref<Projectile> used = FireArrow({{0, 40}, {50, 40}});
+        fate(*used);
+        used->Destroy();
+
+        Ref<Projectile> arrow;
+        for (int i = 0; i < 10 && arrow != used; ++i) {
+            if (arrow) arrow->transform->SetPosition(Vector2(0, 500));
+            arrow = FireArrow({{-60, 70}, {-50, 70}});
+        }
+        ASSERT_EQ(arrow, used);
+        Wait(0.8);
+        EXPECT_TRUE(IsInPlay(arrow));
+        EXPECT_LT(glm::distance(arrow->CurrentPosition(), Vector2(45, 70)), 3);
+        EXPECT_EQ(arrow->GetComponentInChildren<SpriteRenderer>()->color, Color::White());
+        arrow->Destroy();
+    }
+}
+
+TEST_F(Arrow, DoesNotStickOnceTheSameContactHasPooledIt) {
+    OpenRange();
+    const Ref<Projectile> arrow = FireArrow({{0, 40}, {50, 40}});
+    driver->RunFrame();
+    // Setting it up again puts its components behind the handler that pools it.
+    arrow->Deinitialize();
+    arrow->ProjectileCollisionNotifier()->OnCustomTriggerEnter2D.Add(driver.get(), [arrow] { arrow->Destroy(); });
+    arrow->Initialize(WeaponType::Sniper);
+
+    Wait(0.5);
+    EXPECT_FALSE(IsInPlay(arrow));
+    EXPECT_TRUE(arrow->MainRigidbody2D()->IsSimulated());
+    EXPECT_EQ(stops + smashes, 0);
+    EXPECT_THAT(Run("events").Dump(), testing::Not(testing::HasSubstr("haptic")));
+}
+
+TEST_F(Arrow, KnocksDownAShooterOnlyWithTheSwitchOn) {
+    OpenRange();
+    for (const bool isOn : {false, true}) {
+        PlayerData::SetUaKillingShootersEnabled(isOn);
+        Run("level Draw test_range");
+        const Ref<LevelTarget> shooter = FigureAt(-48);
+        FireArrow({{-48, -56}, {-48, -10}, {-30, -30}, {-48, -56}, {-60, -60}});
+        Wait(0.2);
+        EXPECT_FALSE(shooter->Ragdoll2D()->IsActive()) << "it is safe while the arrow leaves";
+        Wait(0.5);
+        EXPECT_EQ(shooter->Ragdoll2D()->IsActive(), isOn);
+    }
+}
+
+}  // namespace
+
+}  // namespace Inkvale
