@@ -23,7 +23,7 @@ bool LevelWatcher::TakesTouches() {
 LevelWatcher::LevelWatcher(Driver& driver) : driver(driver) {
     Level::OnLevelStateChanged.Add(this, &LevelWatcher::Level_OnLevelStateChanged);
     LevelProgressObserver::OnLevelStateChanged.Add(this, &LevelWatcher::Progress_OnResult);
-    driver.OnFrame.Add(this, [this] { enteredThisFrame = LevelState::None; });
+    driver.OnFrame.Add(this, &LevelWatcher::Driver_OnFrame);
 }
 
 void LevelWatcher::WaitForState(LevelState state) {
@@ -31,6 +31,19 @@ void LevelWatcher::WaitForState(LevelState state) {
     driver.WaitUntil([&] { return passed() != fleetingStates.end() || CurrentState() == state; },
                      fmt::format("the level did not reach {}", state));
     fleetingStates.erase(fleetingStates.begin(), passed() == fleetingStates.end() ? passed() : passed() + 1);
+    countAtLastFrame = fleetingStates.size();
+}
+
+void LevelWatcher::ForgetPastStates() {
+    fleetingStates.clear();
+    countAtLastFrame = 0;
+}
+
+void LevelWatcher::Driver_OnFrame() {
+    const bool isNewTouch = !std::exchange(wasFingerDown, driver.finger.IsDown()) && wasFingerDown;
+    if (isNewTouch) fleetingStates.erase(fleetingStates.begin(), fleetingStates.begin() + countAtLastFrame);
+    countAtLastFrame = fleetingStates.size();
+    enteredThisFrame = LevelState::None;
 }
 
 void LevelWatcher::Level_OnLevelStateChanged(LevelState state) {

@@ -19,14 +19,15 @@ public:
 
     explicit LevelWatcher(Driver& driver);
 
-    /// Returns at once for a state that came and went within one frame since the last call.
+    /// Returns at once for a state that came and went within one frame since the last call and the last touch.
     void WaitForState(LevelState state);
-    void ForgetPastStates() { fleetingStates.clear(); }
+    void ForgetPastStates();
     /// How many levels have been won, and lost, so far.
     int Wins() const { return wins; }
     int Losses() const { return losses; }
 
 private:
+    void Driver_OnFrame();
     void Level_OnLevelStateChanged(LevelState state);
     void Progress_OnResult(LevelResult result);
 
@@ -34,6 +35,8 @@ private:
     std::vector<LevelState> fleetingStates;
     /// None until the state changes in this frame.
     LevelState enteredThisFrame = LevelState::None;
+    std::size_t countAtLastFrame = 0;
+    bool wasFingerDown = false;
     bool isWinCounted = false;
     int wins = 0;
     int losses = 0;

@@ -1,0 +1,304 @@
+#include "app/GameTest.h"
+#include "core/input/TouchManager.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "core/services/GameServices.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Journal.h"
+#include "engine/scene/Scene.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "levels/data/LevelHeader.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "levels/finishers/FinisherSteps.h"
+#include "levels/model/LevelObject.h"
+#include "levels/model/Linker.h"
+#include "levels/order/ILevelOrderService.h"
+#include "levels/perfects/PerfectsManager.h"
+#include "levels/repository/IHeaderLoader.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "targets/LevelTarget.h"
+#include "targets/boss/stages/StageLevelTargetComponent.h"
+
+namespace Inkvale {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class LevelFlowTest : public GameTest, public Object {
+protected:
+    void Play(std::string_view title) {
+        Boot("--pref main_drw_tutorial=1");
+        Run(fmt::format("level Draw {}", title));
+        Journal::Take();
+    }
+
+    static LevelsManager& Levels() { return *LevelsManager::Instance(); }
+    static LevelProgress& Progress() { return *GameServices::Instance()->LevelEnvironment()->Progress(); }
+    static std::string Title() { return Levels().GetLevel()->HeaderLoader()->LoadedHeader()->title; }
+
+    static LevelTarget& Figure(LevelTargetType type) {
+        for (LevelTarget* target : GameServices::Instance()->LevelControllerService()->Target()->GetTargets()) {
+            if (target->Type() == type) return *target;
+        }
+        throw std::logic_error("the level has no such figure");
+    }
+
+    static std::vector<std::string> Recorded(JournalKind kind = JournalKind::State) {
+        std::vector<std::string> names;
+        for (const JournalEntry& entry : Journal::Take()) {
+            if (entry.kind == kind) names.push_back(entry.name);
+        }
+        return names;
+    }
+
+    void LoseAndDismiss(bool skips) {
+        Figure(LevelTargetType::Shooter).MarkHitted();
+        Run("until screen Result");
+        if (skips) LevelProgressObserver::TriggerLevelSkip();
+        Ui::UiScreenManager::Instance()->HideScreen(ScreenType::Result);
+        Run("until state Unloaded\nuntil state Playing");
+    }
+};
+
+TEST_F(LevelFlowTest, AWonSublevelLeadsToTheNextBehindOneTransition) {
+    Play("draw_001");
+    Run("solve\nuntil state Playing");
+    EXPECT_THAT(Recorded(), ElementsAre("ReturnToInitial", "Playing", "FinishDrawing", "Playing", "AllTargetsHitted",
+                                        "EndPlaying", "Finished", "Unloaded", "Initialized", "Playing"));
+    EXPECT_EQ(Title(), "draw_002");
+}
+
+TEST_F(LevelFlowTest, WhoeverIsHitFirstDecides) {
+    Play("test_levels_hostage");
+    Figure(LevelTargetType::Enemy).MarkHitted();
+    Figure(LevelTargetType::Hostage).MarkHitted();
+    Run("until state EndPlaying");
+    EXPECT_EQ(Progress().LevelResultState(), LevelResult::Complete);
+
+    Run("level Draw test_levels_hostage");
+    Journal::Take();
+    Figure(LevelTargetType::Hostage).MarkHitted();
+    Figure(LevelTargetType::Enemy).MarkHitted();
+    EXPECT_THAT(Recorded(), ElementsAre("FriendlyDeath", "EndPlaying"));
+    EXPECT_EQ(Progress().LevelResultState(), LevelResult::Lose);
+
+    Levels().CompleteLevel(LevelResult::Leave);
+    EXPECT_EQ(Progress().LevelResultState(), LevelResult::Lose);
+}
+
+TEST_F(LevelFlowTest, ADismissedLoseScreenRetriesAndASkipGoesOn) {
+    Play("draw_001");
+    LoseAndDismiss(false);
+    EXPECT_EQ(Title(), "draw_001");
+    LoseAndDismiss(true);
+    EXPECT_EQ(Title(), "draw_002");
+
+    Figure(LevelTargetType::Shooter).MarkHitted();
+    Run("until screen Result");
+    LevelProgressObserver::TriggerLevelSkip();
+    Ui::UiScreenManager::Instance()->HideScreen(ScreenType::Result);
+    Run("wait 1\nuntil screen Result");
+    EXPECT_EQ(Progress().LevelResultState(), LevelResult::ResultSkip);
+}
+
+TEST_F(LevelFlowTest, ProgressLastsOverARestartButNotOverAReloadAndIsPaidOnce) {
+    const auto coins = [] {
+        return GameServices::Instance()->PlayerStatisticService()->CurrencyData()->GetEarnedCurrency(
+            CurrencyType::Premium);
+    };
+    Play("draw_001");
+    const float before = coins();
+    LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Premium, 15);
+    LevelProgressObserver::TriggerRemoveCollectedCurrency(CurrencyType::Premium, 3);
+    Run("solve\nuntil state Playing");
+    EXPECT_EQ(coins(), before);
+
+    Boot();
+    Run("until state Initialized");
+    Levels().UnloadLevel();
+    Ui::UiScreenManager::Instance()->HideAll(true);
+    FinisherSteps::PlayCurrentLevel(GameMode::Draw, false);
+    Run("until state Playing");
+    EXPECT_EQ(Title(), "draw_002");
+    LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Premium, 100);
+    Levels().CompleteLevel(LevelResult::Reload);
+    EXPECT_EQ(Progress().TotalCurrencyPerLevelEnd(CurrencyType::Premium), 12);
+
+    Run("solve\nuntil screen Result");
+    EXPECT_EQ(Progress().KilledEnemiesCount(), 2);
+    LevelProgressObserver::TriggerClaimCurrencyBonus(CurrencyType::Premium);
+    EXPECT_EQ(Progress().UiTotalCurrencyPerLevelEnd(CurrencyType::Premium), "+36");
+    Ui::UiScreenManager::Instance()->HideScreen(ScreenType::Result);
+    Run("wait 1");
+    EXPECT_EQ(coins(), before + 36);
+}
+
+TEST_F(LevelFlowTest, AnOfferPaysOnlyWhatItsMultiplierAdds) {
+    Play("draw_001");
+    LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Premium, 12);
+    Progress().SetLevelResultState(LevelResult::ProposalEnd);
+    EXPECT_EQ(Progress().CurrencyPerLevelEnd(CurrencyType::Premium), 0);
+    LevelProgressObserver::TriggerClaimCurrencyBonus(CurrencyType::Premium);
+    EXPECT_EQ(Progress().CurrencyPerLevelEnd(CurrencyType::Premium), 24);
+}
+
+TEST_F(LevelFlowTest, ALoadOverALoadUnloadsFirstAndASecondUnloadDoesNothing) {
+    Play("draw_001");
+    Levels().LoadLevel(GameMode::Draw, 1, false);
+    Levels().UnloadLevel();
+    Levels().UnloadLevel();
+    Levels().ClearLevel();
+    EXPECT_THAT(Recorded(), ElementsAre("Unloaded", "Initialized", "Unloaded"));
+}
+
+TEST_F(LevelFlowTest, AMissingLevelIsLoggedAndAnotherPlayed) {
+    Play("draw_002");
+    Levels().LoadLevelByTitle(GameMode::Draw, "nowhere");
+    EXPECT_THAT(Recorded(JournalKind::Log), Contains("Trying load body for NULL Header"));
+    Levels().PlayLevel();
+    Run("solve");
+}
+
+TEST_F(LevelFlowTest, ARecordWithoutATemplateShiftsNoLink) {
+    Play("draw_001");
+    Assets::AddDocument("LevelsRepository/Bodies/draw_003", Json::Parse(R"({ "data": {
+        "levelObjectsData": [{ "index": 9999 }, { "index": 0 }, { "index": 0 }, { "index": 0 }],
+        "linkerData": { "links": [{ "mainObject": 2, "linkedObjects": [3, 0, 1] }, { "mainObject": 0, "linkedObjects": [1] }] }
+    } })"));
+    Levels().LoadLevelByTitle(GameMode::Draw, "draw_003");
+    const std::vector<Ref<LevelObject>>& objects = Levels().GetLevel()->LevelObjects();
+    ASSERT_EQ(objects.size(), 3u);
+
+    std::vector<Ref<LevelObject>> linked;
+    objects[1]->OnLinksSet.Add(this, [&](const std::vector<Ref<LevelObject>>& given) { linked = given; });
+    Linker::SetSavedLinks(objects);
+    EXPECT_THAT(linked, ElementsAre(objects[2].Get(), objects[0].Get()));
+}
+
+TEST_F(LevelFlowTest, AMoverGoesThereAndBackAndStartsAnewWithEachStroke) {
+    const auto moverX = [] {
+        const std::vector<Ref<LevelObject>>& objects = Levels().GetLevel()->LevelObjects();
+        return (*std::ranges::find_if(objects, [](const LevelObject* object) { return object->CanMove(); }))
+            ->transform->Position()
+            .x;
+    };
+    Play("test_levels_machinery");
+    Run("wait 1\ndraw -45 -61 -45 -55");
+    Run("wait 0.2");
+    EXPECT_NEAR(moverX(), -30, 0.1);
+    Run("wait 2.7");
+    EXPECT_NEAR(moverX(), 10, 0.1);
+    Run("wait 3");
+    EXPECT_NEAR(moverX(), -30, 0.1);
+}
+
+TEST_F(LevelFlowTest, ReloadsAndNewStrokesLeaveNothingBehind) {
+    Play("test_levels_machinery");
+    const auto countsAfter = [this](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            Run("draw -45 -61 -45 -20 -70 -20\nwait 0.2\ndraw -45 -61 -45 -20 -70 -20\nwait 0.2\npress "
+                "ReloadButton\nwait 0.3");
+        }
+        return Run("wait 5\nstate").At("counts");
+    };
+    const Json counts = countsAfter(3);
+    EXPECT_EQ(countsAfter(20), counts);
+}
+
+TEST_F(LevelFlowTest, LeavingABossDuringAStageChangeGivesTouchesBack) {
+    Play("draw_001");
+    Levels().LoadLevelByTitle(GameMode::Draw, "test_targets_boss");
+    EXPECT_FALSE(TouchManager::Instance()->IsEnabled());
+    Levels().UnloadLevel();
+    EXPECT_TRUE(TouchManager::Instance()->IsEnabled());
+}
+
+TEST_F(LevelFlowTest, ABossGoesThroughItsStagesAlsoAfterAReload) {
+    Play("test_targets_boss");
+    Run("press ReloadButton\nuntil state Unloaded\nsolve");
+    EXPECT_EQ(std::ranges::count(Recorded(), "StageChanging"), 2);
+}
+
+TEST_F(LevelFlowTest, ABossIsPlayedOnlyWhenBossesAreOnAndNeverLeavesThePlayerStuck) {
+    for (const bool areBossesOn : {true, false}) {
+        Boot(fmt::format("--ab isBossLevelsEnabled={} --ab abTestSublevelsReplaceData={}", areBossesOn,
+                         R"([{"sublevelTargetName":"test_targets_boss"}])"));
+        Run("until state Initialized");
+        Levels().LoadLevel(GameMode::Draw, 0, false);
+        EXPECT_EQ(Title(), areBossesOn ? "test_targets_boss" : "draw_001");
+    }
+}
+
+TEST_F(LevelFlowTest, AStageChangeEndsTheFlightLoop) {
+    Play("test_targets_boss");
+    Run("draw -45 -61 -45 -20 -45 60\nwait 0.1");
+    const auto isLoopPlaying = [] {
+        return std::ranges::any_of(Scene::Get().FindAll<AudioSource>(), [](const AudioSource* source) {
+            return source->IsPlaying() && source->clip && source->clip->Name() == "dart_flying_loop";
+        });
+    };
+    ASSERT_TRUE(isLoopPlaying());
+    StageLevelTargetComponent::OnShouldChangeStage.Raise(1, &Figure(LevelTargetType::Boss));
+    EXPECT_FALSE(isLoopPlaying());
+}
+
+TEST_F(LevelFlowTest, AFingerHintDismissedWhileItShowsStillStartsPlay) {
+    Boot();
+    driver->WaitUntil(
+        [] {
+            const auto screens = Ui::UiScreenManager::InstanceIfExist();
+            return screens && screens->IsScreenActive(ScreenType::TutorialFinger);
+        },
+        "no finger showed");
+    ASSERT_EQ(Levels().GetLevel()->CurrentState(), LevelState::Initialized);
+    Ui::UiScreenManager::Instance()->HideScreenImmediately(ScreenType::TutorialFinger);
+    EXPECT_EQ(Levels().GetLevel()->CurrentState(), LevelState::Playing);
+}
+
+TEST_F(LevelFlowTest, PlayGoesOnPastTheEndOfTheOrder) {
+    Play("draw_001");
+    const ILevelOrderService& order = *GameServices::Instance()->LevelOrderService();
+    Levels().LoadLevel(GameMode::Draw, order.FindLevelsCount(GameMode::Draw), false);
+    Levels().PlayLevel();
+    Run("solve");
+    EXPECT_EQ(order.FindOverflowCount(GameMode::Draw, 0), 1);
+}
+
+TEST_F(LevelFlowTest, EachKindOfPerfectCoolsDownByItself) {
+    Play("test_levels_hostage");
+    std::vector<PerfectType> received;
+    PerfectsManager::OnPerfectReceived.Add(this,
+                                           [&](PerfectType type, Vector3, LevelTarget*) { received.push_back(type); });
+    const auto notify = [](PerfectType type, LevelTargetType figure = LevelTargetType::Enemy) {
+        PerfectsManager::PerfectReceiveNotify(type, {}, &Figure(figure));
+    };
+
+    notify(PerfectType::Boom, LevelTargetType::Hostage);
+    notify(PerfectType::Headshot);
+    notify(PerfectType::Headshot);
+    notify(PerfectType::Legshot);
+    Run("wait 0.6");
+    notify(PerfectType::Headshot);
+    EXPECT_THAT(received, ElementsAre(PerfectType::Headshot, PerfectType::Legshot, PerfectType::Headshot));
+}
+
+TEST_F(LevelFlowTest, EveryLevelIsWonByItsSolution) {
+    Play("draw_001");
+    const Json answer = Run("levels");
+    ASSERT_FALSE(answer.At("levels").AsArray().empty());
+    for (const Json& level : answer.At("levels").AsArray()) {
+        Run(fmt::format("level {} {}\nsolve", level.At("mode").AsString(), level.At("title").AsString()));
+    }
+}
+
+}  // namespace
+}  // namespace Inkvale
