@@ -53,6 +53,9 @@ Json WithBase(const BakeContext& context, Json level, int depth = 0) {
     if (base.IsNull()) return level;
     if (depth == MaxExtendsDepth) throw ContentError("\"extends\" goes round in a circle");
     Json merged = WithBase(context, ReadDocument(context, base.AsString()), depth + 1);
+    if (const Json objects = level.Take("objects"); !objects.IsNull()) {
+        for (const Json& object : objects.AsArray()) merged["objects"].Push(object);
+    }
     Document::Merge(merged, std::move(level));
     return merged;
 }
