@@ -1,0 +1,86 @@
+#include "drive/LevelWatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Image.h"
+#include "pets/tutorial/screens/UiOverlayTutorialCommonObject.h"
+#include "pets/tutorial/screens/UiOverlayTutorialHelper.h"
+#include "ui/level/LevelScreensTest.h"
+
+namespace Inkvale {
+namespace {
+
+using TutorialScreensTest = LevelScreensTest;
+
+TEST_F(TutorialScreensTest, TheFirstStrokeRemovesTheFingerAndShootsAndItNeverReturns) {
+    Boot();
+    Run("until screen TutorialFinger\nsolve");
+    EXPECT_FALSE(IsOpen(ScreenType::TutorialFinger));
+
+    Boot();
+    Run("level Draw test_screens\nwait 1");
+    EXPECT_FALSE(IsOpen(ScreenType::TutorialFinger));
+}
+
+TEST_F(TutorialScreensTest, AFingerThatIsDownFromTheStartDoesNotStallTheLevel) {
+    Boot();
+    while (LevelWatcher::CurrentState() == LevelState::None || !IsOpen(ScreenType::TutorialFinger)) driver->RunFrame();
+    Run("touch down 270 400\nwait 1\ntouch up 270 400");
+    EXPECT_EQ(State(), LevelState::Playing);
+}
+
+TEST_F(TutorialScreensTest, AFingerScreenWithoutAFingerHidesAndCompletesNothing) {
+    Play("test_screens");
+    TutorialManager::StartTurorial(TutorialType::Monopoly, ScreenType::TutorialFinger);
+    Run("wait 1");
+    EXPECT_FALSE(IsOpen(ScreenType::TutorialFinger));
+    EXPECT_FALSE(TutorialManager::WasTutorialCompleted(TutorialType::Monopoly));
+    Run("solve");
+}
+
+TEST_F(TutorialScreensTest, AModesTutorialEndsOnlyOnceItsButtonHasCome) {
+    Play("test_screens");
+    TutorialManager::StartTurorial(TutorialType::Shotgun, ScreenType::Tutorial);
+    Run("until screen Tutorial");
+    EXPECT_THAT(ErrorOf("press OkButton"), testing::HasSubstr("cannot be pressed"));
+    Run("wait 2\npress OkButton\nwait 0.5");
+    EXPECT_FALSE(IsOpen(ScreenType::Tutorial));
+    EXPECT_TRUE(TutorialManager::WasTutorialCompleted(TutorialType::Shotgun));
+}
+
+TEST_F(GameTest, TheTutorialOverlayLetsOnlyLiftedElementsBePressed) {
+    BootScene(R"({ "children": [
+        { "name": "Events", "EventSystem": {} },
+        { "name": "Ui", "extends": "templates/ui/common/Canvas", "children": [
+            { "name": "Lifted", "extends": "templates/ui/common/Button", "rect": { "position": [0, 60] }, "with": { "size": 100 } },
+            { "name": "Other", "extends": "templates/ui/common/Button", "rect": { "position": [0, -60] }, "with": { "size": 100 } },
+            { "extends": "templates/ui/common/Dim", "active": false }
+        ] }
+    ] })");
+    const Ref<SceneObject> ui = Scene::Find("Ui");
+    FactorAnimation fade;
+    fade.duration = 0.2f;
+    fade.endValue = 0.8f;
+    const auto overlay = Make<UiOverlayTutorialHelper>(ui->transform->Find("Dim")->GetComponent<Image>(), fade, true);
+    const UiOverlayTutorialCommonObject lifted(ui->transform->Find("Lifted")->sceneObject);
+    overlay->SetupOverlayedObjects({&lifted});
+    const auto pressable = [this] { return Run("wait 0.5\nstate").At("buttons").AsArray().size(); };
+
+    overlay->PlayTutorial();
+    EXPECT_EQ(pressable(), 1u);
+    Run("press Lifted");
+    overlay->SetInputEnabled(false);
+    EXPECT_EQ(pressable(), 0u);
+
+    const auto stops = std::make_shared<int>(0);
+    overlay->StopTutorial([stops] { ++*stops; });
+    EXPECT_EQ(pressable(), 2u);
+    EXPECT_EQ(*stops, 1);
+
+    overlay->PlayTutorial();
+    overlay->StopTutorial([stops] { ++*stops; });
+    overlay->Deinitialize();
+    EXPECT_EQ(pressable(), 2u);
+    EXPECT_EQ(*stops, 1);
+}
+
+}  // namespace
+}  // namespace Inkvale

@@ -1,0 +1,134 @@
+#include "engine/base/Time.h"
+#include "engine/ui/graphics/Image.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelPathController.h"
+#include "ui/level/LevelScreensTest.h"
+#include "ui/level/ingame/IngameScreen.h"
+
+namespace Inkvale {
+namespace {
+
+using IngameScreenTest = LevelScreensTest;
+constexpr ScreenType ingame = ScreenType::Ingame;
+
+TEST_F(IngameScreenTest, PauseStopsTheGameAndResumeBringsBackStateAndMusic) {
+    Play("test_screens");
+    Run("events\npress PauseButton\nuntil screen Result\nwait 1");
+    EXPECT_EQ(State(), LevelState::Paused);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    EXPECT_THAT(ErrorOf("press ReloadButton"), testing::HasSubstr("cannot be pressed"));
+    EXPECT_EQ(CountEvents("popup_level_complete"), 0);
+
+    Run("press ResumeButton\nwait 1");
+    EXPECT_EQ(State(), LevelState::Playing);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    const std::string events = Run("events").Dump();
+    EXPECT_THAT(events, testing::HasSubstr("music_"));
+    EXPECT_THAT(events, testing::Not(testing::HasSubstr("popup_level_complete")));
+    Run("solve");
+}
+
+TEST_F(IngameScreenTest, LeavingThePauseForTheMenuEndsThePause) {
+    Play("test_screens");
+    Run("press PauseButton\nuntil screen Result\npress MenuButton\nwait 2");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(IsOpen(ingame));
+    EXPECT_FALSE(IsOpen(ScreenType::Result));
+    Run("state\nexpect /level/title \"scene_menu\"");
+}
+
+TEST_F(IngameScreenTest, ReloadsKeepTheScreenAndLeakNothing) {
+    Play("test_screens");
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(ingame);
+    const auto subscriptionsAfterReload = [this] {
+        Run("events\npress ReloadButton\nwait 8");
+        EXPECT_EQ(CountEvents("Initialized"), 1);
+        return EventBase::SubscriptionCount();
+    };
+    const std::size_t first = subscriptionsAfterReload();
+    EXPECT_EQ(subscriptionsAfterReload(), first);
+    EXPECT_EQ(Ui::UiScreenManager::Instance()->LoadedScreen(ingame).Get(), screen.Get());
+}
+
+TEST_F(IngameScreenTest, TheInkBarEmptiesAnnouncesItAndIsFullAfterAReload) {
+    Play("test_screens", "--ab isInfinityDrawingEnabled=false");
+    const Image& fill = Widget<Image>(ingame, "Ink/Bar/Fill");
+    EXPECT_TRUE(IsSeen(ingame, "Ink/Bar"));
+
+    const auto& onPathChanged = GameServices::Instance()->LevelControllerService()->Path()->OnPathChanged;
+    onPathChanged.Raise(0.9999f);
+    EXPECT_FALSE(IsSeen(ingame, "OutOfInk"));
+    onPathChanged.Raise(1.0f);
+    EXPECT_TRUE(IsSeen(ingame, "OutOfInk"));
+    EXPECT_EQ(fill.fillAmount, 0.0f);
+
+    Run("press ReloadButton\nwait 8");
+    EXPECT_EQ(fill.fillAmount, 1.0f);
+    EXPECT_FALSE(IsSeen(ingame, "OutOfInk"));
+}
+
+TEST_F(IngameScreenTest, WinningFillsTheMarkAndAReloadIsThenRefused) {
+    Play("test_screens");
+    EXPECT_FALSE(IsSeen(ingame, "Ink/Bar"));
+    const Image& mark = Widget<Image>(ingame, "StageMark/Completed");
+    EXPECT_EQ(mark.color.a, 0.0f);
+    Run("solve\nevents\npress ReloadButton\nwait 0.4");
+    EXPECT_EQ(mark.color.a, 1.0f);
+    EXPECT_EQ(CountEvents("Initialized"), 0);
+    Run("until screen Result");
+}
+
+TEST_F(IngameScreenTest, OnlyAWatchedVideoSkipsTheLevel) {
+    Play("test_screens", "--ads skip");
+    Run("press SkipButton\nwait 10");
+    EXPECT_EQ(State(), LevelState::Playing);
+
+    Play("test_screens");
+    Run("press SkipButton\nuntil screen Result");
+    EXPECT_TRUE(IsSeen(ScreenType::Result, "Complete"));
+}
+
+TEST_F(IngameScreenTest, TheNewestBannerReplacesTheOneBeforeAndNoneBlocksAStroke) {
+    Play("test_screens_hostage");
+    EXPECT_TRUE(IsSeen(ingame, "HostageLevel"));
+    Run("draw -35 -56 -20 56 0 -52\nuntil state FriendlyDeath");
+    EXPECT_TRUE(IsSeen(ingame, "HostageDown"));
+    EXPECT_FALSE(IsSeen(ingame, "HostageLevel"));
+    EXPECT_FALSE(IsSeen(ingame, "HeroDown"));
+}
+
+TEST_F(IngameScreenTest, ABannerShownAgainStaysForItsWholeTime) {
+    Play("test_screens");
+    const auto runDry = [] {
+        for (const float factor : {0.5f, 1.0f})
+            GameServices::Instance()->LevelControllerService()->Path()->OnPathChanged.Raise(factor);
+    };
+    runDry();
+    Run("wait 1.2");
+    runDry();
+    Run("wait 1.2");
+    EXPECT_TRUE(IsSeen(ingame, "OutOfInk"));
+}
+
+TEST_F(IngameScreenTest, AnAimingLevelCountsItsShotsAndRefillsThemOnAReload) {
+    Play("test_screens_aiming", "", "BoltreachLegacySniper");
+    EXPECT_TRUE(IsSeen(ingame, "Shot3"));
+    EXPECT_FALSE(IsSeen(ingame, "Shot4"));
+    const Transform& bullet = Widget(ingame, "Shot3/Bullet");
+    const auto isFull = [&] { return bullet.sceneObject->IsActiveInHierarchy() && bullet.LocalScale().x > 0.5f; };
+    Run("wait 0.5\ndrag 200 400 210 400\nwait 1");
+    EXPECT_FALSE(isFull());
+    Run("press ReloadButton\nwait 8");
+    EXPECT_TRUE(isFull());
+}
+
+TEST_F(IngameScreenTest, WithTheUiSwitchedOffANewScreenIsTransparent) {
+    Play("test_screens");
+    IngameScreen::SetUiEnabled(false);
+    Run("level Draw test_screens");
+    EXPECT_EQ(Widget<Image>(ingame, "PauseButton/Body").color.a, 0.0f);
+    EXPECT_FALSE(IsSeen(ingame, "Stages/Marks"));
+}
+
+}  // namespace
+}  // namespace Inkvale

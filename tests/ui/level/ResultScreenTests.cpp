@@ -1,0 +1,165 @@
+#include "core/keys/PrefsKeys.h"
+#include "core/player/PlayerData.h"
+#include "core/screen/MeterScrollRect.h"
+#include "core/statistics/ICommonStatisticsService.h"
+#include "core/statistics/SkinProposalStatistic.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "ui/level/LevelScreensTest.h"
+#include "ui/level/result/ResultScreenState.h"
+
+namespace Inkvale {
+namespace {
+
+constexpr ScreenType result = ScreenType::Result;
+
+class ResultScreenTest : public LevelScreensTest {
+protected:
+    /// Wins with at least 20 coins, and gives the amount that the screen shows.
+    int Win(std::string_view options = {}) {
+        Play("test_screens", options);
+        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple, 20);
+        Run("solve\nuntil screen Result");
+        return std::stoi(Widget<UiText>(result, "Earned/Amount").Text());
+    }
+    void WinWithAFullBar() {
+        Play("test_screens");
+        CustomPreferenceStore::SetFloat(PrefsKeys::PlayerInfo::CurrentSkinProgess, 0.95f);
+        Run("solve\nuntil screen Result\npress NextButton\nwait 0.6");
+    }
+    void Lose(std::string_view options = {}) {
+        Play("test_screens_hostage", options);
+        Run("draw -35 -56 0 -52\nuntil screen Result");
+    }
+
+    static int Multiplied() {
+        const auto& meter = Widget<MeterScrollRect>(result, "Meter");
+        return std::stoi(meter.ElementAt(meter.Count() - 1)->GetComponent<UiText>()->Text());
+    }
+    static IPlayerStatisticService& Player() { return *GameServices::Instance()->PlayerStatisticService(); }
+    static float Coins() { return Player().CurrencyData()->GetEarnedCurrency(CurrencyType::Simple); }
+    static int Finished() { return GameServices::Instance()->CommonStatisticService()->GetLevelsFinishedCount(GameMode::Draw); }
+    static ShooterSkinType Offered() {
+        return GameServices::Instance()->ProposalService()->SkinProposal()->CurrentSkinTypeToPropose();
+    }
+};
+
+TEST_F(ResultScreenTest, TheLookFollowsResultAndKindOfLevel) {
+    using enum ResultScreenState;
+    constexpr GameMode aiming = GameMode::BoltreachLegacySniper;
+    const struct {
+        LevelResult levelResult;
+        GameMode mode;
+        bool isBonus, isBoss;
+        ResultScreenState expected;
+    } cases[] = {
+        {LevelResult::Complete, GameMode::Draw, false, false, LevelComplete},
+        {LevelResult::ProposalEnd, GameMode::Draw, false, false, LevelComplete},
+        {LevelResult::ProposalEnd, aiming, false, false, LiveopsProposalEnd},
+        {LevelResult::IngameSkip, aiming, false, false, LiveopsComplete},
+        {LevelResult::ResultSkip, aiming, false, true, BossComplete},
+        {LevelResult::Complete, GameMode::Draw, true, true, BonusComplete},
+        {LevelResult::Lose, GameMode::Draw, true, false, ResultScreenState::Lose},
+        {LevelResult::None, GameMode::Draw, false, false, ResultScreenState::Lose},
+    };
+    Play("test_screens");
+    for (const auto& row : cases) {
+        LevelProgress progress;
+        progress.SetLevelResultState(row.levelResult);
+        LevelContext context;
+        context.mode = row.mode;
+        context.isBonusLevel = row.isBonus;
+        context.isBossLevel = row.isBoss;
+        EXPECT_EQ(EnumName(ResultScreenStateExtension::DefineState(&progress, &context)), EnumName(row.expected));
+    }
+}
+
+TEST_F(ResultScreenTest, GoingOnPaysWhatWasShownOnceHoweverOftenItIsPressed) {
+    const int earned = Win();
+    EXPECT_EQ(Coins(), 0);
+    Run("events\npress NextButton");
+    ErrorOf("press NextButton");
+    ErrorOf("press MultiplyButton");
+    Run("wait 10");
+    EXPECT_FALSE(IsOpen(result));
+    EXPECT_EQ(Coins(), earned);
+    EXPECT_EQ(Finished(), 1);
+}
+
+TEST_F(ResultScreenTest, TheMultiplierFallsToItsFloorAndTheVideoPaysWhatItShows) {
+    const int earned = Win("--ab rewardMultipler=5 --ab minRewardMultiplier=2");
+    EXPECT_EQ(Multiplied(), earned * 5);
+    Run("wait 2.2");
+    EXPECT_EQ(Multiplied(), earned * 4);
+    Run("wait 5");
+    EXPECT_EQ(Multiplied(), earned * 2);
+    Run("press MultiplyButton\nwait 10");
+    EXPECT_EQ(Coins(), earned * 2);
+}
+
+TEST_F(ResultScreenTest, APressInTheFirstSecondFreezesTheMultiplierEvenIfTheVideoIsSkipped) {
+    const int earned = Win("--ads skip --ab rewardMultipler=5 --ab minRewardMultiplier=2");
+    Run("press MultiplyButton\nwait 15");
+    EXPECT_EQ(Multiplied(), earned * 5);
+    Run("press NextButton\nwait 10");
+    EXPECT_EQ(Coins(), earned);
+}
+
+TEST_F(ResultScreenTest, OtherCurrenciesFillRowsOfTwo) {
+    Play("test_screens");
+    for (const CurrencyType type : PlayerCurrencyData::PlayerTypes) {
+        if (type != CurrencyType::SeasonEventPoints) LevelProgressObserver::TriggerCurrencyCollect(type, 7);
+    }
+    Run("solve\nuntil screen Result");
+    for (const char* shown : {"Line1/Gems", "Line1/Hammers", "Line2/Dice"}) EXPECT_TRUE(IsSeen(result, shown)) << shown;
+    for (const char* hidden : {"Coins", "Skulls", "Stars", "Line3"}) EXPECT_FALSE(IsSeen(result, hidden)) << hidden;
+    EXPECT_EQ(Widget<HorizontalLayoutGroup>(result, "Dice").childAlignment, Alignment::Top);
+}
+
+TEST_F(ResultScreenTest, AFullBarOffersTheOutfitAndAVideoPutsItOn) {
+    WinWithAFullBar();
+    EXPECT_TRUE(IsSeen(result, "Claim"));
+    EXPECT_FALSE(IsSeen(result, "Complete"));
+    const ShooterSkinType offered = Offered();
+    Run("press GetSkinButton\nwait 12");
+    EXPECT_FALSE(IsOpen(result));
+    EXPECT_EQ(Player().PlayerData()->CurrentSkin(), offered);
+    EXPECT_EQ(Finished(), 1);
+}
+
+TEST_F(ResultScreenTest, ARefusedOutfitIsNotWorn) {
+    WinWithAFullBar();
+    Run("press SkipSkinButton\nwait 2");
+    EXPECT_FALSE(IsOpen(result));
+    EXPECT_EQ(Player().PlayerData()->CurrentSkin(), PlayerData::DefaultShooterSkin);
+    EXPECT_LT(CustomPreferenceStore::GetFloat(PrefsKeys::PlayerInfo::CurrentSkinProgess), 0.5f);
+}
+
+TEST_F(ResultScreenTest, ALossCoversThePauseButtonAndARetryCanBeWon) {
+    Lose();
+    EXPECT_THAT(ErrorOf("press PauseButton"), testing::HasSubstr("cannot be pressed"));
+    Run("press RetryButton\nuntil state Playing\nsolve\nuntil screen Result");
+    EXPECT_TRUE(IsSeen(result, "Complete"));
+}
+
+TEST_F(ResultScreenTest, TheSwitchesDecideHowALostLevelIsSkipped) {
+    Lose("--ab isSkipLevelProposalEnabled=false");
+    EXPECT_FALSE(IsSeen(result, "VideoSkipButton") || IsSeen(result, "FreeSkipButton"));
+
+    for (const auto& [options, button] : {std::pair{"--ab isSkipLevelNeedRewardVideo=false", "FreeSkipButton"},
+                                          std::pair{"", "VideoSkipButton"}}) {
+        Lose(options);
+        EXPECT_NE(IsSeen(result, "VideoSkipButton"), IsSeen(result, "FreeSkipButton"));
+        Run(fmt::format("press {}\nwait 15", button));
+        EXPECT_TRUE(IsSeen(result, "Complete")) << button;
+    }
+}
+
+}  // namespace
+}  // namespace Inkvale
