@@ -8,6 +8,8 @@
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
+#include "ui/level/result/UiResultHappyHoursCurrencyHelper.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -44,7 +46,9 @@ protected:
     }
     static IPlayerStatisticService& Player() { return *GameServices::Instance()->PlayerStatisticService(); }
     static float Coins() { return Player().CurrencyData()->GetEarnedCurrency(CurrencyType::Simple); }
-    static int Finished() { return GameServices::Instance()->CommonStatisticService()->GetLevelsFinishedCount(GameMode::Draw); }
+    static int Finished() {
+        return GameServices::Instance()->CommonStatisticService()->GetLevelsFinishedCount(GameMode::Draw);
+    }
     static ShooterSkinType Offered() {
         return GameServices::Instance()->ProposalService()->SkinProposal()->CurrentSkinTypeToPropose();
     }
@@ -122,6 +126,32 @@ TEST_F(ResultScreenTest, OtherCurrenciesFillRowsOfTwo) {
     EXPECT_EQ(Widget<HorizontalLayoutGroup>(result, "Dice").childAlignment, Alignment::Top);
 }
 
+TEST_F(ResultScreenTest, HappyHoursCelebrateAnItemOnlyIfTheyRanBeforeTheLevel) {
+    Play("test_screens");
+    LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Premium, 7);
+    Run("solve\nuntil screen Result\nevents");
+    UiText& counter = Widget<UiText>(result, "Gems/Amount");
+    const ResultCurrencyData gems{CurrencyType::Premium, counter.transform->Parent()->sceneObject, &counter, {&counter}};
+    const auto helper = Make<UiResultHappyHoursCurrencyHelper>(std::vector{gems}, "skull_add");
+    HappyHoursVisualSettings look;
+    look.numberAnimation.duration = look.colorAnimation.duration = look.soundDelay = 0.2f;
+    look.bounceInAnimation.duration = look.bounceOutAnimation.duration = 0.1f;
+    look.bounceOutAnimation.endValue = Vector3(0.9f);
+    look.colorAnimation.endValue = Color::Black();
+
+    helper->PlayAnimation(false, look, CurrencyType::Premium);
+    helper->PlayAnimation(true, look, CurrencyType::RollBones);
+    Run("wait 0.5");
+    EXPECT_EQ(CountEvents("skull_add"), 0);
+
+    helper->PlayAnimation(true, look, CurrencyType::Premium);
+    Run("wait 0.5");
+    EXPECT_EQ(CountEvents("skull_add"), 1);
+    EXPECT_EQ(counter.Text(), "+7");
+    EXPECT_EQ(counter.color, Color::Black());
+    EXPECT_FLOAT_EQ(gems.showRoot->transform->LocalScale().x, 0.9f);
+}
+
 TEST_F(ResultScreenTest, AFullBarOffersTheOutfitAndAVideoPutsItOn) {
     WinWithAFullBar();
     EXPECT_TRUE(IsSeen(result, "Claim"));
@@ -152,8 +182,8 @@ TEST_F(ResultScreenTest, TheSwitchesDecideHowALostLevelIsSkipped) {
     Lose("--ab isSkipLevelProposalEnabled=false");
     EXPECT_FALSE(IsSeen(result, "VideoSkipButton") || IsSeen(result, "FreeSkipButton"));
 
-    for (const auto& [options, button] : {std::pair{"--ab isSkipLevelNeedRewardVideo=false", "FreeSkipButton"},
-                                          std::pair{"", "VideoSkipButton"}}) {
+    for (const auto& [options, button] :
+         {std::pair{"--ab isSkipLevelNeedRewardVideo=false", "FreeSkipButton"}, std::pair{"", "VideoSkipButton"}}) {
         Lose(options);
         EXPECT_NE(IsSeen(result, "VideoSkipButton"), IsSeen(result, "FreeSkipButton"));
         Run(fmt::format("press {}\nwait 15", button));

@@ -10,7 +10,6 @@
 #include "engine/text/UiText.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
-#include "gameflow/proposal/happyhours/LiveOpsEventController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "presentation/effects/EffectManager.h"
@@ -18,12 +17,12 @@
 
 namespace Inkvale {
 
-void UiResultHappyHoursCurrencyHelper::PlayAnimation(const LiveOpsEventController& controller,
+void UiResultHappyHoursCurrencyHelper::PlayAnimation(bool wasActiveBeforeLevelStart,
                                                      const HappyHoursVisualSettings& visualSettings,
                                                      CurrencyType currencyType) {
     const ResultCurrencyData* item = FindRow(currencyData, &ResultCurrencyData::currencyType, currencyType);
     const Ref<LevelProgress> progress = GameServices::Instance()->LevelEnvironment()->Progress();
-    if (item == nullptr || !controller.WasActiveBeforeLevelStart() ||
+    if (item == nullptr || !wasActiveBeforeLevelStart ||
         !progress->ShouldShowCurrencyOnResult(currencyType))
         return;
 

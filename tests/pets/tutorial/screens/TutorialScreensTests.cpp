@@ -1,5 +1,6 @@
 #include "drive/LevelWatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "pets/tutorial/screens/UiOverlayTutorialCommonObject.h"
 #include "pets/tutorial/screens/UiOverlayTutorialHelper.h"
@@ -55,7 +56,7 @@ TEST_F(GameTest, TheTutorialOverlayLetsOnlyLiftedElementsBePressed) {
             { "extends": "templates/ui/common/Dim", "active": false }
         ] }
     ] })");
-    const Ref<SceneObject> ui = Scene::Find("Ui");
+    const Ref<SceneObject> ui = Scene::Get().Find<Canvas>()->sceneObject;
     FactorAnimation fade;
     fade.duration = 0.2f;
     fade.endValue = 0.8f;
