@@ -23,7 +23,7 @@ TEST_F(IngameScreenTest, PauseStopsTheGameAndResumeBringsBackStateAndMusic) {
     EXPECT_EQ(State(), LevelState::Playing);
     EXPECT_EQ(Time::Scale(), 1.0f);
     const std::string events = Run("events").Dump();
-    EXPECT_THAT(events, testing::HasSubstr("music_"));
+    EXPECT_THAT(events, testing::HasSubstr("MusicLoop"));
     EXPECT_THAT(events, testing::Not(testing::HasSubstr("popup_level_complete")));
     Run("solve");
 }

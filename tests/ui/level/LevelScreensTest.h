@@ -5,6 +5,7 @@
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/tutorial/TutorialManager.h"
+#include "drive/LevelWatcher.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "levels/Level.h"
@@ -18,7 +19,7 @@ class LevelScreensTest : public GameTest {
 protected:
     void Play(std::string_view title, std::string_view options = {}, std::string_view mode = "Draw") {
         Boot(options);
-        Run("until state Playing");
+        driver->WaitUntil([] { return LevelWatcher::CurrentState() != LevelState::None; }, "the game did not start");
         TutorialManager::CompleteTutorial(TutorialManager::DrawTutorialType());
         Run(fmt::format("level {} {}\nuntil screen Ingame", mode, title));
     }

@@ -9,12 +9,12 @@
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
-#include "ui/level/result/UiResultHappyHoursCurrencyHelper.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "ui/level/LevelScreensTest.h"
 #include "ui/level/result/ResultScreenState.h"
+#include "ui/level/result/UiResultHappyHoursCurrencyHelper.h"
 
 namespace Inkvale {
 namespace {
@@ -131,7 +131,8 @@ TEST_F(ResultScreenTest, HappyHoursCelebrateAnItemOnlyIfTheyRanBeforeTheLevel) {
     LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Premium, 7);
     Run("solve\nuntil screen Result\nevents");
     UiText& counter = Widget<UiText>(result, "Gems/Amount");
-    const ResultCurrencyData gems{CurrencyType::Premium, counter.transform->Parent()->sceneObject, &counter, {&counter}};
+    const ResultCurrencyData gems{
+        CurrencyType::Premium, counter.transform->Parent()->sceneObject, &counter, {&counter}};
     const auto helper = Make<UiResultHappyHoursCurrencyHelper>(std::vector{gems}, "skull_add");
     HappyHoursVisualSettings look;
     look.numberAnimation.duration = look.colorAnimation.duration = look.soundDelay = 0.2f;

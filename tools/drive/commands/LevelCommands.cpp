@@ -88,8 +88,11 @@ void PlayLevel(Driver& driver, GameMode mode, const std::string& title) {
         throw std::invalid_argument(fmt::format("{} has no level \"{}\"", mode, title));
 
     const Ref<LevelsManager> levels = LevelsManager::Instance();
-    levels->UnloadLevel();
-    Ui::UiScreenManager::Instance()->HideAll(true);
+    // Twice, because closing a result screen opens the menu and loads its backdrop.
+    for (int pass = 0; pass < 2; ++pass) {
+        Ui::UiScreenManager::Instance()->HideAll(true);
+        levels->UnloadLevel();
+    }
     const auto start = FrameStats::Clock::now();
     levels->LoadLevelByTitle(mode, title);
     driver.stats.AddLevelLoad(start);

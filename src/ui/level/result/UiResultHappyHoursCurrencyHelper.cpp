@@ -22,9 +22,7 @@ void UiResultHappyHoursCurrencyHelper::PlayAnimation(bool wasActiveBeforeLevelSt
                                                      CurrencyType currencyType) {
     const ResultCurrencyData* item = FindRow(currencyData, &ResultCurrencyData::currencyType, currencyType);
     const Ref<LevelProgress> progress = GameServices::Instance()->LevelEnvironment()->Progress();
-    if (item == nullptr || !wasActiveBeforeLevelStart ||
-        !progress->ShouldShowCurrencyOnResult(currencyType))
-        return;
+    if (item == nullptr || !wasActiveBeforeLevelStart || !progress->ShouldShowCurrencyOnResult(currencyType)) return;
 
     numberAnimation = visualSettings.numberAnimation;
     CountUp(item->currencyCounter, progress->TotalCurrencyPerLevelEndWithoutBonus(currencyType),

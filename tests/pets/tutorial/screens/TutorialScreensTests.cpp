@@ -13,7 +13,7 @@ using TutorialScreensTest = LevelScreensTest;
 
 TEST_F(TutorialScreensTest, TheFirstStrokeRemovesTheFingerAndShootsAndItNeverReturns) {
     Boot();
-    Run("until screen TutorialFinger\nsolve");
+    Run("level Draw test_screens\nuntil screen TutorialFinger\nsolve");
     EXPECT_FALSE(IsOpen(ScreenType::TutorialFinger));
 
     Boot();
