@@ -90,8 +90,8 @@ void PlayLevel(Driver& driver, GameMode mode, const std::string& title) {
     const Ref<LevelsManager> levels = LevelsManager::Instance();
     // Twice, because closing a result screen opens the menu and loads its backdrop.
     for (int pass = 0; pass < 2; ++pass) {
-        Ui::UiScreenManager::Instance()->HideAll(true);
         levels->UnloadLevel();
+        Ui::UiScreenManager::Instance()->HideAll(true);
     }
     const auto start = FrameStats::Clock::now();
     levels->LoadLevelByTitle(mode, title);
