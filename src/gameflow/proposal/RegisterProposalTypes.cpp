@@ -3,6 +3,7 @@
 #include "core/player/MansionRewardPackSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/CommonRewardSettings.h"
+#include "gameflow/proposal/boltreach/BoltreachSettings.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
 #include "gameflow/proposal/packs/PremiumShopResultRewardPackSettings.h"
@@ -39,6 +40,7 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
     TypeRegistry::Add<HappyHoursVisualSettings>("HappyHoursVisualSettings");
     TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
+    TypeRegistry::Add<BoltreachSettings>("BoltreachSettings");
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
 }
 

@@ -4,8 +4,10 @@
 #include "core/abtest/IAbTestService.h"
 #include "core/persistence/StoredValues.h"
 #include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
 #include "core/utils/FloatExtension.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/boltreach/BoltreachSettings.h"
 #include "gameflow/proposal/result/ResultRewardController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -149,6 +151,10 @@ float LevelProgress::WithClaimedBonus(CurrencyType type) const {
 float LevelProgress::LiveOpsBaseCurrency(CurrencyType type) const {
     const bool isBossLevel = Context() && Context()->isBossLevel;
     switch (type) {
+        case CurrencyType::Simple:
+            if (isBossLevel) return 0;
+            return IngameData::Settings().boltreach.settings->currencyForKilledEnemy *
+                   static_cast<float>(data.killedEnemiesCount);
         case CurrencyType::Premium:
             return isBossLevel
                        ? GameServices::Instance()->AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete

@@ -122,6 +122,19 @@ TEST_F(IngameScreenTest, AnAimingLevelCountsItsShotsAndRefillsThemOnAReload) {
     EXPECT_TRUE(isFull());
 }
 
+TEST_F(IngameScreenTest, BossLevelsShowNoMarksAndCanBeWonAfterAReload) {
+    for (const auto& [title, mode] : {std::pair{"test_targets_boss", "Draw"}, std::pair{"test_targets_brute", "BoltreachLegacySniper"}}) {
+        SCOPED_TRACE(title);
+        Play(title, "--ab isBossLevelsEnabled=true", mode);
+        EXPECT_FALSE(IsSeen(ingame, "Stages/Marks") || IsSeen(ingame, "BossStages/Marks"));
+        EXPECT_EQ(IsSeen(ingame, "Ammo"), mode != std::string_view("Draw"));
+        Run("press ReloadButton\nuntil state Initialized\nsolve\nwait 0.3");
+        EXPECT_TRUE(IsSeen(ingame, "BossDefeated"));
+        Run("until screen Result");
+        EXPECT_TRUE(Widget(ScreenType::Result, "Earned/Gem").sceneObject->IsActiveSelf());
+    }
+}
+
 TEST_F(IngameScreenTest, WithTheUiSwitchedOffANewScreenIsTransparent) {
     Play("test_screens");
     IngameScreen::SetUiEnabled(false);

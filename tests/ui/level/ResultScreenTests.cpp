@@ -115,6 +115,17 @@ TEST_F(ResultScreenTest, APressInTheFirstSecondFreezesTheMultiplierEvenIfTheVide
     EXPECT_EQ(Coins(), earned);
 }
 
+TEST_F(ResultScreenTest, AnAimingLevelPaysWhatItShowsForItsEnemies) {
+    Play("test_screens_aiming", "", "BoltreachLegacySniper");
+    Run("solve\nuntil screen Result");
+    const int earned = std::stoi(Widget<UiText>(result, "Earned/Amount").Text());
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(Multiplied(), earned * 3);
+    EXPECT_FALSE(IsSeen(result, "SkinBar"));
+    Run("press NextButton\nwait 10");
+    EXPECT_EQ(Coins(), earned);
+}
+
 TEST_F(ResultScreenTest, OtherCurrenciesFillRowsOfTwo) {
     Play("test_screens");
     for (const CurrencyType type : PlayerCurrencyData::PlayerTypes) {
