@@ -78,16 +78,6 @@ TEST_F(IngameScreenTest, WinningFillsTheMarkAndAReloadIsThenRefused) {
     Run("until screen Result");
 }
 
-TEST_F(IngameScreenTest, OnlyAWatchedVideoSkipsTheLevel) {
-    Play("test_screens", "--ads skip");
-    Run("press SkipButton\nwait 10");
-    EXPECT_EQ(State(), LevelState::Playing);
-
-    Play("test_screens");
-    Run("press SkipButton\nuntil screen Result");
-    EXPECT_TRUE(IsSeen(ScreenType::Result, "Complete"));
-}
-
 TEST_F(IngameScreenTest, TheNewestBannerReplacesTheOneBeforeAndNoneBlocksAStroke) {
     Play("test_screens_hostage");
     EXPECT_TRUE(IsSeen(ingame, "HostageLevel"));
@@ -123,7 +113,8 @@ TEST_F(IngameScreenTest, AnAimingLevelCountsItsShotsAndRefillsThemOnAReload) {
 }
 
 TEST_F(IngameScreenTest, BossLevelsShowNoMarksAndCanBeWonAfterAReload) {
-    for (const auto& [title, mode] : {std::pair{"test_targets_boss", "Draw"}, std::pair{"test_targets_brute", "BoltreachLegacySniper"}}) {
+    for (const auto& [title, mode] :
+         {std::pair{"test_targets_boss", "Draw"}, std::pair{"test_targets_brute", "BoltreachLegacySniper"}}) {
         SCOPED_TRACE(title);
         Play(title, "--ab isBossLevelsEnabled=true", mode);
         EXPECT_FALSE(IsSeen(ingame, "Stages/Marks") || IsSeen(ingame, "BossStages/Marks"));

@@ -1,7 +1,9 @@
 #include <array>
 
+#include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/ICommonStatisticsService.h"
+#include "core/statistics/IPlayerStatisticService.h"
 #include "drive/Driver.h"
 #include "drive/LevelSolver.h"
 #include "drive/LevelWatcher.h"
@@ -25,6 +27,14 @@ int FinishedLevels() {
     for (const GameMode mode : EnumValues<GameMode>())
         count += GameServices::Instance()->CommonStatisticService()->GetLevelsFinishedCount(mode);
     return count;
+}
+
+void AddProgress(Json& state) {
+    if (!GameServices::IsInstanceExist()) return;
+    state["finishedLevels"] = FinishedLevels();
+    const PlayerCurrencyData& balances = *GameServices::Instance()->PlayerStatisticService()->CurrencyData();
+    for (const CurrencyType type : PlayerCurrencyData::PlayerTypes)
+        state["currencies"][EnumName(type)] = balances.GetEarnedCurrency(type);
 }
 
 bool IsInLevel() {
@@ -71,6 +81,7 @@ void Advance(Driver& driver, LevelSolver& solver, int count) {
 void AddAdvanceCommand(Driver& driver) {
     const auto watcher = Make<LevelWatcher>(driver);
     const auto solver = std::make_shared<LevelSolver>(driver, *watcher);
+    driver.OnState.Add(AddProgress);
     driver.Add("advance", [&driver, watcher, solver](Words& words) {
         Advance(driver, *solver, static_cast<int>(words.Number()));
         return Json();
