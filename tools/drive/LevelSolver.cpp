@@ -4,7 +4,6 @@
 #include "drive/LevelWatcher.h"
 #include "drive/Pressable.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Screen.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/LevelStageController.h"
@@ -45,9 +44,7 @@ void LevelSolver::WaitForPlay() {
     driver.WaitUntil([&] { return isInTutorial() || LevelWatcher::TakesTouches(); }, "no level took touches");
     for (int taps = 0; isInTutorial() && taps < MaxTutorialTaps; ++taps) {
         driver.Wait(SecondsBetweenTaps);
-        const std::vector<Pressable> buttons = Pressable::FindAll();
-        if (isInTutorial())
-            driver.finger.Tap(buttons.empty() ? Vector2(Screen::Size()) / 2.0f : buttons.back().screenPoint);
+        if (const std::optional<Pressable> ok = Pressable::Find("OkButton")) driver.finger.Tap(ok->screenPoint);
     }
     driver.WaitUntil(LevelWatcher::TakesTouches, "the tutorial did not end");
 }
