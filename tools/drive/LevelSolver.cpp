@@ -6,10 +6,10 @@
 #include "engine/assets/Assets.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
-#include "presentation/screens/UiScreenManager.h"
 #include "levels/controllers/LevelStageController.h"
 #include "levels/data/LevelHeader.h"
 #include "levels/repository/IHeaderLoader.h"
+#include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
 namespace {
@@ -41,7 +41,10 @@ void LevelSolver::Solve(float jitter) {
 }
 
 void LevelSolver::WaitForPlay() {
-    const auto isInTutorial = [] { return LevelWatcher::CurrentState() != LevelState::None && Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::Tutorial); };
+    const auto isInTutorial = [] {
+        return LevelWatcher::CurrentState() != LevelState::None &&
+               Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::Tutorial);
+    };
     driver.WaitUntil([&] { return isInTutorial() || LevelWatcher::TakesTouches(); }, "no level took touches");
     for (int taps = 0; isInTutorial() && taps < MaxTutorialTaps; ++taps) {
         driver.Wait(SecondsBetweenTaps);
