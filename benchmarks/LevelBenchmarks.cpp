@@ -14,9 +14,9 @@ constexpr auto title = "test_crowd";
 /// The whole game, playing a busy level.
 class CrowdedGame final : public Object {
 public:
-    CrowdedGame() {
+    explicit CrowdedGame(std::string_view level = title) {
         driver.Start();
-        Run(fmt::format("level Draw {}", title));
+        Run(fmt::format("level Draw {}", level));
         Level::OnLevelStateChanged.Add(this, &CrowdedGame::Level_OnLevelStateChanged);
     }
     ~CrowdedGame() override { driver.Quit(); }
@@ -68,6 +68,24 @@ void ResetBeforeStroke(benchmark::State& state) {
     }
 }
 BENCHMARK(ResetBeforeStroke)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The worst frame of a chain of blasts among 12 figures and 40 props; it is to stay under 4 ms.
+void WorstFrameOfBlast(benchmark::State& state) {
+    CrowdedGame game("test_targets_blast");
+    const auto blast = [&game] {
+        game.Run("draw -58 -71 -50 -76 -30 -78");
+        std::chrono::duration<double> worst{};
+        for (int frame = 0; frame < 150; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            game.Run("wait 0.016");
+            worst = std::max<std::chrono::duration<double>>(worst, std::chrono::steady_clock::now() - start);
+        }
+        return worst.count();
+    };
+    blast();
+    for (auto _ : state) state.SetIterationTime(blast());
+}
+BENCHMARK(WorstFrameOfBlast)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

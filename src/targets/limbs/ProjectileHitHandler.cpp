@@ -52,9 +52,9 @@ bool ProjectileHitHandler::Route(CollidableObject* collidable, LevelTargetLimb* 
         case CollidableObjectType::EnemyTrigger: {
             LevelTargetLimbPart* otherPart = collidable->GetComponent<LevelTargetLimbPart>();
             LevelTarget* other = collidable->Owner<LevelTarget>();
-            if (otherPart == nullptr || other == nullptr) return false;
-            // The parts of one ragdoll overlap all the time.
-            if (other != levelTarget) HandleAnotherLimbPartCollision(otherPart, other, limb);
+            // The parts of one ragdoll overlap all the time; their lines in the log mean no fault.
+            if (otherPart == nullptr || other == nullptr || other == levelTarget) return false;
+            HandleAnotherLimbPartCollision(otherPart, other, limb);
             return true;
         }
         case CollidableObjectType::Projectile: {
