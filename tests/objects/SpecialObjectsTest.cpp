@@ -6,6 +6,7 @@
 #include "objects/liquids/LiquidLevelObject.h"
 #include "objects/planks/DynamicPlank.h"
 #include "objects/portals/PortalController.h"
+#include "objects/ropes/RopeSegment.h"
 #include "objects/spikes/Spikes.h"
 #include "targets/LevelEnemy.h"
 
@@ -62,6 +63,30 @@ TEST_F(Ropes, SwingALoadAboutAFixedPoint) {
     const Ref<PhysicalLevelObject> ball = First("MetalSphere");
     driver->WaitUntil([&] { return At(ball).x > -18; }, "the ball swings across", 3);
     EXPECT_NEAR(glm::distance(At(ball), {-30, 75}), glm::length(Vector2(20, 25)), 1.5f);
+}
+
+TEST_F(Ropes, AreNotLaidOutAgainToAHookThatABossStageHasLost) {
+    Play("stages");
+    Run("wait 5");
+    Redraw();
+    Run("wait 2");
+    EXPECT_LT(glm::distance(At(First("MetalBox")), {45, 45}), 1.5f);
+    const std::size_t segments = Scene::Get().FindAll<RopeSegment>().size();
+
+    First("WoodSphereSmall")->DestroyObject();
+    Run("wait 3");
+    Redraw();
+    Run("wait 0.5");
+    EXPECT_EQ(Scene::Get().FindAll<RopeSegment>().size(), segments);
+}
+
+using BossStages = ObjectsTest;
+
+TEST_F(BossStages, LetOnePinnedShelfFallAndPinTheNext) {
+    Play("stages");
+    Run("wait 5\ndraw -45 -61 -30 -20 0 0\nwait 6");
+    EXPECT_TRUE(All("WoodPlankSmall").empty());
+    EXPECT_LT(glm::distance(At(First("MetalPlankSmall")), {-40, 60}), 0.1f);
 }
 
 using SpikeStrips = ObjectsTest;
@@ -153,6 +178,13 @@ TEST_F(Portals, SkipABlockThatWasDestroyedWhileItWaited) {
     const Vector2 pooledAt = At(block);
     OpenExit();
     EXPECT_EQ(At(block), pooledAt);
+}
+
+using PortalGun = ObjectsTest;
+
+TEST_F(PortalGun, DropsABlockOnTheEnemy) {
+    Play("portals", "BoltreachLegacyPortalgun");
+    Run("solve");
 }
 
 using LinkedMarkers = ObjectsTest;
