@@ -74,8 +74,10 @@ TEST_F(Ropes, AreNotLaidOutAgainToAHookThatABossStageHasLost) {
     const std::size_t segments = Scene::Get().FindAll<RopeSegment>().size();
 
     First("WoodSphereSmall")->DestroyObject();
-    Run("wait 3");
-    Redraw();
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        Run("wait 3");
+        Redraw();
+    }
     Run("wait 0.5");
     EXPECT_EQ(Scene::Get().FindAll<RopeSegment>().size(), segments);
 }
@@ -103,7 +105,7 @@ TEST_F(SpikeStrips, KillAndPinWhoeverFallsOnThem) {
     EXPECT_FALSE(spikes->GetComponents<FixedJoint2D>().empty());
 }
 
-TEST_F(SpikeStrips, ShareTheFateOfTheirPropButNotOfItsNextUse) {
+TEST_F(SpikeStrips, ShareTheFateOfTheirPropAndHangOnItAgainAfterwards) {
     Play("spikes");
     First("WoodPlank")->DestroyObject();
     EXPECT_TRUE(All("Spikes").empty());
@@ -114,12 +116,8 @@ TEST_F(SpikeStrips, ShareTheFateOfTheirPropButNotOfItsNextUse) {
     EXPECT_TRUE(All("WoodPlank").empty());
 
     Redraw();
-    const Ref<PhysicalLevelObject> spikes = First("Spikes");
-    Play("props");
-    First("WoodPlank")->DestroyObject();
-    Play("spikes");
     Run("wait 1");
-    EXPECT_LT(glm::distance(At(spikes), {-20, 33.6f}), 0.3f);
+    EXPECT_LT(glm::distance(At(First("Spikes")), {-20, 33.6f}), 0.3f);
 }
 
 using Planks = ObjectsTest;

@@ -161,7 +161,8 @@ void PhysicalLevelObject::RefreshJoints() {
     if (!jointsHandler || !currentStageData) return;
 
     jointsHandler->Deinitialize();
-    jointsHandler->SetupJointPoints(currentStageData->jointsPoints);
+    jointsHandler->SetupJointPoints(currentStageData->isFreeFall ? std::vector<Vector3>()
+                                                                 : currentStageData->jointsPoints);
     jointsHandler->Initialize();
 }
 

@@ -60,7 +60,7 @@ public:
     void MarkOutOfZone() { isOutOfZone = true; }
     /// Takes mass, gravity and strength from the settings, and makes it whole again.
     void RefreshData();
-    /// Pins it at the points of the present boss stage.
+    /// Pins it at the points of the present boss stage; in one in which it falls away, at none.
     void RefreshJoints();
     void SetSortingLayer(std::string_view layerName);
 
