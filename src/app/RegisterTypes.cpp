@@ -11,6 +11,7 @@
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "targets/RegisterTargetsTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
+#include "ui/menu/RegisterMenuTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {
@@ -28,6 +29,7 @@ void RegisterTypes() {
     RegisterProjectileTypes();
     RegisterPresentationTypes();
     RegisterLevelUiTypes();
+    RegisterMenuTypes();
 }
 
 }  // namespace Inkvale

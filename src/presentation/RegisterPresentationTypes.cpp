@@ -45,7 +45,6 @@
 #include "presentation/widgets/UiDemoScreenUserInputField.h"
 #include "presentation/widgets/UiProgressBar.h"
 #include "presentation/widgets/UserInputField.h"
-#include "ui/menu/dialogs/DialogPopupSettings.h"
 
 namespace Inkvale {
 
@@ -72,7 +71,6 @@ void RegisterPresentationTypes() {
     TypeRegistry::Add<ViewManager>("ViewManager");
     TypeRegistry::Add<Ui::UiScreenManager>("Ui.UiScreenManager");
     TypeRegistry::Add<OkayScreen>("OkayScreen");
-    TypeRegistry::Add<DialogPopupSettings>("DialogPopupSettings");
 
     TypeRegistry::Add<UiHudTop>("UiHudTop");
     TypeRegistry::Add<BonusLevelSettings>("BonusLevelSettings");

@@ -18,6 +18,7 @@ public:
     void Deinitialize() override;
 
     bool IsAnyForceProposeActive() const { return isAnyForceProposeActive; }
+    void SetAnyForceProposeActive(bool isActive) { isAnyForceProposeActive = isActive; }
     /// Remembered across rebuilds of the menu. Null changes nothing.
     static void SetupLastSwipedUiLiveOpsProposal(const IUiProposal* target);
     /// Before any swipe: the first widget whose proposal is running, or else the first.

@@ -1,0 +1,169 @@
+#include "ui/menu/main/UiMainMenuScreen.h"
+
+#include "core/player/PlayerCurrencyData.h"
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/shop/IShopService.h"
+#include "core/shop/SkinShops.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Localize.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "foundation/data/AdPlacementType.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/widgets/UiProposal.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/finishers/FinisherSteps.h"
+#include "presentation/hud/UiHudTop.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "ui/menu/MenuUtility.h"
+#include "ui/menu/main/IMainMenuBehaviour.h"
+#include "ui/menu/main/UiModeProgress.h"
+
+namespace Inkvale {
+
+namespace {
+
+IPlayerStatisticService& Statistics() {
+    return *GameServices::Instance()->PlayerStatisticService();
+}
+
+/// A pet that was only lent for a trial must not follow the player into the menu.
+void DropUnownedPet() {
+    PlayerData& player = *Statistics().PlayerData();
+    const PetSkinType pet = player.CurrentPetSkin();
+    if (pet != PetSkinType::None && !GameServices::Instance()->ShopService()->PetSkins()->IsBought(pet))
+        player.SetCurrentPetSkin(PetSkinType::None);
+}
+
+}  // namespace
+
+void UiMainMenuScreen::Fields(FieldVisitor& visit) {
+    AnimatorScreen::Fields(visit);
+    visit("uiHudTopSelector", uiHudTopSelector);
+    visit("currentLevelText", currentLevelText);
+    visit("uiModeProgress", uiModeProgress);
+    visit("fadeImage", fadeImage);
+    visit("combinedCollectionData", combinedCollectionData);
+}
+
+void UiMainMenuScreen::ClipMethods(ClipCall& call) {
+    AnimatorScreen::ClipMethods(call);
+    call.Offer("AnimationShowScreenFinish", this, &UiMainMenuScreen::AnimationShowScreenFinish);
+}
+
+void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
+    AnimatorScreen::Initialize(std::move(callbacks));
+    DropUnownedPet();
+    fadeImage->sceneObject->SetActive(false);
+    rewardProposeSequence.Initialize();
+    behaviours[MainMenuScreenState::CombinedCollection] =
+        Make<MainMenuCombinedCollectionBehaviour>(combinedCollectionData, this);
+    MenuUtility::StartHud(uiHudTopSelector);
+
+    PlayerData& player = *Statistics().PlayerData();
+    Statistics().CurrencyData()->OnAnyCurrencyCountChanged.Add(this, [this] { RefreshActualUiHudTop(); });
+    player.OnShooterSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
+    player.OnPetSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
+    UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
+    UiProposal::OnShouldInitializeButtons.Add(this, &UiMainMenuScreen::InitializeButtons);
+
+    RefreshLevelText();
+    uiModeProgress->Refresh(player.LastPlayedMode());
+}
+
+void UiMainMenuScreen::Show() {
+    AnimatorScreen::Show();
+    SetForceProposeLocked(true);
+    RefreshModeVisual();
+    ProposeAllLiveOps();
+}
+
+void UiMainMenuScreen::Deinitialize() {
+    Statistics().CurrencyData()->OnAnyCurrencyCountChanged.RemoveAll(this);
+    Statistics().PlayerData()->OnShooterSkinSetted.RemoveAll(this);
+    Statistics().PlayerData()->OnPetSkinSetted.RemoveAll(this);
+    UiProposal::OnShouldDeinitializeButtons.RemoveAll(this);
+    UiProposal::OnShouldInitializeButtons.RemoveAll(this);
+
+    uiHudTopSelector.ActualUiHudTop()->DeinitializeCurrencyRefresh();
+    uiModeProgress->Deinitialize();
+    for (const auto& [state, behaviour] : behaviours) behaviour->Deinitialize();
+    rewardProposeSequence.Deinitialize();
+    AnimatorScreen::Deinitialize();
+}
+
+void UiMainMenuScreen::InitializeButtons() {
+    if (IMainMenuBehaviour* behaviour = CurrentBehaviour()) behaviour->InitializeButtons();
+}
+
+void UiMainMenuScreen::DeinitializeButtons() {
+    if (IMainMenuBehaviour* behaviour = CurrentBehaviour()) behaviour->DeinitializeButtons();
+}
+
+void UiMainMenuScreen::RefreshModeVisual() {
+    RefreshLevelText();
+    IMainMenuBehaviour* current = CurrentBehaviour();
+    if (current == nullptr) return;
+
+    for (const auto& [state, behaviour] : behaviours) behaviour->Disable();
+    current->Enable();
+    MenuUtility::MoveCamera(current->GetCameraOffsetSettings());
+}
+
+void UiMainMenuScreen::RefreshLevelText() {
+    currentLevelText->SetParameters(GameModeExtension::UiHeaderText(Statistics().PlayerData()->LastPlayedMode()));
+}
+
+void UiMainMenuScreen::ShowUiHudTop() {
+    uiHudTopSelector.ActualUiHudTop()->Show();
+}
+
+void UiMainMenuScreen::HideUiHudTop() {
+    uiHudTopSelector.ActualUiHudTop()->Hide();
+}
+
+void UiMainMenuScreen::RefreshActualUiHudTop(float duration) {
+    uiHudTopSelector.ActualUiHudTop()->RefreshCurrencyVisual(duration);
+}
+
+void UiMainMenuScreen::ShowSkinScreen(ScreenType skinScreenType) {
+    Hide([skinScreenType] {
+        Ui::UiScreenManager::Instance()->ForceShowScreen(
+            skinScreenType, [] { FinisherSteps::ShowInterstitial(AdPlacementType::GalleryOpen, nullptr); });
+    });
+}
+
+float UiMainMenuScreen::ScaleFactor() const {
+    return mainCanvas->ScaleFactor();
+}
+
+MainMenuScreenState UiMainMenuScreen::CurrentMainMenuScreenState() const {
+    for (const auto& [state, behaviour] : behaviours) {
+        if (behaviour->IsMechanicAvailable()) return behaviour->ScreenState();
+    }
+    CustomDebug::Log("No find Available MainMenuBehaviour");
+    return MainMenuScreenState::CombinedCollection;
+}
+
+IMainMenuBehaviour* UiMainMenuScreen::CurrentBehaviour() const {
+    const MainMenuScreenState state = CurrentMainMenuScreenState();
+    if (const auto* behaviour = behaviours.Find(state)) return behaviour->get();
+    CustomDebug::LogFormat("No find MainMenuBehaviour for state {0}", state);
+    return nullptr;
+}
+
+void UiMainMenuScreen::ProposeAllLiveOps() {
+    rewardProposeSequence.OnComplete.Add(this, [this] { SetForceProposeLocked(false); });
+    for (UiProposal* proposal : combinedCollectionData.uiProposals) rewardProposeSequence.Append(proposal);
+    rewardProposeSequence.Play();
+}
+
+void UiMainMenuScreen::SetForceProposeLocked(bool isLocked) {
+    if (IMainMenuBehaviour* behaviour = CurrentBehaviour()) behaviour->SetAnyForceProposeActive(isLocked);
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "core/enums/ScreenType.h"
+#include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
+#include "presentation/hud/UiHudTopSelector.h"
+#include "presentation/screens/AnimatorScreen.h"
+#include "ui/menu/main/MainMenuCombinedCollectionBehaviour.h"
+#include "ui/menu/main/ProposeSequence.h"
+
+namespace Inkvale {
+
+class IMainMenuBehaviour;
+class Image;
+class Localize;
+class UiModeProgress;
+
+/// The screen between levels. It reads the level's context, so the menu's backdrop must be loaded before it opens.
+class UiMainMenuScreen final : public AnimatorScreen {
+public:
+    void Fields(FieldVisitor& visit) override;
+    void ClipMethods(ClipCall& call) override;
+    ScreenType GetScreenType() const override { return ScreenType::MainMenu; }
+
+    void Initialize(ViewCallbacks callbacks) override;
+    void Show() override;
+    void Deinitialize() override;
+    void InitializeButtons() override;
+    void DeinitializeButtons() override;
+
+    /// Enables the layout anew, with all its widgets.
+    void RefreshModeVisual();
+    void RefreshLevelText();
+    void ShowUiHudTop();
+    void HideUiHudTop();
+    void RefreshActualUiHudTop(float duration = 0.0f);
+    /// Leaves the menu for that screen.
+    void ShowSkinScreen(ScreenType skinScreenType);
+
+    const Ref<Image>& FadeImage() const { return fadeImage; }
+    float ScaleFactor() const;
+    const UiHudTopSelector& GetUiHudTopSelector() const { return uiHudTopSelector; }
+    MainMenuScreenState CurrentMainMenuScreenState() const;
+    /// Null, with a log line, before the screen is initialised.
+    IMainMenuBehaviour* CurrentBehaviour() const;
+
+    /// The show animation has ended.
+    Event<> OnShow;
+
+private:
+    void AnimationShowScreenFinish() { OnShow.Raise(); }
+    void ProposeAllLiveOps();
+    void SetForceProposeLocked(bool isLocked);
+
+    UiHudTopSelector uiHudTopSelector;
+    Ref<Localize> currentLevelText;
+    Ref<UiModeProgress> uiModeProgress;
+    Ref<Image> fadeImage;
+    MainMenuCombinedCollectionBehaviour::Data combinedCollectionData;
+
+    OrderedMap<MainMenuScreenState, std::shared_ptr<IMainMenuBehaviour>> behaviours;
+    ProposeSequence rewardProposeSequence;
+};
+
+}  // namespace Inkvale
