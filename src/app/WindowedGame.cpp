@@ -2,10 +2,12 @@
 
 #include <random>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FrameLoop.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/AppLifecycle.h"
 #include "platform/SystemNotices.h"
 #include "platform/desktop/FramePacer.h"
@@ -13,6 +15,7 @@
 namespace Inkvale {
 
 WindowedGame::WindowedGame(PlatformServices services) : window(Platform::App().productName), app(std::move(services)) {
+    window.SetIcon(*Assets::Load<Sprite>("icon"));
     FrameLoop::On(FramePhase::Draw).Add(this, &WindowedGame::Draw);
 }
 

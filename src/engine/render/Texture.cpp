@@ -16,6 +16,15 @@ Texture::Texture(const Pixels& premultiplied, Sampling sampling)
 Texture::Texture(std::filesystem::path file, int width, int height, Sampling sampling)
     : width(width), height(height), sampling(sampling), file(std::move(file)) {}
 
+Pixels Texture::Read(int x, int y, int columns, int rows) const {
+    const Pixels whole = Pixels::LoadPng(file);
+    Pixels part{.width = columns, .height = rows, .data = {}};
+    for (int row = y; row < y + rows; ++row) {
+        for (int column = x; column < x + columns; ++column) part.data.push_back(whole.At(column, row));
+    }
+    return part;
+}
+
 void Texture::Write(int x, int y, int columns, int rows, std::span<const uint8_t> bytes) {
     const int stride = columns * BytesPerTexel();
     if (!file.empty() || std::min({x, y, columns, rows}) < 0 || x + columns > width || y + rows > height ||

@@ -40,6 +40,9 @@ public:
     TextureFormat Format() const { return format; }
     Sampling SamplingMode() const { return sampling; }
 
+    /// The premultiplied texels of a rectangle, read anew from the file. Raises for a texture that has no file.
+    Pixels Read(int x, int y, int columns, int rows) const;
+
     /// Replaces a rectangle with tightly packed rows, top row first. Raises when it does not lie inside.
     void Write(int x, int y, int columns, int rows, std::span<const uint8_t> bytes);
 

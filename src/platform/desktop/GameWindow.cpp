@@ -4,6 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/AppLifecycle.h"
 #include "platform/ISystemShell.h"
 #include "platform/Platform.h"
@@ -114,6 +117,18 @@ GameWindow::Area GameWindow::GameArea() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window.Handle(), &width, &height);
     return AreaWithin(width, height);
+}
+
+void GameWindow::SetIcon(const Sprite& icon) {
+    const Texture& texture = icon.GetTexture();
+    const Vector2 texels(texture.Width(), texture.Height());
+    const glm::ivec2 corner = glm::round(icon.Uv({0, 1}) * texels);
+    const glm::ivec2 size = glm::ivec2(glm::round(icon.Uv({1, 0}) * texels)) - corner;
+    Pixels pixels = texture.Read(corner.x, corner.y, size.x, size.y);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.Handle(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void GameWindow::HandleEvents() {

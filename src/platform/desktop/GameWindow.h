@@ -9,6 +9,8 @@ union SDL_Event;
 
 namespace Inkvale {
 
+class Sprite;
+
 /// The desktop's stand-in for a phone's screen. It passes the mouse, the touch screen and the keys to InputFeed, and
 /// minimising, restoring and closing to SystemNotices and AppLifecycle.
 class GameWindow {
@@ -26,6 +28,7 @@ public:
     explicit GameWindow(const std::string& title);
 
     Area GameArea() const;
+    void SetIcon(const Sprite& icon);
 
     /// In the background this sleeps until something happens.
     void HandleEvents();
