@@ -1,12 +1,32 @@
 #include "ads/RegisterAdsTypes.h"
 
+#include "ads/AdsSettings.h"
 #include "ads/CustomAdsManager.h"
+#include "ads/editor/AdvertisingEditorCanvas.h"
+#include "ads/editor/BannerView.h"
+#include "ads/mediation/MaxDebuggerService.h"
+#include "ads/mediation/MaxPrivacyManager.h"
+#include "ads/mediation/PnMaxSettings.h"
+#include "core/screen/ShowDebugMediation.h"
+#include "engine/base/TypeRegistry.h"
 #include "foundation/services/ServiceClass.h"
+#include "platform/desktop/sdks/SimulatedAdView.h"
 
 namespace Inkvale {
 
 void RegisterAdsTypes() {
+    TypeRegistry::Add<AdsSettings>("AdsSettings");
+    TypeRegistry::Add<AdvertisingEditorCanvas>("AdvertisingEditorCanvas");
+    TypeRegistry::Add<AdvertisingEditorSettings>("AdvertisingEditorSettings");
+    TypeRegistry::Add<BannerView>("BannerView");
+    TypeRegistry::Add<MaxPrivacyManager>("MaxPrivacyManager");
+    TypeRegistry::Add<PnMaxSettings>("PnMaxSettings");
+    TypeRegistry::Add<ShowDebugMediation>("ShowDebugMediation");
+    TypeRegistry::Add<SimulatedAdView>("SimulatedAdView");
+
     ServiceClass::Register<CustomAdsManager>("CustomAdsManager");
+    ServiceClass::Register<MaxDebuggerService>("MaxDebuggerService");
+    ServiceClass::Register<MaxPrivacyManager>("MaxPrivacyManager");
 }
 
 }  // namespace Inkvale

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "analytics/backend/FirebaseManager.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Fields.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -186,6 +187,15 @@ std::string CommonEvents::AdActionResultTypeToAnalyticsForWatchedEvent(AdActionR
     }
 }
 
-void CommonEvents::SendImpressionData(std::string_view, std::string_view, std::string_view, float) {}
+void CommonEvents::SendImpressionData(std::string_view, std::string_view impressionJsonData,
+                                      std::string_view adIdentifier, float revenue) {
+    if (revenue < 0) return;
+    const auto record = FromJson<EventParameters>(Json::Parse(impressionJsonData));
+    FirebaseManager::LogEvent("purchase", Json::MakeObject({{"adUnitIdentifier", adIdentifier},
+                                                            {"currency", "USD"},
+                                                            {"networkName", record.GetOr("network_name")},
+                                                            {"value", revenue},
+                                                            {"location", record.GetOr("country_code")}}));
+}
 
 }  // namespace Inkvale

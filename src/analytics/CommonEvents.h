@@ -1,12 +1,10 @@
 #pragma once
 
+#include "analytics/pipeline/EventLoggers.h"
 #include "engine/base/OrderedMap.h"
 #include "foundation/contracts/IAdvertisingManager.h"
 
 namespace Inkvale {
-
-/// The parameters of an event, in the order in which they are sent.
-using EventParameters = OrderedMap<std::string, std::string>;
 
 /// What every level and stage event says of its level.
 struct LevelEventInfo {

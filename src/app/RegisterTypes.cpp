@@ -1,5 +1,8 @@
 #include "app/RegisterTypes.h"
 
+#include "ads/RegisterAdsTypes.h"
+#include "analytics/RegisterAnalyticsTypes.h"
+#include "consent/RegisterConsentTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
@@ -20,6 +23,9 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterUiKitTypes();
+    RegisterConsentTypes();
+    RegisterAnalyticsTypes();
+    RegisterAdsTypes();
     RegisterCoreTypes();
     RegisterProposalTypes();
     RegisterLevelsTypes();

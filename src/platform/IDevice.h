@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Inkvale {
@@ -14,6 +15,12 @@ struct DeviceFacts {
     std::string language = "en";
     std::string country = "US";
     bool isTablet = false;
+};
+
+/// As a phone's runtime names it, which for Hebrew is "iw".
+struct DeviceLocale {
+    std::string language;
+    std::string country;
 };
 
 struct AdvertisingIdentity {
@@ -33,6 +40,11 @@ public:
     /// How it is held now. One without a sensor stands upright.
     virtual DeviceOrientation Orientation() const { return DeviceOrientation::Portrait; }
 
+    /// The system's locale, and the first of those that the game's own activity lists.
+    virtual std::optional<DeviceLocale> DefaultLocale() const {
+        return Facts().language == "he" ? DeviceLocale{"iw", "IL"} : DeviceLocale{Facts().language, Facts().country};
+    }
+    virtual std::optional<DeviceLocale> ActivityLocale() const { return DefaultLocale(); }
     /// False when the device has no such identifier; the callback is then never called.
     virtual bool RequestAdvertisingIdentifier(std::function<void(const AdvertisingIdentity&)> callback) = 0;
 };

@@ -7,11 +7,15 @@
 
 namespace Inkvale {
 
+class IAnalyticsBackend;
+class IConsentSdk;
 class IDevice;
 class IHaptics;
 class ILocalNotifications;
+class IMediationSdk;
 class IMobileAnalytics;
 class INativeBridge;
+class IOutboundRequests;
 class ISystemShell;
 class NetworkState;
 class PreferenceStore;
@@ -37,6 +41,10 @@ struct PlatformServices {
     std::shared_ptr<ISystemShell> shell;
     std::shared_ptr<INativeBridge> bridge;
     std::shared_ptr<IMobileAnalytics> analytics;
+    std::shared_ptr<IAnalyticsBackend> backend;
+    std::shared_ptr<IMediationSdk> mediation;
+    std::shared_ptr<IConsentSdk> consent;
+    std::shared_ptr<IOutboundRequests> requests;
 };
 
 /// The one way to what a phone supplies. Include the header of the service that you ask for.
@@ -57,6 +65,10 @@ public:
     static ISystemShell& Shell() { return *Services().shell; }
     static INativeBridge& Bridge() { return *Services().bridge; }
     static IMobileAnalytics& Analytics() { return *Services().analytics; }
+    static IAnalyticsBackend& Backend() { return *Services().backend; }
+    static IMediationSdk& Mediation() { return *Services().mediation; }
+    static IConsentSdk& Consent() { return *Services().consent; }
+    static IOutboundRequests& Requests() { return *Services().requests; }
 
     static AppSettings& App();
     static SystemNotices& Notices();

@@ -9,12 +9,13 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "platform/PreferenceStore.h"
+#include "platform/desktop/sdks/SimulatedMediation.h"
 
 namespace Inkvale {
 
 /// The command line of inkvale-drive; docs/drive.md explains it.
 struct DriveOptions {
-    enum class Ads { Finish, Skip, NoFill, Fail, Manual };
+    using Ads = SimulatedMediation::Mode;
     enum class Consent { Accept, Manual };
 
     static std::string_view Usage();

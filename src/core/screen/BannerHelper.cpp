@@ -1,5 +1,6 @@
 #include "core/screen/BannerHelper.h"
 
+#include "ads/manager/BaseAdvertisingManager.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Screen.h"
@@ -52,7 +53,14 @@ void BannerHelper::OnHideBanner() {
     OnBannerHidden.Raise();
 }
 
+void BannerHelper::OnDisable() {
+    BaseAdvertisingManager::OnShowBanner.Remove(this, &BannerHelper::OnShowBanner);
+    BaseAdvertisingManager::OnHideBanner.Remove(this, &BannerHelper::OnHideBanner);
+}
+
 void BannerHelper::OnEnable() {
+    BaseAdvertisingManager::OnShowBanner.Add(this, &BannerHelper::OnShowBanner);
+    BaseAdvertisingManager::OnHideBanner.Add(this, &BannerHelper::OnHideBanner);
     ClassWide<State>().height = MeasureBanner();
     bannerBg->SetSize(Axis::Vertical, BannerHeight());
     bannerBg->sceneObject->SetActive(BannerIsShown());

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<RectTransform> bannerBg;
 };

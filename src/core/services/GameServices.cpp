@@ -2,6 +2,8 @@
 
 #include "core/abtest/AbTestService.h"
 #include "core/analytics/AnalyticTracker.h"
+#include "core/analytics/AppsFlyerAnalyticImplementationService.h"
+#include "core/services/AdsHelperService.h"
 #include "core/services/ApplicationVersionService.h"
 #include "core/services/BackgroundService.h"
 #include "core/services/MemoryWarningService.h"
@@ -51,6 +53,7 @@ GameServices::GameServices() {
     rateUsService = Make<Inkvale::RateUsService>(AbTestService());
     backgroundService = Make<Inkvale::BackgroundService>();
     levelGraphicService = Make<Inkvale::LevelGraphicService>();
+    analyticImplementationService = Make<AppsFlyerAnalyticImplementationService>();
     musicService = Make<Inkvale::MusicService>(LevelEnvironment());
     time = Make<TimeService>(BackgroundService(), LevelEnvironment());
     commonStatisticService = Make<CommonStatisticsService>(LevelEnvironment());
@@ -59,6 +62,7 @@ GameServices::GameServices() {
     shopService = Make<Inkvale::ShopService>(PlayerStatisticService());
     levelOrderService =
         Make<Inkvale::LevelOrderService>(*IngameData::Settings().levelsOrder, AbTestService(), PetsService());
+    adsHelperService = Make<Inkvale::AdsHelperService>(AbTestService(), CommonStatisticService());
     proposalService = Make<Inkvale::ProposalService>(CommonStatisticService(), AbTestService(), LevelEnvironment(),
                                                      RateUsService(), ShopService());
     proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());

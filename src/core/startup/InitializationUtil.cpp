@@ -1,5 +1,17 @@
 #include "core/startup/InitializationUtil.h"
 
+#include "ads/AdsNecessaryInfo.h"
+#include "ads/CustomPlacementsHolder.h"
+#include "ads/IngameAdsAbTestData.h"
+#include "ads/editor/AdvertisingEditorSettings.h"
+#include "ads/editor/EditorAdvertisingServiceImplementor.h"
+#include "ads/manager/AdvertisingManagerSettings.h"
+#include "ads/mediation/MaxAdvertisingServiceImplementor.h"
+#include "analytics/attribution/AppsFlyerAnalyticsServiceImplementor.h"
+#include "analytics/backend/FirebaseAnalyticsServiceImplementor.h"
+#include "analytics/backend/PnFirebaseSettings.h"
+#include "analytics/pipeline/AnalyticsManagerSettings.h"
+#include "core/abtest/AbTestService.h"
 #include "core/content/Content.h"
 #include "core/content/ContentStorage.h"
 #include "core/input/EventSystemController.h"
@@ -12,6 +24,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/services/InitializationQueue.h"
+#include "foundation/services/Services.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/perfects/PerfectsManager.h"
 #include "presentation/views/UiCamera.h"
@@ -26,9 +39,28 @@ void InitializationQueue_OnError(Object* service, InitializationStatus) {
     InitializationQueue::Instance()->ResumeAfterFailure();
 }
 
+void RegisterAnalyticsSettings() {
+    const auto settings = Make<AnalyticsManagerSettings>();
+    settings->Services = {Make<AppsFlyerAnalyticsServiceImplementor>(PnAppsFlyerSettings::GetAppsFlyerSettings()),
+                          Make<FirebaseAnalyticsServiceImplementor>(PnFirebaseSettings::Instance())};
+    Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(settings);
+}
+
+void RegisterAdvertisingSettings() {
+    const auto settings = Make<AdvertisingManagerSettings>();
+    settings->AdvertisingInfo = Make<AdsNecessaryInfo>();
+    settings->AdServices = {Make<EditorAdvertisingServiceImplementor>(*AdvertisingEditorSettings::Instance()),
+                            Make<MaxAdvertisingServiceImplementor>()};
+    settings->AbTestData = {AbTestService::CreateAdsData()};
+    CustomPlacementsHolder::AddTo(*settings);
+    Services::CreateServiceSingleton<IAdvertisingManagerSettings, AdvertisingManagerSettings>(settings);
+}
+
 }  // namespace
 
 void InitializationUtil::Initialize(Callback<> onInitialized, SceneObject* uiKitManagerTemplate) {
+    RegisterAnalyticsSettings();
+    RegisterAdvertisingSettings();
     InitializationQueue::Instance()
         ->AddService<UiKit::UiManager>(uiKitManagerTemplate)
         .SetOnComplete(std::move(onInitialized))

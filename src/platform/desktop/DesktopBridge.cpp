@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopBridge.h"
 
+#include "engine/base/Journal.h"
 #include "engine/base/MainThread.h"
 #include "platform/IDevice.h"
 #include "platform/NetworkState.h"
@@ -47,6 +48,7 @@ void ShowPopup(const NativeArguments& arguments) {
 DesktopBridge::DesktopBridge() {
     AddSystem();
     AddActivity();
+    AddAttribution();
     AddReachability();
     AddPlayGames();
     AddSavedGames();
@@ -80,6 +82,27 @@ void DesktopBridge::AddActivity() {
     AddAction(Activity, "PnActivitySetCallbackChangeVisibleState",
               [this](const NativeArguments& arguments) { visibilityCallback = arguments.at(0); });
     Platform::Notices().OnVisibilityChanged.Add(this, &DesktopBridge::Notices_OnVisibilityChanged);
+}
+
+void DesktopBridge::AddAttribution() {
+    constexpr std::string_view Attribution = "com.pennon.PnAppsFlyerManager.PnAppsFlyerManager";
+    static constexpr std::int32_t Started = 1;
+    AddAction(Attribution, "PnAppsFlyerInit", [](const NativeArguments& arguments) {
+        MainThread::Post([onStarted = arguments.at(3)] { Answer(onStarted, {Started, std::string()}); });
+    });
+    AddAction(Attribution, "PnAppsFlyerSetUserConsent", [](const NativeArguments& arguments) {
+        Journal::Record(JournalKind::Analytics, "attribution_consent", NativeCast<bool>(arguments.at(0)));
+    });
+    AddAction(Attribution, "PnAppsFlyerLogRichEvent", [](const NativeArguments& arguments) {
+        const auto keys = NativeCast<std::vector<std::string>>(arguments.at(2));
+        const auto values = NativeCast<std::vector<std::string>>(arguments.at(3));
+        Json parameters = Json::MakeObject();
+        for (std::size_t i = 0; i < keys.size(); ++i) parameters[keys[i]] = values.at(i);
+        Journal::Record(JournalKind::Analytics, "attribution_" + NativeCast<std::string>(arguments.at(0)), parameters);
+    });
+    AddConstant(Attribution, "PnAppsFlyerSetCustomerUserId");
+    AddConstant(Attribution, "PnAppsFlyerGetUserID", "local");
+    AddConstant(Attribution, "PnAppsFlyerGetConversionData", "");
 }
 
 void DesktopBridge::AddReachability() {

@@ -14,6 +14,7 @@ public:
 private:
     void AddSystem();
     void AddActivity();
+    void AddAttribution();
     void AddReachability();
     void AddPlayGames();
     void AddSavedGames();

@@ -12,7 +12,8 @@ DeviceFacts DesktopDevice::Detect() {
     utsname system{};
     uname(&system);
     facts.model = fmt::format("Desktop {}", system.machine);
-    facts.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+    // The consent popup reads the device's language only where the description names an API level.
+    facts.operatingSystem = fmt::format("{} {} api-33", system.sysname, system.release);
 
     std::ifstream("/etc/machine-id") >> facts.uniqueIdentifier;
     if (facts.uniqueIdentifier.empty()) facts.uniqueIdentifier = system.nodename;
@@ -27,7 +28,9 @@ DeviceFacts DesktopDevice::Detect() {
 }
 
 DeviceFacts DesktopDevice::Simulated(unsigned seed) {
-    return {.uniqueIdentifier = fmt::format("{:032x}", seed), .model = "Simulated", .operatingSystem = "Simulated 1.0"};
+    return {.uniqueIdentifier = fmt::format("{:032x}", seed),
+            .model = "Simulated",
+            .operatingSystem = "Simulated 1.0 api-33"};
 }
 
 }  // namespace Inkvale

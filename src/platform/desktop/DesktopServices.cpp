@@ -9,6 +9,10 @@
 #include "platform/desktop/RecordedNotifications.h"
 #include "platform/desktop/RecordedShell.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
+#include "platform/desktop/sdks/LocalOutboundRequests.h"
+#include "platform/desktop/sdks/RecordedBackend.h"
+#include "platform/desktop/sdks/SimulatedConsent.h"
+#include "platform/desktop/sdks/SimulatedMediation.h"
 
 namespace Inkvale {
 
@@ -36,7 +40,11 @@ PlatformServices DesktopServices::Inert(const std::filesystem::path& saveFolder)
             .notifications = std::make_shared<RecordedNotifications>(),
             .shell = std::make_shared<RecordedShell>(),
             .bridge = Make<DesktopBridge>(),
-            .analytics = std::make_shared<RecordedAnalytics>()};
+            .analytics = std::make_shared<RecordedAnalytics>(),
+            .backend = std::make_shared<RecordedBackend>(),
+            .mediation = Make<SimulatedMediation>(),
+            .consent = std::make_shared<SimulatedConsent>(),
+            .requests = std::make_shared<LocalOutboundRequests>()};
 }
 
 }  // namespace Inkvale

@@ -7,6 +7,7 @@
 
 namespace Inkvale {
 class Camera;
+class IAdvertisingManager;
 }  // namespace Inkvale
 
 namespace Inkvale::UiKit {
@@ -21,6 +22,7 @@ class IUiManager {
 public:
     virtual ~IUiManager() = default;
 
+    virtual IAdvertisingManager* AdvertisingManager() const = 0;
     virtual UiScreenManager* ScreenManager() const = 0;
     virtual UiPopupManager* PopupManager() const = 0;
     virtual Camera* UiCamera() const = 0;

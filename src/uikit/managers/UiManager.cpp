@@ -1,6 +1,7 @@
 #include "uikit/managers/UiManager.h"
 
 #include "engine/base/ClassWide.h"
+#include "foundation/contracts/IAdvertisingManager.h"
 #include "foundation/contracts/ISoundManager.h"
 #include "foundation/services/Services.h"
 #include "uikit/managers/UiPopupManager.h"
@@ -27,6 +28,15 @@ void UiManager::Fields(FieldVisitor& visit) {
     visit("screenManager", screenManager);
     visit("popupManager", popupManager);
     visit("transitions", transitions);
+}
+
+InitQueueServiceAttribute UiManager::InitQueueService() {
+    return {
+        23, ServiceType::Of<IUiManager>(), {ServiceType::Of<IAdvertisingManager>(), ServiceType::Of<ISoundManager>()}};
+}
+
+IAdvertisingManager* UiManager::AdvertisingManager() const {
+    return Services::AdvertisingManager();
 }
 
 Ref<ISoundManager> UiManager::SoundManager() const {

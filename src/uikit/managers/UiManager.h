@@ -17,10 +17,11 @@ class UiManager final : public Behaviour, public IUiManager {
 public:
     /// The last that woke.
     static Ref<UiManager> Instance();
-    static InitQueueServiceAttribute InitQueueService() { return {23, ServiceType::Of<IUiManager>()}; }
+    static InitQueueServiceAttribute InitQueueService();
 
     void Fields(FieldVisitor& visit) override;
 
+    IAdvertisingManager* AdvertisingManager() const override;
     UiScreenManager* ScreenManager() const override { return screenManager; }
     UiPopupManager* PopupManager() const override { return popupManager; }
     Camera* UiCamera() const override { return uiCamera; }

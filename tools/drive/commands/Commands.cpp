@@ -18,6 +18,7 @@ void ApplyAbOverrides(const Json& overrides) {
 
 void AddCommands(Driver& driver) {
     ApplyAbOverrides(driver.Options().abOverrides);
+    ApplyAdOptions(driver);
     AddTimeCommands(driver);
     AddTouchCommands(driver);
     AddStateCommand(driver);

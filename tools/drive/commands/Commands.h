@@ -8,6 +8,7 @@ class Driver;
 /// and to subscribe, with the driver as the owner.
 void AddCommands(Driver& driver);
 
+void ApplyAdOptions(Driver& driver);
 void AddTimeCommands(Driver& driver);
 void AddTouchCommands(Driver& driver);
 void AddStateCommand(Driver& driver);

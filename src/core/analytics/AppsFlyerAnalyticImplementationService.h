@@ -1,0 +1,16 @@
+#pragma once
+
+#include "analytics/attribution/PnAppsFlyerManager.h"
+#include "core/analytics/IAnalyticImplementationService.h"
+
+namespace Inkvale {
+
+/// Sends straight to the attribution SDK.
+class AppsFlyerAnalyticImplementationService final : public Object, public IAnalyticImplementationService {
+public:
+    void LogEvent(const std::string& eventName, const EventParameters& parameters) override {
+        PnAppsFlyerManager::LogRichEvent(eventName, parameters);
+    }
+};
+
+}  // namespace Inkvale
