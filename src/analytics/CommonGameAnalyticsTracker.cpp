@@ -24,8 +24,8 @@ struct Foreground final : Object {
 }  // namespace
 
 void CommonGameAnalyticsTracker::Initialize() {
-    PnApplicationStateRegister::OnApplicationEnteredBackground.Add(
-        &ClassWide<Foreground>(), &Foreground::ApplicationState_OnEnteredBackground);
+    PnApplicationStateRegister::OnApplicationEnteredBackground.Add(&ClassWide<Foreground>(),
+                                                                   &Foreground::ApplicationState_OnEnteredBackground);
 }
 
 double CommonGameAnalyticsTracker::SessionStartTimeInSeconds() {

@@ -14,9 +14,10 @@ namespace Inkvale {
 void RegisterConsentTypes() {
     TypeRegistry::Add<GDPRWindowController>("GDPRWindowController");
     TypeRegistry::Add<HindiBlockController>("HindiBlockController");
-    TypeRegistry::Add<hindiGlyph>("hindiGlyph");
-    TypeRegistry::Add<iOSBridge>("iOSBridge");
-    TypeRegistry::Add<iOSBridgeListener>("iOSBridgeListener");
+    // In a template, only a capitalised name is taken for a component.
+    TypeRegistry::Add<hindiGlyph>("HindiGlyph");
+    TypeRegistry::Add<iOSBridge>("IOSBridge");
+    TypeRegistry::Add<iOSBridgeListener>("IOSBridgeListener");
     TypeRegistry::Add<UserConsentLocalization>("UserConsentLocalization");
     TypeRegistry::Add<UserConsentSettings>("UserConsentSettings");
     TypeRegistry::Add<UTUDLocalizationSettings>("UTUDLocalizationSettings");

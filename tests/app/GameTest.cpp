@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/assets/Assets.h"
+#include "foundation/contracts/IAdvertisingManager.h"
+#include "foundation/services/Services.h"
 
 namespace Inkvale {
 
@@ -13,6 +15,8 @@ GameTest::~GameTest() {
 void GameTest::Boot(std::string_view options) {
     Prepare(options, GameApp::FirstScene);
     driver->Start();
+    if (driver->Options().consent == DriveOptions::Consent::Manual) return;
+    driver->WaitUntil([] { return Services::AdvertisingManager() != nullptr; }, "the start-up did not reach the ads");
 }
 
 void GameTest::BootScene(std::string_view json, std::string_view options) {

@@ -16,7 +16,8 @@ class GameTest : public testing::Test {
 protected:
     ~GameTest() override;
 
-    /// Takes the driver's options. Booting again quits first and keeps the save folder: it is a restart.
+    /// Takes the driver's options, and returns once the start-up is past the consent, unless that is manual.
+    /// Booting again quits first and keeps the save folder: it is a restart.
     void Boot(std::string_view options = {});
     /// The same with the children of a template, given as text, in place of the first scene.
     void BootScene(std::string_view json, std::string_view options = {});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/TypeName.h"
 #include "analytics/pipeline/IAnalyticsService.h"
+#include "engine/base/TypeName.h"
 #include "foundation/services/IInitializableService.h"
 #include "foundation/services/InitQueueServiceAttribute.h"
 #include "foundation/services/ServicesInitializer.h"
