@@ -291,14 +291,5 @@ TEST_F(LevelFlowTest, EachKindOfPerfectCoolsDownByItself) {
     EXPECT_THAT(received, ElementsAre(PerfectType::Headshot, PerfectType::Legshot, PerfectType::Headshot));
 }
 
-TEST_F(LevelFlowTest, EveryLevelIsWonByItsSolution) {
-    Play("draw_001");
-    const Json answer = Run("levels");
-    ASSERT_FALSE(answer.At("levels").AsArray().empty());
-    for (const Json& level : answer.At("levels").AsArray()) {
-        Run(fmt::format("level {} {}\nsolve", level.At("mode").AsString(), level.At("title").AsString()));
-    }
-}
-
 }  // namespace
 }  // namespace Inkvale

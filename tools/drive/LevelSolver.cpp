@@ -31,6 +31,8 @@ void LevelSolver::Solve(float jitter) {
     const LevelSolution& solution = Assets::Require<LevelSolution>(LevelSolution::PathOf(title));
     if (solution.steps.empty()) throw std::runtime_error(fmt::format("{} has no solution", title));
 
+    // Anew for each level, so that a failure among many levels shows again when that one is played alone.
+    random = RandomGenerator(driver.Options().seed);
     const auto isWon = [this, wins = watcher.Wins()] { return watcher.Wins() > wins; };
     const auto isDecided = [&, losses = watcher.Losses()] { return isWon() || watcher.Losses() > losses; };
     for (const LevelSolution::Step& step : solution.steps) {
