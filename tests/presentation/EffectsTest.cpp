@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/animation/TrailAnimationHelper.h"
 #include "core/keys/EffectKeys.h"
 #include "engine/base/Fields.h"
@@ -47,6 +49,28 @@ TEST_F(EffectsTest, DeadEffectsGoBackAtTheCheckAndLoopingOnesStay) {
     RunWithChecks(2);
     EXPECT_FALSE(first || second);
     EXPECT_TRUE(authoredLoop && forcedLoop);
+}
+
+TEST_F(EffectsTest, EveryKeyShowsSomethingAndEitherLoopsWhollyOrEnds) {
+    for (const std::string_view key : EffectKeys::All()) {
+        SCOPED_TRACE(key);
+        const Ref<EffectHandler> effect = effects->PlaySystemOnce(key);
+        const auto& systems = effect->ParticleSystems();
+        std::set<const ParticleSystem*> seen;
+        for (int frame = 0; frame < 40; ++frame) {
+            effect->transform->SetPosition({float(frame) * 10, 0, 0});
+            RunFrames(1, 0.1);
+            for (const ParticleSystem* system : systems) {
+                if (!system->Particles().empty()) seen.insert(system);
+            }
+        }
+        EXPECT_EQ(seen.size(), systems.size());
+        for (const ParticleSystem* system : systems) EXPECT_EQ(system->IsAlive(false), effect->IsAlive());
+        if (key.starts_with("FxTrail") || key.starts_with("FxGUITrail") || key.ends_with("Idle")) {
+            EXPECT_TRUE(effect->IsAlive());
+        }
+        effects->ReturnHandlerToPool(effect);
+    }
 }
 
 TEST_F(EffectsTest, TheNextHolderGetsTheTemplatesValues) {
