@@ -60,7 +60,7 @@ TEST_F(EffectsTest, EveryKeyShowsSomethingAndEitherLoopsWhollyOrEnds) {
         for (int frame = 0; frame < 40; ++frame) {
             effect->transform->SetPosition({float(frame) * 10, 0, 0});
             RunFrames(1, 0.1);
-            for (const ParticleSystem* system : systems) {
+            for (ParticleSystem* system : systems) {
                 if (!system->Particles().empty()) seen.insert(system);
             }
         }
