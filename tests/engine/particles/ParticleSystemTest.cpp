@@ -166,8 +166,8 @@ TEST_F(ParticleSystemTest, TheBeamReachesAsFarAsItsHolderStretchesIt) {
     EXPECT_EQ(picture.At(153, 50).r, 0);
 }
 
-TEST_F(ParticleSystemTest, EveryEffectShowsSomethingAndEitherLoopsOrEnds) {
-    for (const std::string& path : Assets::ListDocuments("effects")) {
+TEST_F(ParticleSystemTest, EveryPresetShowsSomethingAndEitherLoopsOrEnds) {
+    for (const std::string& path : Assets::ListDocuments("effects/presets")) {
         if (Assets::RawDocument(path).Find("abstract")) continue;
         const Ref<SceneObject> effect = Instantiate(path);
         const auto systems = effect->GetComponentsInChildren<ParticleSystem>();
