@@ -4,6 +4,7 @@
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/camera/CameraShakeSettings.h"
+#include "levels/camera/DistantScenery.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
@@ -29,6 +30,7 @@ void RegisterLevelsTypes() {
     TypeRegistry::Add<Rigidbody2DInfo>("Rigidbody2DInfo");
 
     TypeRegistry::Add<BackgroundVisualObject>("BackgroundVisualObject");
+    TypeRegistry::Add<DistantScenery>("DistantScenery");
     TypeRegistry::Add<CameraShakeSettings>("CameraShakeSettings");
     TypeRegistry::Add<ColorProfilesSettings>("ColorProfilesSettings");
     TypeRegistry::Add<CommonBackgroundsSettings>("CommonBackgroundsSettings");

@@ -130,7 +130,8 @@ std::vector<Json> TakeObjects(Json& level) {
     }
     const Json background = Json::MakeObject({{"object", "Background"}});
     const auto isBackground = [&](const Json& object) {
-        return object.Find("object") && object.At("object") == "Background";
+        return object.Find("object") &&
+               (object.At("object") == "Background" || object.At("object") == "MenuBackground");
     };
     if (std::ranges::none_of(objects, isBackground)) objects.push_back(background);
     return objects;
