@@ -12,9 +12,7 @@
 namespace Inkvale {
 
 class LevelObject;
-class UiRewardItem;
 
-enum class MultipleRewardType;
 enum class ProjectileType;
 
 /// The catalogue of the templates from which the game makes its objects. A template loads when first asked for.
@@ -46,8 +44,6 @@ public:
 
     /// Makes the copies that the projectiles' rows ask for.
     void InitializePools() const;
-    /// Logs a type that has no template, and gives null.
-    Ref<UiRewardItem> CreateRewardItem(MultipleRewardType type, Transform* root) const;
 
     const std::vector<LevelObjectItem>& LevelObjects() const { return levelObjects; }
     std::vector<int> Indexes() const;
@@ -66,7 +62,6 @@ private:
     OrderedMap<CustomTemplateType, AssetLinkWrapper> templates;
     OrderedMap<ProjectileType, AssetLinkWrapper> projectileTemplates;
     OrderedMap<ScreenType, AssetLinkWrapper> guiScreens;
-    OrderedMap<MultipleRewardType, AssetLinkWrapper> multipleRewardItems;
 };
 
 }  // namespace Inkvale

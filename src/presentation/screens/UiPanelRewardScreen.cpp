@@ -18,6 +18,7 @@
 #include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/video/RewardedVideoButton.h"
+#include "ui/level/rewards/UiRewardReceiveScreen.h"
 
 namespace Inkvale {
 
@@ -103,7 +104,7 @@ void UiPanelRewardScreen::RewardButton_OnVideoShowEnded(AdActionResultType resul
     AdsSkinPanelsSettings& settings = *Controller().Settings();
     if (const std::shared_ptr<RewardData> reward = settings.GetRandomReward(Controller().ShowsCount())) {
         reward->Open();
-        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::SpinReward);
+        UiRewardReceiveScreen::Present(reward, EffectKeys::FxGUICharacterOpenShine);
     }
     settings.MarkVideoWatched(nullptr);
     OnRewardReceived();

@@ -6,6 +6,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "foundation/text/StringExtension.h"
 
 namespace Inkvale {
 
@@ -50,7 +51,7 @@ void UserInputField::InputField_OnFocused(const std::string& text) {
 
 void UserInputField::Submit() {
     const std::string text = inputField->Text();
-    if (text.empty()) {
+    if (StringExtension::Trim(text).empty()) {
         ShowError(Localization::Translate("loc_field_empty"));
         return SetText(startSelectedText);
     }

@@ -11,7 +11,7 @@ class Button;
 class InputField;
 class UiText;
 
-/// A text field that refuses to be left empty, with a line for the reason.
+/// A text field that refuses to be left empty or blank, with a line for the reason.
 class UserInputField final : public Component, public IInitializable, public IDeinitializable {
 public:
     void Fields(FieldVisitor& visit) override;

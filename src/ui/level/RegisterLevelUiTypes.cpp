@@ -13,6 +13,10 @@
 #include "ui/level/ingame/StagesUiHandler.h"
 #include "ui/level/result/ResultScreen.h"
 #include "ui/level/result/ShooterPortrait.h"
+#include "ui/level/rewards/PremiumShopResultScreen.h"
+#include "ui/level/rewards/ShopResultElement.h"
+#include "ui/level/rewards/ShopResultScreen.h"
+#include "ui/level/rewards/UiRewardReceiveScreen.h"
 
 namespace Inkvale {
 
@@ -21,14 +25,18 @@ void RegisterLevelUiTypes() {
     TypeRegistry::Add<IngameScreen>("IngameScreen");
     TypeRegistry::Add<MonopolyCurrencyAnnouncer>("MonopolyCurrencyAnnouncer");
     TypeRegistry::Add<PathProgressBar>("PathProgressBar");
+    TypeRegistry::Add<PremiumShopResultScreen>("PremiumShopResultScreen");
     TypeRegistry::Add<ResultScreen>("ResultScreen");
     TypeRegistry::Add<ShooterPortrait>("ShooterPortrait");
+    TypeRegistry::Add<ShopResultElement>("ShopResultElement");
+    TypeRegistry::Add<ShopResultScreen>("ShopResultScreen");
     TypeRegistry::Add<StagesUiHandler>("StagesUiHandler");
     TypeRegistry::Add<StageUi>("StageUi");
     TypeRegistry::Add<StrokeHint>("StrokeHint");
     TypeRegistry::Add<TutorialButton>("TutorialButton");
     TypeRegistry::Add<TutorialFingerScreen>("TutorialFingerScreen");
     TypeRegistry::Add<TutorialScreen>("TutorialScreen");
+    TypeRegistry::Add<UiRewardReceiveScreen>("UiRewardReceiveScreen");
 }
 
 }  // namespace Inkvale

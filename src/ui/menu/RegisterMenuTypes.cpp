@@ -2,17 +2,37 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "ui/menu/dialogs/DialogPopupSettings.h"
+#include "ui/menu/dialogs/UiNoInternetScreen.h"
 #include "ui/menu/main/ModeButton.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 #include "ui/menu/main/UiModeProgress.h"
+#include "ui/menu/rateus/RateUsFeedbackPopupScreen.h"
+#include "ui/menu/settings/SettingsScreen.h"
+#include "ui/menu/settings/UiLanguageSwitcher.h"
+#include "ui/menu/skins/PetSkinCard.h"
+#include "ui/menu/skins/ShooterSkinCard.h"
+#include "ui/menu/skins/SingleTabSkinScreens.h"
+#include "ui/menu/skins/UiOutfitsSkinScreen.h"
+#include "ui/menu/skins/WeaponSkinCard.h"
 
 namespace Inkvale {
 
 void RegisterMenuTypes() {
     TypeRegistry::Add<DialogPopupSettings>("DialogPopupSettings");
     TypeRegistry::Add<ModeButton>("ModeButton");
+    TypeRegistry::Add<PetSkinCard>("PetSkinCard");
+    TypeRegistry::Add<RateUsFeedbackPopupScreen>("RateUsFeedbackPopupScreen");
+    TypeRegistry::Add<SettingsScreen>("SettingsScreen");
+    TypeRegistry::Add<ShooterSkinCard>("ShooterSkinCard");
+    TypeRegistry::Add<UiLanguageSwitcher>("UiLanguageSwitcher");
     TypeRegistry::Add<UiMainMenuScreen>("UiMainMenuScreen");
     TypeRegistry::Add<UiModeProgress>("UiModeProgress");
+    TypeRegistry::Add<UiNoInternetScreen>("UiNoInternetScreen");
+    TypeRegistry::Add<UiOutfitsSkinScreen>("UiOutfitsSkinScreen");
+    TypeRegistry::Add<UiPetSkinScreen>("UiPetSkinScreen");
+    TypeRegistry::Add<UiShooterSkinScreen>("UiShooterSkinScreen");
+    TypeRegistry::Add<UiWeaponSkinScreen>("UiWeaponSkinScreen");
+    TypeRegistry::Add<WeaponSkinCard>("WeaponSkinCard");
 }
 
 }  // namespace Inkvale

@@ -121,6 +121,7 @@ void InputField::SetFocused(bool value) {
     if (std::exchange(isFocused, value) == value) return;
     Input::SetTextInputActive(value);
     ShowCaret();
+    if (!value) OnUnfocused.Raise();
 }
 
 void InputField::Unfocus() {

@@ -24,6 +24,7 @@ public:
     void OnDeselect() override;
 
     Event<const std::string&> OnFocused;
+    Event<> OnUnfocused;
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnSubmitted;
 

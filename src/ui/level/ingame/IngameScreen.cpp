@@ -37,8 +37,7 @@ void IngameScreen::SetUiEnabled(bool value) {
 }
 
 void IngameScreen::Fields(FieldVisitor& visit) {
-    AnimatorScreen::Fields(visit);
-    visit("uiHudTop", uiHudTop);
+    RewardReceiveScreen::Fields(visit);
     visit("baseData", baseData);
     visit("commonData", commonData);
     visit("bossData", bossData);
@@ -47,7 +46,7 @@ void IngameScreen::Fields(FieldVisitor& visit) {
 }
 
 void IngameScreen::Initialize(ViewCallbacks callbacks) {
-    AnimatorScreen::Initialize(std::move(callbacks));
+    RewardReceiveScreen::Initialize(std::move(callbacks));
     behaviour = ChooseBehaviour();
     behaviour->Initialize();
     if (!IsUiEnabled()) SetUiEnabled(false);
@@ -55,7 +54,7 @@ void IngameScreen::Initialize(ViewCallbacks callbacks) {
 
 void IngameScreen::Deinitialize() {
     if (behaviour) behaviour->Deinitialize();
-    AnimatorScreen::Deinitialize();
+    RewardReceiveScreen::Deinitialize();
 }
 
 void IngameScreen::InitializeButtons() {

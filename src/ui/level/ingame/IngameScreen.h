@@ -1,18 +1,16 @@
 #pragma once
 
-#include "presentation/screens/AnimatorScreen.h"
 #include "ui/level/ingame/BonusBehaviour.h"
 #include "ui/level/ingame/BossStageDisplay.h"
 #include "ui/level/ingame/CommonBehaviour.h"
 #include "ui/level/ingame/LiveOpsIngameScreenBehaviour.h"
+#include "ui/level/rewards/RewardReceiveScreen.h"
 
 namespace Inkvale {
 
-class UiHudTop;
-
 /// The screen that stays up while a level is played, also through its reloads. What it shows is up to one behaviour,
 /// chosen by the kind of level.
-class IngameScreen final : public AnimatorScreen {
+class IngameScreen final : public RewardReceiveScreen {
 public:
     /// Off, the whole in-level UI is transparent, though it still takes presses.
     static bool IsUiEnabled();
@@ -26,7 +24,7 @@ public:
     void InitializeButtons() override;
     void DeinitializeButtons() override;
 
-    UiHudTop* Hud() const { return uiHudTop; }
+    Vector3 GetCurrencyStartPosition(const RewardData* reward) const override { return {}; }
     Vector3 SlowmoVfxPosition() const;
     bool IsCallPetButtonAvailable() const { return behaviour && behaviour->IsCallPetButtonAvailable(); }
 
@@ -34,7 +32,6 @@ private:
     std::string_view IdleAfterShowKey() const override { return "UiScreenIngameIdle"; }
     std::shared_ptr<BaseIngameScreenBehaviour> ChooseBehaviour();
 
-    Ref<UiHudTop> uiHudTop;
     BaseIngameScreenBehaviour::Data baseData;
     CommonBehaviour::CommonData commonData;
     BossData bossData;

@@ -27,13 +27,13 @@ namespace Inkvale {
 
 namespace {
 
-IPlayerStatisticService& Statistics() {
-    return *GameServices::Instance()->PlayerStatisticService();
+PlayerCurrencyData& Balances() {
+    return *GameServices::Instance()->PlayerStatisticService()->CurrencyData();
 }
 
 /// A pet that was only lent for a trial must not follow the player into the menu.
 void DropUnownedPet() {
-    PlayerData& player = *Statistics().PlayerData();
+    PlayerData& player = MenuUtility::Player();
     const PetSkinType pet = player.CurrentPetSkin();
     if (pet != PetSkinType::None && !GameServices::Instance()->ShopService()->PetSkins()->IsBought(pet))
         player.SetCurrentPetSkin(PetSkinType::None);
@@ -64,8 +64,8 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
         Make<MainMenuCombinedCollectionBehaviour>(combinedCollectionData, this);
     MenuUtility::StartHud(uiHudTopSelector);
 
-    PlayerData& player = *Statistics().PlayerData();
-    Statistics().CurrencyData()->OnAnyCurrencyCountChanged.Add(this, [this] { RefreshActualUiHudTop(); });
+    PlayerData& player = MenuUtility::Player();
+    Balances().OnAnyCurrencyCountChanged.Add(this, [this] { RefreshActualUiHudTop(); });
     player.OnShooterSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
     player.OnPetSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
     UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
@@ -83,9 +83,9 @@ void UiMainMenuScreen::Show() {
 }
 
 void UiMainMenuScreen::Deinitialize() {
-    Statistics().CurrencyData()->OnAnyCurrencyCountChanged.RemoveAll(this);
-    Statistics().PlayerData()->OnShooterSkinSetted.RemoveAll(this);
-    Statistics().PlayerData()->OnPetSkinSetted.RemoveAll(this);
+    Balances().OnAnyCurrencyCountChanged.RemoveAll(this);
+    MenuUtility::Player().OnShooterSkinSetted.RemoveAll(this);
+    MenuUtility::Player().OnPetSkinSetted.RemoveAll(this);
     UiProposal::OnShouldDeinitializeButtons.RemoveAll(this);
     UiProposal::OnShouldInitializeButtons.RemoveAll(this);
 
@@ -115,7 +115,7 @@ void UiMainMenuScreen::RefreshModeVisual() {
 }
 
 void UiMainMenuScreen::RefreshLevelText() {
-    currentLevelText->SetParameters(GameModeExtension::UiHeaderText(Statistics().PlayerData()->LastPlayedMode()));
+    currentLevelText->SetParameters(GameModeExtension::UiHeaderText(MenuUtility::Player().LastPlayedMode()));
 }
 
 void UiMainMenuScreen::ShowUiHudTop() {

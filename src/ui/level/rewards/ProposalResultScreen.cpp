@@ -1,0 +1,134 @@
+#include "ui/level/rewards/ProposalResultScreen.h"
+
+#include "analytics/CommonEvents.h"
+#include "core/enums/CurrencyType.h"
+#include "core/enums/GameMode.h"
+#include "core/keys/AudioKeys.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/statistics/ICommonStatisticsService.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/base/Fields.h"
+#include "engine/text/Format.h"
+#include "engine/text/Localize.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/controls/Button.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/CommonRewardSettings.h"
+#include "gameflow/proposal/result/CurrencyProposal.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "presentation/hud/UiHudTop.h"
+#include "presentation/sound/SoundManager.h"
+#include "ui/level/rewards/ShopResultElement.h"
+
+namespace Inkvale {
+
+void ProposalResultScreen::Fields(FieldVisitor& visit) {
+    RewardReceiveScreen::Fields(visit);
+    visit("nextButton", nextButton);
+    visit("resultShopElements", resultShopElements);
+    visit("skipText", skipText);
+}
+
+void ProposalResultScreen::Initialize(ViewCallbacks callbacks) {
+    RewardReceiveScreen::Initialize(std::move(callbacks));
+    Hud()->InitializeCurrencyRefresh();
+    Hud()->SetupExcludedTypes({CurrencyType::RollBones});
+    Hud()->RefreshCurrencyVisual(0.0f);
+}
+
+void ProposalResultScreen::Show() {
+    RewardReceiveScreen::Show();
+    nextButton->SetInteractable(false);
+    skipText->SetAlpha(0.0f);
+    IngameData::Settings().commonRewardSettings->SkipRootAlphaAnimation().Play(
+        {skipText.Get(), &UiText::SetAlpha}, this, {this, [this] { nextButton->SetInteractable(true); }});
+    SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::SHOPENTER);
+    CommonEvents::SendLevelStart(DescribeAsLevel());
+}
+
+void ProposalResultScreen::Deinitialize() {
+    RewardReceiveScreen::Deinitialize();
+    for (ShopResultElement* cell : resultShopElements) {
+        if (cell != nullptr) Release(*cell);
+    }
+    Hud()->DeinitializeCurrencyRefresh();
+    Tweens::Kill(this);
+    CommonEvents::SendLevelFinish(DescribeAsLevel(), {.result = "close", .time = SecondsOpen(), .progress = 100});
+}
+
+void ProposalResultScreen::InitializeButtons() {
+    nextButton->OnClick.AddOnce(this, &ProposalResultScreen::NextButton_OnClick);
+}
+
+void ProposalResultScreen::DeinitializeButtons() {
+    nextButton->OnClick.RemoveAll(this);
+}
+
+void ProposalResultScreen::SetReward(const RewardList& rewards) {
+    if (rewards.size() != resultShopElements.size()) {
+        CustomDebug::LogFormat("Reward pack and UI cells length not equal in {0}", Name());
+        return Hide();
+    }
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        ShopResultElement* cell = resultShopElements[i];
+        if (cell == nullptr || !rewards[i]) continue;
+        cell->InitializeVideoButton();
+        cell->Initialize(rewards[i]);
+        cell->InitializeButtons();
+        cell->OnShouldReceive.AddOnce(this, &ProposalResultScreen::Cell_OnShouldReceive);
+    }
+    SetSkipTerm(IngameData::Settings().commonRewardSettings->nothingReceivedSkipKey);
+}
+
+Vector3 ProposalResultScreen::GetCurrencyStartPosition(const RewardData* reward) const {
+    for (const ShopResultElement* cell : resultShopElements) {
+        if (cell != nullptr && cell->GetRewardData().get() == reward) return cell->RewardIconPosition();
+    }
+    return {};
+}
+
+LevelEventInfo ProposalResultScreen::DescribeAsLevel() const {
+    const int number = GameModeExtension::GetFinishedLevels(GameMode::Draw);
+    return {.levelNumber = number,
+            .levelName = Format("{0}_{1}", AnalyticsName(), number),
+            .levelCount = GameServices::Instance()->CommonStatisticService()->LevelsCount(),
+            .levelDiff = "normal",
+            .levelType = AnalyticsName(),
+            .gameMode = AnalyticsName()};
+}
+
+void ProposalResultScreen::SetSkipTerm(std::string_view term) const {
+    if (const Ref<Localize> caption = skipText->GetComponent<Localize>()) caption->SetTerm(term);
+}
+
+void ProposalResultScreen::Release(UiRewardElement& cell) {
+    cell.Deinitialize();
+    cell.DeinitializeButtons();
+    cell.OnShouldReceive.RemoveAll(this);
+}
+
+void ProposalResultScreen::Grant(UiRewardElement* cell) {
+    // The cell keeps its button until the trail lands, and must not be taken again meanwhile.
+    Release(*cell);
+    OnShouldApplyReward(cell->GetRewardData(), {this, [this, cell = Ref(cell)] { FinishClaim(cell); }}, true);
+}
+
+void ProposalResultScreen::FinishClaim(UiRewardElement* cell) {
+    cell->SetState(UiRewardElement::State::Received);
+    SetSkipTerm(IngameData::Settings().commonRewardSettings->somethingReceivedSkipKey);
+    OnShouldRewardReceive.Raise(cell->GetRewardData().get());
+}
+
+void ProposalResultScreen::Cell_OnShouldReceive(UiRewardElement* cell, UiRewardElement::RecievePlacement placement) {
+    if (!cell->IsForCurrency()) return Grant(cell);
+
+    const RewardData& offer = *cell->GetRewardData();
+    Make<CurrencyProposal>(offer.price, offer.priceType, GameServices::Instance()->PlayerStatisticService())
+        ->Propose({this, [this, cell = Ref(cell)](bool isPaid) {
+                       if (isPaid) Grant(cell);
+                   }});
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "app/GameTest.h"
+#include "core/enums/GameMode.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/shop/IShopService.h"
+#include "core/shop/SkinShops.h"
+#include "core/statistics/ICommonStatisticsService.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Json.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+
+class IShopService;
+class PlayerCurrencyData;
+class PlayerData;
+
+/// The whole game, standing in the main menu of a returning player.
+class MenuFixture : public GameTest {
+protected:
+    void BootMenu(const std::string& options = {}) {
+        Boot("--pref sessions_count=3 " + options);
+        Run("until screen MainMenu\nwait 1");
+    }
+
+    static GameServices& Game() { return *GameServices::Instance(); }
+    static PlayerData& Player() { return *Game().PlayerStatisticService()->PlayerData(); }
+    static PlayerCurrencyData& Balances() { return *Game().PlayerStatisticService()->CurrencyData(); }
+    static IShopService& Shops() { return *Game().ShopService(); }
+    static Ui::UiScreenManager& Screens() { return *Ui::UiScreenManager::Instance(); }
+
+    static void SetFinishedLevels(int count) {
+        Game().CommonStatisticService()->SetLevelsFinishedCount(GameMode::Draw, count);
+    }
+
+    /// Whether the list of that name in `state` holds the text.
+    bool StateHolds(std::string_view list, std::string_view text) {
+        const Json state = Run("state");
+        return std::ranges::count(state.At(list).AsArray(), Json(text)) > 0;
+    }
+
+    bool Shows(std::string_view text) { return StateHolds("texts", text); }
+    bool CanPress(std::string_view button) { return StateHolds("buttons", button); }
+
+    /// How many events since the last look hold all of these texts.
+    int CountEvents(std::initializer_list<std::string_view> texts) {
+        const Json answer = Run("events");
+        return static_cast<int>(std::ranges::count_if(answer.At("events").AsArray(), [&](const Json& event) {
+            const std::string dump = event.Dump();
+            return std::ranges::all_of(texts,
+                                       [&](std::string_view text) { return dump.find(text) != std::string::npos; });
+        }));
+    }
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,163 @@
+#include <string>
+#include <vector>
+
+#include "core/enums/ScreenType.h"
+#include "core/utils/PressButtonUtility.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/base/Color.h"
+#include "engine/base/Json.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
+#include "gameflow/proposal/liveops/IProposalController.h"
+#include "gameflow/proposal/widgets/IProposeSequenceElement.h"
+#include "gameflow/proposal/widgets/UiProposal.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "presentation/screens/AnimatorScreen.h"
+#include "ui/MenuFixture.h"
+#include "ui/menu/main/MainMenuBehaviour.h"
+#include "ui/menu/main/MainMenuCombinedCollectionBehaviour.h"
+#include "ui/menu/main/ModeButton.h"
+#include "ui/menu/main/ProposeSequence.h"
+#include "ui/menu/main/UiMainMenuScreen.h"
+#include "ui/menu/main/UiModeProgress.h"
+
+namespace Inkvale {
+
+namespace {
+
+using MainMenu = MenuFixture;
+
+/// A step that is done only when the test says so.
+struct ManualStep : Object, IProposeSequenceElement {
+    void StartSequenceElementExecution(ProposeSequence*) override { ++starts; }
+    void StopSequenceElementExecution() override { OnCompleteSequenceElement.Clear(); }
+
+    int starts = 0;
+};
+
+/// A widget that only notes how it was forced on the player.
+struct TestWidget : UiProposal {
+    void Initialize() override {}
+    void Deinitialize() override {}
+    bool CanForcePropose() const override { return canForce; }
+    void ForceProposeWithMenuShow() override { forced += "own"; }
+    bool CanForceProposeLiveOpsEvent() const override { return canForceEvent; }
+    void ForceProposeEventWithMenuShow() override { forced += "event"; }
+
+    Inkvale::IProposalController* IProposalController() const override { return nullptr; }
+    bool ShouldDestroyTutorialCanvasAfterClick() const override { return true; }
+    PressButtonUtility::Data PressButtonData() const override { return {}; }
+    void OnClickOpenButton(bool) override {}
+
+    bool canForce = false;
+    bool canForceEvent = false;
+    std::string forced;
+};
+
+TEST_F(MainMenu, ASequenceWaitsForEachStepAndCompletesOnce) {
+    BootMenu();
+    ProposeSequence sequence;
+    ManualStep first, second;
+    int completions = 0;
+    sequence.OnComplete.Add(&first, [&] { ++completions; });
+    sequence.Append(&first);
+    sequence.Append(&second);
+
+    sequence.Play();
+    EXPECT_EQ(std::pair(first.starts, second.starts), std::pair(1, 0));
+    first.OnCompleteSequenceElement.Raise();
+    EXPECT_EQ(std::pair(second.starts, completions), std::pair(1, 0));
+    second.OnCompleteSequenceElement.Raise();
+    EXPECT_FALSE(sequence.IsPlaying());
+    sequence.Play();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MainMenu, OnlyTheFirstWidgetThatCanForcesItselfAndEventsComeLast) {
+    BootMenu();
+    const auto menu = Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu);
+    EXPECT_FALSE(menu->CurrentBehaviour()->IsAnyForceProposeActive());
+
+    MainMenuCombinedCollectionBehaviour::Data data;
+    data.rootObject = SceneObject::Create("Layout");
+    std::vector<Ref<TestWidget>> widgets;
+    for (int i = 0; i < 3; ++i)
+        data.uiProposals.push_back(widgets.emplace_back(data.rootObject->AddComponent<TestWidget>()));
+    widgets[0]->canForceEvent = widgets[1]->canForce = widgets[2]->canForce = true;
+    const auto layout = Make<MainMenuCombinedCollectionBehaviour>(data, menu);
+    const auto forced = [&] { return widgets[0]->forced + "," + widgets[1]->forced + "," + widgets[2]->forced; };
+
+    layout->MainMenuBehaviour::Enable();
+    Run("wait 0.1");
+    EXPECT_EQ(forced(), ",own,");
+
+    widgets[1]->canForce = widgets[2]->canForce = false;
+    UiProposal::OnShouldForcePropose.Raise();
+    EXPECT_EQ(forced(), ",own,") << "the lock is still held";
+    UiProposal::OnShouldSetLockedProposals.Raise(false);
+    UiProposal::OnShouldForcePropose.Raise();
+    EXPECT_EQ(forced(), "event,own,");
+    layout->Deinitialize();
+}
+
+TEST_F(MainMenu, ShowsTheLevelItsPlaceInTheChapterAndNoUnownedPet) {
+    BootMenu();
+    Player().SetCurrentPetSkin(PetSkinType::RubberDuck);
+    for (const auto& [finished, expected] : {std::pair(7, "ddc.."), std::pair(10, "c...."), std::pair(14, "ddddc")}) {
+        SetFinishedLevels(finished);
+        const Ref<AnimatorScreen> menu = Screens().ForceShowScreen(ScreenType::MainMenu);
+        Run("wait 1");
+        EXPECT_TRUE(Shows("LEVEL " + std::to_string(finished + 1)));
+
+        std::string dots;
+        for (const char* name : {"Level1", "Level2", "Level3", "Level4", "Bonus"}) {
+            const Ref<Transform> dot = menu->GetComponentInChildren<UiModeProgress>()->transform->Find(name);
+            const Color color = dot->GetComponent<Image>()->color;
+            dots += dot->LocalScale().x > 1 ? 'c' : color.g > color.r ? 'd' : '.';
+        }
+        EXPECT_EQ(dots, expected);
+    }
+    EXPECT_EQ(Player().CurrentPetSkin(), PetSkinType::None);
+}
+
+TEST_F(MainMenu, RoundsThroughItsScreensLeaveNothingBehind) {
+    BootMenu();
+    const auto round = [&] {
+        Run("press SettingsButton\nuntil screen Settings\npress CloseButton\nwait 1\n"
+            "press OutfitsButton\nuntil screen OutfitsSkinScreen\npress PetsTab\nwait 0.5\npress WeaponsTab\nwait 0.5\n"
+            "press BackButton\nuntil screen MainMenu\nwait 8");
+        return Run("state").At("counts");
+    };
+    // Whatever is set up on first use, or after the first pause between ads, is there by then.
+    for (int i = 0; i < 6; ++i) round();
+    const Json first = round();
+    round();
+    EXPECT_EQ(round(), first);
+    EXPECT_GE(Tweens::Count(), 2u) << "the current dot still pulses";
+    Run("press PlayButton\nuntil state Playing");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MainMenu));
+}
+
+TEST_F(MainMenu, AModeButtonHeldLockedOpensWithItsAnimation) {
+    BootMenu();
+    const auto button = Instantiate("templates/ui/menu/ModeButton", Screens().ActiveScreens()[0]->transform)
+                            ->GetComponent<ModeButton>();
+    button->Initialize();
+    button->SetButtonLocked(true);
+    EXPECT_TRUE(Shows("100%"));
+
+    button->PlayUnlockAnimation();
+    Run("wait 1");
+    EXPECT_FALSE(Shows("100%"));
+    int clicks = 0;
+    button->OnModeButtonClick.Add(button.Get(), [&] { ++clicks; });
+    Run("press Enter");
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+}  // namespace Inkvale

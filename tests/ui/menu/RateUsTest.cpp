@@ -1,0 +1,81 @@
+#include <string>
+#include <string_view>
+
+#include "core/enums/CurrencyType.h"
+#include "core/tutorial/TutorialManager.h"
+#include "engine/input/InputFeed.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/rateus/IRateUsService.h"
+#include "ui/MenuFixture.h"
+
+namespace Inkvale {
+
+namespace {
+
+class RateUs : public MenuFixture {
+protected:
+    void Open(const std::string& options = {}) {
+        BootMenu("--ab rateUsData.isEnabled=true " + options);
+        for (const char* key : {"sessions_count", "today_matches_count"}) CustomPreferenceStore::SetInt(key, 20);
+        CustomPreferenceStore::SetDateTime("today_matches_count_date", DateTime::Now());
+        TutorialManager::CompleteTutorial(TutorialManager::DrawTutorialType());
+        Run("press PlayButton\nuntil screen RateUsFeedbackScreen\nevents");
+    }
+
+    void Type(std::string_view text) {
+        InputFeed::Text(text);
+        Run("wait 0.05");
+    }
+
+    static bool IsRated() { return Game().RateUsService()->IsRated(); }
+    static float Coins() { return Balances().GetEarnedCurrency(CurrencyType::Simple); }
+};
+
+TEST_F(RateUs, FourStarsOpenTheStoreAndTheGiftComesOnReturning) {
+    Open();
+    EXPECT_FALSE(CanPress("RateButton"));
+    Run("press Star4\nwait 0.3\npress RateButton\nwait 2");
+    EXPECT_EQ(CountEvents({"analytics", "\"4\""}), 1);
+    EXPECT_TRUE(IsRated());
+    EXPECT_FALSE(CanPress("ApplyButton"));
+
+    Run("background\nforeground\nwait 8\npress ApplyButton\nuntil state Playing");
+    EXPECT_EQ(Coins(), 200);
+}
+
+TEST_F(RateUs, ThreeStarsEarnTheGiftButLeaveTheGameUnrated) {
+    Open();
+    Run("press Star3\nwait 0.3\npress RateButton\nwait 2\npress ApplyButton\nuntil state Playing");
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_FALSE(IsRated());
+}
+
+TEST_F(RateUs, WithoutAGiftALowRatingJustClosesIt) {
+    Open("--ab rateUsData.isRewardAvailable=false");
+    Run("press Star1\nwait 0.3\npress RateButton\nuntil state Playing");
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(RateUs, OnlyAnAcceptedTextCanBeSent) {
+    Open();
+    Run("press Star2\nwait 0.3\npress FeedbackField\nwait 1");
+    Type(" ");
+    EXPECT_FALSE(CanPress("SendButton"));
+    for (const char* typed : {"more", " ", " ", "!", "bats"}) Type(typed);
+    EXPECT_TRUE(Shows("more bats"));
+
+    Run("press SendButton\nuntil state Playing");
+    EXPECT_TRUE(IsRated());
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(RateUs, ClosingReportsNoStars) {
+    Open();
+    Run("press Star5\nwait 0.3\npress CloseButton");
+    EXPECT_EQ(CountEvents({"analytics", "rate", "\"0\""}), 1);
+    Run("until state Playing");
+}
+
+}  // namespace
+
+}  // namespace Inkvale

@@ -1,0 +1,77 @@
+#include <array>
+#include <string>
+
+#include "core/enums/ScreenType.h"
+#include "core/player/PlayerLiveOpsLeagueData.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "core/vibration/VibrationManager.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/contracts/INotificationManager.h"
+#include "presentation/notifications/NotificationManager.h"
+#include "presentation/sound/MusicCategory.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/UserInputField.h"
+#include "ui/MenuFixture.h"
+
+namespace Inkvale {
+
+namespace {
+
+class Settings : public MenuFixture {
+protected:
+    void Open(const std::string& options = {}) {
+        BootMenu(options);
+        Run("press SettingsButton\nuntil screen Settings");
+    }
+
+    static std::array<bool, 6> Switches() {
+        SoundManager& sound = *SoundManager::Instance();
+        return {!sound.IsMutedCategory(MusicCategory::Music),
+                !sound.IsMutedCategory(MusicCategory::Ingame),
+                !sound.IsMutedCategory(MusicCategory::Ui),
+                VibrationManager::IsVibrationEnabled(),
+                NotificationManager::Instance()->AreNotificationsEnabled(),
+                Player().IsBloodEnabled()};
+    }
+
+    void PressEverySwitch() {
+        for (const std::string row : {"Music", "Sound", "Vibration", "Reminders", "Splashes"})
+            Run("press " + row + "/Switch");
+    }
+};
+
+TEST_F(Settings, EverySwitchAndTheLanguageSurviveARestart) {
+    const std::array asNew{true, true, true, true, true, false};
+    Open();
+    EXPECT_EQ(Switches(), asNew);
+    EXPECT_FALSE(CanPress("PlayButton"));
+    PressEverySwitch();
+    Run("press PreviousLanguage\npress PreviousLanguage");
+    EXPECT_TRUE(Shows("Deutsch"));
+    EXPECT_TRUE(Shows("Musik"));
+
+    Open();
+    EXPECT_EQ(Switches(), (std::array{false, false, false, false, false, true}));
+    EXPECT_TRUE(Shows("Musik"));
+    PressEverySwitch();
+    EXPECT_EQ(Switches(), asNew);
+    Run("press NextLanguage\npress NextLanguage");
+    EXPECT_TRUE(Shows("English"));
+}
+
+TEST_F(Settings, TheNicknameIsHiddenStoredTrimmedAndNeverBlank) {
+    Open();
+    const auto field =
+        Screens().LoadedScreen(ScreenType::Settings)->GetComponentInChildren<UserInputField>(Inactive::Include);
+    EXPECT_FALSE(field->sceneObject->IsActiveInHierarchy());
+
+    field->SetRootEnabled(true);
+    field->SetSubmitText("  Wren ");
+    field->SetSubmitText("   ");
+    EXPECT_EQ(Game().PlayerStatisticService()->PlayerLiveOpsLeagueData()->NickName(), "Wren");
+    EXPECT_TRUE(Shows("Field couldn't be empty!"));
+}
+
+}  // namespace
+
+}  // namespace Inkvale

@@ -1,0 +1,143 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enums/ScreenType.h"
+#include "core/input/IngameTouchMonitor.h"
+#include "core/shop/BaseChoosableCard.h"
+#include "core/shop/SkinShops.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
+#include "gameflow/proposal/skins/UiPanelRewardController.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
+#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
+#include "ui/MenuFixture.h"
+#include "ui/menu/main/UiMainMenuScreen.h"
+#include "ui/menu/skins/PetSkinCard.h"
+#include "ui/menu/skins/ShooterSkinCard.h"
+
+namespace Inkvale {
+
+namespace {
+
+class SkinScreens : public MenuFixture {
+protected:
+    void Open() { Run("press OutfitsButton\nuntil screen OutfitsSkinScreen\nwait 0.5"); }
+
+    template <class Card>
+    static std::vector<Ref<Card>> Cards() {
+        return Scene::Get().FindAll<Card>();
+    }
+
+    void Press(const Component& card) {
+        const auto point = EventSystem::Current()->PressPoint(*card.GetComponentInChildren<Button>());
+        ASSERT_TRUE(point);
+        driver->finger.Tap(*point);
+    }
+};
+
+TEST_F(SkinScreens, AVideoWinsAnOutfitAndStartsACooldownThatEndsInAnAlert) {
+    BootMenu();
+    SetFinishedLevels(5);
+    Open();
+    EXPECT_EQ(Cards<ShooterSkinCard>().size(), 1u);
+
+    Run("press WatchButton\nuntil screen SpinReward");
+    EXPECT_EQ(Player().CurrentSkin(), ShooterSkinType::Archer);
+    Run("press ApplyButton\nwait 1");
+    const auto cards = Cards<ShooterSkinCard>();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(Player().CurrentSkin(), cards[1]->CurrentType());
+    EXPECT_EQ(cards[1]->CurrentState(), ChoosableCardState::Active);
+    EXPECT_FALSE(CanPress("WatchButton"));
+
+    Press(*cards[0]);
+    EXPECT_EQ(Player().CurrentSkin(), ShooterSkinType::Archer);
+    EXPECT_EQ(cards[1]->CurrentState(), ChoosableCardState::Inactive);
+
+    Run("press BackButton\nuntil screen MainMenu");
+    const Ref<Transform> dot =
+        Screens().ActiveScreens()[0]->transform->Find("Layout/Bottom/OutfitsButton/Body/AlertDot");
+    EXPECT_FALSE(dot->sceneObject->IsActiveSelf());
+    Run("clock 7300\nwait 1");
+    EXPECT_TRUE(dot->sceneObject->IsActiveSelf());
+    Open();
+    EXPECT_TRUE(CanPress("WatchButton"));
+}
+
+TEST_F(SkinScreens, ASkippedVideoOrAnEmptyPoolGrantsNothingAndStartsNoCooldown) {
+    for (const bool isSkipped : {true, false}) {
+        BootMenu(isSkipped ? "--ads skip" : "");
+        SetFinishedLevels(5);
+        Open();
+        if (!isSkipped) Shops().ShooterSkins()->OpenAll();
+        Run("press WatchButton\nwait 10");
+        EXPECT_FALSE(Screens().IsScreenActive(ScreenType::SpinReward));
+        EXPECT_EQ(Cards<ShooterSkinCard>().size(), 1u);
+        EXPECT_TRUE(Game().ProposalService()->UiPanelShooterSkinRewardController()->Settings()->IsCoolDownExpired());
+    }
+}
+
+TEST_F(SkinScreens, EveryChangeOfTabsBuildsTheNewTabAlone) {
+    BootMenu();
+    Shops().WeaponSkins()->Open(WeaponSkinType::CrossbowDefault);
+    Shops().PetSkins()->Open(PetSkinType::VampireBat);
+    Open();
+    const std::map<char, std::pair<std::string, std::size_t>> tabs{
+        {'o', {"OutfitsTab", 1}}, {'w', {"WeaponsTab", 2}}, {'p', {"PetsTab", 8}}};
+    for (const char tab : std::string_view("owwoppwpop")) {
+        Run("press " + tabs.at(tab).first + "\nwait 0.4");
+        EXPECT_EQ(Cards<BaseChoosableCard>().size(), tabs.at(tab).second) << tab;
+    }
+
+    const auto pets = Cards<PetSkinCard>();
+    EXPECT_EQ(pets[0]->CurrentState(), ChoosableCardState::Active);
+    EXPECT_EQ(pets[1]->CurrentType(), PetSkinType::VampireBat);
+    Run("press Locked");
+    EXPECT_EQ(Player().CurrentPetSkin(), PetSkinType::None) << "it is not owned";
+    Press(*pets[1]);
+    EXPECT_EQ(Player().CurrentPetSkin(), PetSkinType::VampireBat);
+}
+
+TEST_F(SkinScreens, ALongRowOpensOnTheCardInUse) {
+    BootMenu();
+    Shops().ShooterSkins()->OpenAll();
+    Player().SetCurrentSkin(Shops().ShooterSkins()->BoughtItems()[30]);
+    Open();
+    EXPECT_NEAR(Cards<ShooterSkinCard>()[30]->transform->Position().x,
+                Screens().ActiveScreens()[0]->transform->Position().x, 0.01f);
+}
+
+TEST_F(SkinScreens, TheScreenCannotBeLeftWhileTheShooterIsHeld) {
+    BootMenu();
+    Open();
+    IngameTouchMonitor::OnAnyTap.Raise();
+    Run("press BackButton\nwait 1");
+    EXPECT_TRUE(Screens().IsScreenActive(ScreenType::OutfitsSkinScreen));
+    IngameTouchMonitor::OnAnyUp.Raise();
+    Run("wait 0.2\npress BackButton\nuntil screen MainMenu");
+}
+
+TEST_F(SkinScreens, EachSingleTabScreenShowsItsCards) {
+    BootMenu();
+    for (const auto& [type, count] :
+         {std::pair(ScreenType::ShooterSkinScreen, 1u), std::pair(ScreenType::WeaponSkinScreen, 1u),
+          std::pair(ScreenType::PetSkinScreen, 8u)}) {
+        Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu)->ShowSkinScreen(type);
+        Run("until screen " + EnumName(type));
+        EXPECT_EQ(Cards<BaseChoosableCard>().size(), count);
+        Run("press BackButton\nuntil screen MainMenu");
+    }
+}
+
+}  // namespace
+
+}  // namespace Inkvale
