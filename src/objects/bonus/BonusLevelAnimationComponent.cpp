@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "pets/bonus/BonusLevelController.h"
 
 namespace Inkvale {
 
@@ -25,8 +26,16 @@ void BonusLevelAnimationComponent::Fields(FieldVisitor& visit) {
 void BonusLevelAnimationComponent::Enable() {
     SkeletonUtility::SafeSetAnimation(characterAnimation,
                                       Animations[Random::Range(0, static_cast<int>(Animations.size()))], 0, true);
+    BehaviourLifecycle::OnUpdate.Add(this, &BonusLevelAnimationComponent::BehaviourLifecycle_OnUpdate);
 }
 
-void BonusLevelAnimationComponent::Disable() {}
+void BonusLevelAnimationComponent::Disable() {
+    BehaviourLifecycle::OnUpdate.RemoveAll(this);
+}
+
+void BonusLevelAnimationComponent::BehaviourLifecycle_OnUpdate() {
+    characterAnimation->timeScale =
+        GameServices::Instance()->LevelControllerService()->BonusLevelController()->CustomTimeScale();
+}
 
 }  // namespace Inkvale

@@ -14,6 +14,8 @@ public:
     void Disable() override;
 
 private:
+    void BehaviourLifecycle_OnUpdate();
+
     Ref<SkeletonAnimation> characterAnimation;
 };
 

@@ -15,6 +15,7 @@
 #include "objects/physical/PhysicalLevelObject.h"
 #include "objects/physical/PhysicalLevelObjectData.h"
 #include "objects/physical/PhysicsCalculation.h"
+#include "pets/bonus/BonusLevelController.h"
 #include "pets/bonus/BonusLevelSettings.h"
 
 namespace Inkvale {
@@ -32,6 +33,7 @@ void BonusLevelBehaviourComponent::Initialize(CollisionNotifier* notifier, Rigid
     if (!isComponentEnabled) return;
 
     const BonusLevelSettings& settings = *IngameData::Settings().bonusLevelSettings;
+    bonusLevelController = GameServices::Instance()->LevelControllerService()->BonusLevelController();
     bonusLevelData = &sourceLevelObject->CurrentData()->bonusData;
     const float speedAtSlowDown =
         bonusLevelData->linearVelocity.y + bonusLevelData->acceleration * settings.decelerationDelay;
@@ -54,12 +56,20 @@ void BonusLevelBehaviourComponent::Enable() {
     sourceLevelObject->MainCollider2D()->SetEnabled(true);
 
     BehaviourLifecycle::OnFixedUpdate.Add(this, &BonusLevelBehaviourComponent::BehaviourLifecycle_OnFixedUpdate);
+    bonusLevelController->OnStageBegun.Add(this, &BonusLevelBehaviourComponent::ThrowObject);
+    bonusLevelController->OnDecelerationBegin.Add(this, &BonusLevelBehaviourComponent::DecelerateObject);
+    bonusLevelController->OnStopObjects.Add(this, &BonusLevelBehaviourComponent::StopObject);
+    bonusLevelController->OnUnstopObjects.Add(this, &BonusLevelBehaviourComponent::UnstopObject);
 }
 
 void BonusLevelBehaviourComponent::Disable() {
     if (!isComponentEnabled) return;
 
     BehaviourLifecycle::OnFixedUpdate.RemoveAll(this);
+    bonusLevelController->OnStageBegun.RemoveAll(this);
+    bonusLevelController->OnDecelerationBegin.RemoveAll(this);
+    bonusLevelController->OnStopObjects.RemoveAll(this);
+    bonusLevelController->OnUnstopObjects.RemoveAll(this);
 
     rigidbody2D->SetGravityScale(initialGravityScale);
     sourceLevelObject->sceneObject->SetLayer(defaultLayer);
@@ -112,15 +122,16 @@ void BonusLevelBehaviourComponent::UnstopObject(int stageIndex) {
 }
 
 void BonusLevelBehaviourComponent::BehaviourLifecycle_OnFixedUpdate(float deltaTime) {
+    const float timeScale = bonusLevelController->CustomTimeScale();
     if (objectState == BonusLevelObjectState::Thrown) {
-        customVelocity.y += bonusLevelData->acceleration * deltaTime;
+        customVelocity.y += bonusLevelData->acceleration * deltaTime * timeScale;
     } else if (objectState == BonusLevelObjectState::Deceleration) {
-        customVelocity.y += deceleration * deltaTime;
+        customVelocity.y += deceleration * deltaTime * timeScale;
     } else if (objectState != BonusLevelObjectState::Stopped) {
         return;
     }
-    rigidbody2D->SetVelocity(customVelocity);
-    rigidbody2D->SetAngularVelocity(customAngularVelocity);
+    rigidbody2D->SetVelocity(customVelocity * timeScale);
+    rigidbody2D->SetAngularVelocity(customAngularVelocity * timeScale);
 }
 
 }  // namespace Inkvale

@@ -14,6 +14,7 @@
 #include "levels/data/LevelObjectData.h"
 #include "objects/monolith/LevelObjectMonolith.h"
 #include "objects/physical/PhysicalLevelObject.h"
+#include "pets/bonus/BonusLevelController.h"
 
 namespace Inkvale {
 
@@ -31,8 +32,10 @@ bool Contains(const Crates& crates, const PhysicalLevelObject* crate) {
 
 }  // namespace
 
-LeaveObjectsHelpers::LeaveObjectsHelpers(const LevelObjectMonolith* levelObjectMonolith, BonusLevelController*)
-    : upperMonolithCoordinate(FindUpperMonolithPoint(levelObjectMonolith)) {}
+LeaveObjectsHelpers::LeaveObjectsHelpers(const LevelObjectMonolith* levelObjectMonolith,
+                                         BonusLevelController* bonusLevelController)
+    : bonusLevelController(bonusLevelController),
+      upperMonolithCoordinate(FindUpperMonolithPoint(levelObjectMonolith)) {}
 
 float LeaveObjectsHelpers::FindUpperMonolithPoint(const LevelObjectMonolith* monolith) {
     if (!monolith) throw std::invalid_argument("A bonus level needs a wall");
@@ -44,6 +47,7 @@ float LeaveObjectsHelpers::FindUpperMonolithPoint(const LevelObjectMonolith* mon
 
 void LeaveObjectsHelpers::Initialize() {
     BehaviourLifecycle::OnUpdate.Add(this, &LeaveObjectsHelpers::BehaviourLifecycle_OnUpdate);
+    bonusLevelController->OnStageBegun.Add(this, &LeaveObjectsHelpers::Controller_OnStageBegun);
     for (const Ref<PhysicalLevelObject>& crate : ActiveObjects())
         allObjects[crate->CurrentData()->bonusData.stageIndex].push_back(crate);
     enteredZoneObjects.clear();
@@ -52,6 +56,7 @@ void LeaveObjectsHelpers::Initialize() {
 void LeaveObjectsHelpers::Deinitialize() {
     trackedStageIndex = -1;
     BehaviourLifecycle::OnUpdate.RemoveAll(this);
+    bonusLevelController->OnStageBegun.RemoveAll(this);
     allObjects.clear();
     enteredZoneObjects.clear();
 }
