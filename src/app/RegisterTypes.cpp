@@ -9,6 +9,7 @@
 #include "gameflow/proposal/RegisterProposalTypes.h"
 #include "levels/RegisterLevelsTypes.h"
 #include "objects/RegisterObjectsTypes.h"
+#include "pets/RegisterPetsTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
 #include "shooting/RegisterShootingTypes.h"
 #include "shooting/projectiles/RegisterProjectileTypes.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     RegisterProjectileTypes();
     RegisterPresentationTypes();
     RegisterLevelUiTypes();
+    RegisterPetsTypes();
     RegisterMenuTypes();
 }
 

@@ -21,7 +21,12 @@
 #include "levels/order/LevelsOrderServiceSelector.h"
 #include "levels/repository/HeaderLoaders.h"
 #include "levels/repository/LevelsContainer.h"
+#include "objects/monolith/LevelObjectMonolith.h"
 #include "objects/physical/PhysicalLevelObject.h"
+#include "pets/announcers/LevelAnnouncersController.h"
+#include "pets/bonus/BonusLevelController.h"
+#include "pets/currency/CurrencyLevelObject.h"
+#include "pets/currency/CurrencyObjectsLevelController.h"
 #include "presentation/pool/CommonPoolHelper.h"
 #include "shooting/input/ShootersBoltreachInputLevelController.h"
 #include "shooting/input/ShootersInputLevelController.h"
@@ -214,10 +219,15 @@ void Level::RegisterObject(LevelObject* object) {
         levelControllerService->Target()->Add(target);
     } else if (auto* prop = dynamic_cast<PhysicalLevelObject*>(object)) {
         levelControllerService->PhysicalObjects()->Add(prop);
+    } else if (auto* coin = dynamic_cast<CurrencyLevelObject*>(object)) {
+        levelControllerService->CurrencyObjectsLevelController()->Add(coin);
+    } else if (auto* monolith = dynamic_cast<LevelObjectMonolith*>(object)) {
+        levelControllerService->BonusLevelController()->AddMonolith(monolith);
     }
 }
 
 void Level::EndLevel(LevelResult result) {
+    levelControllerService->Announcer()->Deinitialize();
     OnLevelEnd.Raise(result);
 }
 

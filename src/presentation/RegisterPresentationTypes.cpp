@@ -3,7 +3,6 @@
 #include "core/animation/AnimationEventsListener.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/services/ServiceClass.h"
-#include "pets/bonus/BonusLevelSettings.h"
 #include "presentation/debug/DebugConsole.h"
 #include "presentation/debug/ImageAnimator.h"
 #include "presentation/debug/TouchSequenceButton.h"
@@ -73,7 +72,6 @@ void RegisterPresentationTypes() {
     TypeRegistry::Add<OkayScreen>("OkayScreen");
 
     TypeRegistry::Add<UiHudTop>("UiHudTop");
-    TypeRegistry::Add<BonusLevelSettings>("BonusLevelSettings");
     TypeRegistry::Add<RewardedVideoButton>("RewardedVideoButton");
     TypeRegistry::Add<RewardedVideoButtonIngame>("RewardedVideoButtonIngame");
 

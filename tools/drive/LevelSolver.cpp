@@ -10,6 +10,19 @@
 #include "levels/data/LevelHeader.h"
 #include "levels/repository/IHeaderLoader.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "core/services/GameServices.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "pets/bonus/BonusLevelController.h"
+#include "pets/bonus/BonusLevelSettings.h"
+#include "core/settings/IngameData.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsInvokeController.h"
+#include "pets/actor/Pet.h"
+#include "pets/actor/PetSkinLink.h"
+#include "pets/service/PetLevelSettings.h"
+#include "targets/LevelTarget.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "levels/extensions/LevelTargetTypeExtension.h"
 
 namespace Inkvale {
 namespace {
@@ -19,6 +32,26 @@ constexpr double SecondsBetweenTaps = 0.5;
 constexpr int MaxTutorialTaps = 60;
 /// The shooter's arm needs a moment to come round.
 constexpr double SecondsToAim = 0.2;
+/// The pet hovers once it is this near its target, in world units.
+constexpr float PetHoverDistance = 24;
+/// Of the stick, as a share of the screen's width.
+constexpr float StickTravel = 0.1f;
+
+bool IsStageReady(int stage) {
+const BonusLevelController& bonus = *GameServices::Instance()->LevelControllerService()->BonusLevelController();
+if (!bonus.IsEnabled()) return LevelStageController::CurrentStageIndex() == stage;
+return bonus.CurrentStageIndex() == stage && Approximately(bonus.CustomTimeScale(), IngameData::Settings().bonusLevelSettings->minTimeScale);
+}
+
+/// From the called pet to the first enemy that still stands; zero without either.
+Vector2 WayToEnemy() {
+const auto& pets = GameServices::Instance()->PetsService()->InvokeController()->CreatedPetsOnLevel();
+if (pets.empty() || !pets.front()->CurrentSkinLink()) return {};
+for (const LevelTarget* target : GameServices::Instance()->LevelControllerService()->Target()->GetTargets()) {
+if (LevelTargetTypeExtension::IsEnemy(target->Type()) && !target->IsHitted()) return Vector2(target->CenterPosition()) - pets.front()->CurrentSkinLink()->CurrentPosition();
+}
+return {};
+}
 
 }  // namespace
 
@@ -35,6 +68,7 @@ void LevelSolver::Solve(float jitter) {
     random = RandomGenerator(driver.Options().seed);
     const auto isWon = [this, wins = watcher.Wins()] { return watcher.Wins() > wins; };
     const auto isDecided = [&, losses = watcher.Losses()] { return isWon() || watcher.Losses() > losses; };
+if (GameServices::Instance()->PetsService()->InvokeController()->WasPetInvoked()) SteerPet(isDecided);
     for (const LevelSolution::Step& step : solution.steps) {
         if (!isDecided()) Play(step, jitter);
     }
@@ -47,7 +81,12 @@ void LevelSolver::WaitForPlay() {
         return LevelWatcher::CurrentState() != LevelState::None &&
                Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::Tutorial);
     };
-    driver.WaitUntil([&] { return isInTutorial() || LevelWatcher::TakesTouches(); }, "no level took touches");
+const auto isInPetLesson = [] {
+const auto screens = Ui::UiScreenManager::InstanceIfExist();
+return screens && screens->IsScreenActive(ScreenType::PetsChargeTutorial);
+};
+driver.WaitUntil([&] { return isInTutorial() || isInPetLesson() || LevelWatcher::TakesTouches(); }, "no level took touches");
+for (int taps = 0; isInPetLesson() && taps < MaxTutorialTaps; ++taps) ClosePetLesson();
     for (int taps = 0; isInTutorial() && taps < MaxTutorialTaps; ++taps) {
         driver.Wait(SecondsBetweenTaps);
         if (const std::optional<Pressable> ok = Pressable::Find("OkButton")) driver.finger.Tap(ok->screenPoint);
@@ -55,10 +94,29 @@ void LevelSolver::WaitForPlay() {
     driver.WaitUntil(LevelWatcher::TakesTouches, "the tutorial did not end");
 }
 
+void LevelSolver::ClosePetLesson() {
+driver.Wait(SecondsBetweenTaps);
+for (const char* name : {"OkButton", "NoThanksButton"}) {
+if (const std::optional<Pressable> button = Pressable::Find(name)) return driver.finger.Tap(button->screenPoint);
+}
+}
+
+void LevelSolver::SteerPet(const std::function<bool()>& isDecided) {
+driver.Wait(IngameData::Settings().pets.levelSettings->invokeAnimation.Time() + SecondsToAim);
+const Vector2 size(Screen::Size());
+const Vector2 center(size.x / 2, size.y / 4);
+driver.finger.Down(center);
+for (const double start = driver.Elapsed(); !isDecided() && driver.Elapsed() - start < SecondsToWin;) {
+const Vector2 way = WayToEnemy();
+driver.finger.Move(glm::length(way) < PetHoverDistance ? center : center + Normalized(way) * size.x * StickTravel);
+}
+driver.finger.Up(driver.finger.Position());
+}
+
 void LevelSolver::Play(const LevelSolution::Step& step, float jitter) {
     if (step.stage) {
         driver.WaitUntil(
-            [&] { return LevelStageController::CurrentStageIndex() == *step.stage && LevelWatcher::TakesTouches(); },
+            [&] { return IsStageReady(*step.stage) && LevelWatcher::TakesTouches(); },
             fmt::format("stage {} did not begin", *step.stage));
     }
     driver.Wait(step.wait);

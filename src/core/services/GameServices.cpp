@@ -23,6 +23,7 @@
 #include "levels/environment/LevelGraphicService.h"
 #include "levels/order/LevelOrderService.h"
 #include "levels/order/LevelsOrder.h"
+#include "pets/service/PetsService.h"
 
 namespace Inkvale {
 
@@ -60,6 +61,8 @@ GameServices::GameServices() {
     playerStatisticService = Make<Inkvale::PlayerStatisticService>(LevelEnvironment());
     levelControllerService = Make<Inkvale::LevelControllerService>(LevelEnvironment(), PlayerStatisticService());
     shopService = Make<Inkvale::ShopService>(PlayerStatisticService());
+    petsService = Make<Inkvale::PetsService>(ShopService(), CommonStatisticService(), LevelControllerService(),
+                                             PlayerStatisticService(), AbTestService());
     levelOrderService =
         Make<Inkvale::LevelOrderService>(*IngameData::Settings().levelsOrder, AbTestService(), PetsService());
     adsHelperService = Make<Inkvale::AdsHelperService>(AbTestService(), CommonStatisticService());

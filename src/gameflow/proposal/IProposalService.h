@@ -39,6 +39,7 @@ public:
     virtual UiPanelRewardController* UiPanelWeaponSkinRewardController() = 0;
 
     /// The features that the game does not have. To a caller, none means unavailable, inactive and no multiplier.
+    bool IsSkullsCollectAvailable() const { return false; }
     Inkvale::RouletteRewardController* RouletteRewardController() { return nullptr; }
     Inkvale::SpinRouletteController* SpinRouletteController() { return nullptr; }
     Inkvale::ForceMeterController* ForceMeterController() { return nullptr; }

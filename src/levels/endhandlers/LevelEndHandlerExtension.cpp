@@ -1,6 +1,8 @@
 #include "levels/endhandlers/LevelEndHandlerExtension.h"
 
 #include "core/services/GameServices.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/endhandlers/BonusLevelEndHandler.h"
 #include "levels/endhandlers/BossLevelEndHandler.h"
 #include "levels/endhandlers/LiveOpsCommonEndHandler.h"
 #include "levels/environment/ILevelEnvironment.h"
@@ -14,6 +16,8 @@ std::shared_ptr<ILevelEndHandler> LevelEndHandlerExtension::DefineEnder(
     if (GameModeExtension::IsBoltreachLiveOps(context.mode))
         return Make<LiveOpsCommonEndHandler>(level, onStateChangeCallback);
     if (context.isBossLevel) return Make<BossLevelEndHandler>(level, onStateChangeCallback);
+    if (context.isBonusLevel)
+        return Make<BonusLevelEndHandler>(GameServices::Instance()->LevelControllerService()->BonusLevelController());
     return Make<CommonLevelEndHandler>(level, onStateChangeCallback);
 }
 

@@ -10,6 +10,8 @@
 #include "levels/loaders/RateUsLevelLoader.h"
 #include "levels/loaders/ReloadLoader.h"
 #include "levels/loaders/TutorialLevelLoader.h"
+#include "pets/service/IPetsService.h"
+#include "pets/tutorial/PetsTutorialController.h"
 
 namespace Inkvale {
 namespace {
@@ -36,6 +38,12 @@ std::shared_ptr<ILevelLoader> LevelLoaderExtension::DefineLoader(Callback<> onTu
     }
     if (!context.isBonusLevel && services.ProposalService()->RateUsProposal()->CanPropose())
         return Make<RateUsLevelLoader>();
+    // A pet's lesson points at the call button, which bonus and boss levels lack.
+    if (!context.isBonusLevel && !context.isBossLevel && GameModeExtension::IsDrawingMode(context.mode)) {
+        const TutorialType lesson = services.PetsService()->TutorialController()->NextAllowedTutorialType();
+        if (lesson != TutorialType::None)
+            return Make<FingerTutorialLevelLoader>(lesson, ScreenType::PetsChargeTutorial);
+    }
     if (isReload) return Make<ReloadLoader>();
     return Make<CommonLoader>();
 }

@@ -7,6 +7,8 @@
 #include "core/player/PlayerModesData.h"
 #include "core/settings/FindRow.h"
 #include "levels/order/LevelsOrder.h"
+#include "pets/service/IPetsService.h"
+#include "pets/tutorial/PetsTutorialController.h"
 
 namespace Inkvale {
 
@@ -33,6 +35,10 @@ std::optional<SublevelData> LevelOrderService::FindData(GameMode mode, int index
 
 const ModesPack& LevelOrderService::ChoosePack(LevelsOrder& levelsOrder, IPetsService* petsService) const {
     std::vector<AbTestReplaceData> replace = abTestService->CommonData().abTestSublevelsReplaceData;
+    if (petsService && !petsService->TutorialController()->IsShowBonusLevelTutorial()) {
+        const auto& withoutPetLevel = abTestService->CommonData().petsServiceSettings.sublevelsReplaceData;
+        replace.insert(replace.end(), withoutPetLevel.begin(), withoutPetLevel.end());
+    }
     return ShouldLoadAlternativeLevelsPack() ? levelsOrder.LoadAbTestModesData(replace)
                                              : levelsOrder.LoadModesData(replace);
 }

@@ -32,9 +32,13 @@ void BaseRewardedVideoButton::Initialize(std::string_view newPlacement, AdModule
 }
 
 void BaseRewardedVideoButton::Deinitialize() {
+    StopWaiting();
+    InnerDeinitialize();
+}
+
+void BaseRewardedVideoButton::StopWaiting() {
     isTimerActive = false;
     CancelAdShowRequest();
-    InnerDeinitialize();
 }
 
 void BaseRewardedVideoButton::CancelAdShowRequest() {

@@ -26,6 +26,8 @@ public:
 
     /// Restores the look and listens again, but a wait goes on.
     void CancelAdShowRequest();
+    /// The same, and no video starts by itself later.
+    void StopWaiting();
     void SetNormalStateActive(bool active);
     /// The length of the countdown, in seconds.
     void SetupTicksCount(int count) { ticksCount = count; }

@@ -18,6 +18,10 @@
 #include "levels/environment/LevelContext.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
+#include "pets/actor/components/PetAnimationComponent.h"
+#include "pets/actor/components/PetInvokeComponent.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsInvokeController.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/animation/ShooterAimingSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
@@ -60,11 +64,16 @@ void ShooterAnimation::StartGame() {
 
     ShooterSkinComponent::OnWeaponSkinApplied.Add(this, &ShooterAnimation::Skin_OnWeaponSkinApplied);
     Level::OnLevelStateChanged.Add(this, &ShooterAnimation::Level_OnLevelStateChanged);
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.Add(
+        this, &ShooterAnimation::Pets_OnInvokePetForLevel);
+    PetInvokeComponent::OnRecallPetForLevel.Add(this, &ShooterAnimation::Pets_OnRecallPetForLevel);
 }
 
 void ShooterAnimation::Deinitialize() {
     ShooterSkinComponent::OnWeaponSkinApplied.RemoveAll(this);
     Level::OnLevelStateChanged.RemoveAll(this);
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.RemoveAll(this);
+    PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
     Targets().OnTargetHitted.RemoveAll(this);
     StopWatchingTouches();
     ForgetGreeting();
@@ -126,10 +135,12 @@ void ShooterAnimation::ForgetGreeting() {
 
 void ShooterAnimation::WatchTouches() {
     shooter->TouchMonitor()->OnUp.AddOnce(this, &ShooterAnimation::TouchMonitor_OnUp);
+    PetAnimationComponent::OnTapReactionAnimation.AddOnce(this, &ShooterAnimation::Pet_OnTapReactionAnimation);
 }
 
 void ShooterAnimation::StopWatchingTouches() {
     shooter->TouchMonitor()->OnUp.RemoveAll(this);
+    PetAnimationComponent::OnTapReactionAnimation.RemoveAll(this);
 }
 
 void ShooterAnimation::Skin_OnWeaponSkinApplied(WeaponSkinType weaponSkinType) {

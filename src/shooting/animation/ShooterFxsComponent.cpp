@@ -8,6 +8,9 @@
 #include "levels/controllers/LevelProjectileController.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/extensions/GameModeExtension.h"
+#include "pets/actor/components/PetInvokeComponent.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsInvokeController.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "shooting/input/ShootersInputLevelController.h"
@@ -25,6 +28,9 @@ void ShooterFxsComponent::StartGame() {
     idleFxKey = IngameData::Settings().shooterSkinsSettings->FindIdleFxsKey(shooter->ColorType());
     ShootersInputLevelController::OnDraw.Add(this, &ShooterFxsComponent::Stop);
     Level::OnLevelStateChanged.Add(this, &ShooterFxsComponent::Level_OnLevelStateChanged);
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.Add(this,
+                                                                                         &ShooterFxsComponent::Hide);
+    PetInvokeComponent::OnRecallPetForLevel.Add(this, &ShooterFxsComponent::Pets_OnRecallPetForLevel);
     WatchProjectiles();
 }
 
@@ -32,6 +38,8 @@ void ShooterFxsComponent::Deinitialize() {
     Hide();
     ShootersInputLevelController::OnDraw.RemoveAll(this);
     Level::OnLevelStateChanged.RemoveAll(this);
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.RemoveAll(this);
+    PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
 }
 
 void ShooterFxsComponent::Play() {

@@ -3,6 +3,7 @@
 #include "core/services/GameServices.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
+#include "pets/bonus/BonusLevelController.h"
 #include "shooting/input/ShooterInput.h"
 #include "shooting/input/ShootersInputLevelController.h"
 
@@ -12,12 +13,16 @@ void BonusLevelShooterInputHelper::Initialize() {
     canAim = false;
     isComponentEnabled = GameServices::Instance()->LevelEnvironment()->Context()->isBonusLevel;
     if (!isComponentEnabled) return;
+    bonusLevelController->OnDecelerationBegin.Add(this, &BonusLevelShooterInputHelper::BonusLevel_OnDecelerationBegin);
+    bonusLevelController->OnStageEnded.Add(this, &BonusLevelShooterInputHelper::BonusLevel_OnStageEnded);
     ShootersInputLevelController::OnDrawFinish.Add(this, &BonusLevelShooterInputHelper::ShootersInput_OnDrawFinish);
     ShooterInput::OnDrawingCanceled.Add(this, &BonusLevelShooterInputHelper::ShooterInput_OnDrawingCanceled);
 }
 
 void BonusLevelShooterInputHelper::Deinitialize() {
     if (!isComponentEnabled) return;
+    bonusLevelController->OnDecelerationBegin.RemoveAll(this);
+    bonusLevelController->OnStageEnded.RemoveAll(this);
     ShootersInputLevelController::OnDrawFinish.RemoveAll(this);
     ShooterInput::OnDrawingCanceled.RemoveAll(this);
 }

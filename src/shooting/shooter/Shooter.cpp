@@ -21,10 +21,17 @@
 #include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "levels/controllers/ILevelControllerService.h"
 #include "levels/data/LevelObjectData.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/extensions/GameModeExtension.h"
+#include "pets/actor/Pet.h"
+#include "pets/actor/components/PetInvokeComponent.h"
+#include "pets/bonus/BonusLevelController.h"
+#include "pets/bonus/BonusLevelSettings.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsInvokeController.h"
 #include "shooting/animation/ReloadVfxComponent.h"
 #include "shooting/animation/ShooterAimingAnimation.h"
 #include "shooting/animation/ShooterAnimation.h"
@@ -112,6 +119,7 @@ void Shooter::Initialize(WeaponType type, int projectilesCount) {
         shotModule = Make<SingleShotModule>(input.get());
     }
     shotModule->Initialize();
+    if (!pet) pet = Make<Pet>();
 
     // A straight shot starts inside the figure, and no projectile meets the layer "Shooter".
     const Layer layer = Layer::Named(IsAimingMode() ? "Shooter" : "Enemy");
@@ -135,7 +143,15 @@ void Shooter::StartGame(GameMode mode, WeaponType type, Transform* levelTransfor
     WeaponReload::OnWeaponReloadBegin.Add(this, &Shooter::WeaponReload_OnBegin);
     WeaponReload::OnWeaponReloadEnd.Add(this, &Shooter::WeaponReload_OnEnd);
     AllowShoot();
+    pet->SetupColorType(ShooterColorType::Default);
+    pet->Initialize(this, transform);
+
     Level::OnLevelStateChanged.Add(this, &Shooter::Level_OnLevelStateChanged);
+    GameServices::Instance()->LevelControllerService()->BonusLevelController()->OnUnstopObjects.Add(
+        this, &Shooter::Bonus_OnUnstopObjects);
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.Add(
+        this, &Shooter::Pets_OnInvokePetForLevel);
+    PetInvokeComponent::OnRecallPetForLevel.Add(this, &Shooter::Pets_OnRecallPetForLevel);
 }
 
 void Shooter::FinishGame() {
@@ -148,6 +164,10 @@ void Shooter::FinishGame() {
     DetachAimingAnimation();
     Level::OnLevelStateChanged.RemoveAll(this);
     shotModule->Deinitialize();
+    pet->Deinitialize();
+    GameServices::Instance()->LevelControllerService()->BonusLevelController()->OnUnstopObjects.RemoveAll(this);
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.RemoveAll(this);
+    PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
     input = nullptr;
     LevelTarget::FinishGame();
 }
@@ -454,6 +474,10 @@ void Shooter::WeaponReload_OnBegin() {
 
 void Shooter::WeaponReload_OnEnd() {
     if (!isDisabledAiming) aimingDrawer->SetReloadVisualEnabled(false);
+}
+
+void Shooter::Bonus_OnUnstopObjects() {
+    FadePath(IngameData::Settings().bonusLevelSettings->lineClearDuration);
 }
 
 void Shooter::Pets_OnInvokePetForLevel() {

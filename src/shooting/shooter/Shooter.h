@@ -16,6 +16,7 @@ class CollisionNotifier;
 class CustomBoneFollower;
 class IShotModule;
 class IngameTouchMonitor;
+class Pet;
 class ShooterAimingAnimation;
 class ShooterAimingDrawer;
 class ShooterComponent;
@@ -115,6 +116,7 @@ private:
     void Level_OnLevelStateChanged(LevelState state);
     void WeaponReload_OnBegin();
     void WeaponReload_OnEnd();
+    void Bonus_OnUnstopObjects();
     void Pets_OnInvokePetForLevel();
     void Pets_OnRecallPetForLevel();
 
@@ -131,6 +133,7 @@ private:
     std::shared_ptr<Weapon> weapon;
     std::shared_ptr<IShotModule> shotModule;
     std::shared_ptr<ShooterInput> input;
+    std::shared_ptr<Pet> pet;
     Ref<Transform> aimStartTransform;
     ShooterLookSide currentLookSide = ShooterLookSide::None;
     /// It listens to its input and its shot module.

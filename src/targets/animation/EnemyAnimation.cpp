@@ -1,9 +1,12 @@
 #include "targets/animation/EnemyAnimation.h"
 
+#include "core/services/GameServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/Slot.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsInvokeController.h"
 #include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
 #include "shooting/projectiles/stay/ProjectileStayComponent.h"
 #include "targets/LevelTarget.h"
@@ -16,6 +19,8 @@ void EnemyAnimation::Enable() {
     levelTarget->OnShouldStartLaserDestroy.Add(this, &EnemyAnimation::LevelTarget_OnShouldStartLaserDestroy);
     ProjectileSmashApplyComponent::OnSmashProjectile.Add(this, &EnemyAnimation::PlayLaughtAnimation);
     ProjectileStayComponent::OnProjectileStay.Add(this, &EnemyAnimation::PlayLaughtAnimation);
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.Add(
+        this, &EnemyAnimation::PlayPanicAnimation);
     EnablePanicOnAim();
 }
 
@@ -23,7 +28,13 @@ void EnemyAnimation::Disable() {
     levelTarget->OnHitted.RemoveAll(this);
     levelTarget->OnShouldStartLaserDestroy.RemoveAll(this);
     StopListeningForWastedShots();
+    GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.RemoveAll(this);
     LevelTargetAnimation::Disable();
+}
+
+bool EnemyAnimation::CanFinishPanicAnimation() const {
+    return LevelTargetAnimation::CanFinishPanicAnimation() &&
+           !GameServices::Instance()->PetsService()->InvokeController()->WasPetInvoked();
 }
 
 void EnemyAnimation::PlayLaughtAnimation() {

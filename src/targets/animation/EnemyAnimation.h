@@ -13,6 +13,7 @@ public:
     void Disable() override;
 
 private:
+    bool CanFinishPanicAnimation() const override;
     void PlayLaughtAnimation();
     void StopListeningForWastedShots();
     void LevelTarget_OnHitted();

@@ -1,7 +1,6 @@
 #include "ui/level/RegisterLevelUiTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "pets/announcers/AnnouncerSettings.h"
 #include "pets/tutorial/screens/StrokeHint.h"
 #include "pets/tutorial/screens/TutorialButton.h"
 #include "pets/tutorial/screens/TutorialFingerScreen.h"
@@ -21,7 +20,6 @@
 namespace Inkvale {
 
 void RegisterLevelUiTypes() {
-    TypeRegistry::Add<AnnouncerSettings>("AnnouncerSettings");
     TypeRegistry::Add<IngameScreen>("IngameScreen");
     TypeRegistry::Add<MonopolyCurrencyAnnouncer>("MonopolyCurrencyAnnouncer");
     TypeRegistry::Add<PathProgressBar>("PathProgressBar");

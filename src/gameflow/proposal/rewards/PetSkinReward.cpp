@@ -6,6 +6,8 @@
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsChargeController.h"
 
 namespace Inkvale {
 
@@ -19,7 +21,7 @@ Ref<Sprite> PetSkinReward::GetUiSprite() const {
 }
 
 void PetSkinReward::Apply() {
-    GameServices::Instance()->PlayerStatisticService()->PlayerData()->SetCurrentPetSkin(skinType);
+    GameServices::Instance()->PetsService()->ChargeController()->EquipPet(skinType, petChargePoints);
 }
 
 IngameItemsShop<PetSkinType>* PetSkinReward::Shop() const {

@@ -3,6 +3,7 @@
 #include "core/player/PlayerData.h"
 #include "engine/base/Fields.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "shooting/projectiles/destroy/ProjectileDestroyBonusLevelComponent.h"
 #include "shooting/projectiles/destroy/ProjectileDestroyBossLevelComponent.h"
 #include "shooting/projectiles/destroy/ProjectileLaserHitComponent.h"
 #include "shooting/projectiles/destroy/ProjectileShooterDestroyOnCollisionComponent.h"
@@ -52,6 +53,7 @@ Projectile::ComponentList SniperProjectile::CoreComponents() {
         Make<ProjectileSmashShakeComponent>(),
         Make<ProjectileLaserHitComponent>(mainRenderer),
         Make<ProjectileDestroyBossLevelComponent>(),
+        Make<ProjectileDestroyBonusLevelComponent>(),
     };
     if (PlayerData::IsUaKillingShootersEnabled())
         components.push_back(Make<ProjectileShooterApplyRagdollComponent>(projectileCollisionNotifier));

@@ -49,10 +49,15 @@ void BaseIngameScreenBehaviour::Data::Fields(FieldVisitor& visit) {
     visit("outOfInkAnimatable", outOfInkAnimatable);
     visit("reloadButtonCanvas", reloadButtonCanvas);
     visit("reloadButtonHideAnimation", reloadButtonHideAnimation);
+    visit("petsData", petsData);
 }
 
 BaseIngameScreenBehaviour::BaseIngameScreenBehaviour(IngameScreen* screen, const Data& data)
-    : screen(screen), data(data), announcerHandler(Make<AnnouncerHandler>()), skipOffer(Make<VideoOffer>()) {}
+    : screen(screen),
+      data(data),
+      announcerHandler(Make<AnnouncerHandler>()),
+      skipOffer(Make<VideoOffer>()),
+      petBehaviour(Make<PetIngameScreenBehaviour>(data.petsData)) {}
 
 void BaseIngameScreenBehaviour::Initialize() {
     const GameServices& services = *GameServices::Instance();
@@ -64,6 +69,8 @@ void BaseIngameScreenBehaviour::Initialize() {
     data.pathProgressBar->Initialize();
     data.stagesHandler->Initialize();
     InitializeSkipButton();
+    InitializePetPanel();
+    petBehaviour->OnInvokePet.Add(this, [this] { SetButtonsActive(false); });
     data.reloadButtonCanvas->alpha = 1.0f;
 
     Level::OnLevelStateChanged.Add(this, &BaseIngameScreenBehaviour::Level_OnLevelStateChanged);
@@ -77,6 +84,8 @@ void BaseIngameScreenBehaviour::Deinitialize() {
     announcerHandler->Deinitialize();
     data.pathProgressBar->Deinitialize();
     data.stagesHandler->Deinitialize();
+    petBehaviour->OnInvokePet.RemoveAll(this);
+    petBehaviour->Deinitialize();
     skipOffer->Close();
     Level::OnLevelStateChanged.RemoveAll(this);
 }
@@ -85,12 +94,14 @@ void BaseIngameScreenBehaviour::InitializeButtons() {
     data.skipLevelButton->InitializeButtons();
     data.pauseButton->OnClick.AddOnce(this, &BaseIngameScreenBehaviour::PauseButton_OnClick);
     data.reloadButton->OnClick.AddOnce(this, &BaseIngameScreenBehaviour::ReloadButton_OnClick);
+    petBehaviour->InitializeButtons();
 }
 
 void BaseIngameScreenBehaviour::DeinitializeButtons() {
     data.skipLevelButton->DeinitializeButtons();
     data.pauseButton->OnClick.RemoveAll(this);
     data.reloadButton->OnClick.RemoveAll(this);
+    petBehaviour->DeinitializeButtons();
 }
 
 void BaseIngameScreenBehaviour::Restore() {
@@ -98,6 +109,7 @@ void BaseIngameScreenBehaviour::Restore() {
     data.pathProgressBar->Initialize();
     data.stagesHandler->Deinitialize();
     data.stagesHandler->Initialize();
+    RestorePetPanel();
 }
 
 void BaseIngameScreenBehaviour::InitializeSkipButton() {
@@ -107,6 +119,24 @@ void BaseIngameScreenBehaviour::InitializeSkipButton() {
     data.skipLevelButton->GetComponent<Animator>()->SetController(
         IngameData::Settings().skipAnimationSettings->FindButtonAnimationController(levelType));
     skipOffer->Open(data.skipLevelButton, "skip_lvl", Callback<>::Weak(this, &BaseIngameScreenBehaviour::SkipLevel));
+}
+
+void BaseIngameScreenBehaviour::InitializePetPanel() {
+    petBehaviour->Initialize(IsCallPetButtonAvailable(), *GameServices::Instance()->LevelEnvironment()->Context());
+}
+
+void BaseIngameScreenBehaviour::RestorePetPanel() {
+    petBehaviour->Deinitialize();
+    InitializePetPanel();
+    petBehaviour->InitializeButtons();
+    if (areButtonsHiddenForPet) SetButtonsActive(true);
+}
+
+void BaseIngameScreenBehaviour::SetButtonsActive(bool areActive) {
+    areButtonsHiddenForPet = !areActive;
+    data.pauseButton->sceneObject->SetActive(areActive);
+    data.reloadButton->sceneObject->SetActive(areActive);
+    data.skipLevelButton->sceneObject->SetActive(areActive && IsSkipButtonAvailable());
 }
 
 void BaseIngameScreenBehaviour::RefreshReloadButton(LevelState state) {

@@ -3,6 +3,7 @@
 #include "core/animation/ValueAnimation.h"
 #include "engine/base/Ref.h"
 #include "ui/level/announcers/AnnouncerHandler.h"
+#include "ui/level/ingame/PetIngameScreenBehaviour.h"
 
 namespace Inkvale {
 
@@ -36,6 +37,7 @@ public:
         Ref<Transform> outOfInkAnimatable;
         Ref<CanvasGroup> reloadButtonCanvas;
         FactorAnimation reloadButtonHideAnimation;
+        PetIngameScreenBehaviour::Data petsData;
     };
 
     void Initialize() override;
@@ -59,6 +61,9 @@ protected:
 
 private:
     void InitializeSkipButton();
+    void InitializePetPanel();
+    void RestorePetPanel();
+    void SetButtonsActive(bool areActive);
     void RefreshReloadButton(LevelState state);
     void SkipLevel();
     void OnLevelReloaded();
@@ -71,6 +76,8 @@ private:
 
     std::shared_ptr<AnnouncerHandler> announcerHandler;
     std::shared_ptr<VideoOffer> skipOffer;
+    std::shared_ptr<PetIngameScreenBehaviour> petBehaviour;
+    bool areButtonsHiddenForPet = false;
     bool isBoltreachLiveOps = false;
     bool isInitialized = false;
 };

@@ -1,12 +1,17 @@
 #include "ui/level/ingame/BonusBehaviour.h"
 
+#include "core/services/GameServices.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Localize.h"
 #include "engine/ui/controls/Button.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "pets/bonus/BonusLevelVfxHelper.h"
 #include "presentation/hud/UiHudTop.h"
 #include "ui/level/announcers/BonusLevelAnnouncer.h"
+#include "ui/level/announcers/BonusLevelCollectPetAnnouncer.h"
+#include "ui/level/announcers/BonusLevelStartDrawAnnouncer.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/StagesUiHandler.h"
 
@@ -33,10 +38,15 @@ void BonusBehaviour::Initialize() {
     hud.RefreshCurrencyVisual(0.0f);
     hud.DeinitializeCurrencyRefresh();
     hud.Initialize();
+
+    vfxHelper =
+        Make<BonusLevelVfxHelper>(GameServices::Instance()->LevelControllerService()->BonusLevelController(), screen);
+    vfxHelper->Initialize();
 }
 
 void BonusBehaviour::Deinitialize() {
     screen->Hud()->DeinitializeCurrencyRefresh();
+    if (vfxHelper) vfxHelper->Deinitialize();
     screen->Hud()->Deinitialize();
     BaseIngameScreenBehaviour::Deinitialize();
 }
@@ -44,6 +54,9 @@ void BonusBehaviour::Deinitialize() {
 Announcers BonusBehaviour::AvailableAnnouncers() {
     return {
         Make<BonusLevelAnnouncer>(screen, bonusData.bonusLevelAnimatable),
+        Make<BonusLevelStartDrawAnnouncer>(bonusData.startDrawAnnouncer),
+        Make<BonusLevelFinishedAnnouncer>(bonusData.finishLevelAnimatable),
+        Make<BonusLevelCollectPetAnnouncer>(bonusData.collectPetAnimatable),
     };
 }
 

@@ -4,6 +4,8 @@
 
 namespace Inkvale {
 
+class BonusLevelVfxHelper;
+
 /// The in-level screen of a bonus level: the player's balances in place of all buttons.
 class BonusBehaviour final : public BaseIngameScreenBehaviour {
 public:
@@ -28,6 +30,7 @@ private:
     Announcers AvailableAnnouncers() override;
 
     BonusData bonusData;
+    std::shared_ptr<BonusLevelVfxHelper> vfxHelper;
 };
 
 }  // namespace Inkvale

@@ -5,6 +5,7 @@
 #include "ui/level/announcers/HostageKillAnnouncer.h"
 #include "ui/level/announcers/HostageLevelAnnouncer.h"
 #include "ui/level/announcers/OutOfInkAnnouncer.h"
+#include "ui/level/announcers/PetTrialAnnouncer.h"
 #include "ui/level/announcers/ShooterKillAnnouncer.h"
 #include "ui/level/ingame/IngameScreen.h"
 
@@ -24,6 +25,8 @@ Announcers CommonBehaviour::AvailableAnnouncers() {
         Make<HostageKillAnnouncer>(commonData.hostageKillAnimatable),
         Make<OutOfInkAnnouncer>(data.outOfInkAnimatable),
         Make<HostageLevelAnnouncer>(screen, commonData.hostageLevelAnimatable),
+        Make<PetTrialAnnouncer>(TutorialType::PetLeagueTrial, commonData.petLeagueTrialAnimatable),
+        Make<PetTrialAnnouncer>(TutorialType::PetSeasonEventTrial, commonData.petSeasonEventTrialAnimatable),
     };
 }
 

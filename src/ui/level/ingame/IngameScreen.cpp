@@ -5,6 +5,7 @@
 #include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/extensions/GameModeExtension.h"
@@ -63,6 +64,10 @@ void IngameScreen::InitializeButtons() {
 
 void IngameScreen::DeinitializeButtons() {
     if (behaviour) behaviour->DeinitializeButtons();
+}
+
+Vector3 IngameScreen::PetStartPosition() const {
+    return baseData.petsData.callPetButtonActive->transform->Position();
 }
 
 Vector3 IngameScreen::SlowmoVfxPosition() const {

@@ -26,6 +26,9 @@ public:
 
     Vector3 GetCurrencyStartPosition(const RewardData* reward) const override { return {}; }
     Vector3 SlowmoVfxPosition() const;
+    /// Of the button from which a called pet sets out.
+    Vector3 PetStartPosition() const;
+    SceneObject* CallPetButtonMainRoot() const { return baseData.petsData.callPetButtonMainRoot; }
     bool IsCallPetButtonAvailable() const { return behaviour && behaviour->IsCallPetButtonAvailable(); }
 
 private:

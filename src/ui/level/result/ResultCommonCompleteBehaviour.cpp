@@ -73,11 +73,13 @@ void ResultCommonCompleteBehaviour::Data::Fields(FieldVisitor& visit) {
     visit("usualNextButtonRoot", usualNextButtonRoot);
     visit("currencyNextButtonRoot", currencyNextButtonRoot);
     visit("nextButtonEventsListener", nextButtonEventsListener);
+    visit("petBehaviourData", petBehaviourData);
 }
 
 ResultCommonCompleteBehaviour::ResultCommonCompleteBehaviour(const Data& data, ResultScreen* resultScreen)
     : ResultBehaviour(resultScreen, {data.rootObject, data.headerRootObject}),
       data(data),
+      petBehaviour(Make<ResultPetCompleteBehaviour>(data.petBehaviourData)),
       bonusOffer(Make<VideoOffer>()),
       timeLeftRefreshTimer(
           Make<LoopedInvokeTimer>(Callback<>::Weak(this, &ResultCommonCompleteBehaviour::Tick), countdownStep)) {}
@@ -92,12 +94,15 @@ void ResultCommonCompleteBehaviour::Enable() {
     RefreshLabels();
     RefreshCurrencyInfo();
     PrepareNextButton();
+    petBehaviour->Initialize();
+    petBehaviour->PlayAnimation();
     Scheduler::Instance()->CallMethodWithDelay(this, &ResultCommonCompleteBehaviour::StartCountdown, countdownStep);
 }
 
 void ResultCommonCompleteBehaviour::Disable() {
     StopCountdown();
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
+    petBehaviour->Deinitialize();
     Tweens::Kill(this, true);
     data.multiplyRewardMeterScroll->Deinitialize();
     ResultBehaviour::Disable();

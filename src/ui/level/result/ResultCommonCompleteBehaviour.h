@@ -4,6 +4,7 @@
 
 #include "ui/level/result/ResultBehaviour.h"
 #include "ui/level/result/ResultCurrencyData.h"
+#include "ui/level/result/ResultPetCompleteBehaviour.h"
 
 namespace Inkvale {
 
@@ -56,6 +57,7 @@ public:
         Ref<SceneObject> currencyNextButtonRoot;
         /// The next button takes presses from the clip event "next_button" on.
         Ref<AnimationEventsListener> nextButtonEventsListener;
+        ResultPetCompleteBehaviour::Data petBehaviourData;
     };
 
     ResultCommonCompleteBehaviour(const Data& data, ResultScreen* resultScreen);
@@ -99,6 +101,7 @@ private:
     void HideResult();
 
     Data data;
+    std::shared_ptr<ResultPetCompleteBehaviour> petBehaviour;
     std::shared_ptr<VideoOffer> bonusOffer;
     std::shared_ptr<LoopedInvokeTimer> timeLeftRefreshTimer;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/data/SkeletonData.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "pets/actor/PetSkinLink.h"
 
 namespace Inkvale {
 
@@ -42,6 +43,7 @@ void PetSkinsSettings::Fields(FieldVisitor& visit) {
     visit("skinsData", skinsData);
     visit("visualInfo", visualInfo);
     visit("transformsData", transformsData);
+    visit("petLink", petLink);
     visit("sleepFxKey", sleepFxKey);
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/enums/ShooterColorType.h"
+#include "core/lifecycle/IDeinitializable.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+
+namespace Inkvale {
+
+class PetComponent;
+class PetInput;
+class PetSkinLink;
+class Shooter;
+class Transform;
+
+/// The shooter's companion. It owns the visual and the events; all behaviour lies in its `PetComponent`s, which are
+/// made anew for every level.
+class Pet final : public Object, public IDeinitializable {
+public:
+    /// The visual is placed beside `root`, as its sibling.
+    void Initialize(Shooter* owner, Transform* root);
+    void Deinitialize() override;
+
+    PetSkinType Type() const { return type; }
+    bool IsPetExists() const { return type != PetSkinType::None; }
+    ShooterColorType ColorType() const { return colorType; }
+    void SetupColorType(ShooterColorType value) { colorType = value; }
+    Shooter* GetShooter() const { return shooter; }
+    /// Null for no pet, and for one that its level has no room for.
+    PetSkinLink* CurrentSkinLink() const { return currentSkinLink; }
+
+    /// Null until the pet is called.
+    PetInput* Input() const { return input.get(); }
+    void SetInputModule(std::shared_ptr<PetInput> value) { input = std::move(value); }
+
+    void PetSkinChange(PetSkinType skinType) const { OnPetSkinChange.Raise(skinType); }
+    /// Keeps a visual that already shows that pet. The callback runs before `OnPostPetSkinChange`.
+    void RefreshSkinLink(PetSkinType skinType, const Callback<>& callback);
+    void ClearSkinLink();
+
+    /// The player has picked a pet.
+    Event<> OnPreparePetSkinChange;
+    /// Asks for the visual to be rebuilt.
+    Event<PetSkinType> OnPetSkinChange;
+    /// There is a new visual, or the old one is about to go without a successor.
+    Event<> OnPostPetSkinChange;
+
+private:
+    /// Their order is that in which they hear shared events.
+    static std::vector<std::shared_ptr<PetComponent>> CoreComponents();
+    void PlaceSkinLink();
+    void OnSkinChanged() { OnPreparePetSkinChange.Raise(); }
+
+    Ref<Shooter> shooter;
+    Ref<Transform> rootTransform;
+    Ref<PetSkinLink> currentSkinLink;
+    std::vector<std::shared_ptr<PetComponent>> petComponents;
+    std::shared_ptr<PetInput> input;
+    PetSkinType type = PetSkinType::None;
+    ShooterColorType colorType = ShooterColorType::None;
+};
+
+}  // namespace Inkvale

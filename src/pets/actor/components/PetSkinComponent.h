@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "levels/LevelState.h"
+#include "pets/actor/PetComponent.h"
+
+namespace Inkvale {
+
+class Pet;
+
+/// Makes the pet's visual when the level starts, and again when another pet is picked.
+class PetSkinComponent final : public PetComponent {
+public:
+    /// A pet has taken one of the level's places, even if the player has none to show.
+    static inline Event<Pet*> OnPetOnLevelCreated;
+
+    void Initialize(Pet* pet) override;
+    void Deinitialize() override;
+
+private:
+    void RefreshSkin(PetSkinType petSkinType);
+    void Level_OnLevelStateChanged(LevelState state);
+    void Pet_OnPetSkinChange(PetSkinType petSkinType);
+
+    bool hasPlaceInLevel = false;
+};
+
+}  // namespace Inkvale

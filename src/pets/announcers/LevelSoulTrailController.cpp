@@ -1,0 +1,64 @@
+#include "pets/announcers/LevelSoulTrailController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/services/GameServices.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/base/Ref.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/SoulTrail.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsChargeController.h"
+#include "presentation/screens/AnimatorScreen.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "targets/LevelTarget.h"
+#include "ui/level/ingame/IngameScreen.h"
+
+namespace Inkvale {
+
+void LevelSoulTrailController::Initialize() {
+    AnimatorScreen::OnScreenHide.Add(this, &LevelSoulTrailController::Screen_OnScreenHide);
+    LevelProgressObserver::OnKillEnemy.Add(this, &LevelSoulTrailController::AddSoulTrail);
+    BehaviourLifecycle::OnUpdate.AddOnce(this, &LevelSoulTrailController::BehaviourLifecycle_OnUpdate);
+    SoulTrail::OnMoveFinished.Add(this, &LevelSoulTrailController::Trail_OnMoveFinished);
+}
+
+void LevelSoulTrailController::Deinitialize() {
+    AnimatorScreen::OnScreenHide.RemoveAll(this);
+    LevelProgressObserver::OnKillEnemy.RemoveAll(this);
+    BehaviourLifecycle::OnUpdate.RemoveAll(this);
+    SoulTrail::OnMoveFinished.RemoveAll(this);
+    for (const auto& trail : std::exchange(soulTrails, {})) trail->Deinitialize();
+}
+
+void LevelSoulTrailController::AddSoulTrail(LevelTarget* levelTarget) {
+    const Ref<IngameScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen<IngameScreen>(ScreenType::Ingame);
+    if (!screen) return CustomDebug::Log("No IngameScreen for a soul trail to fly to");
+
+    if (screen->IsCallPetButtonAvailable() && GameServices::Instance()->PetsService()->ChargeController()->IsActive() &&
+        !GameModeExtension::IsBoltreachLiveOps(GameServices::Instance()->LevelEnvironment()->Context()->mode))
+        soulTrails.push_back(Make<SoulTrail>(screen, levelTarget));
+}
+
+void LevelSoulTrailController::BehaviourLifecycle_OnUpdate() {
+    std::erase_if(soulTrails, [](const auto& trail) { return trail->IsDone(); });
+}
+
+void LevelSoulTrailController::Trail_OnMoveFinished() {
+    OnTrailMoveFinish.Raise();
+    if (std::ranges::all_of(soulTrails, &SoulTrail::IsMoveFinished)) OnAllTrailsMoveFinish.Raise();
+}
+
+void LevelSoulTrailController::Screen_OnScreenHide(ScreenType type) {
+    if (type != ScreenType::Ingame) return;
+    // Each trail's own timer still returns its effect.
+    for (const auto& trail : std::exchange(soulTrails, {})) Tweens::Kill(trail.get());
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "levels/controllers/ILevelController.h"
+#include "levels/perfects/PerfectType.h"
+#include "pets/announcers/Announcer.h"
+
+namespace Inkvale {
+
+class AnnouncerSettings;
+class LevelTarget;
+
+/// Shows picture announcers after their delays: those of one figure in turn, those of different ones side by side.
+class QueuedAnnouncersController : public Object, public ILevelController {
+public:
+    void Initialize() override;
+    void Deinitialize() override;
+
+protected:
+    struct DelayData {
+        PerfectType perfectType = PerfectType::None;
+        float delay = 0;
+        Vector3 position;
+    };
+
+    virtual const AnnouncerSettings& Settings() const = 0;
+    virtual void Show(const DelayData& entry) { CreateAnnouncer(entry); }
+
+    std::deque<DelayData>& QueueOf(const LevelTarget* target) { return announcersQueue[target]; }
+    /// Null for a type without a picture.
+    Ref<Levels::Announcer> CreateAnnouncer(const DelayData& entry) const;
+
+private:
+    void BehaviourLifecycle_OnUpdate(float deltaTime);
+
+    OrderedMap<const LevelTarget*, std::deque<DelayData>> announcersQueue;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,51 @@
+#include "pets/bonus/BonusLevelPetCollectController.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/shop/IShopService.h"
+#include "core/shop/SkinShops.h"
+#include "gameflow/proposal/rewards/RewardType.h"
+#include "levels/Level.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "objects/bonus/RewardCollectComponent.h"
+#include "objects/physical/PhysicalLevelObject.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetLevelSettings.h"
+#include "pets/service/PetsChargeController.h"
+
+namespace Inkvale {
+
+void BonusLevelPetCollectController::Initialize() {
+    earnedPetSkins.clear();
+    RewardCollectComponent::OnRewardDropped.Add(this, &BonusLevelPetCollectController::Crate_OnRewardDropped);
+    Level::OnLevelStateChanged.Add(this, &BonusLevelPetCollectController::Level_OnLevelStateChanged);
+    LevelProgressObserver::OnLevelStateChanged.Add(this, &BonusLevelPetCollectController::Progress_OnResult);
+}
+
+void BonusLevelPetCollectController::Deinitialize() {
+    RewardCollectComponent::OnRewardDropped.RemoveAll(this);
+    Level::OnLevelStateChanged.RemoveAll(this);
+    LevelProgressObserver::OnLevelStateChanged.RemoveAll(this);
+}
+
+float BonusLevelPetCollectController::InitalPetCharge() const {
+    return IngameData::Settings().pets.levelSettings->chargePointsOnPetCollect;
+}
+
+void BonusLevelPetCollectController::Crate_OnRewardDropped(PhysicalLevelObject*, const BonusLevelObjectData& reward) {
+    if (reward.rewardType == RewardType::PetSkin) earnedPetSkins.push_back(reward.petSkinType);
+}
+
+void BonusLevelPetCollectController::Level_OnLevelStateChanged(LevelState state) {
+    if (state != LevelState::Finished) return;
+    for (const PetSkinType skinType : earnedPetSkins) {
+        GameServices::Instance()->ShopService()->PetSkins()->Open(skinType, "bonus_level");
+        GameServices::Instance()->PetsService()->ChargeController()->EquipPet(skinType, InitalPetCharge());
+    }
+}
+
+void BonusLevelPetCollectController::Progress_OnResult(LevelResult result) {
+    if (result == LevelResult::Reload) earnedPetSkins.clear();
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "levels/LevelResult.h"
+#include "levels/LevelState.h"
+#include "levels/controllers/IInitialStateReturn.h"
+#include "levels/controllers/ILevelController.h"
+#include "levels/data/BonusLevelObjectData.h"
+
+namespace Inkvale {
+
+class PhysicalLevelObject;
+
+/// Remembers the pets won from crates, and grants them when the level is finished, whatever its result.
+class BonusLevelPetCollectController final : public Object, public ILevelController, public IInitialStateReturn {
+public:
+    void Initialize() override;
+    void Deinitialize() override;
+    void ReturnToInitialState() override { earnedPetSkins.clear(); }
+
+    bool IsAnyPetCollected() const { return !earnedPetSkins.empty(); }
+    PetSkinType LastCollectedPet() const { return IsAnyPetCollected() ? earnedPetSkins.back() : PetSkinType::None; }
+    float InitalPetCharge() const;
+
+private:
+    void Crate_OnRewardDropped(PhysicalLevelObject* crate, const BonusLevelObjectData& reward);
+    void Level_OnLevelStateChanged(LevelState state);
+    void Progress_OnResult(LevelResult result);
+
+    std::vector<PetSkinType> earnedPetSkins;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,96 @@
+#include "pets/currency/LevelCurrencyCollectController.h"
+
+#include <utility>
+
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/rewards/RewardType.h"
+#include "levels/Level.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "levels/perfects/PerfectsSettings.h"
+#include "objects/bonus/RewardCollectComponent.h"
+#include "objects/physical/PhysicalLevelObject.h"
+#include "pets/currency/CoinCollectComponent.h"
+#include "pets/currency/CurrencyLevelObject.h"
+#include "pets/currency/ICoinCollector.h"
+
+namespace Inkvale {
+
+void LevelCurrencyCollectController::Initialize() {
+    earnedCurrencyValues.clear();
+    GameServices::Instance()->LevelControllerService()->Target()->OnTargetHitted.Add(
+        this, &LevelCurrencyCollectController::Targets_OnTargetHitted);
+    CoinCollectComponent::OnShouldCollectCoin.Add(this, &LevelCurrencyCollectController::Coin_OnShouldCollectCoin);
+    RewardCollectComponent::OnRewardDropped.Add(this, &LevelCurrencyCollectController::Crate_OnRewardDropped);
+    Level::OnLevelStateChanged.Add(this, &LevelCurrencyCollectController::Level_OnLevelStateChanged);
+    LevelProgressObserver::OnLevelStateChanged.Add(this, &LevelCurrencyCollectController::Progress_OnResult);
+}
+
+void LevelCurrencyCollectController::Deinitialize() {
+    GameServices::Instance()->LevelControllerService()->Target()->OnTargetHitted.RemoveAll(this);
+    CoinCollectComponent::OnShouldCollectCoin.RemoveAll(this);
+    RewardCollectComponent::OnRewardDropped.RemoveAll(this);
+    Level::OnLevelStateChanged.RemoveAll(this);
+    LevelProgressObserver::OnLevelStateChanged.RemoveAll(this);
+}
+
+void LevelCurrencyCollectController::ReturnToInitialState() {
+    for (const auto& [type, amount] : std::exchange(earnedCurrencyValues, {}))
+        LevelProgressObserver::TriggerRemoveCollectedCurrency(type, amount);
+}
+
+void LevelCurrencyCollectController::Collect(CurrencyType type, float amount) {
+    earnedCurrencyValues.emplace_back(type, amount);
+    LevelProgressObserver::TriggerCurrencyCollect(type, amount);
+}
+
+void LevelCurrencyCollectController::Targets_OnTargetHitted(LevelTargetType type) {
+    if (type == LevelTargetType::Enemy)
+        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple,
+                                                      IngameData::Settings().currencySettings->killEnemyReward);
+}
+
+void LevelCurrencyCollectController::Coin_OnShouldCollectCoin(CurrencyLevelObject* coin, ICoinCollector*) {
+    CurrencyType type = coin->GetCurrencyType();
+    if (type == CurrencyType::None) {
+        CustomDebug::LogFormat("Trying to collect currency type = {0} that is not allow. Collecting Simple type", type);
+        type = CurrencyType::Simple;
+    }
+
+    Collect(type, coin->CurrencyCount());
+}
+
+void LevelCurrencyCollectController::Crate_OnRewardDropped(PhysicalLevelObject*, const BonusLevelObjectData& reward) {
+    if (reward.rewardType == RewardType::Currency) Collect(reward.currencyType, reward.currencyAmount);
+}
+
+void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state) {
+    if (state != LevelState::EndPlaying) return;
+
+    const GameServices& services = *GameServices::Instance();
+    const LevelResult result = services.LevelEnvironment()->Progress()->LevelResultState();
+    if (LevelResultExtension::IsSkipped(result)) ReturnToInitialState();
+    if (result != LevelResult::Complete) return;
+
+    if (services.LevelEnvironment()->Context()->isBossLevel) {
+        LevelProgressObserver::TriggerCurrencyCollect(
+            CurrencyType::Premium, services.AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete);
+    } else {
+        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple,
+                                                      IngameData::Settings().currencySettings->levelCompleteReward);
+    }
+}
+
+void LevelCurrencyCollectController::Progress_OnResult(LevelResult result) {
+    if (result == LevelResult::Reload) ReturnToInitialState();
+}
+
+}  // namespace Inkvale

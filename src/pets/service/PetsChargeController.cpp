@@ -1,0 +1,109 @@
+#include "pets/service/PetsChargeController.h"
+
+#include "core/keys/PrefsKeys.h"
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/shop/IShopService.h"
+#include "core/shop/SkinShops.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "levels/Level.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/extensions/LevelTargetTypeExtension.h"
+#include "pets/service/PetLevelSettings.h"
+
+namespace Inkvale {
+
+CommonMechanicAvailability PetsChargeController::UaAbAlwaysCharged() {
+    return CommonMechanicAvailability(PrefsKeys::Dev::Pet::AlwaysCharged);
+}
+
+PetsChargeController::PetsChargeController(ILevelControllerService* levelControllerService,
+                                           IPlayerStatisticService* playerStatisticService, IShopService* shopService)
+    : playerData(playerStatisticService->PlayerData()) {
+    // Subscribed ahead of every level's end handler, so that the winning kill counts before the points are banked.
+    levelControllerService->Target()->OnTargetHitted.Add(this, &PetsChargeController::Targets_OnTargetHitted);
+    Level::OnLevelStateChanged.Add(this, &PetsChargeController::Level_OnLevelStateChanged);
+    LevelProgressObserver::OnLevelStateChanged.Add(this, &PetsChargeController::Progress_OnResult);
+
+    if (IsActive() && !shopService->PetSkins()->IsBought(CurrentPetSkinType()))
+        SetCurrentPetSkinType(PetSkinType::None);
+}
+
+PetSkinType PetsChargeController::CurrentPetSkinType() const {
+    return playerData->CurrentPetSkin();
+}
+
+void PetsChargeController::SetCurrentPetSkinType(PetSkinType skinType) {
+    playerData->SetCurrentPetSkin(skinType);
+}
+
+float PetsChargeController::MaxChargePoints() const {
+    return IngameData::Settings().pets.levelSettings->maxChargePoints;
+}
+
+float PetsChargeController::GetChargePoints(PetSkinType skinType) const {
+    return UaAbAlwaysCharged().Decide(false) ? MaxChargePoints() : playerData->GetPetCharge(skinType);
+}
+
+void PetsChargeController::SetRecievedChargePointsOnLevel(float value) {
+    recievedChargePoints = value;
+    OnChargeInterimPoints.Raise(CurrentPetSkinType(), value);
+}
+
+void PetsChargeController::ApplyChargePoints() {
+    const PetSkinType skinType = CurrentPetSkinType();
+    const bool wasCharged = IsPetCharged(skinType);
+    playerData->SetPetCharge(skinType, GetChargePoints(skinType) + recievedChargePoints);
+    OnChargePointsApplied.Raise(skinType, recievedChargePoints);
+    if (!wasCharged && IsPetCharged(skinType)) OnCharged.Raise(skinType);
+    SetRecievedChargePointsOnLevel(0);
+}
+
+void PetsChargeController::ResetCharge() {
+    playerData->SetPetCharge(CurrentPetSkinType(), 0);
+    SetRecievedChargePointsOnLevel(0);
+    OnChargePointsApplied.Raise(CurrentPetSkinType(), 0);
+}
+
+void PetsChargeController::ChargeCurrentPet() {
+    SetRecievedChargePointsOnLevel(MaxChargePoints());
+    ApplyChargePoints();
+}
+
+void PetsChargeController::EquipPet(PetSkinType skinType, float chargePoints) {
+    SetCurrentPetSkinType(skinType);
+    ResetCharge();
+    AddChargePoints(chargePoints);
+    ApplyChargePoints();
+}
+
+void PetsChargeController::SetTrialPetSkin(PetSkinType skinType) {
+    isUseTrialPetSkin = true;
+    SetCurrentPetSkinType(skinType);
+    ResetCharge();
+}
+
+void PetsChargeController::Targets_OnTargetHitted(LevelTargetType type) {
+    if (LevelTargetTypeExtension::IsEnemy(type)) AddChargePoints(1);
+}
+
+void PetsChargeController::Level_OnLevelStateChanged(LevelState state) {
+    if (state == LevelState::AllTargetsHitted &&
+        GameModeExtension::IsDrawingMode(GameServices::Instance()->LevelEnvironment()->Context()->mode)) {
+        ApplyChargePoints();
+    } else {
+        SetRecievedChargePointsOnLevel(0);
+    }
+}
+
+void PetsChargeController::Progress_OnResult(LevelResult result) {
+    if (result == LevelResult::Reload) SetRecievedChargePointsOnLevel(0);
+}
+
+}  // namespace Inkvale

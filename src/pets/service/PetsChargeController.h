@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/abtest/CommonMechanicAvailability.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "levels/LevelResult.h"
+#include "levels/LevelState.h"
+#include "targets/LevelTargetType.h"
+
+namespace Inkvale {
+
+class ILevelControllerService;
+class IPlayerStatisticService;
+class IShopService;
+class PlayerData;
+
+/// Earns a point for each defeated enemy, and banks a level's points into the current pet when the level is won.
+class PetsChargeController final : public Object {
+public:
+    static constexpr float MinChargePoints = 0.0f;
+
+    static CommonMechanicAvailability UaAbAlwaysCharged();
+
+    PetsChargeController(ILevelControllerService* levelControllerService,
+                         IPlayerStatisticService* playerStatisticService, IShopService* shopService);
+
+    PetSkinType CurrentPetSkinType() const;
+    void SetCurrentPetSkinType(PetSkinType skinType);
+    bool IsActive() const { return CurrentPetSkinType() != PetSkinType::None; }
+
+    float MaxChargePoints() const;
+    /// What is stored, which may lie above the maximum.
+    float GetChargePoints(PetSkinType skinType) const;
+    float CurrentChargePointsCount() const { return GetChargePoints(CurrentPetSkinType()); }
+    bool IsPetCharged(PetSkinType skinType) const { return GetChargePoints(skinType) >= MaxChargePoints(); }
+    bool IsCurrentPetCharged() const { return IsPetCharged(CurrentPetSkinType()); }
+
+    /// Earned in this level and not banked yet.
+    float RecievedChargePointsOnLevel() const { return recievedChargePoints; }
+    void SetRecievedChargePointsOnLevel(float value);
+    void AddChargePoints(float value) { SetRecievedChargePointsOnLevel(recievedChargePoints + value); }
+    void ApplyChargePoints();
+    void ResetCharge();
+    void ChargeCurrentPet();
+    /// Makes that pet the current one, with exactly so much charge.
+    void EquipPet(PetSkinType skinType, float chargePoints);
+
+    /// Whether the current pet is only lent by a tutorial.
+    bool IsUseTrialPetSkin() const { return isUseTrialPetSkin; }
+    void SetTrialPetSkin(PetSkinType skinType);
+    void ResetTrialPetSkin() { isUseTrialPetSkin = false; }
+
+    Event<PetSkinType> OnCharged;
+    /// With the points banked; 0 when the charge was cleared.
+    Event<PetSkinType, float> OnChargePointsApplied;
+    /// With the level's unbanked total.
+    Event<PetSkinType, float> OnChargeInterimPoints;
+
+private:
+    void Targets_OnTargetHitted(LevelTargetType type);
+    void Level_OnLevelStateChanged(LevelState state);
+    void Progress_OnResult(LevelResult result);
+
+    Ref<PlayerData> playerData;
+    float recievedChargePoints = 0.0f;
+    bool isUseTrialPetSkin = false;
+};
+
+}  // namespace Inkvale
