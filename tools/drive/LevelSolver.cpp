@@ -1,28 +1,29 @@
 #include "drive/LevelSolver.h"
 
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
 #include "drive/Driver.h"
 #include "drive/LevelWatcher.h"
 #include "drive/Pressable.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Screen.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
-#include "levels/controllers/LevelStageController.h"
-#include "levels/data/LevelHeader.h"
-#include "levels/repository/IHeaderLoader.h"
-#include "presentation/screens/UiScreenManager.h"
-#include "core/services/GameServices.h"
 #include "levels/controllers/ILevelControllerService.h"
-#include "pets/bonus/BonusLevelController.h"
-#include "pets/bonus/BonusLevelSettings.h"
-#include "core/settings/IngameData.h"
-#include "pets/service/IPetsService.h"
-#include "pets/service/PetsInvokeController.h"
+#include "levels/controllers/LevelStageController.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "levels/data/LevelHeader.h"
+#include "levels/extensions/LevelTargetTypeExtension.h"
+#include "levels/repository/IHeaderLoader.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
+#include "pets/bonus/BonusLevelController.h"
+#include "pets/bonus/BonusLevelSettings.h"
+#include "pets/service/IPetsService.h"
 #include "pets/service/PetLevelSettings.h"
+#include "pets/service/PetsInvokeController.h"
+#include "presentation/screens/UiScreenManager.h"
 #include "targets/LevelTarget.h"
-#include "levels/controllers/LevelTargetController.h"
-#include "levels/extensions/LevelTargetTypeExtension.h"
 
 namespace Inkvale {
 namespace {
@@ -38,19 +39,21 @@ constexpr float PetHoverDistance = 24;
 constexpr float StickTravel = 0.1f;
 
 bool IsStageReady(int stage) {
-const BonusLevelController& bonus = *GameServices::Instance()->LevelControllerService()->BonusLevelController();
-if (!bonus.IsEnabled()) return LevelStageController::CurrentStageIndex() == stage;
-return bonus.CurrentStageIndex() == stage && Approximately(bonus.CustomTimeScale(), IngameData::Settings().bonusLevelSettings->minTimeScale);
+    const BonusLevelController& bonus = *GameServices::Instance()->LevelControllerService()->BonusLevelController();
+    if (!bonus.IsEnabled()) return LevelStageController::CurrentStageIndex() == stage;
+    return bonus.CurrentStageIndex() == stage &&
+           Approximately(bonus.CustomTimeScale(), IngameData::Settings().bonusLevelSettings->minTimeScale);
 }
 
 /// From the called pet to the first enemy that still stands; zero without either.
 Vector2 WayToEnemy() {
-const auto& pets = GameServices::Instance()->PetsService()->InvokeController()->CreatedPetsOnLevel();
-if (pets.empty() || !pets.front()->CurrentSkinLink()) return {};
-for (const LevelTarget* target : GameServices::Instance()->LevelControllerService()->Target()->GetTargets()) {
-if (LevelTargetTypeExtension::IsEnemy(target->Type()) && !target->IsHitted()) return Vector2(target->CenterPosition()) - pets.front()->CurrentSkinLink()->CurrentPosition();
-}
-return {};
+    const auto& pets = GameServices::Instance()->PetsService()->InvokeController()->CreatedPetsOnLevel();
+    if (pets.empty() || !pets.front()->CurrentSkinLink()) return {};
+    for (const LevelTarget* target : GameServices::Instance()->LevelControllerService()->Target()->GetTargets()) {
+        if (LevelTargetTypeExtension::IsEnemy(target->Type()) && !target->IsHitted())
+            return Vector2(target->CenterPosition()) - pets.front()->CurrentSkinLink()->CurrentPosition();
+    }
+    return {};
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ void LevelSolver::Solve(float jitter) {
     random = RandomGenerator(driver.Options().seed);
     const auto isWon = [this, wins = watcher.Wins()] { return watcher.Wins() > wins; };
     const auto isDecided = [&, losses = watcher.Losses()] { return isWon() || watcher.Losses() > losses; };
-if (GameServices::Instance()->PetsService()->InvokeController()->WasPetInvoked()) SteerPet(isDecided);
+    if (GameServices::Instance()->PetsService()->InvokeController()->WasPetInvoked()) SteerPet(isDecided);
     for (const LevelSolution::Step& step : solution.steps) {
         if (!isDecided()) Play(step, jitter);
     }
@@ -81,12 +84,13 @@ void LevelSolver::WaitForPlay() {
         return LevelWatcher::CurrentState() != LevelState::None &&
                Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::Tutorial);
     };
-const auto isInPetLesson = [] {
-const auto screens = Ui::UiScreenManager::InstanceIfExist();
-return screens && screens->IsScreenActive(ScreenType::PetsChargeTutorial);
-};
-driver.WaitUntil([&] { return isInTutorial() || isInPetLesson() || LevelWatcher::TakesTouches(); }, "no level took touches");
-for (int taps = 0; isInPetLesson() && taps < MaxTutorialTaps; ++taps) ClosePetLesson();
+    const auto isInPetLesson = [] {
+        const auto screens = Ui::UiScreenManager::InstanceIfExist();
+        return screens && screens->IsScreenActive(ScreenType::PetsChargeTutorial);
+    };
+    driver.WaitUntil([&] { return isInTutorial() || isInPetLesson() || LevelWatcher::TakesTouches(); },
+                     "no level took touches");
+    for (int taps = 0; isInPetLesson() && taps < MaxTutorialTaps; ++taps) ClosePetLesson();
     for (int taps = 0; isInTutorial() && taps < MaxTutorialTaps; ++taps) {
         driver.Wait(SecondsBetweenTaps);
         if (const std::optional<Pressable> ok = Pressable::Find("OkButton")) driver.finger.Tap(ok->screenPoint);
@@ -95,29 +99,30 @@ for (int taps = 0; isInPetLesson() && taps < MaxTutorialTaps; ++taps) ClosePetLe
 }
 
 void LevelSolver::ClosePetLesson() {
-driver.Wait(SecondsBetweenTaps);
-for (const char* name : {"OkButton", "NoThanksButton"}) {
-if (const std::optional<Pressable> button = Pressable::Find(name)) return driver.finger.Tap(button->screenPoint);
-}
+    driver.Wait(SecondsBetweenTaps);
+    for (const char* name : {"OkButton", "NoThanksButton"}) {
+        if (const std::optional<Pressable> button = Pressable::Find(name))
+            return driver.finger.Tap(button->screenPoint);
+    }
 }
 
 void LevelSolver::SteerPet(const std::function<bool()>& isDecided) {
-driver.Wait(IngameData::Settings().pets.levelSettings->invokeAnimation.Time() + SecondsToAim);
-const Vector2 size(Screen::Size());
-const Vector2 center(size.x / 2, size.y / 4);
-driver.finger.Down(center);
-for (const double start = driver.Elapsed(); !isDecided() && driver.Elapsed() - start < SecondsToWin;) {
-const Vector2 way = WayToEnemy();
-driver.finger.Move(glm::length(way) < PetHoverDistance ? center : center + Normalized(way) * size.x * StickTravel);
-}
-driver.finger.Up(driver.finger.Position());
+    driver.Wait(IngameData::Settings().pets.levelSettings->invokeAnimation.Time() + SecondsToAim);
+    const Vector2 size = Screen::Size();
+    const Vector2 center(size.x / 2, size.y / 4);
+    driver.finger.Down(center);
+    for (const double start = driver.Elapsed(); !isDecided() && driver.Elapsed() - start < SecondsToWin;) {
+        const Vector2 way = WayToEnemy();
+        driver.finger.Move(glm::length(way) < PetHoverDistance ? center
+                                                               : center + Normalized(way) * size.x * StickTravel);
+    }
+    driver.finger.Up(driver.finger.Position());
 }
 
 void LevelSolver::Play(const LevelSolution::Step& step, float jitter) {
     if (step.stage) {
-        driver.WaitUntil(
-            [&] { return IsStageReady(*step.stage) && LevelWatcher::TakesTouches(); },
-            fmt::format("stage {} did not begin", *step.stage));
+        driver.WaitUntil([&] { return IsStageReady(*step.stage) && LevelWatcher::TakesTouches(); },
+                         fmt::format("stage {} did not begin", *step.stage));
     }
     driver.Wait(step.wait);
     if (!step.draw.empty()) {

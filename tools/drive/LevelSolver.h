@@ -22,9 +22,9 @@ public:
 
 private:
     void Play(const LevelSolution::Step& step, float jitter);
-/// After a call nothing can be drawn: flies the pet from enemy to enemy instead.
-void SteerPet(const std::function<bool()>& isDecided);
-void ClosePetLesson();
+    /// After a call nothing can be drawn: flies the pet from enemy to enemy instead.
+    void SteerPet(const std::function<bool()>& isDecided);
+    void ClosePetLesson();
 
     Driver& driver;
     const LevelWatcher& watcher;

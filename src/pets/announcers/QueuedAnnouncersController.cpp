@@ -46,8 +46,8 @@ Ref<Levels::Announcer> QueuedAnnouncersController::CreateAnnouncer(const DelayDa
                     settings.moveCurve, settings.alphaCurve, {});
     const Ref<SpriteRenderer> picture = announcer->GetComponentInChildren<SpriteRenderer>();
     const float height = picture->transform->LocalPosition().y;
-picture->transform->SetLocalPosition(Vector2(0, height));
-picture->transform->SetLocalPosition(Vector2(OffsetIntoView(*picture), height));
+    picture->transform->SetLocalPosition(Vector2(0, height));
+    picture->transform->SetLocalPosition(Vector2(OffsetIntoView(*picture), height));
     return announcer;
 }
 

@@ -15,13 +15,13 @@
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/repository/IHeaderLoader.h"
 #include "levels/repository/LevelsContainer.h"
+#include "pets/actor/Pet.h"
+#include "pets/actor/PetSkinLink.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsInvokeController.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/shooter/Shooter.h"
-#include "pets/service/IPetsService.h"
-#include "pets/service/PetsInvokeController.h"
-#include "pets/actor/Pet.h"
-#include "pets/actor/PetSkinLink.h"
 
 namespace Inkvale {
 namespace {
@@ -56,15 +56,16 @@ Json DescribeLevel() {
     for (const Projectile* projectile : controllers.Projectile()->ActiveProjectiles()) {
         if (projectile != nullptr) projectiles.Push(Placed({}, projectile->transform->Position()));
     }
-Json pets = Json::MakeArray();
-for (const Pet* pet : GameServices::Instance()->PetsService()->InvokeController()->CreatedPetsOnLevel()) {
-if (pet && pet->CurrentSkinLink()) pets.Push(Placed({}, pet->CurrentSkinLink()->CurrentPosition()));
-}
+    Json pets = Json::MakeArray();
+    for (const Pet* pet : GameServices::Instance()->PetsService()->InvokeController()->CreatedPetsOnLevel()) {
+        if (pet && pet->CurrentSkinLink()) pets.Push(Placed({}, pet->CurrentSkinLink()->CurrentPosition()));
+    }
     const std::vector<Ref<Shooter>>& shooters = controllers.Target()->GetShooters();
     return Json::MakeObject({{"title", level.HeaderLoader()->LoadedHeader()->title},
                              {"state", EnumName(level.CurrentState())},
                              {"targets", targets},
-                             {"projectiles", projectiles}, {"pets", pets},
+                             {"projectiles", projectiles},
+                             {"pets", pets},
                              {"ammo", shooters.empty() ? 0 : shooters.front()->ProjectilesCount()}});
 }
 

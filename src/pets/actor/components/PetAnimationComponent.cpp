@@ -32,6 +32,7 @@
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "shooting/shooter/Shooter.h"
+#include "ui/level/rewards/ProposalResultScreen.h"
 
 namespace Inkvale {
 
@@ -51,7 +52,11 @@ void PetAnimationComponent::Initialize(Pet* pet) {
     Level::OnLevelStateChanged.Add(this, &PetAnimationComponent::Level_OnLevelStateChanged);
     pet->OnPreparePetSkinChange.Add(this, &PetAnimationComponent::Pet_OnPreparePetSkinChange);
     pet->OnPostPetSkinChange.Add(this, &PetAnimationComponent::Pet_OnPostPetSkinChange);
-    if (!context.isSceneMode) FollowLevelEvents();
+    if (context.isSceneMode) {
+        ProposalResultScreen::OnShouldRewardReceive.Add(this, &PetAnimationComponent::Shop_OnShouldRewardReceive);
+    } else {
+        FollowLevelEvents();
+    }
     if (context.isBonusLevel) FollowBonusLevelEvents();
     GameServices::Instance()->PetsService()->ChargeController()->OnCharged.Add(
         this, &PetAnimationComponent::Charge_OnCharged);
@@ -70,6 +75,7 @@ void PetAnimationComponent::Deinitialize() {
     PetInvokeComponent::OnPreInvokePetForLevel.RemoveAll(this);
     PetInvokeComponent::OnShouldInvokePetForLevel.RemoveAll(this);
     PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
+    ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
     PetShootComponent::OnShooted.RemoveAll(this);
     PetMoveComponent::OnMoveTypeChanged.RemoveAll(this);
     PetBonusLevelComponent::OnPetSpawn.RemoveAll(this);
@@ -275,6 +281,8 @@ void PetAnimationComponent::Level_OnLevelStateChanged(LevelState state) {
         currentMoveType = PetMoveType::Slow;
         SetAnimation(ArrayExtension::RandomObject(animationSettings->ingameWinAnimationNames), false,
                      &PetAnimationComponent::PlayMoveAnimation);
+    } else if (state == LevelState::Finished) {
+        ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
     }
 }
 

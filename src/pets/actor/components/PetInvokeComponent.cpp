@@ -15,11 +15,11 @@
 #include "pets/actor/PetSkinLink.h"
 #include "pets/input/PetsInputLevelController.h"
 #include "pets/service/IPetsService.h"
+#include "pets/service/PetLevelSettings.h"
 #include "pets/service/PetsChargeController.h"
 #include "pets/service/PetsInvokeController.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/level/ingame/IngameScreen.h"
-#include "pets/service/PetLevelSettings.h"
 
 namespace Inkvale {
 
