@@ -234,7 +234,7 @@ TEST_F(LevelFlowTest, ABossIsPlayedOnlyWhenBossesAreOnAndNeverLeavesThePlayerStu
                          R"([{"sublevelTargetName":"test_targets_boss"}])"));
         Run("until state Initialized");
         Levels().LoadLevel(GameMode::Draw, 0, false);
-        EXPECT_EQ(Title(), areBossesOn ? "test_targets_boss" : "draw_001");
+        EXPECT_EQ(Title(), areBossesOn ? "test_targets_boss" : "draw_0_bonus");
     }
 }
 
