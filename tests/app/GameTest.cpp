@@ -19,6 +19,12 @@ void GameTest::Boot(std::string_view options) {
     driver->WaitUntil([] { return Services::AdvertisingManager() != nullptr; }, "the start-up did not reach the ads");
 }
 
+void GameTest::BootNewPlayer(std::string_view options) {
+    Quit();
+    std::filesystem::remove_all(saves.Path());
+    Boot(options);
+}
+
 void GameTest::BootScene(std::string_view json, std::string_view options) {
     const std::string path = "test/Scene";
     Prepare(options, path);

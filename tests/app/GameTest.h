@@ -19,7 +19,9 @@ protected:
     /// Takes the driver's options, and returns once the start-up is past the consent, unless that is manual.
     /// Booting again quits first and keeps the save folder: it is a restart.
     void Boot(std::string_view options = {});
-    /// The same with the children of a template, given as text, in place of the first scene.
+    /// The same with an empty save folder.
+    void BootNewPlayer(std::string_view options = {});
+    /// As Boot, with the children of a template, given as text, in place of the first scene.
     void BootScene(std::string_view json, std::string_view options = {});
     void Quit();
 

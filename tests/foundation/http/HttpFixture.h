@@ -2,7 +2,7 @@
 
 #include "engine/base/Future.h"
 #include "foundation/FoundationTest.h"
-#include "foundation/http/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 
 namespace Inkvale {
 

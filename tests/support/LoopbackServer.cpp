@@ -1,4 +1,4 @@
-#include "foundation/http/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 
 #include <fmt/core.h>
 #include <netinet/in.h>

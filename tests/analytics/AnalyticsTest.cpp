@@ -1,0 +1,122 @@
+#include "analytics/CommonEvents.h"
+#include "analytics/attribution/AppsFlyerAnalyticsServiceImplementor.h"
+#include "analytics/backend/FirebaseAnalyticsServiceImplementor.h"
+#include "analytics/backend/PnFirebaseSettings.h"
+#include "analytics/pipeline/AnalyticsManager.h"
+#include "app/GameTest.h"
+#include "engine/base/TypeName.h"
+#include "foundation/http/HttpOutboundRequests.h"
+#include "platform/PreferenceStore.h"
+#include "platform/bridge/TableBridge.h"
+#include "support/LoopbackServer.h"
+
+namespace Inkvale {
+namespace {
+
+using testing::ElementsAre;
+
+class AnalyticsTest : public GameTest {
+protected:
+    /// The events since the last look whose name matches.
+    std::vector<std::string> Sent(const testing::Matcher<std::string>& matcher = testing::_) {
+        std::vector<std::string> names;
+        const Json events = Run("events").At("events");
+        for (const Json& entry : events.AsArray()) {
+            const std::string& name = entry.At("name").AsString();
+            if (entry.At("kind") == "analytics" && matcher.Matches(name)) names.push_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(AnalyticsTest, AWonLevelReportsItselfAndEachSublevel) {
+    Boot();
+    Run("until state Playing\nsolve\nuntil state Playing\nsolve\nuntil screen Result\nwait 4\npress NextButton\nwait "
+        "2");
+    EXPECT_THAT(
+        Sent(testing::MatchesRegex("(level|stage)_.*")),
+        ElementsAre("level_start", "stage_start", "stage_finish", "stage_start", "stage_finish", "level_finish"));
+}
+
+TEST_F(AnalyticsTest, AnEarlyEventOutlastsARestartAndGoesOutAheadOfTheNext) {
+    Boot("--consent manual");
+    const std::string attribution = TypeName(typeid(AppsFlyerAnalyticsServiceImplementor));
+    AnalyticsManager::Instance()->SendEvent(attribution, "early", {{"a", "1"}});
+
+    Boot();
+    Sent();
+    AnalyticsManager::Instance()->SendEvent("late", {});
+    AnalyticsManager::Instance()->SendEvent("NoSuchService", "lost", {});
+    EXPECT_THAT(Sent(), ElementsAre("attribution_early", "attribution_late"));
+    EXPECT_FALSE(Platform::Preferences().HasKey("analytics_event_cache"));
+}
+
+TEST_F(AnalyticsTest, AServiceThatHeardOfNoConsentFailsInsteadOfStarting) {
+    BootScene("{}");
+    const std::shared_ptr<IAnalyticsService> services[] = {
+        Make<AppsFlyerAnalyticsServiceImplementor>(AppsFlyerSettings{}),
+        Make<FirebaseAnalyticsServiceImplementor>(nullptr)};
+    for (const auto& service : services) {
+        std::vector<InitializationStatus> reports;
+        service->OnServiceInitialized.Add(
+            driver.get(), [&](General::IInitializable*, InitializationStatus status) { reports.push_back(status); });
+        service->Initialize();
+        Run("wait 0.1");
+        service->SetUserConsent(true);
+        service->Initialize();
+        Run("wait 0.1");
+        EXPECT_THAT(reports, ElementsAre(InitializationStatus::Failed, InitializationStatus::Success));
+    }
+}
+
+TEST_F(AnalyticsTest, RevenueReachesTheBackendOnlyWhileItsSettingIsOn) {
+    BootScene("{}");
+    const auto settings = Make<PnFirebaseSettings>();
+    settings->shouldSendGameAnalytics = true;
+    FirebaseManager::SetUserConsent(true);
+    FirebaseManager::Initialize(settings.get());
+    Sent();
+
+    CommonEvents::SendImpressionData("max", R"({"network_name": "net"})", "unit", -1);
+    EXPECT_THAT(Sent(), ElementsAre());
+    CommonEvents::SendImpressionData("max", R"({"network_name": "net"})", "unit", 0.5f);
+    FirebaseManager::LogEvent("odd", Json::Parse(R"({"none": null, "flag": true})"));
+    Run(R"(events
+           expect /events {"name": "backend_purchase", "data": {"networkName": "net", "location": "", "value": 0.5}}
+           expect /events {"name": "backend_odd", "data": {"none": "null", "flag": "True"}})");
+
+    FirebaseManager::Initialize(PnFirebaseSettings::Instance());
+    CommonEvents::SendImpressionData("max", "{}", "unit", 0.5f);
+    EXPECT_THAT(Sent(), ElementsAre());
+}
+
+TEST_F(AnalyticsTest, UnreadableConversionDataIsAskedForAgain) {
+    BootScene("{}");
+    const auto answerWith = [](const char* text) {
+        dynamic_cast<TableBridge&>(Platform::Bridge())
+            .AddConstant("com.pennon.PnAppsFlyerManager.PnAppsFlyerManager", "PnAppsFlyerGetConversionData", text);
+    };
+    answerWith("{broken");
+    EXPECT_EQ(PnAppsFlyerManager::GetCampaignName(), "CommonxPromo");
+    answerWith(R"({"af_status": "Non-organic", "campaign": "spring"})");
+    EXPECT_EQ(PnAppsFlyerManager::GetCampaignName(), "spring");
+}
+
+TEST_F(AnalyticsTest, ATrackingLinkIsEscapedAndCountsOnlyWith200) {
+    BootScene("{}");
+    Platform::Services().requests = std::make_shared<HttpOutboundRequests>();
+    LoopbackServer server;
+    PnAppsFlyerSettings::Instance()->clickEndpoint = server.Url();
+    for (const int code : {200, 204}) {
+        server.Answer(code);
+        std::optional<bool> isTracked;
+        PnAppsFlyerManager::TrackCrossPromoClick("a/b", {{"c", "x&y"}, {"d", "1"}},
+                                                 [&](bool value) { isTracked = value; });
+        while (!isTracked) driver->RunFrame();
+        EXPECT_EQ(*isTracked, code == 200);
+    }
+    EXPECT_THAT(server.Requests().at(0), testing::StartsWith("GET /a%2Fb?c=x%26y&d=1 "));
+}
+
+}  // namespace
+}  // namespace Inkvale
