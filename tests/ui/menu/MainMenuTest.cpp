@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/enums/ScreenType.h"
+#include "core/tutorial/TutorialManager.h"
 #include "core/utils/PressButtonUtility.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Color.h"
@@ -104,7 +105,7 @@ TEST_F(MainMenu, OnlyTheFirstWidgetThatCanForcesItselfAndEventsComeLast) {
 }
 
 TEST_F(MainMenu, ShowsTheLevelItsPlaceInTheChapterAndNoUnownedPet) {
-    BootMenu();
+    BootMenu("--ab petsServiceSettings.tutorialType=0");
     Player().SetCurrentPetSkin(PetSkinType::RubberDuck);
     for (const auto& [finished, expected] : {std::pair(7, "ddc.."), std::pair(10, "c...."), std::pair(14, "ddddc")}) {
         SetFinishedLevels(finished);
@@ -121,6 +122,22 @@ TEST_F(MainMenu, ShowsTheLevelItsPlaceInTheChapterAndNoUnownedPet) {
         EXPECT_EQ(dots, expected);
     }
     EXPECT_EQ(Player().CurrentPetSkin(), PetSkinType::None);
+}
+
+TEST_F(MainMenu, GrantsTheFirstPetToAPlayerWhoIsPastItsLevel) {
+    BootMenu("--ab petsServiceSettings.tutorialType=1");
+    SetFinishedLevels(30);
+    Screens().ForceShowScreen(ScreenType::MainMenu);
+    Run("until screen MainMenu");
+    EXPECT_NE(Player().CurrentPetSkin(), PetSkinType::None);
+    Run("press OutfitsButton\nuntil screen OutfitsSkinScreen");
+}
+
+TEST_F(MainMenu, OpensAPetLessonThatIsDue) {
+    BootMenu("--ab petsServiceSettings.tutorialType=2");
+    TutorialManager::CompleteTutorial(TutorialType::PetLeagueTrial);
+    Screens().ForceShowScreen(ScreenType::MainMenu);
+    Run("until screen PetsPreviewScreen");
 }
 
 TEST_F(MainMenu, RoundsThroughItsScreensLeaveNothingBehind) {

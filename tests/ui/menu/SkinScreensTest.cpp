@@ -4,6 +4,7 @@
 
 #include "core/enums/ScreenType.h"
 #include "core/input/IngameTouchMonitor.h"
+#include "core/settings/IngameData.h"
 #include "core/shop/BaseChoosableCard.h"
 #include "core/shop/SkinShops.h"
 #include "engine/base/Ref.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "gameflow/proposal/IProposalService.h"
@@ -19,6 +22,9 @@
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 #include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
+#include "pets/actor/PetAnimationSettings.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsChargeController.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 #include "ui/menu/skins/PetSkinCard.h"
@@ -103,8 +109,31 @@ TEST_F(SkinScreens, EveryChangeOfTabsBuildsTheNewTabAlone) {
     EXPECT_EQ(pets[1]->CurrentType(), PetSkinType::VampireBat);
     Run("press Locked");
     EXPECT_EQ(Player().CurrentPetSkin(), PetSkinType::None) << "it is not owned";
+    EXPECT_TRUE(Shows("Find it in a bonus level!"));
     Press(*pets[1]);
     EXPECT_EQ(Player().CurrentPetSkin(), PetSkinType::VampireBat);
+}
+
+TEST_F(SkinScreens, APetKeepsItsPoseWhenChosenAndWakesWhenCharged) {
+    BootMenu("--ab petsServiceSettings.tutorialType=0");
+    Shops().PetSkins()->Open(PetSkinType::VampireBat);
+    Open();
+    Run("press PetsTab\nwait 1");
+    const Ref<PetSkinCard> bat = Cards<PetSkinCard>()[1];
+    const auto playing = [&] {
+        return bat->GetComponentInChildren<SkeletonGraphic>()->GetAnimationState()->Current(0);
+    };
+    const PetAnimationSettings& clips = *IngameData::Settings().pets.animationSettings;
+    const float time = playing()->TrackTime();
+    ASSERT_GT(time, 0.5f);
+
+    Player().SetCurrentPetSkin(PetSkinType::VampireBat);
+    EXPECT_EQ(playing()->TrackTime(), time);
+    EXPECT_EQ(playing()->Animation().name, clips.sleepIdleAnimationName);
+    Game().PetsService()->ChargeController()->ChargeCurrentPet();
+    EXPECT_EQ(playing()->Animation().name, clips.wakeUpAnimationName);
+    Run("wait 3");
+    EXPECT_EQ(playing()->Animation().name, clips.idleName);
 }
 
 TEST_F(SkinScreens, ALongRowOpensOnTheCardInUse) {

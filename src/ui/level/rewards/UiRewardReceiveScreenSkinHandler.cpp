@@ -16,9 +16,9 @@
 #include "gameflow/proposal/rewards/RewardData.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
+#include "pets/ui/PetUiSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
 
 namespace Inkvale {
@@ -74,7 +74,7 @@ void UiRewardReceiveScreenSkinHandler::ShowWeapon(WeaponSkinType skin) const {
 }
 
 void UiRewardReceiveScreenSkinHandler::ShowPet(PetSkinType skin) const {
-    data.petSkinAnimation->skeletonData = IngameData::Settings().pets.skinsSettings->GetSkeletonDataAsset(skin);
+    data.petSkinAnimation->skeletonData = IngameData::Settings().pets.uiSettings->FindMainMenuSkeletonData(skin);
     data.petSkinAnimation->Initialize(true);
 }
 

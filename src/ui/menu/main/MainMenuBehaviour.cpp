@@ -8,6 +8,7 @@
 #include "core/services/GameServices.h"
 #include "core/settings/CameraOffsetSettings.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "core/tutorial/TutorialManager.h"
 #include "core/vibration/IngameVibrationType.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/base/Fields.h"
@@ -25,6 +26,8 @@
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
+#include "pets/service/IPetsService.h"
+#include "pets/tutorial/PetsTutorialController.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 
@@ -107,6 +110,10 @@ void MainMenuBehaviour::LoadLevel(GameMode mode) {
 
 void MainMenuBehaviour::AttemptMakeAnyForcePropose() {
     if (IsAnyForceProposeActive()) return;
+
+    const TutorialType lesson =
+        GameServices::Instance()->PetsService()->TutorialController()->NextAllowedTutorialTypeMenu();
+    if (lesson != TutorialType::None) return TutorialManager::StartTurorial(lesson, ScreenType::PetsPreviewScreen);
 
     const std::vector<Ref<UiProposal>>& proposals = baseData.uiProposals;
     const auto own = std::ranges::find_if(proposals, &UiProposal::CanForcePropose);

@@ -17,6 +17,8 @@
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
+#include "pets/service/IPetsService.h"
+#include "pets/service/PetsRestoreController.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/menu/MenuUtility.h"
@@ -71,6 +73,8 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
     UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
     UiProposal::OnShouldInitializeButtons.Add(this, &UiMainMenuScreen::InitializeButtons);
 
+    // This may equip the pet, and so refresh the layout before the screen is shown.
+    GameServices::Instance()->PetsService()->RestoreController()->TryRestoreDefaultPet();
     RefreshLevelText();
     uiModeProgress->Refresh(player.LastPlayedMode());
 }
