@@ -28,6 +28,7 @@ public:
     void CancelAdShowRequest();
     /// The same, and no video starts by itself later.
     void StopWaiting();
+    bool IsWaiting() const { return isTimerActive; }
     void SetNormalStateActive(bool active);
     /// The length of the countdown, in seconds.
     void SetupTicksCount(int count) { ticksCount = count; }

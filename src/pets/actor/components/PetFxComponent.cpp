@@ -1,12 +1,14 @@
 #include "pets/actor/components/PetFxComponent.h"
 
 #include "core/keys/AudioKeys.h"
+#include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/settings/IngameData.h"
 #include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
 #include "pets/actor/components/PetInvokeComponent.h"
 #include "pets/actor/components/PetShootComponent.h"
+#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/players/SkeletonAnimationEffectPlayer.h"
 #include "presentation/sound/SoundManager.h"
@@ -28,7 +30,7 @@ void PetFxComponent::Deinitialize() {
     PetShootComponent::OnShooted.RemoveAll(this);
     PetInvokeComponent::OnPreInvokePetForLevel.RemoveAll(this);
     PetInvokeComponent::OnShouldInvokePetForLevel.RemoveAll(this);
-    invokeMoveEffectHandler.ReturnToPool();
+    EndFlightEffect();
     UnbindEffectPlayers();
 }
 
@@ -43,17 +45,29 @@ void PetFxComponent::UnbindEffectPlayers() {
     for (const auto& player : Visual()->AnimationEffectPlayers()) player->Deinitialize();
 }
 
+void PetFxComponent::FollowVisual() {
+    if (invokeMoveEffectHandler && Visual())
+        invokeMoveEffectHandler->transform->SetPosition(Visual()->CurrentPosition());
+}
+
+void PetFxComponent::EndFlightEffect() {
+    BehaviourLifecycle::OnLateUpdate.RemoveAll(this);
+    invokeMoveEffectHandler.ReturnToPool();
+}
+
 void PetFxComponent::Invoke_OnPreInvokePetForLevel(Pet* pet) {
     if (pet != mainPet) return;
+    // It follows the visual without being its child, whose scale is zero during the flight.
     invokeMoveEffectHandler = EffectManager::Instance()->CreateSystem(
-        IngameData::Settings().pets.weaponSkinSettings->FindPetInvokeFxKey(pet->Type()), true, {}, {},
-        Visual()->transform, TransformMode::Local);
+        IngameData::Settings().pets.weaponSkinSettings->FindPetInvokeFxKey(pet->Type()), true,
+        Visual()->transform->Position());
+    BehaviourLifecycle::OnLateUpdate.AddOnce(this, &PetFxComponent::FollowVisual);
     SoundManager::Instance()->PlaySound(AudioKeys::Ingame::COMET_FLYING);
 }
 
 void PetFxComponent::Invoke_OnShouldInvokePetForLevel(Pet* pet) {
     if (pet != mainPet) return;
-    invokeMoveEffectHandler.ReturnToPool();
+    EndFlightEffect();
     SoundManager::Instance()->PlaySound(AudioKeys::Ingame::PET_INGAME_RESPAWN);
 }
 

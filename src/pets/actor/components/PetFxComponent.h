@@ -17,6 +17,8 @@ public:
 private:
     void BindEffectPlayers();
     void UnbindEffectPlayers();
+    void FollowVisual();
+    void EndFlightEffect();
     void Invoke_OnPreInvokePetForLevel(Pet* pet);
     void Invoke_OnShouldInvokePetForLevel(Pet* pet);
     void Shoot_OnShooted(Pet* pet, Vector3 targetPosition);

@@ -43,6 +43,7 @@ void PetInvokeComponent::FlyIn() {
     screen = Ui::UiScreenManager::Instance()->LoadedScreen<IngameScreen>(ScreenType::Ingame);
     if (!screen) CustomDebug::Log("No IngameScreen was found. Starting appear pet from default position");
     Visual()->MainCollider2D()->SetEnabled(false);
+    Visual()->SetCurrentPosition(ButtonPosition());
     OnPreInvokePetForLevel.Raise(mainPet);
 
     if (!GameServices::Instance()->PetsService()->ChargeController()->IsUseTrialPetSkin())
@@ -57,7 +58,6 @@ void PetInvokeComponent::Fly(Vector3 from, Vector3 to, Callback<> onArrived) {
     VectorAnimation flight = Settings().invokeAnimation;
     flight.beginValue = from;
     flight.endValue = to;
-    Visual()->SetCurrentPosition(from);
     flight.Play({Visual(), &PetSkinLink::SetCurrentPosition}, this, std::move(onArrived));
     PlayVibrations(Settings().moveVibrationAnimation, IngameVibrationType::PetTrailMove);
 }

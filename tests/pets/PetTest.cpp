@@ -1,0 +1,212 @@
+#include "core/settings/IngameData.h"
+#include "engine/scene/SceneObject.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelProgress.h"
+#include "pets/PetsFixture.h"
+#include "pets/actor/Pet.h"
+#include "pets/actor/PetSkinLink.h"
+#include "pets/actor/components/PetAnimationComponent.h"
+#include "pets/actor/components/PetMoveComponent.h"
+#include "pets/service/PetsInvokeController.h"
+#include "pets/service/PetsRestoreController.h"
+#include "pets/ui/PetUiSettings.h"
+#include "presentation/video/BaseRewardedVideoButton.h"
+#include "targets/LevelTarget.h"
+
+namespace Inkvale {
+namespace {
+
+using enum PetSkinType;
+
+class Pets : public PetsFixture {
+protected:
+    static std::vector<Ref<PetSkinLink>> Visuals() {
+        return LevelsManager::Instance()->GetLevel()->GetComponentsInChildren<PetSkinLink>();
+    }
+
+    void CallPet() {
+        GivePet(PartyCat, 10);
+        Run("level Draw test_pets_coins\npress CallPetButton\nwait 1.2");
+    }
+};
+
+TEST_F(Pets, KillsSendSoulsAndAWinBanksThemForGood) {
+    SkipLessons();
+    GivePet(PartyCat, 9);
+    Run("level Draw test_pets_coins\nevents\nsolve");
+    EXPECT_EQ(CountEvents({"FxGUIIngameEnemySoulFly"}), 2);
+    EXPECT_EQ(Charge().CurrentChargePointsCount(), 11);
+
+    BootMenu();
+    EXPECT_EQ(Charge().CurrentPetSkinType(), PartyCat);
+    EXPECT_TRUE(Charge().IsCurrentPetCharged());
+}
+
+TEST_F(Pets, OnlyAChargedPetCanBeCalled) {
+    SkipLessons();
+    GivePet(PartyCat, 9);
+    Run("level Draw test_pets_coins\nevents");
+    EXPECT_FALSE(CanPress("CallPetButton"));
+    Game().PetsService()->InvokeController()->InvokePetForLevel(PartyCat);
+    EXPECT_EQ(CountEvents({"that is not charged"}), 1);
+    EXPECT_EQ(Charge().CurrentChargePointsCount(), 9);
+
+    Run("press SleepingPetButton\nwait 0.5\npress ChargeOffer/Bubble/Video\nwait 7");
+    EXPECT_EQ(Charge().CurrentChargePointsCount(), 19);
+    EXPECT_TRUE(CanPress("CallPetButton"));
+}
+
+TEST_F(Pets, ACalledPetWinsAgainstEveryColourAndPullsInTheCoins) {
+    SkipLessons();
+    CallPet();
+    EXPECT_EQ(Charge().CurrentChargePointsCount(), 0);
+    EXPECT_FALSE(CanPress("PauseButton"));
+    ASSERT_EQ(Visuals().size(), 1u);
+    EXPECT_EQ(Visuals().front()->CurrentPosition(), Vector2(0));
+
+    Run("solve\nuntil screen Result");
+    EXPECT_EQ(Game().LevelEnvironment()->Progress()->TotalCurrencyPerLevelEndWithoutBonus(CurrencyType::Premium), 2);
+    EXPECT_EQ(Charge().CurrentChargePointsCount(), 2);
+}
+
+TEST_F(Pets, ThePetStaysInViewAndFinishesOffAToppledEnemy) {
+    SkipLessons();
+    CallPet();
+    Run("touch down 270 700\ntouch move 270 600\nwait 3\ntouch up 270 600");
+    EXPECT_NEAR(Visuals().front()->CurrentPosition().y, 112 - 8, 2);
+
+    for (LevelTarget* target : Game().LevelControllerService()->Target()->GetTargets()) {
+        if (target->Type() == LevelTargetType::Enemy) target->ApplyRagdoll();
+    }
+    Run("wait 2");
+    ASSERT_FALSE(Game().LevelControllerService()->Target()->IsAllEnemiesHitted());
+    Run("solve");
+}
+
+TEST_F(Pets, TheScreenIsWholeAgainWhenALevelIsReplayedAfterACall) {
+    SkipLessons();
+    CallPet();
+    LevelsManager::Instance()->CompleteLevel(LevelResult::Reload);
+    Run("wait 3");
+    for (const char* button : {"PauseButton", "ReloadButton", "SleepingPetButton"})
+        EXPECT_TRUE(CanPress(button)) << button;
+    Run("solve");
+}
+
+TEST_F(Pets, TheSleepingPetOfTheMenuWakesForAVideoAlsoAfterBeingPickedAgain) {
+    SkipLessons();
+    GivePet(VampireBat, 2);
+    Run("wait 1");
+    Player().SetCurrentPetSkin(VampireBat);
+
+    const auto listener = Make<Object>();
+    int reactions = 0;
+    PetAnimationComponent::OnTapReactionAnimation.Add(listener.get(), [&reactions] { ++reactions; });
+    Run("wait 1\npress PetTapZone\nwait 0.5\nevents");
+    EXPECT_EQ(reactions, 1);
+
+    Run("press Bubble/Video\nwait 7");
+    EXPECT_TRUE(Charge().IsCurrentPetCharged());
+    EXPECT_EQ(CountEvents({"challenge_progressbar_riseup"}), 1);
+    EXPECT_FALSE(CanPress("Video"));
+}
+
+TEST_F(Pets, AnOfferThatHasGoneStartsNoVideoLater) {
+    BootMenu("--ads nofill");
+    SkipLessons();
+    GivePet(PartyCat, 2);
+    Run("wait 1\npress PetTapZone\nwait 0.5\npress Bubble/Video\nwait 6");
+    const auto video = Visuals().front()->GetComponentInChildren<BaseRewardedVideoButton>(Inactive::Include);
+    EXPECT_FALSE(video->IsWaiting());
+}
+
+TEST_F(Pets, TheLessonsComeInTurnAndEachCanBeLeft) {
+    GivePet(SmallDragon, 10);
+    GivePet(PartyCat, 5);
+    Player().SetCurrentPetSkin(None);
+    const auto start = [&](const char* title) {
+        LevelsManager::Instance()->UnloadLevel();
+        Screens().HideAll(true);
+        LevelsManager::Instance()->LoadLevelByTitle(GameMode::Draw, title);
+        LevelsManager::Instance()->PlayLevel();
+        Run("wait 3");
+    };
+
+    start("test_targets_boss");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::PetsChargeTutorial));
+
+    start("test_pets_coins");
+    EXPECT_EQ(Player().CurrentPetSkin(), PartyCat);
+    EXPECT_EQ(Visuals().size(), 1u);
+    Run("press OkButton\nwait 1");
+    EXPECT_TRUE(TutorialManager::WasTutorialCompleted(TutorialType::PetChargePoints));
+
+    start("test_pets_coins");
+    EXPECT_EQ(Player().CurrentPetSkin(), SmallDragon);
+    EXPECT_TRUE(CanPress("NoThanksButton"));
+    Run("press CallPetButton\nwait 1\nsolve");
+    EXPECT_TRUE(TutorialManager::WasTutorialCompleted(TutorialType::PetInvoke));
+}
+
+TEST_F(Pets, ATrialPetLeavesItsChargeAndNothingElse) {
+    SkipLessons();
+    Run("level Draw test_pets_coins");
+    TutorialManager::StartTurorial(TutorialType::PetLeagueTrial, ScreenType::PetsChargeTutorial);
+    Run("wait 3.5\npress OkButton\nwait 1");
+
+    EXPECT_TRUE(TutorialManager::WasTutorialCompleted(TutorialType::PetLeagueTrial));
+    EXPECT_EQ(Player().CurrentPetSkin(), SphereDron);
+    EXPECT_EQ(Charge().CurrentChargePointsCount(), 5);
+    EXPECT_FALSE(Charge().IsUseTrialPetSkin());
+    EXPECT_FALSE(PetMoveComponent::OnMoveStarted.HasHandlers());
+    Run("solve");
+}
+
+TEST_F(Pets, ThePreviewShowsThePrizeOfItsOwnEvent) {
+    TutorialManager::StartTurorial(TutorialType::PetLeagueMenu, ScreenType::PetsPreviewScreen);
+    Run("until screen PetsPreviewScreen");
+    EXPECT_TRUE(Shows("WIN THIS PET IN THE LEAGUE!"));
+    EXPECT_FALSE(Shows("WIN THIS PET THIS SEASON!"));
+    Run("press CloseButton\nwait 1");
+    EXPECT_TRUE(TutorialManager::WasTutorialCompleted(TutorialType::PetLeagueMenu));
+}
+
+TEST_F(Pets, TheDefaultPetIsGrantedOnceItsLevelIsPast) {
+    for (const int levels : {4, 5}) {
+        SetFinishedLevels(levels);
+        Game().PetsService()->RestoreController()->TryRestoreDefaultPet();
+        EXPECT_EQ(Player().CurrentPetSkin(), levels == 5 ? PartyCat : None);
+    }
+    EXPECT_EQ(Charge().CurrentChargePointsCount(), 5);
+}
+
+TEST_F(Pets, CallsReloadsAndSkinChangesLeaveNothingBehind) {
+    SkipLessons();
+    const auto playRound = [&](PetSkinType type) {
+        GivePet(type, 10);
+        Run("level Draw test_pets_coins\npress ReloadButton\nwait 8\npress CallPetButton\nsolve\nuntil screen Result");
+        Run("level Draw test_pets_coins\nwait 8");
+        return Run("state").At("counts");
+    };
+    playRound(PartyCat);
+    playRound(RubberDuck);
+    const Json settled = playRound(PartyCat);
+    playRound(RubberDuck);
+    EXPECT_EQ(playRound(PartyCat), settled);
+}
+
+TEST_F(Pets, TheImportSkipsWhatItCannotRead) {
+    PetUiSettings& settings = *IngameData::Settings().pets.uiSettings;
+    const std::string gap(29, ',');
+    settings.ReimportContent("header\nUnicorn" + gap + "a\nPartyCat,short\nRubberDuck" + gap + "loc_bath\n\nPartyCat" +
+                             gap + "b");
+    EXPECT_EQ(settings.FindUnboughtAnnouncerKey(RubberDuck), "loc_bath");
+    EXPECT_EQ(settings.FindUnboughtAnnouncerKey(PartyCat), "loc_unbought_pet_more");
+}
+
+}  // namespace
+}  // namespace Inkvale
