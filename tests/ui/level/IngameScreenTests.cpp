@@ -78,6 +78,16 @@ TEST_F(IngameScreenTest, WinningFillsTheMarkAndAReloadIsThenRefused) {
     Run("until screen Result");
 }
 
+TEST_F(IngameScreenTest, OnlyAWatchedVideoSkipsTheLevel) {
+    Play("test_screens", "--ads skip");
+    Run("press SkipButton\nwait 10");
+    EXPECT_EQ(State(), LevelState::Playing);
+
+    Play("test_screens");
+    Run("press SkipButton\nuntil screen Result");
+    EXPECT_TRUE(IsSeen(ScreenType::Result, "Complete"));
+}
+
 TEST_F(IngameScreenTest, TheNewestBannerReplacesTheOneBeforeAndNoneBlocksAStroke) {
     Play("test_screens_hostage");
     EXPECT_TRUE(IsSeen(ingame, "HostageLevel"));

@@ -96,6 +96,41 @@ TEST_F(ResultScreenTest, GoingOnPaysWhatWasShownOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(Finished(), 1);
 }
 
+TEST_F(ResultScreenTest, TheMultiplierFallsToItsFloorAndTheVideoPaysWhatItShows) {
+    const int earned = Win("--ab rewardMultipler=5 --ab minRewardMultiplier=2");
+    EXPECT_EQ(Multiplied(), earned * 5);
+    Run("wait 2.2");
+    EXPECT_EQ(Multiplied(), earned * 4);
+    Run("wait 5");
+    EXPECT_EQ(Multiplied(), earned * 2);
+    Run("press MultiplyButton\nwait 10");
+    EXPECT_EQ(Coins(), earned * 2);
+}
+
+TEST_F(ResultScreenTest, AFullBarOffersTheOutfitAndAVideoPutsItOn) {
+    WinWithAFullBar();
+    EXPECT_TRUE(IsSeen(result, "Claim"));
+    EXPECT_FALSE(IsSeen(result, "Complete"));
+    const ShooterSkinType offered = Offered();
+    Run("press GetSkinButton\nwait 12");
+    EXPECT_FALSE(IsOpen(result));
+    EXPECT_EQ(Player().PlayerData()->CurrentSkin(), offered);
+    EXPECT_EQ(Finished(), 1);
+}
+
+TEST_F(ResultScreenTest, TheSwitchesDecideHowALostLevelIsSkipped) {
+    Lose("--ab isSkipLevelProposalEnabled=false");
+    EXPECT_FALSE(IsSeen(result, "VideoSkipButton") || IsSeen(result, "FreeSkipButton"));
+
+    for (const auto& [options, button] :
+         {std::pair{"--ab isSkipLevelNeedRewardVideo=false", "FreeSkipButton"}, std::pair{"", "VideoSkipButton"}}) {
+        Lose(options);
+        EXPECT_NE(IsSeen(result, "VideoSkipButton"), IsSeen(result, "FreeSkipButton"));
+        Run(fmt::format("press {}\nwait 15", button));
+        EXPECT_TRUE(IsSeen(result, "Complete")) << button;
+    }
+}
+
 TEST_F(ResultScreenTest, APressInTheFirstSecondFreezesTheMultiplierEvenIfTheVideoIsSkipped) {
     const int earned = Win("--ads skip --ab rewardMultipler=5 --ab minRewardMultiplier=2");
     Run("press MultiplyButton\nwait 15");
