@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "MeasureFrames.h"
 #include "app/RegisterTypes.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/assets/Assets.h"
-#include "engine/base/FrameLoop.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/AppLifecycle.h"
 
 namespace Inkvale {
 namespace {
@@ -21,15 +19,7 @@ void FrameOfSwayingPlumes(benchmark::State& state) {
         Tweens::LocalMoveX(plume->transform, 40, 1).SetLoops(Tween::endless, LoopType::Yoyo);
     }
 
-    for (int i = 0; i < 600; ++i) FrameLoop::RunFrame(1.0 / 60);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = AllocationCount();
-        FrameLoop::RunFrame(1.0 / 60);
-        allocations += AllocationCount() - before;
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    AppLifecycle::Reset();
+    MeasureFrames(state, 600);
 }
 BENCHMARK(FrameOfSwayingPlumes)->Unit(benchmark::kMicrosecond);
 

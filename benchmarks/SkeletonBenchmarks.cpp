@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "MeasureFrames.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
-#include "engine/base/FrameLoop.h"
-#include "engine/scene/AppLifecycle.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Inkvale {
@@ -19,16 +17,7 @@ void AnimateTenSkeletons(benchmark::State& state) {
         enemy->GetSkeleton()->SetSkin("enemy_red");
         enemy->GetAnimationState()->SetAnimation(0, "enemy_dance_jig", true);
     }
-    for (int frame = 0; frame < 120; ++frame) FrameLoop::RunFrame(1.0 / 60);
-
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = AllocationCount();
-        FrameLoop::RunFrame(1.0 / 60);
-        allocations += AllocationCount() - before;
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    AppLifecycle::Reset();
+    MeasureFrames(state, 120);
 }
 BENCHMARK(AnimateTenSkeletons)->Unit(benchmark::kMicrosecond);
 

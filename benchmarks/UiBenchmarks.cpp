@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "MeasureFrames.h"
 #include "app/RegisterTypes.h"
 #include "engine/assets/Assets.h"
-#include "engine/base/FrameLoop.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/AppLifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
 
@@ -19,16 +17,7 @@ void LayOutAndHitTestAScreenUnderAFinger(benchmark::State& state) {
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     Instantiate("templates/showcase/Widgets");
     InputFeed::FingerDown(Screen::Size() / 2.0f);
-    for (int frame = 0; frame < 120; ++frame) FrameLoop::RunFrame(1.0 / 60);
-
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = AllocationCount();
-        FrameLoop::RunFrame(1.0 / 60);
-        allocations += AllocationCount() - before;
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    AppLifecycle::Reset();
+    MeasureFrames(state, 120);
 }
 BENCHMARK(LayOutAndHitTestAScreenUnderAFinger)->Unit(benchmark::kMicrosecond);
 
