@@ -24,6 +24,7 @@
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/scrolling/RubberScrollRect.h"
 #include "presentation/sound/ButtonSound.h"
+#include "presentation/sound/ButtonSoundInspectorSetter.h"
 #include "presentation/sound/SoundConfig.h"
 #include "presentation/sound/SoundConfigsContainer.h"
 #include "presentation/sound/SoundManager.h"
@@ -59,6 +60,7 @@ void RegisterPresentationTypes() {
     TypeRegistry::Add<AnimationEventsListener>("AnimationEventsListener");
 
     TypeRegistry::Add<ButtonSound>("ButtonSound");
+    TypeRegistry::Add<ButtonSoundInspectorSetter>("ButtonSoundInspectorSetter");
     TypeRegistry::Add<SoundConfig>("SoundConfig");
     TypeRegistry::Add<SoundConfigsContainer>("SoundConfigsContainer");
     TypeRegistry::Add<SoundManager>("SoundManager");
