@@ -23,8 +23,17 @@ struct ReadOptions {
     /// Refuses unknown members and enumeration values.
     bool isStrict = false;
     bool replacesCollections = false;
+    /// A record held by value starts from its own defaults, not from what its owner's constructor put in it.
+    bool replacesRecords = false;
+    /// Null gives a colour with all channels 0, where it would leave the colour as it is.
+    bool nullClearsColors = false;
 
     static constexpr ReadOptions Content() { return {.isStrict = true, .replacesCollections = true}; }
+};
+
+struct WriteOptions {
+    /// A colour's members come as a, r, g, b.
+    bool putsAlphaFirst = false;
 };
 
 /// The kind of object that a reference asks for.

@@ -8,6 +8,9 @@
 namespace Inkvale {
 namespace {
 
+/// Those of the writing that is under way. Codecs are handed nothing but their value.
+thread_local WriteOptions writeOptions;
+
 class WritingVisitor final : public FieldVisitor {
 public:
     void Visit(std::string_view name, void* value, const FieldType& type) override { json[name] = type.write(value); }
@@ -117,7 +120,9 @@ void BuiltInCodec<T>::Read(T& value, const Json& json, FieldReader& reader) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.IsNull() ? "" : json.AsString();
     } else if (json.IsNull()) {
-        return;
+        if constexpr (std::is_same_v<T, Color>) {
+            if (reader.options.nullClearsColors) value = Color::Clear();
+        }
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -147,8 +152,11 @@ Json BuiltInCodec<T>::Write(const T& value) {
         return value;
     } else if constexpr (std::is_same_v<T, Vector2Int>) {
         return Json::MakeObject({{"x", value.x}, {"y", value.y}});
+    } else if constexpr (std::is_same_v<T, Color>) {
+        if (!writeOptions.putsAlphaFirst) return WriteFloats(value, Channels);
+        return Json::MakeObject({{"a", value.a}, {"r", value.r}, {"g", value.g}, {"b", value.b}});
     } else {
-        return WriteFloats(value, std::is_same_v<T, Color> ? Channels : std::is_same_v<T, Rect> ? RectSides : Axes);
+        return WriteFloats(value, std::is_same_v<T, Rect> ? RectSides : Axes);
     }
 }
 
@@ -197,6 +205,15 @@ void ReadAt(std::size_t index, void* value, const FieldType& type, const Json& j
 void ReadRoot(void* value, const FieldType& type, const Json& json, ReadOptions options) {
     FieldReader reader(options);
     reader.Locate([&] { type.read(value, json, reader); });
+}
+
+Json WriteRoot(const void* value, const FieldType& type, WriteOptions options) {
+    struct Restorer {
+        ~Restorer() { writeOptions = outer; }
+        WriteOptions outer;
+    };
+    const Restorer restorer{std::exchange(writeOptions, options)};
+    return type.write(value);
 }
 
 std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::int64_t highest) {

@@ -93,6 +93,7 @@ void CopyRecord(void* to, const void* from, ListFields list, CloneMap& clones);
 void ReadAt(std::string_view name, void* value, const FieldType& type, const Json& json, FieldReader& reader);
 void ReadAt(std::size_t index, void* value, const FieldType& type, const Json& json, FieldReader& reader);
 void ReadRoot(void* value, const FieldType& type, const Json& json, ReadOptions options);
+Json WriteRoot(const void* value, const FieldType& type, WriteOptions options);
 std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::int64_t highest);
 int ReadEnum(const EnumInfo& info, const Json& json, const FieldReader& reader);
 Object* FindReference(const Json& json, const ReferenceType& type, FieldReader& reader);
@@ -158,7 +159,15 @@ struct RecordCodec {
 };
 
 template <Record T>
-struct FieldCodec<T> : RecordCodec<T> {};
+struct FieldCodec<T> : RecordCodec<T> {
+    static void Read(T& value, const Json& json, FieldReader& reader) {
+        if constexpr (!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> &&
+                      std::is_move_assignable_v<T>) {
+            if (reader.options.replacesRecords) value = T();
+        }
+        RecordCodec<T>::Read(value, json, reader);
+    }
+};
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
@@ -314,6 +323,11 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 Json ToJson(const T& value) {
     return FieldCodec<T>::Write(value);
+}
+
+template <class T>
+Json ToJson(const T& value, WriteOptions options) {
+    return FieldDetail::WriteRoot(&value, FieldTypeOf<T>, options);
 }
 
 /// Merges JSON into a value. Throws `FieldError`.

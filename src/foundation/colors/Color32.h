@@ -7,6 +7,11 @@
 
 namespace Inkvale {
 
+class FieldReader;
+class Json;
+template <class T>
+struct FieldCodec;
+
 /// A colour of one byte to the channel.
 struct Color32 {
     /// Clamps each channel and rounds it, half to even.
@@ -22,6 +27,13 @@ struct Color32 {
     std::uint8_t g = 0;
     std::uint8_t b = 0;
     std::uint8_t a = 0;
+};
+
+/// Stored in the form of a Color.
+template <>
+struct FieldCodec<Color32> {
+    static void Read(Color32& value, const Json& json, FieldReader& reader);
+    static Json Write(const Color32& value);
 };
 
 }  // namespace Inkvale

@@ -52,6 +52,7 @@ DesktopBridge::DesktopBridge() {
     AddReachability();
     AddPlayGames();
     AddSavedGames();
+    AddFramework();
 }
 
 void DesktopBridge::AddSystem() {
@@ -146,6 +147,16 @@ void DesktopBridge::AddSavedGames() {
               [this](const NativeArguments&) { AnswerLater(savedCallback, false); });
     AddAction(SavedGames, "PnSavedGamesGPGSLoadGameProgress",
               [this](const NativeArguments&) { AnswerLater(loadedCallback, ""); });
+}
+
+void DesktopBridge::AddFramework() {
+    AddConstant("org.corbel.foundation.apphost.AppHost", "run");
+
+    constexpr std::string_view Storage = "org.corbel.foundation.storage.StorageService";
+    Add(Storage, "getInternalStoragePath",
+        [](const NativeArguments&) { return Platform::Folders().persistentData.string(); });
+    Add(Storage, "getCacheStoragePath",
+        [](const NativeArguments&) { return Platform::Folders().temporaryCache.string(); });
 }
 
 void DesktopBridge::AddAnswer(std::string_view className, std::string_view method, NativeValue answer) {

@@ -18,6 +18,7 @@ private:
     void AddReachability();
     void AddPlayGames();
     void AddSavedGames();
+    void AddFramework();
 
     /// For a method that only answers its last argument, a callback, in the next frame.
     void AddAnswer(std::string_view className, std::string_view method, NativeValue answer);
