@@ -60,10 +60,14 @@ Future<std::string> GoogleApiSheetAccess::RefreshToken(std::string refreshToken,
     co_return token;
 }
 
+std::string GoogleApiSheetAccess::ExportUrl(std::string_view googleSheedDocId, int gid) {
+    return SheetEnvironment::Read().documentHost +
+           fmt::format(UrlGoogleCsvExportFormat, WebTransfer::Escape(googleSheedDocId), gid);
+}
+
 Future<GoogleApiSheetResponce> GoogleApiSheetAccess::AccessGoogleSheet(std::string accessToken,
                                                                        std::string googleSheedDocId, int gid) {
-    const std::string url = SheetEnvironment::Read().documentHost +
-                            fmt::format(UrlGoogleCsvExportFormat, WebTransfer::Escape(googleSheedDocId), gid);
+    const std::string url = ExportUrl(googleSheedDocId, gid);
     HttpHeaders headers;
     headers.Set("Authorization", "Bearer " + accessToken);
     SimpleRequest request;

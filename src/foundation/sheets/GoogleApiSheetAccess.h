@@ -22,6 +22,7 @@ public:
 
     /// A new access token; "" when the server refuses. Fails with JsonError when its answer is not JSON.
     static Future<std::string> RefreshToken(std::string refreshToken, std::string clientID, std::string clientSecret);
+    static std::string ExportUrl(std::string_view googleSheedDocId, int gid);
     /// One tab as CSV text.
     static Future<GoogleApiSheetResponce> AccessGoogleSheet(std::string accessToken, std::string googleSheedDocId,
                                                             int gid);
