@@ -56,6 +56,17 @@ TEST_F(ArtStepTest, VariantsSwapLayerOutlineAndGrey) {
     for (const auto& [sprite, point, expected] : cases) EXPECT_EQ(At(sprite, point), expected) << sprite;
 }
 
+TEST_F(ArtStepTest, APortraitFillsTintedShapesFromItsSkinsPalette) {
+    Author("art/kit/hats.svg", R"(<svg><g id="cap"><rect width="20" height="10" fill="#0f0"/>
+        <rect x="10" width="10" height="10" data-tint="trim"/></g></svg>)");
+    Author("rig.json", R"({"sprites": "kit", "slots": {"hat": {}}, "parts": {}, "kits": {},
+        "palette": {"main": "#ff0000", "trim": "main"},
+        "skins": {"scout": {"parts": {"hat": "hats/cap"}, "palette": {"main": "#0000ff"}}}})");
+    Author("art/icons.svg", R"(<svg><portraits skins="rig"><slot name="hat"/></portraits></svg>)");
+    EXPECT_EQ(At("icons/scout", {5, 5}), Texel(0, 255, 0, 255));
+    EXPECT_LT(glm::distance(glm::vec4(At("icons/scout", {15, 5})), glm::vec4(0, 0, 255, 255)), 12);
+}
+
 TEST_F(ArtStepTest, RefusesBadArtWithFileLineAndReason) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<g id="a" data-pivit="1 2"/>)", "data-pivit: unknown attribute"},

@@ -1,6 +1,8 @@
 #include "bake/art/ArtLibrary.h"
 
 #include "bake/BakeContext.h"
+#include "bake/art/SkinPortraits.h"
+#include "bake/art/TintLayers.h"
 
 namespace Inkvale {
 namespace {
@@ -47,8 +49,8 @@ ArtLibrary::ArtLibrary(BakeContext& context) {
             const std::filesystem::path home = std::filesystem::path(source).parent_path();
             std::filesystem::path above = home;
             while (!above.empty() && !folders[above]) above = above.parent_path();
-            const ArtFile& file =
-                files.emplace_back(source, SvgElement::Parse(source, context.Read(source)), folders[above]);
+            const ArtFile& file = files.emplace_back(
+                source, SplitTintLayers(SvgElement::Parse(source, context.Read(source))), folders[above]);
             if (source.ends_with(FolderFile)) {
                 folders[home] = &file;
             } else {
@@ -56,6 +58,7 @@ ArtLibrary::ArtLibrary(BakeContext& context) {
             }
         });
     }
+    for (const Drawing& table : portraitTables) context.Attempt([&] { ExpandPortraits(context, table); });
     for (const Drawing& row : sheetVariants) context.Attempt([&] { ExpandSheetVariant(row); });
 }
 
@@ -68,6 +71,8 @@ void ArtLibrary::Collect(const ArtFile& file) {
             Add(fmt::format("{}/{}", file.path, child.Attribute("id")), {&file, &child, child.attributes});
         } else if (IsTable(child)) {
             CollectVariants(file, child, {});
+        } else if (child.name == "portraits") {
+            portraitTables.push_back({&file, &child, child.attributes});
         } else if (!IsDefinition(child)) {
             if (isSheet) throw file.Error(child, "this shape belongs to none of the sheet's sprites");
             hasLooseShapes = true;
@@ -120,6 +125,17 @@ void ArtLibrary::ExpandSheetVariant(const Drawing& row) {
         Drawing variant = row;
         variant.attributes["from"] = layers;
         Add(fmt::format("{}/{}/{}", row.file->path, row.Attribute("id"), name), variant);
+    }
+}
+
+void ArtLibrary::ExpandPortraits(BakeContext& context, const Drawing& table) {
+    try {
+        for (SvgElement& drawn : SkinPortraits(context, *this, table).Draw()) {
+            const SvgElement& portrait = portraits.emplace_back(std::move(drawn));
+            Add(fmt::format("{}/{}", table.file->path, portrait.Attribute("id")), {table.file, &portrait, {}});
+        }
+    } catch (const std::exception& error) {
+        throw table.file->Error(*table.element, error.what());
     }
 }
 

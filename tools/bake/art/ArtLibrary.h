@@ -40,11 +40,14 @@ private:
     void Collect(const ArtFile& file);
     void CollectVariants(const ArtFile& file, const SvgElement& element, SvgElement::Attributes shared);
     void ExpandSheetVariant(const Drawing& row);
+    void ExpandPortraits(BakeContext& context, const Drawing& table);
     void Add(const std::string& path, Drawing drawing);
 
     std::deque<ArtFile> files;
     std::map<std::string, Drawing> drawings;
     std::vector<Drawing> sheetVariants;
+    std::vector<Drawing> portraitTables;
+    std::deque<SvgElement> portraits;
 };
 
 }  // namespace Inkvale
