@@ -19,11 +19,12 @@ SvgElement Restyled(SvgElement shape, std::string_view style) {
     return shape;
 }
 
+/// Its white is written by name, so that a swap which colours the flat leaves the mask alone.
 SvgElement HoleMask(const std::string& id, const SvgElement& shape) {
     const SvgElement::Attributes everywhere{{"x", "-1000"}, {"y", "-1000"}, {"width", "2000"}, {"height", "2000"}};
     SvgElement mask{.name = "mask", .attributes = everywhere};
     mask.attributes.insert({{"id", id}, {"maskUnits", "userSpaceOnUse"}});
-    mask.children = {Restyled({.name = "rect", .attributes = everywhere}, "fill:#fff"), Restyled(shape, HoleStyle)};
+    mask.children = {Restyled({.name = "rect", .attributes = everywhere}, "fill:white"), Restyled(shape, HoleStyle)};
     return mask;
 }
 
