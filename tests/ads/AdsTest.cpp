@@ -1,9 +1,13 @@
 #include "ads/AdPlaceKeys.h"
+#include "ads/AdsLimiter.h"
 #include "ads/manager/AdvertisingManager.h"
 #include "ads/mediation/MaxAdvertisingServiceImplementor.h"
 #include "ads/mediation/PnMaxSettings.h"
 #include "ads/services/EventAdsImplementor.h"
 #include "app/GameTest.h"
+#include "core/services/GameServices.h"
+#include "core/services/IAdsHelperService.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "platform/Platform.h"
 #include "platform/sdks/IMediationSdk.h"
@@ -52,6 +56,7 @@ TEST_F(AdsTest, WhateverAVideoDoesItIsAnsweredOnceAndTheGameGoesOn) {
         Run("wait 0.2\nbackground\nclock 100\nforeground\nwait 8");
         EXPECT_THAT(answers, ElementsAre(expected));
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Audio::IsPaused());
         EXPECT_FALSE(AdvertisingManager::Instance()->IsFullScreenAdShowing());
     }
 }
@@ -62,6 +67,7 @@ TEST_F(AdsTest, TheCardPausesTheGameCoversItAndPaysOnlyAtItsEnd) {
         AskForVideo();
         driver->Wait(seconds);
         EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_TRUE(Audio::IsPaused());
         EXPECT_EQ(Run("state").At("buttons"), Json::Parse(R"(["CloseAd"])"));
         AskForVideo();
         Run("press CloseAd\nwait 2");
@@ -80,6 +86,61 @@ TEST_F(AdsTest, TheBannerGivesWayToAVideoWhichIsReportedUnderItsOwnPlacement) {
         if (mode == "finish")
             Run(R"(expect /events {"name": "video_ads_watch", "data": {"placement": "currency_bonus", "result": "watched"}})");
     }
+}
+
+TEST_F(AdsTest, TheBannerStaysAwayUntilEveryLockIsLifted) {
+    Start();
+    Run("advance 1\nwait 30\nstate\nexpect /banner true");
+    const auto manager = AdvertisingManager::Instance();
+    manager->LockAd(AdModule::Banner, "shop");
+    manager->LockAd(AdModule::Banner, "shop");
+    manager->UnlockAd(AdModule::Banner, "shop");
+    Run("wait 31\nstate\nexpect /banner false");
+    manager->UnlockAd(AdModule::Banner, "shop");
+    Run("wait 0.1\nstate\nexpect /banner true");
+}
+
+TEST_F(AdsTest, EitherStoredSwitchAnswersAVideoAtOnceWithoutAnAd) {
+    for (const std::string key : {"VideoAvailability", "InterstitialAvailabilityKey"}) {
+        SCOPED_TRACE(key);
+        Start("--pref " + key + "=1");
+        AskForVideo();
+        EXPECT_THAT(answers, ElementsAre(Success));
+        EXPECT_FALSE(AdvertisingManager::Instance()->IsFullScreenAdShowing());
+    }
+}
+
+TEST_F(AdsTest, ASkippedVideosCooldownOutlastsARestartButNotAClockSetBack) {
+    const auto isOffered = [](const char* placement) {
+        return AdvertisingManager::Instance()->IsAdModuleByPlacementAvailable(AdModule::Interstitial, placement);
+    };
+    const std::string options = "--ads skip --ab interstitialCooldownAfterVideo=600";
+    Start(options);
+    Run("advance 2");
+    EXPECT_TRUE(isOffered("SettingsOpen"));
+    EXPECT_FALSE(isOffered("SettingsClose"));
+    AskForVideo();
+    Run("wait 8");
+    ASSERT_THAT(answers, ElementsAre(Skip));
+
+    Boot(options);
+    Run("wait 10");
+    EXPECT_FALSE(isOffered("SettingsOpen"));
+    Run("clock -3600");
+    EXPECT_TRUE(isOffered("SettingsOpen"));
+}
+
+TEST_F(AdsTest, TheDynamicCooldownRunsThroughItsSequenceAndThenItsCycle) {
+    Start("--ab isInterstitialCooldownDynamic=true");
+    AdsLimiter& limiter = *GameServices::Instance()->AdsHelperService()->AdsLimiter();
+    std::vector<int> cooldowns;
+    for (int watched = 0; watched < 5; ++watched) {
+        limiter.MarkInterstitialWatched();
+        int seconds = 0;
+        for (Run("wait 0.5"); !limiter.IsEnoughTimePassed() && seconds < 60; ++seconds) Run("clock 1");
+        cooldowns.push_back(seconds);
+    }
+    EXPECT_THAT(cooldowns, ElementsAre(0, 30, 45, 0, 0));
 }
 
 TEST_F(AdsTest, InterstitialsSpareTheFirstTwoLevelsAndKeepTheirDistance) {

@@ -38,6 +38,30 @@ TEST_F(AnalyticsTest, AWonLevelReportsItselfAndEachSublevel) {
         ElementsAre("level_start", "stage_start", "stage_finish", "stage_start", "stage_finish", "level_finish"));
 }
 
+TEST_F(AnalyticsTest, AWatchEventCarriesTheLastStageAndAfterARestartOnlyItsLevel) {
+    const auto watch = [this] {
+        CommonEvents::SendVideoAdsStarted(AdModule::Interstitial, "BeforeResult", "start");
+        CommonEvents::SendVideoAdsWatched(AdModule::Interstitial, AdActionResultType::Skip);
+        return Run("events").At("events").AsArray().back().At("data");
+    };
+    Json expected = Json::Parse(R"({
+        "ad_type": "interstitial", "placement": "beforeresult", "result": "canceled", "connection": 1,
+        "level_number": "7", "level_name": "cave", "level_count": "9", "level_diff": "easy", "level_random": "1",
+        "level_type": "boss", "game_mode": "draw"})");
+
+    BootScene("{}");
+    CommonEvents::SendSubLevelStart({7, "cave", 9, "easy", true, "boss", "draw"}, 0, 2, {{"skin", "red"}});
+    const Json beforeRestart = watch();
+    BootScene("{}");
+    EXPECT_EQ(watch(), expected);
+
+    expected["stage_number"] = "1";
+    expected["stage_name"] = "cave";
+    expected["stage_count"] = "2";
+    expected["skin"] = "red";
+    EXPECT_EQ(beforeRestart, expected);
+}
+
 TEST_F(AnalyticsTest, AnEarlyEventOutlastsARestartAndGoesOutAheadOfTheNext) {
     Boot("--consent manual");
     const std::string attribution = TypeName(typeid(AppsFlyerAnalyticsServiceImplementor));

@@ -3,6 +3,7 @@
 #include "core/screen/MeterScrollRect.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/SkinProposalStatistic.h"
+#include "engine/audio/Audio.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
@@ -103,7 +104,11 @@ TEST_F(ResultScreenTest, TheMultiplierFallsToItsFloorAndTheVideoPaysWhatItShows)
     EXPECT_EQ(Multiplied(), earned * 4);
     Run("wait 5");
     EXPECT_EQ(Multiplied(), earned * 2);
-    Run("press MultiplyButton\nwait 10");
+    Run("press MultiplyButton\nwait 1");
+    EXPECT_TRUE(Audio::IsPaused());
+    EXPECT_EQ(Coins(), 0);
+    Run("wait 9");
+    EXPECT_FALSE(Audio::IsPaused());
     EXPECT_EQ(Coins(), earned * 2);
 }
 
