@@ -1,0 +1,123 @@
+#include "engine/assets/Assets.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/events/EventSystem.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/widgets/UiLiveOpsPropose.h"
+#include "ui/MenuFixture.h"
+
+namespace Inkvale {
+namespace {
+
+/// Runs for an hour from the second finished level on, and pauses for ten minutes.
+class HourEvent final : public LiveOpsProposeController {
+public:
+    explicit HourEvent(const GameServices& game)
+        : LiveOpsProposeController("HourEvent", "hour", Rules(), game.CommonStatisticService(),
+                                   game.PlayerStatisticService()) {}
+
+    void Propose() override {}
+    std::string LiveOpsAnalyticName() const override { return "hour"; }
+    std::string LiveOpsAnalyticEventId() const override { return {}; }
+    std::string LiveOpsAnalyticPosition() const override { return {}; }
+
+private:
+    static LiveOpsProposeSettings Rules() {
+        LiveOpsProposeSettings rules;
+        rules.IsAvailable = true;
+        rules.DurationTime = 3600;
+        rules.MinLevelForLiveOps = 2;
+        rules.AvailabilitySettings.cooldownSeconds = 600;
+        return rules;
+    }
+};
+
+struct HourWidget : UiLiveOpsPropose {
+    Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override { return event.get(); }
+    Inkvale::LiveOpsEventController* LiveOpsEventController() const override { return nullptr; }
+    bool ShouldDestroyTutorialCanvasAfterClick() const override { return true; }
+    void OnClickOpenButton(bool isForcePropose) override { forcedClicks += isForcePropose; }
+
+    std::shared_ptr<HourEvent> event;
+    int forcedClicks = 0;
+};
+
+bool IsInputOn() {
+    return EventSystem::Current() && EventSystem::Current()->IsEnabled();
+}
+
+using LiveOpsTest = MenuFixture;
+
+TEST_F(LiveOpsTest, AnEventSurvivesARestartHasItsHappyHoursOnceAndComesBack) {
+    BootMenu();
+    auto event = Make<HourEvent>(Game());
+    event->Initialize();
+    EXPECT_FALSE(event->IsActive());
+    SetFinishedLevels(2);
+    event->AttemptStartProposal();
+    const std::string firstId = event->CurrentLiveOpsId();
+    event.reset();
+
+    // Identifiers follow the seed.
+    BootMenu("--seed 2 --clock 2026-01-05T10:20:00Z");
+    event = Make<HourEvent>(Game());
+    event->Initialize();
+    HappyHoursSettingsLeague settings;
+    settings.IsAvailable = true;
+    settings.DurationSeconds = 300;
+    settings.StartSecondsBeforeLiveOpsFinish = 1800;
+    const auto bonus = Make<HappyHoursLeagueProposeController>(event.get(), nullptr, settings);
+    bonus->Initialize();
+    EXPECT_EQ(event->CurrentLiveOpsId(), firstId);
+
+    const struct {
+        int secondsLater;
+        bool isActive;
+        bool isHappy;
+    } steps[] = {{0, true, false},     {700, true, true},  {400, true, false},
+                 {1400, false, false}, {700, true, false}, {1900, true, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        Run("clock " + std::to_string(step.secondsLater) + "\nwait 1.5");
+        EXPECT_EQ(event->IsActive(), step.isActive);
+        EXPECT_EQ(bonus->IsActive(), step.isHappy);
+    }
+    EXPECT_EQ(event->ShowsCount(), 2);
+    EXPECT_NE(event->CurrentLiveOpsId(), firstId);
+}
+
+TEST_F(LiveOpsTest, AWidgetPressesItselfOnceAndFreesInputEvenWhenCutShort) {
+    BootMenu();
+    SetFinishedLevels(2);
+    TypeRegistry::Add<HourWidget>("HourWidget");
+    Assets::AddDocument("test/HourWidget", Json::Parse(R"({
+        "HourWidget": { "rootRectTransform": "Open", "openButton": "Open", "fadeImage": "Fade", "openFxRoot": "Open",
+                        "openFxKey": "FxGUIHappyHoursForcePropose", "openSfxKey": "skull_add" },
+        "children": [{ "name": "Open", "rect": { "size": 10 }, "Button": {} },
+                     { "name": "Fade", "rect": { "size": 10 }, "Image": {} }]
+    })"));
+    const Ref<HourWidget> widget = Instantiate("test/HourWidget")->GetComponent<HourWidget>();
+    widget->event = Make<HourEvent>(Game());
+    widget->Initialize();
+    widget->InitializeButtons();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        widget->ForceProposeWithMenuShow();
+        Run("wait 0.1");
+        EXPECT_EQ(IsInputOn(), attempt > 0);
+        Run("wait 3");
+        EXPECT_EQ(widget->forcedClicks, 1);
+    }
+
+    widget->event->ResetForceShowed();
+    widget->ForceProposeWithMenuShow();
+    Run("wait 0.1");
+    widget->Deinitialize();
+    Run("wait 3");
+    EXPECT_EQ(widget->forcedClicks, 1);
+    EXPECT_TRUE(IsInputOn());
+}
+
+}  // namespace
+}  // namespace Inkvale

@@ -1,0 +1,116 @@
+#include <set>
+
+#include "core/settings/IngameData.h"
+#include "core/statistics/SkinProposalStatistic.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/packs/SingleRewardPackSettings.h"
+#include "gameflow/proposal/result/ShopResultController.h"
+#include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "gameflow/proposal/rewards/RewardDataSerialization.h"
+#include "gameflow/proposal/rewards/SpinRouletteReward.h"
+#include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
+#include "gameflow/proposal/skins/VideoShooterSkin.h"
+#include "ui/MenuFixture.h"
+
+namespace Inkvale {
+namespace {
+
+class RewardsTest : public MenuFixture {
+protected:
+    static IProposalService& Proposals() { return *Game().ProposalService(); }
+
+    static void ExpectSoundOffers(const RewardList& offers) {
+        ASSERT_EQ(offers.size(), 3u);
+        EXPECT_EQ(std::set(offers.begin(), offers.end()).size(), 3u);
+        for (const auto& offer : offers) {
+            ASSERT_TRUE(offer);
+            SCOPED_TRACE(offer->RewardText());
+            EXPECT_TRUE(offer->IsAvailableForRewardPack());
+            const bool isPriced = offer->IsPurchasable() && offer->price > 0 && offer->priceType != CurrencyType::None;
+            EXPECT_TRUE(isPriced || offer->IsForVideo());
+        }
+    }
+};
+
+TEST_F(RewardsTest, ShopsFillWithNothingFreeOrOwnedUntilEverySkinIsSoldAndAfter) {
+    BootMenu();
+    for (int show = 0; show < 40; ++show) {
+        SCOPED_TRACE(show);
+        if (show == 30) {
+            Shops().ShooterSkins()->OpenAll();
+            Shops().WeaponSkins()->OpenAll();
+        }
+        for (const auto* link :
+             {&IngameData::Settings().shopResultSettings, &IngameData::Settings().premiumShopResultSettings}) {
+            const RewardList offers = (*link)->GetRewardPack(show % 30);
+            ASSERT_NO_FATAL_FAILURE(ExpectSoundOffers(offers));
+            offers.front()->Open();
+        }
+    }
+}
+
+TEST_F(RewardsTest, TheShopIsDueAtItsFirstLevelAndThenEveryNinth) {
+    BootMenu();
+    ShopResultController& shop = *Proposals().ShopResultController();
+    SetFinishedLevels(6);
+    EXPECT_FALSE(shop.IsAvailable(GameMode::Draw));
+    SetFinishedLevels(7);
+    EXPECT_TRUE(shop.IsAvailable(GameMode::Draw));
+    shop.MarkProposed(GameMode::Draw);
+    for (int level = 0; level < 9; ++level) {
+        EXPECT_FALSE(shop.IsAvailable(GameMode::Draw)) << level;
+        shop.IncrementCompletedLevels(GameMode::Draw);
+    }
+    EXPECT_TRUE(shop.IsAvailable(GameMode::Draw));
+    shop.SetUaAllow(false);
+    EXPECT_FALSE(shop.IsAvailable(GameMode::Draw));
+}
+
+TEST_F(RewardsTest, StoredRewardsKeepTheirKindAndAnUnknownKindIsNoReward) {
+    BootMenu();
+    const auto gems = Make<CurrencyReward>();
+    gems->currencyType = CurrencyType::Premium;
+    gems->value = 50;
+    const RewardDataSerializationArray stored("rewards");
+    stored.SetData({gems, nullptr, Make<SpinRouletteCashReward>()});
+    const RewardList read = stored.Data();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_TRUE(gems->IsEqualsReward(read[0].get()));
+    EXPECT_EQ(read[1]->Type(), RewardType::SpinRouletteCash);
+
+    CustomPreferenceStore::SetString("rewards", R"(["{\"AssemblyQualifiedName\":\"Inkvale.Proposal.Gone\"}"])");
+    EXPECT_TRUE(stored.Data().empty());
+}
+
+TEST_F(RewardsTest, ClaimingTheOfferedSkinOwnsAndWearsThatVerySkin) {
+    BootMenu();
+    SkinProposalStatistic& proposal = *Proposals().SkinProposal();
+    const ShooterSkinType offered = proposal.CurrentSkinTypeToPropose();
+    proposal.ClaimCurrentSkin();
+    EXPECT_EQ(CountEvents({"skin_unlock", "shooterskintype", "reward_screen"}), 1);
+    EXPECT_FALSE(Shops().ShooterSkins()->IsBought(proposal.CurrentSkinTypeToPropose()));
+
+    BootMenu();
+    EXPECT_TRUE(Shops().ShooterSkins()->IsBought(offered));
+    EXPECT_EQ(Player().CurrentSkin(), offered);
+}
+
+TEST_F(RewardsTest, ASkinPanelAlertsTwoHoursAfterAGrantAcrossARestart) {
+    const auto panel = [] { return Proposals().VideoShooterSkinProposal(); };
+    BootMenu();
+    SetFinishedLevels(4);
+    EXPECT_TRUE(panel()->CanPropose());
+    EXPECT_FALSE(panel()->CanShowAlert());
+    panel()->Propose(nullptr);
+    IngameData::Settings().shooterSkinPanelsSettings->MarkVideoWatched(nullptr);
+
+    BootMenu("--clock 2026-01-05T11:58:00Z");
+    EXPECT_FALSE(panel()->CanPropose());
+    Run("clock 240\nwait 0.1");
+    EXPECT_TRUE(panel()->CanShowAlert());
+    panel()->OnProposalWasShown();
+    EXPECT_FALSE(panel()->CanShowAlert());
+}
+
+}  // namespace
+}  // namespace Inkvale
