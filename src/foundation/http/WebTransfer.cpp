@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 
 #include <curl/curl.h>
@@ -39,6 +40,22 @@ void Validate(const WebRequest& request) {
             throw std::invalid_argument("Malformed HTTP header");
         }
     }
+}
+
+struct Authorities {
+    std::mutex mutex;
+    std::filesystem::path bundle;
+};
+
+Authorities& TrustedAuthorities() {
+    static Authorities authorities;
+    return authorities;
+}
+
+std::filesystem::path AuthorityBundle() {
+    Authorities& authorities = TrustedAuthorities();
+    const std::scoped_lock lock(authorities.mutex);
+    return authorities.bundle;
 }
 
 /// Numbered, so that two downloads to one path do not write into each other.
@@ -103,6 +120,12 @@ private:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MaxRedirects);
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (const std::filesystem::path bundle = AuthorityBundle(); !bundle.empty()) {
+            set(CURLOPT_CAINFO, bundle.c_str());
+            set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.TotalMilliseconds()));
         set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
         set(CURLOPT_WRITEDATA, this);
@@ -184,6 +207,12 @@ WebTransfer::~WebTransfer() = default;
 
 WebResult WebTransfer::TakeResult() {
     return exchange->TakeResult();
+}
+
+void WebTransfer::UseCertificateAuthorities(std::filesystem::path bundle) {
+    Authorities& authorities = TrustedAuthorities();
+    const std::scoped_lock lock(authorities.mutex);
+    authorities.bundle = std::move(bundle);
 }
 
 std::string WebTransfer::Escape(std::string_view text) {

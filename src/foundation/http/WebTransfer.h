@@ -50,6 +50,10 @@ public:
     /// Percent-encodes text for use as one piece of an address.
     static std::string Escape(std::string_view text);
 
+    /// The authorities that an https server's certificate must chain to from now on, in one PEM file; empty for the
+    /// system's own. Verification itself is never switched off.
+    static void UseCertificateAuthorities(std::filesystem::path bundle);
+
 private:
     class Exchange;
 
