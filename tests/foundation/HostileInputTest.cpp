@@ -4,6 +4,7 @@
 #include "foundation/http/HttpFixture.h"
 #include "foundation/math/Vector2i.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "foundation/sheets/GoogleApiSheetAccess.h"
 #include "foundation/text/CSVReader.h"
 #include "foundation/text/PathUtils.h"
 #include "foundation/text/StringExtension.h"
@@ -86,6 +87,19 @@ TEST_F(HostileInputTest, ADamagedHttpAnswerEndsAndOneCutShortIsNeverASuccess) {
     while (endlessHeaders.size() < (1 << 20)) endlessHeaders += "Name: value\r\n";
     EXPECT_EQ(fetch(endlessHeaders).responseCode, -1);
     EXPECT_EQ(fetch("HTTP/1.1 200 OK\r\n\r\n" + std::string(65 << 20, 'x')).responseCode, -1);
+}
+
+TEST_F(HostileInputTest, ADamagedTokenAnswerGivesNoTokenOrAnError) {
+    setenv("INKVALE_SHEETS_TOKEN_HOST", server.Url().c_str(), 1);
+    const std::string sound = R"({"token_type":"Bearer","access_token":"ya29.a0","expires_in":3599})";
+    const auto refresh = [] { return Await(GoogleApiSheetAccess::RefreshToken("r", "c", "s")); };
+    server.Answer(200, sound);
+    EXPECT_EQ(refresh(), "ya29.a0");
+    for (const std::string& answer : Damage(sound, 60)) {
+        server.Answer(200, answer);
+        Allowing<JsonError>(refresh);
+    }
+    EXPECT_EQ(server.Requests().size(), 1u + sound.size() + 60 + 4);
 }
 
 }  // namespace
