@@ -5,6 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
+#include "platform/Platform.h"
+#include "platform/desktop/sdks/SimulatedMediation.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/video/RewardedVideoButton.h"
 
@@ -33,6 +35,16 @@ protected:
         button->InitializeButtons();
         button->OnVideoShowEnded.Add(button.Get(), [this](AdActionResultType result) { results.push_back(result); });
         return button;
+    }
+
+    static void SetAds(SimulatedMediation::Mode mode) {
+        dynamic_cast<SimulatedMediation&>(Platform::Mediation()).mode = mode;
+    }
+
+    /// Waits for the button's next answer, a minute at most.
+    void AwaitResult(std::size_t count) {
+        for (int second = 0; second < 60 && results.size() < count; ++second) Run("wait 1");
+        ASSERT_EQ(results.size(), count);
     }
 
     std::vector<AdActionResultType> results;
@@ -72,6 +84,62 @@ TEST_F(HudAndVideoTest, WithoutAVideoTheButtonAsksOnceCountsDownAndKeepsWaiting)
     EXPECT_EQ(counter->Text(), "");
     EXPECT_EQ(button->GetState(), RewardedVideoButton::State::Loading);
     EXPECT_THAT(results, testing::ElementsAre(AdActionResultType::NotAvailable));
+}
+
+TEST_F(HudAndVideoTest, OfflineTheButtonOpensNoInternetAndCanBePressedAgain) {
+    const auto button = BootWithVideoButton("--offline");
+    for (int round = 1; round <= 2; ++round) {
+        Run("press Widget\nuntil screen NoInternet");
+        EXPECT_EQ(results.size(), round);
+        EXPECT_EQ(button->GetState(), RewardedVideoButton::State::Idle);
+        EXPECT_FALSE(button->IsWaiting());
+        Run("press OkButton\nwait 1");
+    }
+    EXPECT_THAT(results, testing::Each(AdActionResultType::NoInternet));
+}
+
+TEST_F(HudAndVideoTest, AWaitThatEndsInAFailureRestoresTheButtonWhichThenPlaysAgain) {
+    const auto button = BootWithVideoButton("--ads nofill");
+    // Neither a repeated set-up nor the end of a wait may add a second listener.
+    button->Deinitialize();
+    button->InitializeButtons();
+    Run("press Widget");
+    ASSERT_EQ(button->GetState(), RewardedVideoButton::State::Loading);
+
+    SetAds(SimulatedMediation::Mode::Fail);
+    AwaitResult(2);
+    EXPECT_EQ(results[1], AdActionResultType::Error);
+    EXPECT_EQ(button->GetState(), RewardedVideoButton::State::Idle);
+    EXPECT_FALSE(button->IsWaiting());
+
+    SetAds(SimulatedMediation::Mode::Finish);
+    Run("wait 3");
+    for (std::size_t count : {3, 4}) {
+        Run("press Widget");
+        AwaitResult(count);
+        EXPECT_EQ(results.back(), AdActionResultType::Success);
+        EXPECT_EQ(button->GetState(), RewardedVideoButton::State::Idle);
+        Run("wait 2");
+    }
+}
+
+TEST_F(HudAndVideoTest, ACancelledRequestStillStartsTheVideoLaterButADeinitialisedOneDoesNot) {
+    const auto button = BootWithVideoButton("--ads nofill");
+    Run("press Widget");
+    button->CancelAdShowRequest();
+    EXPECT_EQ(button->GetState(), RewardedVideoButton::State::Idle);
+    SetAds(SimulatedMediation::Mode::Finish);
+    AwaitResult(2);
+    EXPECT_EQ(results.back(), AdActionResultType::Success);
+
+    SetAds(SimulatedMediation::Mode::NoFill);
+    Run("wait 10\npress Widget");
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_EQ(results.back(), AdActionResultType::NotAvailable);
+    button->Deinitialize();
+    SetAds(SimulatedMediation::Mode::Finish);
+    Run("wait 60");
+    EXPECT_EQ(results.size(), 3);
 }
 
 }  // namespace

@@ -127,6 +127,34 @@ TEST_F(ScreensTest, AnInterruptedTransitionStillMakesItsSwap) {
     EXPECT_TRUE(events->IsEnabled());
 }
 
+TEST_F(ScreensTest, ACallbackStoredWhileTheLastOneRunsIsKeptForTheNextShowOrHide) {
+    const Ref<AnimatorView> view = Instantiate("templates/ui/TransitionView")->GetComponent<AnimatorView>();
+    view->Initialize({});
+    // Each callback stores the one for the next round.
+    std::function<void(int)> chainHidden = [&](int round) {
+        view->AddOnHiddenCallback([&, round] {
+            notes.push_back(fmt::format("hidden {}", round));
+            chainHidden(round + 1);
+        });
+    };
+    std::function<void(int)> chainShowing = [&](int round) {
+        view->AddShowBeginCallback([&, round] {
+            notes.push_back(fmt::format("showing {}", round));
+            chainShowing(round + 1);
+        });
+    };
+    chainHidden(1);
+    chainShowing(1);
+    for (int round = 1; round <= 2; ++round) {
+        view->Show();
+        RunSeconds(0.5);
+        view->Hide();
+        RunSeconds(0.5);
+    }
+    EXPECT_THAT(notes, testing::ElementsAre("showing 1", "hidden 1", "showing 2", "hidden 2"));
+    EXPECT_TRUE(events->IsEnabled());
+}
+
 }  // namespace
 
 }  // namespace Inkvale
