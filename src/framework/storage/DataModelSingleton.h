@@ -29,9 +29,10 @@ public:
     /// After a failed save the source stays in the hub, so that the next pause tries again.
     void Close() override {
         if (!IsHeld()) return;
-        DataSourceHub& hub = AppHost::StorageService().DataSources();
+        const Ref<IAppHost> owner = host;
         DataModel::Close();
-        if (!IsHeld()) hub.Remove(*dataSource);
+        // A host that has gone took its hub with it.
+        if (!IsHeld() && owner) owner->StorageService().DataSources().Remove(*dataSource);
     }
 
 private:

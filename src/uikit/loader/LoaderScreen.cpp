@@ -34,12 +34,17 @@ void LoaderScreen::Fields(FieldVisitor& visit) {
     visit("destroyOnHide", destroyOnHide);
 }
 
+void LoaderScreen::Awake() {
+    for (std::size_t i = 0; i < Images().size(); ++i) authoredAlphas[i] = Images()[i]->color.a;
+}
+
 void LoaderScreen::Show() {
     isShown = true;
     Tweens::Kill(this);
-    for (Image* image : {loaderImage, backImage, spinner}) {
-        image->SetAlpha(1.0f);
-        image->sceneObject->SetActive(image != spinner || !hideSpinner);
+    // A fade-out has left them transparent.
+    for (std::size_t i = 0; i < Images().size(); ++i) {
+        Images()[i]->SetAlpha(authoredAlphas[i]);
+        Images()[i]->sceneObject->SetActive(Images()[i] != spinner || !hideSpinner);
     }
     loaderImage->sprite = splashHelper.LoadSplash();
     if (loaderImage->sprite) SetPreferredSize(*loaderLayoutElement, splashHelper.SplashSize());
@@ -64,7 +69,8 @@ void LoaderScreen::OnDestroy() {
 
 Sequence LoaderScreen::CreateShowSequence() {
     const Sequence sequence = Tweens::NewSequence().SetId(this);
-    for (Image* image : {loaderImage, spinner}) {
+    for (Image* image : {loaderImage.Get(), hideSpinner ? nullptr : spinner.Get()}) {
+        if (image == nullptr) continue;
         image->SetAlpha(0.0f);
         sequence.Join(Fade(image, 1.0f, fadeInDuration));
     }
@@ -77,7 +83,7 @@ Tween LoaderScreen::Fade(Image* image, float alpha, float duration) const {
 
 void LoaderScreen::OnComplete() {
     Tweens::Kill(this);
-    for (Image* image : {backImage, loaderImage, spinner}) image->sceneObject->SetActive(false);
+    for (Image* image : Images()) image->sceneObject->SetActive(false);
     OnLoaderHide.Raise();
     if (destroyOnHide) Destroy(sceneObject);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/Curve.h"
 #include "engine/animation/tween/Sequence.h"
 #include "engine/base/Event.h"
@@ -26,7 +28,9 @@ public:
     Event<> OnLoaderHide;
 
 private:
+    void Awake() override;
     void OnDestroy() override;
+    std::array<Image*, 3> Images() const { return {backImage, loaderImage, spinner}; }
     Sequence CreateShowSequence();
     Tween Fade(Image* image, float alpha, float duration) const;
     void OnComplete();
@@ -47,6 +51,8 @@ private:
     SplashHelper splashHelper;
     Sequence showSequence;
     bool isShown = false;
+    /// Of the back, the splash and the spinner, as in the template.
+    std::array<float, 3> authoredAlphas{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Inkvale::UiKit

@@ -25,22 +25,36 @@ void AnimatorTransitionView::Initialize() {
 
 void AnimatorTransitionView::FadeIn(Callback<> callback) {
     isFadedIn = true;
-    if (const auto behaviour = animator->GetBehaviour<Showing>()) {
-        behaviour->OnUiItemShown.AddOnce(this, &AnimatorTransitionView::ShowBehaviour_OnUiItemShown);
-    }
-    fadeInCallback = {this, [this] { animator->ResetTrigger(Showing::Trigger); }};
-    fadeInCallback += callback;
-    animator->SetTrigger(Showing::Trigger);
+    Play(&Showing::OnUiItemShown, &AnimatorTransitionView::ShowBehaviour_OnUiItemShown, fadeInCallback,
+         std::move(callback));
 }
 
 void AnimatorTransitionView::FadeOut(Callback<> callback) {
     isFadedIn = false;
-    if (const auto behaviour = animator->GetBehaviour<Hiding>()) {
-        behaviour->OnUiItemHidden.AddOnce(this, &AnimatorTransitionView::HideBehaviour_OnUiItemHidden);
-    }
-    fadeOutCallback = {this, [this] { animator->ResetTrigger(Hiding::Trigger); }};
-    fadeOutCallback += callback;
-    animator->SetTrigger(Hiding::Trigger);
+    Play(&Hiding::OnUiItemHidden, &AnimatorTransitionView::HideBehaviour_OnUiItemHidden, fadeOutCallback,
+         std::move(callback));
+}
+
+void AnimatorTransitionView::ShowBehaviour_OnUiItemShown() {
+    End(&Showing::OnUiItemShown, &AnimatorTransitionView::ShowBehaviour_OnUiItemShown, fadeInCallback);
+}
+
+void AnimatorTransitionView::HideBehaviour_OnUiItemHidden() {
+    End(&Hiding::OnUiItemHidden, &AnimatorTransitionView::HideBehaviour_OnUiItemHidden, fadeOutCallback);
+}
+
+template <class State>
+void AnimatorTransitionView::Play(Event<> State::*end, Handler handler, Callback<>& pending, Callback<> callback) {
+    if (const Ref<State> behaviour = animator->GetBehaviour<State>()) (behaviour.Get()->*end).Add(this, handler);
+    pending = std::move(callback);
+    animator->SetTrigger(State::Trigger);
+}
+
+template <class State>
+void AnimatorTransitionView::End(Event<> State::*end, Handler handler, Callback<>& pending) {
+    if (const Ref<State> behaviour = animator->GetBehaviour<State>()) (behaviour.Get()->*end).Remove(this, handler);
+    pending.Take()();
+    animator->ResetTrigger(State::Trigger);
 }
 
 }  // namespace Inkvale::UiKit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "uikit/transitions/AbstractTransitionView.h"
 
 namespace Inkvale {
@@ -15,13 +16,20 @@ public:
 
     bool IsFadedIn() const override { return isFadedIn; }
     void Initialize() override;
-    /// Each replaces the callback of its kind that is still pending.
+    /// Each replaces the callback of its kind that is still pending. Without the state behaviour it never ends.
     void FadeIn(Callback<> callback) override;
     void FadeOut(Callback<> callback) override;
 
 private:
-    void ShowBehaviour_OnUiItemShown() { fadeInCallback.Take()(); }
-    void HideBehaviour_OnUiItemHidden() { fadeOutCallback.Take()(); }
+    using Handler = void (AnimatorTransitionView::*)();
+
+    void ShowBehaviour_OnUiItemShown();
+    void HideBehaviour_OnUiItemHidden();
+    /// Waits for the state behaviour `State` to raise `end`, and sets its trigger.
+    template <class State>
+    void Play(Event<> State::*end, Handler handler, Callback<>& pending, Callback<> callback);
+    template <class State>
+    void End(Event<> State::*end, Handler handler, Callback<>& pending);
 
     Ref<Animator> animator;
     Callback<> fadeInCallback;

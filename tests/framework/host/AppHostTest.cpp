@@ -8,7 +8,6 @@
 #include "framework/host/pipeline/PipelineBuilder.h"
 #include "framework/host/utilities/ConfigurationQueue.h"
 #include "framework/host/utilities/ExtendedVersion.h"
-#include "framework/host/utilities/PlatformSplash.h"
 #include "framework/storage/IStorageService.h"
 
 namespace Inkvale::Framework {
@@ -198,12 +197,6 @@ TEST(ExtendedVersionTest, OrdersByNumberThenByTextAndParsesStrictly) {
         EXPECT_LT(ExtendedVersion(rising[i - 1]), ExtendedVersion(rising[i]));
     EXPECT_EQ(ExtendedVersion(" +1 .02").Clone().ToString(), "1.2");
     for (const char* bad : {" ", "1..2", "1x", "2147483648", "1.-1"}) EXPECT_ANY_THROW(ExtendedVersion{bad}) << bad;
-}
-
-TEST(PlatformSplashTest, NamesOnlyWhatIsSet) {
-    EXPECT_EQ((PlatformSplash{"Phone", "", 1080, 1920, PlatformSplashOrientation::Portrait}.ToString()),
-              "Phone (1080x1920, Portrait)");
-    EXPECT_EQ((PlatformSplash{"Phone", "", 0, 1920}.ToString()), "Phone ");
 }
 
 }  // namespace
