@@ -5,6 +5,8 @@
 #include "levels/model/LevelObject.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/pool/CommonPoolHelper.h"
+#include "shooting/projectiles/Projectile.h"
+#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 
@@ -27,6 +29,24 @@ TEST_F(ContentTest, APooledLevelObjectIsReusedAndAnUnknownOneGivesNothing) {
     EXPECT_FALSE(object->sceneObject->IsActiveSelf());
     EXPECT_EQ(factory.CreateLevelObject(index, nullptr), object);
     EXPECT_FALSE(factory.CreateLevelObject(-1, nullptr));
+}
+
+TEST_F(ContentTest, AProjectileStartsWhereItsPathDoesAndWithoutAnyStartIsNotMade) {
+    Boot();
+    Run("wait 1");
+    ContentManagement& factory = *Content::Management();
+    const auto create = [&](std::vector<Vector2> path, std::optional<Vector3> spawnPoint) {
+        return factory.CreateProjectile(ProjectileType::Arrow, WeaponType::Sniper, ShooterColorType::Red, path,
+                                        spawnPoint);
+    };
+    const Ref<Projectile> first = create({{2, 3}, {5, 6}}, std::nullopt);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform->Position(), Vector3(2, 3, 0));
+    const Ref<Projectile> second = create({}, Vector3(-1, 4, 0));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->transform->Position(), Vector3(-1, 4, 0));
+    EXPECT_FALSE(create({}, std::nullopt));
 }
 
 TEST_F(ContentTest, TheBakeRefusesACatalogueWithAnIndexOrANameTwice) {

@@ -51,6 +51,24 @@ TEST_F(UtilitiesTest, TheWeightedPickDrawsAnewForEachEntry) {
     EXPECT_NEAR(counts[1], picks * 5 / 36, 300);
 }
 
+TEST_F(UtilitiesTest, GaussianNumbersAreStandardNormalAndAlwaysFinite) {
+    constexpr int draws = 100000;
+    double sum = 0;
+    double squares = 0;
+    int beyondTwo = 0;
+    for (int i = 0; i < draws; ++i) {
+        const double value = RandomExtentions::RandomGauss();
+        ASSERT_TRUE(std::isfinite(value)) << i;
+        sum += value;
+        squares += value * value;
+        if (std::abs(value) > 2) ++beyondTwo;
+    }
+    EXPECT_NEAR(sum / draws, 0.0, 0.02);
+    EXPECT_NEAR(squares / draws, 1.0, 0.03);
+    EXPECT_NEAR(beyondTwo, draws * 0.0455, 300);
+    EXPECT_NEAR(RandomExtentions::RandomGauss(10, 0.001f), 10.0, 0.01);
+}
+
 TEST_F(UtilitiesTest, ASoundGroupNeverRepeatsItselfAndUsesAllItsKeys) {
     std::vector<std::string> keys(200);
     std::ranges::generate(keys, SoundGroupKeys::RandomHitKey);
