@@ -11,6 +11,7 @@
 #include "core/vibration/VibrationManager.h"
 #include "engine/base/Journal.h"
 #include "engine/base/Time.h"
+#include "engine/input/InputFeed.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/data/PrivacyNotices.h"
 #include "foundation/events/EventDispatcher.h"
@@ -229,6 +230,30 @@ TEST_F(StartUpTest, AnAbandonedLevelIsReportedOnceAtTheNextStart) {
     EXPECT_THAT(LevelEvents(), ElementsAre("stage_finish level_1 game_closed 0", "level_finish level_1 game_closed 0"));
     Launch();
     EXPECT_THAT(LevelEvents(), IsEmpty());
+}
+
+TEST_F(StartUpTest, ALevelLeftOnItsWonResultIsReportedUnderItsOwnNumber) {
+    Launch();
+    Run("solve\nuntil state Playing\nsolve\nuntil screen Result\nbackground");
+    Launch();
+    EXPECT_THAT(LevelEvents(),
+                ElementsAre("stage_finish level_1 game_closed 100", "level_finish level_1 game_closed 100"));
+}
+
+TEST_F(StartUpTest, TheTestKeyMStoresAnAbandonedLevelOnlyWhileALevelIsPlayed) {
+    const auto pressM = [this] {
+        InputFeed::KeyDown(KeyCode::M);
+        Run("wait 0.1");
+        InputFeed::KeyUp(KeyCode::M);
+        Run("wait 0.1");
+        return GameServices::Instance()->AnalyticTracker()->IsNeedToSendEventOnStart();
+    };
+    Launch();
+    Launch();
+    ASSERT_EQ(Context().sceneMode, GameMode::MenuScene);
+    EXPECT_FALSE(pressM());
+    Run("press PlayButton\nuntil state Playing");
+    EXPECT_TRUE(pressM());
 }
 
 TEST_F(StartUpTest, ALevelFinishesUnderTheNumberWithWhichItStarted) {
