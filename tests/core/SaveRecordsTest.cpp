@@ -58,16 +58,19 @@ TEST_F(SaveRecordsTest, ARecordOfANewerVersionKeepsWhatThisOneKnows) {
 }
 
 TEST_F(SaveRecordsTest, DamagedValuesOfEveryKindStartTheGameAndAreKept) {
-    const std::pair<const char*, const char*> damaged[] = {
-        {"player_mansion_data", "{\"mansionRoomsData\":7}"},
-        {"bought_pet_skins_update", "[1,"},
-        {"current_player_skin", "Nobody"},
-        {"first_launch_date_time", "yesterday"},
-        {"last_background_state_change_time", "-"},
-        {"open_modes_info", "{}"},
+    // The key, what spoils it, and what makes the game read it at the start.
+    const std::tuple<const char*, const char*, const char*> damaged[] = {
+        {"player_mansion_data", "{\"mansionRoomsData\":7}", ""},
+        {"bought_pet_skins_update", "[1,", ""},
+        {"current_player_skin", "Nobody", ""},
+        {"first_launch_date_time", "yesterday", ""},
+        {"last_background_state_change_time", "-", ""},
+        {"open_modes_info", "{}", ""},
+        {"last_active_day", "today", ""},
+        {"last_result_skin_progress_type", "Nobody", "--pref progres_shooter_skin_shows_count=40"},
     };
-    for (const auto& [key, text] : damaged) {
-        Boot(fmt::format("--pref sessions_count=3 --pref {}={}", key, text));
+    for (const auto& [key, text, reading] : damaged) {
+        Boot(fmt::format("--pref sessions_count=3 --pref {}={} {}", key, text, reading));
         Run("until screen MainMenu");
         EXPECT_EQ(Pref(fmt::format("{}_unreadable", key)), text) << key;
         EXPECT_GE(LinesLogged(fmt::format("\"{}\"", key)), 1) << key;

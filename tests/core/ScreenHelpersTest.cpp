@@ -7,9 +7,11 @@
 #include "core/screen/MeterScrollRect.h"
 #include "core/screen/ScreenChangesMonitor.h"
 #include "core/screen/SettingsScreenButton.h"
+#include "core/utils/RichTextExtensions.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Screen.h"
 #include "engine/render/lines/LineRenderer.h"
+#include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "support/EngineTest.h"
@@ -104,6 +106,20 @@ TEST_F(ScreenHelpersTest, AReversedGradientSwapsTheTimesOfItsKeys) {
         GraphicsUtility::GetReversedGradient(GraphicsUtility::GetAlphaGradient(Color::White(), 0.25f, 0.25f));
     using Key = Gradient::AlphaKey;
     EXPECT_THAT(reversed.alphaKeys, ElementsAre(Key{0, 1}, Key{1, 0.97f}, Key{1, 0.5f}, Key{0, 0.25f}));
+}
+
+TEST_F(ScreenHelpersTest, AnUnderlayColourStaysWithItsOwnTextAndTheOutlineFollowsOnRequest) {
+    const Color red(1, 0, 0, 1);
+    const Ref<UiText> first = Spawn(R"({"rect": {}, "UiText": {"text": "1"}})")->GetComponent<UiText>();
+    const Ref<UiText> second = Spawn(R"({"rect": {}, "UiText": {"text": "2"}})")->GetComponent<UiText>();
+    const Color outline = first->Style().outlineColor;
+
+    RichTextExtensions::SetupUnderlayColor(first, red, false);
+    EXPECT_EQ(first->Style().underlayColor, red);
+    EXPECT_EQ(first->Style().outlineColor, outline);
+    EXPECT_NE(second->Style().underlayColor, red);
+    RichTextExtensions::SetupUnderlayColor(second, red, true);
+    EXPECT_EQ(second->Style().outlineColor, red);
 }
 
 TEST_F(ScreenHelpersTest, SmoothingKeepsThePointsAndFillsLongSegments) {
