@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Journal.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/Level.h"
@@ -14,6 +15,7 @@
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/data/LevelHeader.h"
+#include "levels/data/LevelObjectData.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -181,7 +183,8 @@ TEST_F(LevelFlowTest, ARecordWithoutATemplateShiftsNoLink) {
     std::vector<Ref<LevelObject>> linked;
     objects[1]->OnLinksSet.Add(this, [&](const std::vector<Ref<LevelObject>>& given) { linked = given; });
     Linker::SetSavedLinks(objects);
-    EXPECT_THAT(linked, ElementsAre(objects[2].Get(), objects[0].Get()));
+    // Linked again, they come in the order of the list.
+    EXPECT_THAT(linked, ElementsAre(objects[0].Get(), objects[2].Get()));
 }
 
 TEST_F(LevelFlowTest, AMoverGoesThereAndBackAndStartsAnewWithEachStroke) {
@@ -212,6 +215,64 @@ TEST_F(LevelFlowTest, ReloadsAndNewStrokesLeaveNothingBehind) {
     };
     const Json counts = countsAfter(3);
     EXPECT_EQ(countsAfter(20), counts);
+}
+
+/// Twenty new strokes and twenty reloads of levels with ropes, pinned props and movers each set every object, and the
+/// line of every rope, where the first reload did, and leave as many objects, bodies, joints, tweens and subscriptions.
+TEST_F(LevelFlowTest, RedrawsAndReloadsLeaveTheSamePictureAndTheSameCounts) {
+    using Picture = std::map<const LevelObjectData*, std::vector<Vector2>>;
+    const auto picture = [] {
+        Picture places;
+        for (LevelObject* object : Levels().GetLevel()->LevelObjects()) {
+            std::vector<Vector2>& points = places[object->CurrentData()];
+            points.emplace_back(object->transform->Position());
+            // A rope's line begins at its hook, and would begin at its load if the two were swapped.
+            for (const LineRenderer* line : object->GetComponentsInChildren<LineRenderer>()) {
+                if (!line->positions.empty()) points.emplace_back(line->positions.front());
+            }
+        }
+        return places;
+    };
+    // Taken as play resumes after a reset, before anything has moved.
+    Picture reset;
+    LevelState previous = LevelState::None;
+    Level::OnLevelStateChanged.Add(this, [&](LevelState state) {
+        if (state == LevelState::Playing &&
+            (previous == LevelState::ReturnToInitial || previous == LevelState::Initialized))
+            reset = picture();
+        previous = state;
+    });
+    const auto expectSame = [&](const Picture& first) {
+        ASSERT_EQ(reset.size(), first.size());
+        for (const auto& [record, points] : first) {
+            ASSERT_TRUE(reset.contains(record));
+            ASSERT_EQ(reset.at(record).size(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                EXPECT_NEAR(glm::distance(reset.at(record)[i], points[i]), 0, 0.05f)
+                    << "point " << i << " of the object placed at " << record->position.x << ", " << record->position.y;
+            }
+        }
+        reset.clear();
+    };
+
+    for (const char* title : {"test_levels_machinery", "test_objects_rope"}) {
+        SCOPED_TRACE(title);
+        Play(title);
+        const char* reload = "press ReloadButton\nuntil state Playing\nwait 1";
+        Run(reload);
+        const Picture first = std::exchange(reset, {});
+        Json counts;
+        for (int round = 0; round < 20; ++round) {
+            // A stroke that hits nothing, so that the props swing as they were left.
+            Run("draw -45 -61 -60 -61\nwait 1");
+            expectSame(first);
+            Run(reload);
+            expectSame(first);
+            // The first stroke fills the pools.
+            if (round == 0) counts = Run("state").At("counts");
+        }
+        EXPECT_EQ(Run("state").At("counts"), counts);
+    }
 }
 
 TEST_F(LevelFlowTest, LeavingABossDuringAStageChangeGivesTouchesBack) {

@@ -58,8 +58,8 @@ void Linker::SetSavedLinks(const Objects& levelObjects) {
         const Records* records = ClassWide<SavedLinks>().Find(main->CurrentData());
         if (records == nullptr) continue;
         Objects linked;
-        for (const LevelObjectData* record : *records) {
-            if (LevelObject* object = FindObject(levelObjects, record)) linked.push_back(object);
+        for (const Ref<LevelObject>& object : levelObjects) {
+            if (std::ranges::find(*records, object->CurrentData()) != records->end()) linked.push_back(object);
         }
         main->SetLinks(linked);
     }

@@ -27,9 +27,11 @@ public:
         std::vector<Link> links;
     };
 
-    /// A record without an object is left out. Once links are saved, this is `SetSavedLinks`.
+    /// In the order of the link. A record without an object is left out. Once links are saved, this is
+    /// `SetSavedLinks`.
     static void SetLinks(const std::vector<Ref<LevelObject>>& levelObjects, const LevelBodyData& data);
-    /// The linked objects keep their authored order, which tells a rope's load from its hook.
+    /// In the order of `levelObjects`, where rebuilt objects come last. The two orders agree only because the bake
+    /// wants linked objects to stand in the body as they are linked, which keeps a rope's load before its hook.
     static void SetSavedLinks(const std::vector<Ref<LevelObject>>& levelObjects);
     static void ClearSavedLinks();
 };

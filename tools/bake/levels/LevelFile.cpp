@@ -146,6 +146,10 @@ LevelBodyData ReadBody(const std::vector<Json>& objects, const LevelFile::Catalo
             if (links == nullptr) return;
             Linker::Link link{.mainObject = position};
             for (const Json& name : links->AsArray()) link.linkedObjects.push_back(PositionOf(name, objects));
+            // A new stroke links rebuilt objects in the order in which they stand, so that must be the linked order:
+            // a rope takes its first object for its load and the second for its hook.
+            if (!std::ranges::is_sorted(link.linkedObjects))
+                throw ContentError("links: name the objects in the order in which they stand in the level");
             body.linkerData.links.push_back(std::move(link));
         });
     }
