@@ -13,10 +13,13 @@
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelPathController.h"
+#include "levels/controllers/LevelPhysicalObjectsController.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/data/LevelHeader.h"
 #include "levels/data/LevelObjectData.h"
 #include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/finishers/FinisherSteps.h"
@@ -25,7 +28,10 @@
 #include "levels/order/ILevelOrderService.h"
 #include "levels/perfects/PerfectsManager.h"
 #include "levels/repository/IHeaderLoader.h"
+#include "levels/repository/LevelsContainer.h"
+#include "objects/physical/PhysicalLevelObject.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "shooting/shooter/Shooter.h"
 #include "targets/LevelTarget.h"
 #include "targets/boss/stages/StageLevelTargetComponent.h"
 
@@ -238,8 +244,15 @@ TEST_F(LevelFlowTest, RedrawsAndReloadsLeaveTheSamePictureAndTheSameCounts) {
     LevelState previous = LevelState::None;
     Level::OnLevelStateChanged.Add(this, [&](LevelState state) {
         if (state == LevelState::Playing &&
-            (previous == LevelState::ReturnToInitial || previous == LevelState::Initialized))
+            (previous == LevelState::ReturnToInitial || previous == LevelState::Initialized)) {
             reset = picture();
+            // The props that a reset cleared have left the register of live props.
+            const auto& placed = Levels().GetLevel()->LevelObjects();
+            EXPECT_EQ(GameServices::Instance()->LevelControllerService()->PhysicalObjects()->AllObjects().size(),
+                      std::ranges::count_if(placed, [](const LevelObject* object) {
+                          return dynamic_cast<const PhysicalLevelObject*>(object) != nullptr;
+                      }));
+        }
         previous = state;
     });
     const auto expectSame = [&](const Picture& first) {
@@ -273,6 +286,53 @@ TEST_F(LevelFlowTest, RedrawsAndReloadsLeaveTheSamePictureAndTheSameCounts) {
         }
         EXPECT_EQ(Run("state").At("counts"), counts);
     }
+}
+
+TEST_F(LevelFlowTest, TwoHundredLoadsAndTwoHundredRedrawsLeaveTheCountsWhereTheFirstFewDid) {
+    constexpr auto title = "test_levels_machinery";
+    Play(title);
+    const auto countsAfterLoads = [&](int loads) {
+        for (int i = 0; i < loads; ++i) {
+            Levels().UnloadLevel();
+            Levels().LoadLevelByTitle(GameMode::Draw, title);
+        }
+        return Run("wait 1\nstate").At("counts");
+    };
+    const Json loaded = countsAfterLoads(5);
+    EXPECT_EQ(countsAfterLoads(200), loaded);
+
+    Levels().PlayLevel();
+    Run("until state Playing");
+    const auto countsAfterRedraws = [&](int strokes) {
+        for (int i = 0; i < strokes; ++i) Run("draw -45 -61 -60 -61\nwait 0.2");
+        return Run("wait 1\nstate").At("counts");
+    };
+    const Json redrawn = countsAfterRedraws(5);
+    EXPECT_EQ(countsAfterRedraws(200), redrawn);
+}
+
+TEST_F(LevelFlowTest, WithTheInkLimitOnAStrokeEndsWhereTheInkRunsOut) {
+    Boot("--pref main_drw_tutorial=1 --ab isInfinityDrawingEnabled=false");
+    Run("level Draw draw_001");
+    LevelPathController& path = *GameServices::Instance()->LevelControllerService()->Path();
+    ASSERT_TRUE(path.IsControllerEnabled());
+    std::vector<float> drawn;
+    path.OnPathChanged.Add(this, [&](float fraction) { drawn.push_back(fraction); });
+    const float ink = GameServices::Instance()->LevelEnvironment()->Context()->pathDistance;
+    const auto& shooter = dynamic_cast<const Shooter&>(Figure(LevelTargetType::Shooter));
+
+    // Up past the sky and along it, over twice as far as the ink reaches.
+    Run("draw -38 -41 -38 80 80 80");
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(drawn));
+    EXPECT_EQ(drawn.back(), 1);
+    EXPECT_TRUE(path.IsPathDistanceLimit());
+    // A point is taken every few units, so the last one may lie a little beyond the allowance.
+    EXPECT_NEAR(shooter.DrawingPathDistance(), ink, 8);
+
+    // A new stroke has the whole allowance again, and the stored solution fits within it.
+    Run("solve");
+    EXPECT_LT(shooter.DrawingPathDistance(), ink);
 }
 
 TEST_F(LevelFlowTest, LeavingABossDuringAStageChangeGivesTouchesBack) {
@@ -325,13 +385,35 @@ TEST_F(LevelFlowTest, AFingerHintDismissedWhileItShowsStillStartsPlay) {
     EXPECT_EQ(Levels().GetLevel()->CurrentState(), LevelState::Playing);
 }
 
-TEST_F(LevelFlowTest, PlayGoesOnPastTheEndOfTheOrder) {
+TEST_F(LevelFlowTest, PlayGoesOnPastTheEndOfTheOrderIntoAShuffleThatARestartContinues) {
     Play("draw_001");
-    const ILevelOrderService& order = *GameServices::Instance()->LevelOrderService();
-    Levels().LoadLevel(GameMode::Draw, order.FindLevelsCount(GameMode::Draw), false);
+    const auto order = [] { return GameServices::Instance()->LevelOrderService(); };
+    const int count = order()->FindLevelsCount(GameMode::Draw);
+    const auto passAt = [&](int pass) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i)
+            ids.push_back(order()->FindDataWithoutOverflowCheck(GameMode::Draw, pass * count + i)->nameId);
+        return ids;
+    };
+    const std::vector<std::string> authored = passAt(0);
+    Levels().LoadLevel(GameMode::Draw, count, false);
     Levels().PlayLevel();
     Run("solve");
-    EXPECT_EQ(order.FindOverflowCount(GameMode::Draw, 0), 1);
+    EXPECT_EQ(order()->FindOverflowCount(GameMode::Draw, 0), 1);
+    const std::vector<std::string> shuffled = passAt(1);
+    EXPECT_NE(shuffled, authored);
+    EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(authored));
+
+    Boot();
+    Run("until state Initialized");
+    EXPECT_EQ(order()->FindOverflowCount(GameMode::Draw, 0), 1);
+    EXPECT_EQ(passAt(1), shuffled);
+    // A boss could be played by its chapter's bonus level instead.
+    const auto common = std::ranges::find_if(shuffled.begin() + 1, shuffled.end(), [](const std::string& id) {
+        return LevelsContainer::GetLevelType(GameMode::Draw, id) == LevelType::Simple;
+    });
+    Levels().LoadLevel(GameMode::Draw, count + static_cast<int>(common - shuffled.begin()), false);
+    EXPECT_EQ(Title(), *common);
 }
 
 TEST_F(LevelFlowTest, EachKindOfPerfectCoolsDownByItself) {

@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonRagdoll2D.h"
+#include "levels/PlacedObjects.h"
 #include "objects/portals/PortalController.h"
 #include "shooting/projectiles/RangeTest.h"
 
@@ -6,6 +7,8 @@ namespace Inkvale {
 namespace {
 
 using Laser = RangeTest;
+using PlacedObjects::IsPlaced;
+using PlacedObjects::PropAt;
 
 TEST_F(Laser, BurnsAnEnemyPushedIntoItAndStopsAtAWall) {
     Open("test_laser");
@@ -21,6 +24,22 @@ TEST_F(Laser, BurnsAnEnemyPushedIntoItAndStopsAtAWall) {
     EXPECT_TRUE(pushed->IsHitted());
     EXPECT_FALSE(behindTheWall->IsHitted());
     EXPECT_FALSE(behindTheWall->Ragdoll2D()->IsActive());
+}
+
+TEST_F(Laser, BurnsAMetalBoxThatFallsIntoItAndStopsThere) {
+    Open("test_levels_props");
+    const Ref<PhysicalLevelObject> box = PropAt({0, 20});
+    int burns = 0;
+    box->OnShouldStartLaserDestroy.Add(driver.get(), [&burns] { ++burns; });
+    Wait(1);
+    ASSERT_EQ(burns, 0) << "a box that sleeps above the ray stays there";
+
+    box->GetRigidbody2D()->WakeUp();
+    box->GetRigidbody2D()->SetVelocity({0, -30});
+    Wait(4);
+    EXPECT_EQ(burns, 1);
+    EXPECT_FALSE(IsPlaced(box)) << "it burnt away and went back to its pool";
+    EXPECT_FALSE(FigureAt(45)->IsHitted());
 }
 
 TEST_F(Laser, GoesOnOutOfThePairedPortal) {
