@@ -1,6 +1,10 @@
+#include "core/settings/IngameData.h"
+#include "core/utils/CommonUtility.h"
+#include "levels/camera/IngameCamera.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "pets/PetsFixture.h"
 #include "pets/bonus/BonusLevelController.h"
+#include "pets/service/PetLevelSettings.h"
 
 namespace Inkvale {
 namespace {
@@ -35,6 +39,18 @@ TEST_F(BonusLevel, LeftAloneItStillEndsAndGivesItsPetWhoseLessonFollows) {
     // Quitting in the middle of the lesson leaves it due, and nothing locked.
     BootMenu();
     Run("press PlayButton\nuntil screen PetsChargeTutorial\nadvance 1");
+}
+
+TEST_F(BonusLevel, AWonPetStandsInViewBesideAShooterAtTheEdge) {
+    BootMenu("--size 432x960");
+    TutorialManager::CompleteTutorial(TutorialManager::DrawTutorialType());
+    Run("level Draw draw_0_bonus\nsolve");
+    const Json pets = Run("state").At("level").At("pets");
+    ASSERT_EQ(pets.AsArray().size(), 1u);
+    const Vector2 pet(pets.AsArray()[0].At("x").AsFloat(), pets.AsArray()[0].At("y").AsFloat());
+    const Rect view = CommonUtility::CalculateGameZoneRect(IngameCamera::Instance()->GetCamera(), 1);
+    EXPECT_TRUE(IngameData::Settings().pets.levelSettings->FindData(PetSkinType::PartyCat).FitsIn(view, pet))
+        << pet.x << " in " << view.x << ".." << view.XMax();
 }
 
 }  // namespace

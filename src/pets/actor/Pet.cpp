@@ -6,9 +6,11 @@
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "core/utils/CommonUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
+#include "levels/camera/IngameCamera.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "pets/actor/PetComponent.h"
@@ -24,6 +26,7 @@
 #include "pets/actor/components/PetSkinComponent.h"
 #include "pets/actor/components/PetTrailComponent.h"
 #include "pets/input/PetInput.h"
+#include "pets/service/PetLevelSettings.h"
 #include "shooting/shooter/Shooter.h"
 
 namespace Inkvale {
@@ -81,8 +84,16 @@ std::vector<std::shared_ptr<PetComponent>> Pet::CoreComponents() {
 
 void Pet::PlaceSkinLink() {
     if (!currentSkinLink) return;
-    currentSkinLink->transform->SetPosition(rootTransform->Position() +
-                                            IngameData::Settings().pets.skinsSettings->FindTargetPosition(type));
+    Vector3 offset = IngameData::Settings().pets.skinsSettings->FindTargetPosition(type);
+    // Beside a shooter at the edge of the view the pet changes sides rather than stand half outside.
+    const Vector3 root = rootTransform->Position();
+    if (const Ref<IngameCamera> camera = IngameCamera::InstanceIfExist(); camera && camera->GetCamera()) {
+        const Rect view = CommonUtility::CalculateGameZoneRect(camera->GetCamera(), 1);
+        const PetLevelData& box = IngameData::Settings().pets.levelSettings->FindData(type);
+        const Vector3 mirrored(-offset.x, offset.y, offset.z);
+        if (!box.FitsIn(view, root + offset) && box.FitsIn(view, root + mirrored)) offset = mirrored;
+    }
+    currentSkinLink->transform->SetPosition(root + offset);
     currentSkinLink->transform->SetRotation({});
 }
 

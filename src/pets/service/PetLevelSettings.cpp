@@ -1,6 +1,7 @@
 #include "pets/service/PetLevelSettings.h"
 
 #include "engine/base/Fields.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
@@ -13,6 +14,12 @@ void PetLevelData::Fields(FieldVisitor& visit) {
     visit("rectWidth", rectWidth);
     visit("rectHeight", rectHeight);
     visit("aimGradient", aimGradient);
+}
+
+bool PetLevelData::FitsIn(const Rect& zone, Vector2 position) const {
+    const Vector2 center = position + Vector2(rectOffset);
+    const Vector2 extents(rectWidth, rectHeight);
+    return zone.Contains(center - extents) && zone.Contains(center + extents);
 }
 
 void PetLevelSettings::MoveTypeData::Fields(FieldVisitor& visit) {
@@ -29,6 +36,11 @@ void PetLevelSettings::Fields(FieldVisitor& visit) {
     visit("defaultPetSkinReward", defaultPetSkinReward);
     visit("levelForUnlockDefaultPet", levelForUnlockDefaultPet);
     visit("invokeAnimation", invokeAnimation);
+    visit("stopDistance", stopDistance);
+    visit("borderAdditionalOffset", borderAdditionalOffset);
+    visit("aimLineRenderer", aimLineRenderer);
+    visit("soulTrailStartAnimationMagnitude", soulTrailStartAnimationMagnitude);
+    visit("projectileExplodeDelay", projectileExplodeDelay);
     visit("moveVibrationAnimation", moveVibrationAnimation);
     visit("minDistanceBetweenPoints", minDistanceBetweenPoints);
     visit("moveAnimationCurve", moveAnimationCurve);

@@ -8,6 +8,7 @@
 #include "core/animation/ValueAnimation.h"
 #include "engine/animation/Curve.h"
 #include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Gradient.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
@@ -16,6 +17,7 @@
 
 namespace Inkvale {
 
+class LineRenderer;
 class PetSkinReward;
 class SceneObject;
 
@@ -27,6 +29,9 @@ struct PetLevelData : SettingsAssetBaseData<PetSkinType> {
     float rectWidth = 0;
     float rectHeight = 0;
     Gradient aimGradient;
+
+    /// Whether the box of a pet standing there lies inside the zone.
+    bool FitsIn(const Rect& zone, Vector2 position) const;
 };
 
 /// The tuning of the pet in a level. Times are seconds, and lengths world units.
@@ -46,6 +51,9 @@ public:
     /// `defaultData` for a pet without a row.
     const Data& FindData(PetSkinType skinType) const;
     const Gradient& FindAimGradient(PetSkinType skinType) const { return FindData(skinType).aimGradient; }
+    Vector3 FindRectOffset(PetSkinType skinType) const { return FindData(skinType).rectOffset; }
+    float FindRectWidth(PetSkinType skinType) const { return FindData(skinType).rectWidth; }
+    float FindRectHeight(PetSkinType skinType) const { return FindData(skinType).rectHeight; }
     /// That of the highest threshold that the speed reaches.
     PetMoveType GetMoveType(float currentMoveVelocity) const;
 
@@ -57,6 +65,14 @@ public:
     int levelForUnlockDefaultPet = 0;
 
     VectorAnimation invokeAnimation;
+    // These four belong to the asset's format, and nothing in the game reads them.
+    float stopDistance = 0;
+    float borderAdditionalOffset = 0;
+    Ref<LineRenderer> aimLineRenderer;
+    float soulTrailStartAnimationMagnitude = 0;
+    /// Seconds before the pet's rocket goes off.
+    float projectileExplodeDelay = 0;
+
     /// The seconds between vibrations, over the call's flight.
     NumberAnimation moveVibrationAnimation;
 
