@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <array>
+
 #include "core/settings/IngameData.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
@@ -11,9 +17,14 @@
 #include "pets/actor/PetSkinLink.h"
 #include "pets/actor/components/PetAnimationComponent.h"
 #include "pets/actor/components/PetMoveComponent.h"
+#include "pets/actor/components/PetShootComponent.h"
+#include "pets/input/PetInput.h"
 #include "pets/service/PetsInvokeController.h"
 #include "pets/service/PetsRestoreController.h"
 #include "pets/ui/PetUiSettings.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/pool/PoolManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "presentation/video/BaseRewardedVideoButton.h"
 #include "targets/LevelTarget.h"
 
@@ -85,6 +96,40 @@ TEST_F(Pets, ThePetStaysInViewAndFinishesOffAToppledEnemy) {
     Run("wait 2");
     ASSERT_FALSE(Game().LevelControllerService()->Target()->IsAllEnemiesHitted());
     Run("solve");
+}
+
+TEST_F(Pets, ANewAimKeepsTheFacingLockAndAddsNoHandler) {
+    SkipLessons();
+    CallPet();
+    Pet& pet = *Game().PetsService()->InvokeController()->CreatedPetsOnLevel().front();
+    PetSkinLink& visual = *pet.CurrentSkinLink();
+    LevelTarget* target = Game().LevelControllerService()->Target()->GetTargets().front();
+    const float targetX = target->transform->Position().x;
+    const auto aimFrom = [&](float side) {
+        visual.SetCurrentPosition(Vector2(targetX + side, visual.CurrentPosition().y));
+        PetShootComponent::OnShouldPrepareShot.Raise(&pet, target);
+        Run("wait 0.05");
+    };
+
+    aimFrom(-20);
+    EXPECT_GT(visual.CurrentScale().x, 0) << "faces the target on its right";
+    const std::size_t subscriptions = EventBase::SubscriptionCount();
+    for (int aims = 0; aims < 4; ++aims) aimFrom(-20);
+    EXPECT_EQ(EventBase::SubscriptionCount(), subscriptions);
+
+    PetShootComponent::OnShooted.Raise(&pet, target->transform->Position());
+    Run("wait 0.1");
+    aimFrom(20);
+
+    // The release of the first shot is due now, but the second aim holds the pet turned to its target.
+    Run("wait 0.3");
+    pet.Input()->InvokeOnDraw(Vector2(1, 0), 0.01f);
+    EXPECT_LT(visual.CurrentScale().x, 0);
+
+    PetShootComponent::OnShouldDiscardShot.Raise(&pet, target);
+    Run("wait 0.3");
+    pet.Input()->InvokeOnDraw(Vector2(1, 0), 0.01f);
+    EXPECT_GT(visual.CurrentScale().x, 0) << "a discarded aim lets the pet turn again";
 }
 
 TEST_F(Pets, TheScreenIsWholeAgainWhenALevelIsReplayedAfterACall) {
@@ -184,19 +229,36 @@ TEST_F(Pets, TheDefaultPetIsGrantedOnceItsLevelIsPast) {
     EXPECT_EQ(Charge().CurrentChargePointsCount(), 5);
 }
 
-TEST_F(Pets, CallsReloadsAndSkinChangesLeaveNothingBehind) {
+TEST_F(Pets, TenLevelsOfCallsReloadsAndSkinChangesLeaveTheMenuAsItWas) {
     SkipLessons();
-    const auto playRound = [&](PetSkinType type) {
-        GivePet(type, 10);
-        Run("level Draw test_pets_coins\npress ReloadButton\nwait 8\npress CallPetButton\nsolve\nuntil screen Result");
-        Run("level Draw test_pets_coins\nwait 8");
-        return Run("state").At("counts");
+    // The pools fill as the game first needs their copies; everything else must come back to where it was.
+    const auto objectsOutsidePools = [] {
+        const std::array pools{PoolManager::Instance()->transform, SoundManager::Instance()->transform,
+                               EffectManager::Instance()->transform};
+        return std::ranges::count_if(Scene::Get().FindAll<Transform>(Inactive::Include), [&](const Ref<Transform>& t) {
+            for (const Transform* up = t.Get(); up; up = up->Parent()) {
+                if (std::ranges::find(pools, up) != pools.end()) return false;
+            }
+            return true;
+        });
     };
-    playRound(PartyCat);
-    playRound(RubberDuck);
-    const Json settled = playRound(PartyCat);
-    playRound(RubberDuck);
-    EXPECT_EQ(playRound(PartyCat), settled);
+    const auto playRound = [&](int round) {
+        // A new pet for every level, picked in the menu, where its visual stands.
+        GivePet(round % 2 == 0 ? PartyCat : RubberDuck, 10);
+        Run("wait 1\nlevel Draw test_pets_coins\npress ReloadButton\nwait 8\npress CallPetButton\nadvance 1\nwait 2");
+        const Json state = Run("state");
+        EXPECT_EQ(state.At("screens").Dump(), R"(["MainMenu"])");
+        Json counts = state.At("counts");
+        counts["objects"] = Json(static_cast<double>(objectsOutsidePools()));
+        return counts;
+    };
+    playRound(0);
+    const Json settled = playRound(1);
+    for (int round = 2; round < 9; ++round) playRound(round);
+    const Json last = playRound(9);
+    EXPECT_LE(last.At("objects").AsDouble(), settled.At("objects").AsDouble());
+    for (const char* count : {"bodies", "joints", "tweens", "subscriptions"})
+        EXPECT_EQ(last.At(count), settled.At(count)) << count;
 }
 
 TEST_F(Pets, TheImportSkipsWhatItCannotRead) {

@@ -47,6 +47,8 @@ void PetMoveComponent::Deactivate() {
     slowUpRoutine.Stop();
     SoundManager::Instance()->StopSound(moveSoundGuid);
     currentMoveDuration = 0;
+    Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
+    ReleaseFacing();
 }
 
 void PetMoveComponent::StopFollowingInput() {
@@ -58,10 +60,7 @@ void PetMoveComponent::StopFollowingInput() {
 }
 
 bool PetMoveComponent::IsInGameZone(Vector2 position) const {
-    const PetLevelData& box = Settings().FindData(mainPet->Type());
-    const Vector2 center = position + Vector2(box.rectOffset);
-    const Vector2 extents(box.rectWidth, box.rectHeight);
-    return gameZoneRect.Contains(center - extents) && gameZoneRect.Contains(center + extents);
+    return Settings().FindData(mainPet->Type()).FitsIn(gameZoneRect, position);
 }
 
 void PetMoveComponent::Face(float directionX) {
