@@ -1,4 +1,5 @@
 #include "core/player/PlayerData.h"
+#include "engine/base/FrameLoop.h"
 #include "engine/base/Time.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -47,6 +48,34 @@ TEST_F(Arrow, FollowsItsPathNoseFirstAndFliesOnFromTheEnd) {
     Wait(0.2);
     EXPECT_LT(body->Position().x, -25);
     EXPECT_NEAR(DeltaAngle(body->Rotation(), Heading(body->Velocity())), 0, 0.5f);
+}
+
+TEST_F(Arrow, MovesEvenlyOnScreenAtAnyFrameRateAndInSlowMotion) {
+    const std::pair<int, float> cases[] = {{144, 1}, {30, 1}, {144, 0.3f}, {60, 0.3f}};
+    for (const auto& [fps, scale] : cases) {
+        SCOPED_TRACE(fmt::format("{} fps at {}", fps, scale));
+        OpenRange(fmt::format("--fps {}", fps));
+        Time::SetScale(scale);
+        const Ref<Projectile> arrow = FireArrow({{-60, 40}, {-30, 40}, {40, 40}});
+        std::vector<Vector2> drawn;
+        FrameLoop::On(FramePhase::Draw).Add(arrow.Get(), [&] {
+            drawn.emplace_back(arrow->transform->Position());
+            EXPECT_NEAR(DeltaAngle(Heading(arrow->transform->Right()), 0), 0, 0.5f) << "nose first";
+        });
+        Wait(0.3 / scale);
+        FrameLoop::On(FramePhase::Draw).RemoveAll(arrow.Get());
+
+        // The path's speed, a frame's share of it, and so the same step on screen every frame once it is under way:
+        // a shot is a jump, from which the steps in between start at the next physics step.
+        const float step = 180 * scale / static_cast<float>(fps);
+        ASSERT_GT(drawn.size(), 8u);
+        for (std::size_t i = 4; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i].y, 40, 0.01f);
+            EXPECT_NEAR(drawn[i].x - drawn[i - 1].x, step, step * 0.05f) << i;
+        }
+        Time::SetScale(1);
+        arrow->Destroy();
+    }
 }
 
 TEST_F(Arrow, SticksInAWallMetSteeplyAndBreaksOnAnyOther) {
