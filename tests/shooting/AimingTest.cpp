@@ -137,6 +137,12 @@ TEST_F(Aiming, PortalsOpenOneShotAtATimeAndFaceOutOfTheirWalls) {
     for (const PortalObject* portal : portals)
         EXPECT_NEAR(portal->transform->Up().y, portal->transform->Position().y > 0 ? -1 : 1, 0.01f);
     EXPECT_EQ(Ammo(), 1);
+
+    // The crate sinks into the floor's portal and drops out of the ceiling's, onto the enemy.
+    const Ref<Rigidbody2D> crate = &Crate();
+    driver->WaitUntil([&] { return crate->Position().y > 20; }, "the crate did not come out above", 3);
+    EXPECT_GT(crate->Position().x, 25);
+    Run("until state AllTargetsHitted");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelPhysicalObjectsController.h"
 #include "levels/controllers/LevelProjectileController.h"
 #include "levels/controllers/LevelStageController.h"
 #include "levels/controllers/LevelTargetController.h"
@@ -114,6 +115,10 @@ TEST_F(Drawing, TheNextTouchUndoesAMissedAttemptAndFiftyLeaveNothingBehind) {
         EXPECT_EQ(later.At(count), warm.At(count)) << count;
     EXPECT_LE(later.At("objects").AsInteger(), warm.At("objects").AsInteger() + 20)
         << "pools of random effects may still grow a little";
+    // A crate that is still whole when a stroke rebuilds it leaves the register with its old self.
+    Stroke({{-38, -56}, {-37, -55}});
+    const auto& props = GameServices::Instance()->LevelControllerService()->PhysicalObjects()->AllObjects();
+    EXPECT_EQ(props.size(), Scene::Get().FindAll<PhysicalLevelObject>().size());
 }
 
 TEST_F(Drawing, OnlyAStrokeThatLeavesTheStartZoneAndIsReleasedFires) {
