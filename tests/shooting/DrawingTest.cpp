@@ -1,6 +1,8 @@
 #include "core/enums/ShooterColorType.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/settings/ShooterSettings.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/input/Input.h"
 #include "engine/render/lines/LineRenderer.h"
@@ -15,6 +17,7 @@
 #include "objects/physical/PhysicalLevelObject.h"
 #include "shooting/ShootingTest.h"
 #include "shooting/input/ShooterInput.h"
+#include "shooting/input/ShootersInputLevelController.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/shooter/ShooterLookSide.h"
 #include "targets/LevelTarget.h"
@@ -142,6 +145,45 @@ TEST_F(Drawing, OnlyAStrokeThatLeavesTheStartZoneAndIsReleasedFires) {
     Stroke({{-10, -10}, {-38, -56}, {-55, 0}});
     EXPECT_EQ(Arrows().size(), 1u) << "a held touch that comes onto the shooter";
     EXPECT_EQ(FirstShooter().LookingSide(), ShooterLookSide::Left);
+}
+
+TEST_F(Drawing, AStrokeEndsOnTheLastEnemyOfItsColourAndCrossesOthersFreely) {
+    Play("Draw", "test_range");
+    // Over the blue enemy, then down onto one of the two red ones.
+    Down({-48, -56});
+    for (const Vector2& point : {Vector2(-40, -20), Vector2(30, -20), Vector2(30, -55), Vector2(30, -20),
+                                 Vector2(-18, -20), Vector2(-18, -55), Vector2(-18, -20)})
+        Glide(point);
+    EXPECT_THAT(Arrows(), IsEmpty()) << "one red enemy is left to cross";
+    Up();
+    ASSERT_EQ(Arrows().size(), 1u);
+    Run("wait 2");
+
+    Down({-48, -56});
+    for (const Vector2& point : {Vector2(-30, -55), Vector2(-18, -55), Vector2(6, -55)}) Glide(point);
+    ASSERT_EQ(Arrows().size(), 1u) << "the stroke has ended on the second red enemy";
+    const float ink = FirstShooter().DrawingPathDistance();
+    Glide({20, -30});
+    EXPECT_EQ(FirstShooter().DrawingPathDistance(), ink);
+    Up();
+    EXPECT_THAT(Events("state"), testing::Contains("FinishDrawing").Times(2));
+}
+
+TEST_F(Drawing, APointNoFartherThanTheSpacingFromTheLastIsDropped) {
+    Play("Draw", "test_stroke_wall");
+    int points = 0;
+    ShootersInputLevelController::OnDraw.Add(driver.get(), [&] { ++points; });
+    const float spacing = IngameData::Settings().shooter->input.minDistanceBetweenPoints;
+    const Vector2 start = Finger::FromWorld({-38, -56});
+    driver->finger.Down(start);
+    // Each move is measured from the last point taken, not from the last position of the finger.
+    const std::pair<float, int> moves[] = {
+        {spacing, 0}, {spacing + 0.5f, 1}, {2 * spacing + 0.5f, 1}, {2 * spacing + 1, 2}};
+    for (const auto& [offset, taken] : moves) {
+        driver->finger.Move(start + Vector2(0, offset));
+        EXPECT_EQ(points, taken) << offset;
+    }
+    Up();
 }
 
 TEST_F(Drawing, TheSecondStrokeFiresBothShootersAndWins) {
