@@ -91,6 +91,30 @@ TEST_F(Aiming, TheGravityGunHoldsAndThrowsAlongTheAimFacingEitherWay) {
     }
 }
 
+TEST_F(Aiming, AFlickOfTheAimDropsWhatIsBeingPulledAndCostsAShot) {
+    Play("BoltreachLegacyGravygun", "test_aim_gravity");
+    AimAt({40, -32});
+    const auto toMuzzle = [] {
+        return glm::distance(Crate().Position(), Vector2(FirstShooter().ProjectileSpawnTransform()->Position()));
+    };
+    const float before = toMuzzle();
+    ASSERT_GT(before, 20) << "on its way";
+    // The arm trails the finger by one point, so the flick reaches it with the third move.
+    Down({40, -32});
+    for (const Vector2& point : {Vector2(40, -31), Vector2(-40, 40), Vector2(-40, 41)})
+        driver->finger.Move(Finger::FromWorld(point));
+    Run("wait 0.5");
+    EXPECT_EQ(Ammo(), 1);
+    EXPECT_GT(toMuzzle(), before - 10) << "it is pulled no more";
+
+    // The gun is free again: aimed back at the crate, the next shot grabs it.
+    for (int i = 0; i < 2; ++i) driver->finger.Move(Finger::FromWorld(Crate().Position()));
+    Up();
+    Run("wait 0.5");
+    EXPECT_THAT(Events("sound"), testing::Contains("GravyGunTargetShootIn").Times(2));
+    EXPECT_EQ(Ammo(), 1);
+}
+
 TEST_F(Aiming, TheGravityGunCarriesAWholeFigureAndThrowsItToItsDeath) {
     Play("BoltreachLegacyGravygun", "test_aim_gravity");
     AimAt({-40, 0});

@@ -1,6 +1,7 @@
 #include "shooting/input/DrawModeLevelController.h"
 
 #include "core/services/GameServices.h"
+#include "engine/scene/Scene.h"
 #include "levels/Level.h"
 #include "levels/LevelState.h"
 #include "levels/LevelsManager.h"
@@ -29,7 +30,11 @@ void DrawModeLevelController::ResetInPlace() {
 }
 
 Level& DrawModeLevelController::GetLevel() {
-    if (!level) level = LevelsManager::Instance()->GetLevel();
+    // Asking for the manager would create a bare one, which has no level, in a scene that holds a level of its own.
+    if (!level) {
+        const Ref<LevelsManager> manager = LevelsManager::InstanceIfExist();
+        level = manager ? manager->GetLevel() : Scene::Get().Find<Level>();
+    }
     return *level;
 }
 
