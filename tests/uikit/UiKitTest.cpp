@@ -5,18 +5,26 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/services/InitializationQueue.h"
 #include "foundation/services/Services.h"
 #include "support/EngineTest.h"
 #include "uikit/RegisterUiKitTypes.h"
 #include "uikit/animation/AnimationEventsListener.h"
+#include "uikit/animation/ButtonScaleBehaviour.h"
+#include "uikit/animation/FactorAnimation.h"
 #include "uikit/animation/ScreenAnimations.h"
+#include "uikit/items/IScreenStateEvents.h"
 #include "uikit/loader/LoaderScreen.h"
+#include "uikit/managers/UiBaseItemNotices.h"
 #include "uikit/managers/UiManager.h"
 #include "uikit/managers/UiPopupManager.h"
 #include "uikit/managers/UiScreenManager.h"
 #include "uikit/popups/IPopupMessageSettings.h"
+#include "uikit/popups/NoInternetPopupBase.h"
 #include "uikit/popups/UiPopupMessage.h"
+#include "uikit/transitions/AnimatorTransitionView.h"
+#include "uikit/transitions/CrossFadeTransitions.h"
 
 namespace Inkvale::UiKit {
 
@@ -201,6 +209,223 @@ TEST_F(UiKitTest, ClipEventsEndAnimationsAndCallListenersOnce) {
         RunSeconds(0.3);
     }
     EXPECT_THAT(notes, ElementsAre("event", "shown", "shown"));
+}
+
+/// Tells the test when an item's start hooks run.
+struct StateEvents final : Object, IScreenStateEvents {};
+
+TEST_P(UiKitMotionTest, EachMomentOfAShowAndAHideComesInOrderAndOnce) {
+    StartKit(GetParam());
+    const Ref<UiScreen> screen = kit->ScreenManager()->ItemByType("UiScreenA");
+    const auto events = Make<StateEvents>();
+    events->OnShow.Add(this, Note("show hook"));
+    events->OnHide.Add(this, Note("hide hook"));
+    screen->Initialize(nullptr, events.get());
+    screen->AddShownCallback(Note("shown list"));
+    screen->Show(Note("show"), Note("shown"));
+    RunSeconds(1);
+    if (GetParam() == CrossFaded) {
+        // A transition that reports its end again changes nothing.
+        screen->Transition()->OnUiItemShown.Raise();
+    }
+    screen->AddHiddenCallback(Note("hidden list"));
+    screen->Hide(Note("hide"), Note("hidden"));
+    RunSeconds(1);
+    EXPECT_THAT(notes,
+                ElementsAre("show hook", "show", "shown list", "shown", "hide hook", "hide", "hidden list", "hidden"));
+    EXPECT_FALSE(screen->sceneObject->IsActiveSelf());
+}
+
+TEST_F(UiKitTest, WithNothingToPlayAShowAndAHideAreOverBeforeTheyReturn) {
+    StartKit("");
+    const Ref<UiScreen> screen = kit->ScreenManager()->ItemByType("UiScreenA");
+    screen->AddShownCallback(Note("shown list"));
+    screen->Show(Note("show"), Note("shown"));
+    EXPECT_THAT(notes, ElementsAre("show", "shown list", "shown"));
+    screen->Hide(Note("hide"), Note("hidden"));
+    EXPECT_THAT(notes, ElementsAre("show", "shown list", "shown", "hide", "hidden"));
+    EXPECT_FALSE(screen->sceneObject->IsActiveSelf());
+}
+
+TEST_F(UiKitTest, AShowAskedTwiceBeforeItsStateRunsTheHooksTwiceAndOnlyTheSecondCallbacks) {
+    StartKit(Animated);
+    const Ref<UiScreen> screen = kit->ScreenManager()->ItemByType("UiScreenA");
+    const auto events = Make<StateEvents>();
+    events->OnShow.Add(this, Note("hook"));
+    screen->Initialize(nullptr, events.get());
+    screen->Show(Note("first"), Note("first shown"));
+    screen->Show(Note("second"), Note("second shown"));
+    RunSeconds(1);
+    EXPECT_THAT(notes, ElementsAre("hook", "second", "hook", "second shown"));
+}
+
+TEST_F(UiKitTest, ACrossFadeWithoutACanvasGroupEndsAtOnce) {
+    const Ref<SceneObject> object = Spawn(R"({"CrossFadeTransitions": {"fadeTime": 0.5}})");
+    const Ref<CrossFadeTransitions> transition = object->GetComponent<CrossFadeTransitions>();
+    transition->OnUiItemShown.Add(this, Note("shown"));
+    transition->OnUiItemHidden.Add(this, Note("hidden"));
+    transition->PlayShowTransition();
+    transition->PlayHideTransition();
+    EXPECT_THAT(notes, ElementsAre("shown", "hidden"));
+}
+
+TEST_F(UiKitTest, HidingWhatIsNotShownCallsBackOnlyForTheScreenManager) {
+    StartKit("");
+    kit->ScreenManager()->HideCurrent(Note("screen hide"), Note("screen hidden"));
+    kit->PopupManager()->HideCurrent(Note("popup"), Note("popup"));
+    kit->PopupManager()->Hide("UiPopupA", Note("popup"), Note("popup"));
+    kit->Hide("UiScreenA", Note("screen"), Note("screen"));
+    EXPECT_THAT(notes, ElementsAre("screen hide", "screen hidden"));
+}
+
+TEST_F(UiKitTest, TheManagersTellWhatTheyBeginToShowAndToHide) {
+    StartKit("");
+    using Screen = UiScreenType::ScreenDefinition;
+    using Popup = UiPopupType::PopupDefinition;
+    EventDispatcher::Subscribe<UiBaseItemShowStarted<Screen>>(
+        this,
+        [this](const UiBaseItemShowStarted<Screen>& notice) { notes.push_back("show " + notice.Definition.type); });
+    EventDispatcher::Subscribe<UiBaseItemHideStarted<Screen>>(
+        this,
+        [this](const UiBaseItemHideStarted<Screen>& notice) { notes.push_back("hide " + notice.Definition.type); });
+    EventDispatcher::Subscribe<UiBaseItemShowStarted<Popup>>(this, [this](const UiBaseItemShowStarted<Popup>& notice) {
+        notes.push_back("show " + notice.Definition.type);
+    });
+    EventDispatcher::Subscribe<UiBaseItemHideStarted<Popup>>(this, [this](const UiBaseItemHideStarted<Popup>& notice) {
+        notes.push_back("hide " + notice.Definition.type);
+    });
+    kit->Show("UiScreenA");
+    kit->Show("UiPopupB");
+    kit->Show("UiScreenB");
+    kit->ScreenManager()->HideCurrentAndShow("UiScreenC");
+    kit->Hide("UiPopupB");
+    EXPECT_THAT(notes,
+                ElementsAre("show UiScreenA", "show UiPopupB", "hide UiScreenA", "show UiScreenC", "hide UiPopupB"));
+    EXPECT_EQ(kit->ScreenManager()->GetActiveScreen()->ItemType().type, "UiScreenC");
+}
+
+TEST_F(UiKitTest, AFadeInOutWithoutAnInCallbackStillFadesOut) {
+    StartKit("");
+    kit->FadeInOut(nullptr, Note("out"));
+    EXPECT_TRUE(kit->IsFadedIn());
+    RunSeconds(1);
+    EXPECT_THAT(notes, ElementsAre("out"));
+    EXPECT_FALSE(kit->IsFadedIn());
+}
+
+TEST_F(UiKitTest, AnAnimatorFadeAskedTwiceCallsOnlyTheSecondCallbackOnce) {
+    const Ref<SceneObject> object = Spawn(R"({
+        "Animator": {"controller": "animators/KitItem"}, "AnimatorTransitionView": {"animator": "."}})");
+    const Ref<AnimatorTransitionView> view = object->GetComponent<AnimatorTransitionView>();
+    view->Initialize();
+    view->FadeIn(Note("first in"));
+    view->FadeIn(Note("second in"));
+    EXPECT_TRUE(view->IsFadedIn());
+    RunSeconds(1);
+    view->FadeOut(Note("out"));
+    EXPECT_FALSE(view->IsFadedIn());
+    RunSeconds(1);
+    view->FadeIn(Note("again"));
+    RunSeconds(1);
+    EXPECT_THAT(notes, ElementsAre("second in", "out", "again"));
+}
+
+TEST_F(UiKitTest, TheLoaderComesBackAsItsTemplateMadeItAndStopsAFadeInToFadeOut) {
+    const Ref<SceneObject> object = Spawn(R"({
+        "extends": "templates/uikit/LoaderScreen",
+        "LoaderScreen": {"fadeInDuration": 0.5, "hideSpinner": true},
+        "set": {"Back": {"Image": {"color": "#9a86c680"}}}})");
+    const Ref<LoaderScreen> loader = object->GetComponent<LoaderScreen>();
+    const auto image = [&](std::string_view name) { return loader->transform->Find(name)->GetComponent<Image>(); };
+    loader->OnLoaderHide.Add(this, Note("hidden"));
+    for (int show = 0; show < 2; ++show) {
+        loader->Show();
+        EXPECT_NEAR(image("Back")->color.a, 0.5f, 0.01f);
+        EXPECT_EQ(image("Splash")->color.a, 0.0f);
+        EXPECT_FALSE(image("Spinner")->sceneObject->IsActiveSelf());
+        EXPECT_EQ(image("Spinner")->color.a, 1.0f);
+        RunSeconds(0.2);
+        const float halfway = image("Splash")->color.a;
+        EXPECT_GT(halfway, 0.0f);
+        EXPECT_LT(halfway, 1.0f);
+        loader->Hide();
+        RunFrames(1);
+        EXPECT_LT(image("Splash")->color.a, halfway);
+        RunSeconds(0.5);
+        EXPECT_FALSE(image("Splash")->sceneObject->IsActiveSelf());
+    }
+    EXPECT_THAT(notes, ElementsAre("hidden", "hidden"));
+}
+
+TEST_F(UiKitTest, TheKitsPopupsCloseThemselvesThroughTheService) {
+    StartKit("");
+    PopupMessageSettings settings;
+    settings.message = "";
+    const auto message = kit->PopupManager()->Show<UiPopupMessage>(UiPopupType::Message, &settings);
+    EXPECT_EQ(message->transform->Find("Panel/Message")->GetComponent<UiText>()->Text(), "");
+    kit->PopupManager()->HideCurrent();
+
+    const auto noInternet = kit->PopupManager()->Show<NoInternetPopupBase>(UiPopupType::NoInternet);
+    ASSERT_TRUE(noInternet);
+    RunSeconds(0.5);
+    noInternet->GetComponentInChildren<Button>()->Click();
+    RunSeconds(0.5);
+    EXPECT_FALSE(kit->PopupManager()->IsAnyItemsShown());
+    EXPECT_THROW(kit->PopupManager()->Show<UiPopupMessage>(UiPopupType::Message), std::invalid_argument);
+}
+
+TEST_F(UiKitTest, AListenerAddedDuringAnEventWaitsForTheNext) {
+    const Ref<SceneObject> object = Spawn(R"({"UiKit.AnimationEventsListener": {}})");
+    const Ref<AnimationEventsListener> listener = object->GetComponent<AnimationEventsListener>();
+    const Callback<> again = {this, [&] {
+                                  notes.push_back("heard");
+                                  listener->AddListener(again);
+                              }};
+    listener->AddListener(again);
+    listener->AddListener(Note("other"));
+    listener->AnimationEvent();
+    EXPECT_THAT(notes, ElementsAre("heard", "other"));
+    listener->AnimationEvent();
+    listener->RemoveListener(again);
+    listener->AnimationEvent();
+    EXPECT_THAT(notes, ElementsAre("heard", "other", "heard"));
+}
+
+TEST_F(UiKitTest, AButtonLeftWithoutLiftingTheFingerScalesBack) {
+    const Ref<SceneObject> object = Spawn(R"({"ButtonScaleBehaviour": {
+        "pointerDownScale": [0.8, 0.9], "pointerDownDuration": 0.1, "pointerUpScale": [1, 1], "pointerUpDuration": 0.1}})");
+    auto& press = static_cast<IPressHandler&>(*object->GetComponent<ButtonScaleBehaviour>());
+    auto& hover = static_cast<IHoverHandler&>(*object->GetComponent<ButtonScaleBehaviour>());
+    press.OnPointerDown({});
+    RunSeconds(0.5);
+    EXPECT_NEAR(object->transform->LocalScale().x, 0.8f, 1e-4f);
+    EXPECT_NEAR(object->transform->LocalScale().y, 0.9f, 1e-4f);
+    EXPECT_NEAR(object->transform->LocalScale().z, 0.8f, 1e-4f);
+    hover.OnPointerExit({});
+    RunSeconds(1);
+    EXPECT_NEAR(object->transform->LocalScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(UiKitTest, AnAnimationsTimeIsItsDelayAndItsLengthAndACopyKeepsItsOwnLooping) {
+    FactorAnimation animation;
+    animation.duration = 0.5f;
+    animation.delay = 0.25f;
+    animation.beginValue = 2;
+    animation.endValue = 4;
+    EXPECT_EQ(animation.Time(), 0.75f);
+    FactorAnimation copy;
+    copy.loop = true;
+    copy.SetupData(animation);
+    EXPECT_EQ(copy.Time(), 0.75f);
+    EXPECT_TRUE(copy.loop);
+    EXPECT_EQ(copy.endValue, 4);
+
+    std::vector<float> values;
+    animation.Play({this, [&](float value) { values.push_back(value); }}, this, Note("done"), true);
+    RunSeconds(1);
+    EXPECT_EQ(values.back(), 2.0f);
+    EXPECT_GT(values.front(), 3.9f);
+    EXPECT_THAT(notes, ElementsAre("done"));
 }
 
 }  // namespace

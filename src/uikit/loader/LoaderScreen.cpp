@@ -34,16 +34,13 @@ void LoaderScreen::Fields(FieldVisitor& visit) {
     visit("destroyOnHide", destroyOnHide);
 }
 
-void LoaderScreen::Awake() {
-    for (std::size_t i = 0; i < Images().size(); ++i) authoredAlphas[i] = Images()[i]->color.a;
-}
-
 void LoaderScreen::Show() {
     isShown = true;
     Tweens::Kill(this);
-    // A fade-out has left them transparent.
+    // The first show finds them as the template made them, and a fade-out leaves them transparent.
+    if (!authoredAlphas) authoredAlphas = {backImage->color.a, loaderImage->color.a, spinner->color.a};
     for (std::size_t i = 0; i < Images().size(); ++i) {
-        Images()[i]->SetAlpha(authoredAlphas[i]);
+        Images()[i]->SetAlpha((*authoredAlphas)[i]);
         Images()[i]->sceneObject->SetActive(Images()[i] != spinner || !hideSpinner);
     }
     loaderImage->sprite = splashHelper.LoadSplash();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/animation/Curve.h"
 #include "engine/animation/tween/Sequence.h"
@@ -28,7 +29,6 @@ public:
     Event<> OnLoaderHide;
 
 private:
-    void Awake() override;
     void OnDestroy() override;
     std::array<Image*, 3> Images() const { return {backImage, loaderImage, spinner}; }
     Sequence CreateShowSequence();
@@ -52,7 +52,7 @@ private:
     Sequence showSequence;
     bool isShown = false;
     /// Of the back, the splash and the spinner, as in the template.
-    std::array<float, 3> authoredAlphas{1.0f, 1.0f, 1.0f};
+    std::optional<std::array<float, 3>> authoredAlphas;
 };
 
 }  // namespace Inkvale::UiKit

@@ -49,15 +49,34 @@ struct Profile : DataModelSingleton<Profile> {
     Range range{7};
 };
 
-/// Fails every change from the given one on, as if the power were cut.
+/// Fails every change from the given one on, as if the power were cut: creating, writing and closing a file, and
+/// deleting and renaming one.
 struct FailingStorage : CommonFileSystemStorage {
+    /// A file whose writes and whose closing are steps too.
+    struct File final : Stream {
+        File(std::unique_ptr<Stream> file, FailingStorage& storage) : file(std::move(file)), storage(storage) {}
+
+        bool CanWrite() const override { return true; }
+        void Write(std::string_view bytes) override {
+            storage.Step();
+            file->Write(bytes);
+        }
+        void Dispose() override {
+            storage.Step();
+            file->Dispose();
+        }
+
+        std::unique_ptr<Stream> file;
+        FailingStorage& storage;
+    };
+
     void Step() {
         if (stepsLeft-- <= 0) throw IoException("cut off");
     }
     std::unique_ptr<Stream> CreateFile(const Path& path) override {
         auto file = CommonFileSystemStorage::CreateFile(path);
         Step();
-        return file;
+        return std::make_unique<File>(std::move(file), *this);
     }
     void DeleteFile(const Path& path) override {
         Step();
@@ -101,6 +120,8 @@ TEST_F(StorageTest, ASingletonIsSavedAtPauseAndAtAPausedQuitAndANewHostReadsIt) 
     const auto first = Profile::Instance();
     first->version = 1;
     AppLifecycle::SetPaused(true);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Roaming/Profile.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Roaming/Profile_bak.dat"));
     first->version = 2;
     AppLifecycle::Quit();
     EXPECT_EQ(VersionOf(Open("Roaming/Profile_bak.dat")), 1);
@@ -116,16 +137,17 @@ TEST_F(StorageTest, ASingletonIsSavedAtPauseAndAtAPausedQuitAndANewHostReadsIt) 
 
 TEST_F(StorageTest, ASaveCutOffAtAnyStepLeavesThePreviousOrTheNewVersion) {
     for (const auto mode : EnumValues<DataSourceBackupMode>()) {
-        for (int steps = 0; steps <= 4; ++steps) {
+        bool isSaved = false;
+        for (int steps = 0; !isSaved; ++steps) {
             const auto source = Open("cut.dat", mode);
             Save(source, 1);
             Save(source, 2);
             storage->stepsLeft = steps;
             Errors errors;
-            bool isSaved = false;
             AggregateException::Collect(errors, [&] { isSaved = Save(source, 3); });
             storage->stepsLeft = 1000;
             EXPECT_EQ(VersionOf(Open("cut.dat", mode)), isSaved ? 3 : 2) << steps;
+            ASSERT_LT(steps, 20);
         }
     }
 }
