@@ -163,6 +163,18 @@ TEST_F(HostRulesTest, OnlyOneHostIsActiveAndAFailedStartUndoesNothing) {
     EXPECT_FALSE(AppHost::Instance());
 }
 
+TEST_F(HostRulesTest, AStartThatFailsBehindTheBuilderIsOnlyLogged) {
+    const auto builder = AppHost::CreateDefault();
+    builder->AddPlugin(std::make_shared<Plugin<1>>(trace, 0, true));
+    const Future<> start = builder->BuildAndRunAsync(std::make_shared<Handler>(trace, "app"));
+    EXPECT_TRUE(start.IsDone());
+    EXPECT_FALSE(start.IsFaulted());
+    EXPECT_EQ(TimesLogged("Thread Id = "), 1);
+    EXPECT_EQ(TimesLogged("plugin"), 1);
+    EXPECT_EQ(AppHost::Instance()->GetAppLifecycleDispatcher().Count(), 2);
+    EXPECT_THAT(*trace, ElementsAre("setup1"));
+}
+
 TEST_F(HostRulesTest, TheBuilderSharesItsPartsAndKeepsToItsRules) {
     // A fresh builder and a default one take a new container; after a build they refuse.
     for (const auto& builder : {std::make_shared<CommonAppHostBuilder>(), AppHost::CreateDefault()}) {

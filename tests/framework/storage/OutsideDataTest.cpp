@@ -153,7 +153,7 @@ struct Record : DataModel {
     std::vector<int> zeta{1, 2};
     float alpha = 0.5f;
     Color tint;
-    Color32 bytes;
+    Color32 bytes{9, 9, 9, 9};
     std::vector<std::vector<int>> nested;
 };
 
@@ -164,6 +164,10 @@ TEST(SerializersTest, WhatIsStoredReplacesWhatTheConstructorMadeAndKeepsTheDecla
     const auto read = std::static_pointer_cast<Record>(json.Deserialize(R"({"zeta": [9]})", RecordType));
     EXPECT_EQ(read->zeta, std::vector{9});
     EXPECT_EQ(read->alpha, 0.5f);
+    const auto cleared =
+        std::static_pointer_cast<Record>(json.Deserialize(R"({"tint": null, "bytes": null})", RecordType));
+    EXPECT_EQ(cleared->tint, Color::Clear());
+    EXPECT_EQ(cleared->bytes, Color32{});
 
     Record record;
     record.tint = {0.5f, 0.25f, 1, 1};
