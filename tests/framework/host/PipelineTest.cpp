@@ -9,7 +9,8 @@ using enum PipelineTaskRunCase;
 using testing::ElementsAre;
 
 /// Adds its letter to the context and then does what its kind says: 'f' throws at once, 'l' throws a frame later,
-/// 'r' reports a failure, 'c' cancels the pipeline, 'w' finishes a frame later and 'p' throws in `Prepare`.
+/// 'r' reports a failure, 'x' reports a cancel, 'c' cancels the pipeline, 'w' finishes a frame later and 'p' throws in
+/// `Prepare`.
 struct Step final : IPipelineTask<std::string> {
     Step(char letter, PipelineTaskRunCase runCase, char kind = ' ') : letter(letter), runCase(runCase), kind(kind) {}
 
@@ -28,6 +29,7 @@ struct Step final : IPipelineTask<std::string> {
     static Future<PipelineTaskStatus> Finish(char kind, char letter) {
         if (kind == 'w' || kind == 'l') co_await Delay(1);
         if (kind == 'l') throw std::domain_error(fmt::format("task {}", letter));
+        if (kind == 'x') co_return PipelineTaskStatus::Canceled;
         co_return kind == 'r' ? PipelineTaskStatus::Failed : PipelineTaskStatus::Succeeded;
     }
 
@@ -63,6 +65,8 @@ TEST_F(PipelineTest, AfterAFailureOrACancelOnlyTasksThatAskForItRun) {
          PipelineStatus::Canceled,
          1},
         {{{'a', None}, {'b', OnFailure}}, "ab", PipelineStatus::Succeeded, 0},
+        // A task that reports a cancel does not cancel the pipeline.
+        {{{'a', None, 'x'}, {'b', None}}, "ab", PipelineStatus::Succeeded, 0},
     };
     for (const Row& row : rows) {
         const auto pipeline = Build(row.steps);
