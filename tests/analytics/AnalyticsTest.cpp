@@ -1,11 +1,14 @@
 #include "analytics/CommonEvents.h"
 #include "analytics/attribution/AppsFlyerAnalyticsServiceImplementor.h"
+#include "analytics/attribution/PnAppsFlyerSettings.h"
 #include "analytics/backend/FirebaseAnalyticsServiceImplementor.h"
 #include "analytics/backend/PnFirebaseSettings.h"
 #include "analytics/pipeline/AnalyticsManager.h"
 #include "app/GameTest.h"
 #include "engine/base/TypeName.h"
 #include "foundation/http/HttpOutboundRequests.h"
+#include "platform/NetworkState.h"
+#include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "platform/bridge/TableBridge.h"
 #include "support/LoopbackServer.h"
@@ -140,6 +143,58 @@ TEST_F(AnalyticsTest, ATrackingLinkIsEscapedAndCountsOnlyWith200) {
         EXPECT_EQ(*isTracked, code == 200);
     }
     EXPECT_THAT(server.Requests().at(0), testing::StartsWith("GET /a%2Fb?c=x%26y&d=1 "));
+}
+
+TEST_F(AnalyticsTest, CrossPromotionImpressionsAndClicksReachTheirEndpointsOverHttp) {
+    BootScene("{}");
+    // Frames until it holds, ten seconds of real time at most.
+    const auto runUntil = [this](const std::function<bool()>& isDone) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!isDone() && std::chrono::steady_clock::now() < deadline) driver->RunFrame();
+    };
+    const auto track = [&](auto&& send) {
+        std::optional<bool> isTracked;
+        send([&](bool value) { isTracked = value; });
+        runUntil([&] { return isTracked.has_value(); });
+        return isTracked;
+    };
+    const auto impression = [&](const std::string& appId) {
+        return track([&](Callback<bool> done) {
+            AppsFlyerAnalyticsServiceImplementor::TrackCrossPromoImpression(appId, {{"pid", "inkvale"}}, done);
+        });
+    };
+
+    // The desktop answers by itself, and only while it reports a network.
+    EXPECT_EQ(impression("local"), true);
+    Platform::Network().Report(NetworkReachability::NotReachable);
+    EXPECT_EQ(impression("local"), false);
+    Platform::Network().Report(NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    Platform::Services().requests = std::make_shared<HttpOutboundRequests>();
+    LoopbackServer impressions;
+    LoopbackServer clicks;
+    PnAppsFlyerSettings::Instance()->impressionEndpoint = impressions.Url();
+    PnAppsFlyerSettings::Instance()->clickEndpoint = clicks.Url();
+    impressions.Answer(200);
+    impressions.Answer(500);
+    EXPECT_EQ(impression("id1"), true);
+    EXPECT_EQ(impression("id2"), false);
+    clicks.Answer(200);
+    AppsFlyerAnalyticsServiceImplementor::TrackCrossPromoClick("id3", {{"c", "spring sale"}});
+    runUntil([&] { return !clicks.Requests().empty(); });
+
+    EXPECT_THAT(impressions.Requests(), ElementsAre(testing::StartsWith("GET /id1?pid=inkvale "),
+                                                    testing::StartsWith("GET /id2?pid=inkvale ")));
+    EXPECT_THAT(clicks.Requests(), ElementsAre(testing::StartsWith("GET /id3?c=spring%20sale ")));
+
+    // A host that is gone counts as not tracked.
+    std::string gone;
+    {
+        LoopbackServer closed;
+        gone = closed.Url();
+    }
+    PnAppsFlyerSettings::Instance()->impressionEndpoint = gone;
+    EXPECT_EQ(impression("id4"), false);
 }
 
 }  // namespace
