@@ -9,6 +9,11 @@
 #include "core/services/IAdsHelperService.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Selectable.h"
 #include "platform/Platform.h"
 #include "platform/sdks/IMediationSdk.h"
 
@@ -38,6 +43,32 @@ protected:
         std::vector<Json> entries = Run("events").At("events").AsArray();
         std::erase_if(entries, [&](const Json& entry) { return !entry.At("name").AsString().starts_with(prefix); });
         return entries;
+    }
+
+    /// In screen pixels.
+    static Rect OnScreen(const Component& component) {
+        const Rect world = RectTransform::Of(component).WorldRect();
+        const Canvas& canvas = *Canvas::Of(*component.transform);
+        return Rect::FromMinMax(canvas.WorldToScreen(world.Min()), canvas.WorldToScreen(world.Max()));
+    }
+
+    /// The controls that can take a press now, of those that the simulated banner overlaps. The hidden corners of the
+    /// debug panel sit at the very edges of the window, as a phone's banner would cover them too.
+    static std::vector<std::string> ControlsUnderTheBanner() {
+        const Canvas* banner = nullptr;
+        for (const Canvas* canvas : Scene::Get().FindAll<Canvas>()) {
+            if (canvas->transform->Find("Strip") && canvas->sortingOrder == 29000) banner = canvas;
+        }
+        if (banner == nullptr) return {"no banner"};
+        const Rect strip = OnScreen(*banner->transform->Find("Strip"));
+        std::vector<std::string> covered;
+        for (const Selectable* control : Scene::Get().FindAll<Selectable>()) {
+            const std::string path = control->sceneObject->Path();
+            if (control->IsInteractable() && Canvas::Of(*control->transform) != banner &&
+                !path.starts_with("DebugToolView/") && OnScreen(*control).Overlaps(strip))
+                covered.push_back(path);
+        }
+        return covered;
     }
 
     std::vector<AdActionResultType> answers;
@@ -86,6 +117,45 @@ TEST_F(AdsTest, TheBannerGivesWayToAVideoWhichIsReportedUnderItsOwnPlacement) {
         if (mode == "finish")
             Run(R"(expect /events {"name": "video_ads_watch", "data": {"placement": "currency_bonus", "result": "watched"}})");
     }
+}
+
+TEST_F(AdsTest, TheBannerCoversNoControlOfTheMenuTheLevelOrTheResults) {
+    // The first level fills the bar to 0.95, so that the next win offers an outfit.
+    Start("--pref current_skin_progress=0.85");
+    Run("advance 1\nwait 31\nstate\nexpect /banner true");
+    EXPECT_THAT(ControlsUnderTheBanner(), IsEmpty()) << "menu";
+    Run("level Draw test_screens_hostage");
+    EXPECT_THAT(ControlsUnderTheBanner(), IsEmpty()) << "level";
+    Run("draw -35 -56 0 -52\nuntil screen Result\nwait 3");
+    EXPECT_THAT(ControlsUnderTheBanner(), IsEmpty()) << "lost";
+    Run("level Draw test_screens\nsolve\nuntil screen Result\nwait 3");
+    EXPECT_THAT(ControlsUnderTheBanner(), IsEmpty()) << "won";
+    Run("press NextButton\nwait 1\nstate\nexpect /buttons [\"GetSkinButton\", \"SkipSkinButton\"]");
+    EXPECT_THAT(ControlsUnderTheBanner(), IsEmpty()) << "outfit";
+}
+
+TEST_F(AdsTest, AWatchedBonusVideoPausesAndSilencesTheGameAndPaysTheMultipliedAmountOnce) {
+    Start("--ads finish");
+    Run("level Draw test_screens\nsolve\nuntil screen Result\nwait 3\nevents");
+    int multiplied = 0;
+    for (const UiText* text : Scene::Get().FindAll<UiText>()) {
+        if (text->sceneObject->Path().find("MultiplyButton") != std::string::npos && text->Text().starts_with("+"))
+            multiplied = std::stoi(text->Text().substr(1));
+    }
+    ASSERT_GT(multiplied, 0);
+    const auto coins = [this] { return Run("state").At("currencies").At("Simple").AsDouble(); };
+    const double before = coins();
+
+    Run("press MultiplyButton\nwait 1\nstate\nexpect /ad true");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Audio::IsPaused());
+    Run("wait 6\nstate\nexpect /ad false");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Audio::IsPaused());
+    EXPECT_EQ(coins(), before + multiplied);
+    EXPECT_THAT(Entries("video_ads_watch"), ElementsAre(testing::_));
+    Run("wait 10");
+    EXPECT_EQ(coins(), before + multiplied);
 }
 
 TEST_F(AdsTest, TheBannerStaysAwayUntilEveryLockIsLifted) {
