@@ -32,8 +32,12 @@ protected:
 
 TEST_F(ConsentTest, TheFirstStartWaitsForThePlayerAndTheNextDoesNot) {
     Boot("--consent manual");
-    Run(R"(wait 120
-           pref cons
+    // No receiver hears of a consent while the player has not answered.
+    const std::string heard = Run("wait 120\nevents").Dump();
+    EXPECT_THAT(heard, testing::Not(testing::HasSubstr("attribution_consent")));
+    EXPECT_THAT(heard, testing::Not(testing::HasSubstr("backend_collection")));
+    EXPECT_FALSE(Platform::Mediation().HasUserConsent());
+    Run(R"(pref cons
            expect /value null
            press Accept
            pref cons
