@@ -359,6 +359,36 @@ TEST_F(LevelFlowTest, ABossIsPlayedOnlyWhenBossesAreOnAndNeverLeavesThePlayerStu
     }
 }
 
+TEST_F(LevelFlowTest, ABossWhoseChapterHasNoBonusLevelGivesWayToTheFirstSimpleLevel) {
+    Boot();
+    Run("until state Initialized");
+    const auto order = [] { return GameServices::Instance()->LevelOrderService(); };
+    // The first level becomes a boss, and the bonus levels of its chapter become simple ones.
+    Json replace = Json::Parse(R"([{"sublevelIndexToReplace": 0, "sublevelTargetName": "test_targets_boss"}])");
+    for (int i = 0; i < order()->FindLevelsCount(GameMode::Draw); ++i) {
+        const SublevelData sublevel = *order()->FindDataWithoutOverflowCheck(GameMode::Draw, i);
+        if (sublevel.chapterIndex == 0 &&
+            LevelsContainer::GetLevelType(GameMode::Draw, sublevel.nameId) == LevelType::Bonus)
+            replace.Push(Json::MakeObject({{"sublevelIndexToReplace", i}, {"sublevelTargetName", "draw_002"}}));
+    }
+    ASSERT_GT(replace.AsArray().size(), 1u);
+
+    Boot(fmt::format("--pref main_drw_tutorial=1 --ab isBossLevelsEnabled=false --ab abTestSublevelsReplaceData={}",
+                     replace.Dump()));
+    Run("until state Initialized");
+    ASSERT_FALSE(order()->FindData(GameMode::Draw, LevelType::Bonus, 0));
+    Levels().UnloadLevel();
+    Ui::UiScreenManager::Instance()->HideAll(true);
+    Journal::Take();
+    Levels().LoadLevel(GameMode::Draw, 0, false);
+    const std::vector<std::string> logged = Recorded(JournalKind::Log);
+    EXPECT_THAT(logged, Contains(testing::HasSubstr("Missing header loader")));
+    EXPECT_THAT(logged, testing::Not(Contains("Trying load body for NULL Header"))) << "the loader itself gives way";
+    EXPECT_EQ(Title(), LevelsContainer::GetFirstSimpleHeader(GameMode::Draw)->title);
+    Levels().PlayLevel();
+    Run("until state Playing\nsolve");
+}
+
 TEST_F(LevelFlowTest, AStageChangeEndsTheFlightLoop) {
     Play("test_targets_boss");
     Run("draw -45 -61 -45 -20 -45 60\nwait 0.1");
