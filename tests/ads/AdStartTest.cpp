@@ -5,8 +5,8 @@
 #include "app/RegisterTypes.h"
 #include "core/abtest/AbTestService.h"
 #include "foundation/contracts/IAdvertisingManager.h"
-#include "foundation/services/InitializationQueue.h"
 #include "foundation/services/InitQueueServiceAttribute.h"
+#include "foundation/services/InitializationQueue.h"
 #include "foundation/services/Services.h"
 #include "support/EngineTest.h"
 

@@ -4,6 +4,7 @@
 #include "core/keys/EffectKeys.h"
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -14,6 +15,7 @@
 #include "presentation/effects/players/AnimationEffectPlayer.h"
 #include "presentation/effects/players/AnimationEffectPlayerHandler.h"
 #include "presentation/effects/players/IdleEffect.h"
+#include "presentation/effects/players/SkeletonGraphicEffect.h"
 
 namespace Inkvale {
 
@@ -118,6 +120,57 @@ TEST_F(EffectsTest, AnEffectOutlivesItsParentByGoingBackToItsPool) {
     EXPECT_EQ(effects->CreateSystem(Looping).Get(), effect.Get());
 }
 
+TEST_F(EffectsTest, AnIdleEffectIsMadeOnceSortedOnceAndOnlyWhenItMayShow) {
+    const auto orders = [](EffectHandler* effect) {
+        std::set<int> found;
+        for (const EffectHandler::RendererInfo& info : effect->ParticlesRenderers())
+            found.insert(info.renderer->sortingOrder);
+        return found;
+    };
+    const Ref<Transform> root = SpawnUi(R"({"name": "Root", "rect": {}})");
+    IdleEffect hidden;
+    hidden.SetFxKey(Looping);
+    hidden.SetTransformRoot(root);
+    hidden.shouldShow = false;
+    EXPECT_FALSE(hidden.CreateAndPlayEffect(2));
+    hidden.SetAlpha(0.5f);
+    EXPECT_EQ(EffectsOut(), 0);
+
+    IdleEffect idle;
+    idle.SetFxKey(Looping);
+    idle.SetTransformRoot(root);
+    const Ref<EffectHandler> effect = idle.CreateAndPlayEffect(2);
+    ASSERT_TRUE(effect);
+    std::set<int> authored;
+    for (const EffectHandler::RendererInfo& info : effect->ParticlesRenderers())
+        authored.insert(info.initialSortingOrder + 2);
+    EXPECT_EQ(idle.CreateAndPlayEffect(2).Get(), effect.Get());
+    EXPECT_EQ(orders(effect), authored);
+    EXPECT_EQ(effect->transform->Parent(), root.Get());
+    idle.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(effect->GetColor().a, 0.5f);
+    idle.StopEffect();
+    EXPECT_TRUE(effect->InPool());
+    EXPECT_FALSE(idle.IsCreated());
+}
+
+TEST_F(EffectsTest, AnEffectOnABoneTakesANewFollowerEachTime) {
+    const auto figure = SpawnUi(R"({"rect": {}, "SkeletonGraphic": {"skeletonData": "rigs/humanoid"}})")
+                            ->GetComponentInChildren<SkeletonGraphic>();
+    SkeletonGraphicEffect glow(Looping, figure->transform);
+    glow.SetupBoneName(figure, "head");
+    for (int round = 0; round < 2; ++round) {
+        const Ref<EffectHandler> effect = glow.CreateAndPlayEffect();
+        ASSERT_TRUE(effect);
+        const Ref<Transform> follower = effect->transform->Parent();
+        EXPECT_EQ(follower->Name(), "headFx");
+        glow.StopEffect();
+        RunFrames();
+        EXPECT_FALSE(follower);
+        EXPECT_TRUE(effect->InPool());
+    }
+}
+
 TEST_F(EffectsTest, AnimationEventsKeepOneEffectAtATime) {
     const auto figure = SpawnUi(R"({"rect": {}, "SkeletonGraphic": {"skeletonData": "rigs/humanoid"}})")
                             ->GetComponentInChildren<SkeletonGraphic>();
@@ -155,6 +208,18 @@ TEST_F(EffectsTest, ATrailCallsBackOnArrivalAndLingers) {
         RunSeconds(0.3);
         EXPECT_EQ(EffectsOut(), 0);
     }
+}
+
+using WithoutEffectsTest = PresentationTest;
+
+TEST_F(WithoutEffectsTest, AnEffectsCreatorMakesNeitherAnEffectNorAManager) {
+    for (const char* onAwake : {"true", "false"}) {
+        SpawnUi(fmt::format(R"({{"rect": {{}}, "EffectsCreator": {{"effectName": "{}", "isCreateOnAwake": {}}}}})",
+                            Looping, onAwake));
+        RunFrames(2);
+    }
+    EXPECT_FALSE(EffectManager::InstanceIfExist());
+    EXPECT_THAT(Scene::Get().FindAll<EffectHandler>(Inactive::Include), testing::IsEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "levels/transition/IAction.h"
 #include "presentation/PresentationTest.h"
+#include "presentation/screens/OkayScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/views/UiCamera.h"
 
@@ -112,6 +113,15 @@ TEST_F(ScreensTest, PopupsShowTheirTextsAndLeaveNothingBehind) {
         if (objects == 0) objects = Scene::Get().ObjectCount();
         EXPECT_EQ(Scene::Get().ObjectCount(), objects);
     }
+}
+
+TEST_F(ScreensTest, ThePopupsBodyBreaksAtAWrittenNewlineAndItsHeaderDoesNot) {
+    const auto popup = screens->ShowPopup(OkPopupType::NotEnoughGems).As<OkayScreen>();
+    RunSeconds(0.5);
+    popup->ChangeText(R"(one\ntwo\n\nthree\)");
+    popup->ChangeHeader(R"(head\ner)");
+    EXPECT_EQ(popup->transform->Find("Panel/Message")->GetComponent<UiText>()->Text(), "one\ntwo\n\nthree\\");
+    EXPECT_EQ(popup->transform->Find("Panel/Ribbon/Label")->GetComponent<UiText>()->Text(), R"(head\ner)");
 }
 
 TEST_F(ScreensTest, AnInterruptedTransitionStillMakesItsSwap) {
