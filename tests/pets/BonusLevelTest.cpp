@@ -1,9 +1,19 @@
+#include <vector>
+
 #include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
+#include "drive/Driver.h"
+#include "drive/Finger.h"
+#include "drive/LevelWatcher.h"
+#include "engine/assets/Assets.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "levels/data/LevelSolution.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelProgress.h"
 #include "pets/PetsFixture.h"
 #include "pets/bonus/BonusLevelController.h"
+#include "pets/bonus/BonusLevelSettings.h"
 #include "pets/service/PetLevelSettings.h"
 
 namespace Inkvale {
@@ -25,6 +35,45 @@ TEST_F(BonusLevel, CratesSlowDownFreezeUnderTheFingerAndFallAfterTheShot) {
     Run("touch up 300 740\nwait 4");
     EXPECT_EQ(bonus.CurrentStageIndex(), 1);
     EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), 0);
+}
+
+TEST_F(BonusLevel, ThreeWavesEachSlowFreezeUnderTheLinePayWhatItCrossesAndFallAway) {
+    TutorialManager::CompleteTutorial(TutorialType::DrawBonus);
+    Run("level Draw draw_1_bonus");
+    const BonusLevelController& bonus = *Game().LevelControllerService()->BonusLevelController();
+    const float slowest = IngameData::Settings().bonusLevelSettings->minTimeScale;
+    // A crate pays the balance as the arrow crosses it.
+    const auto balance = [] { return Balances().GetEarnedCurrency(CurrencyType::Simple); };
+
+    for (const LevelSolution::Step& step :
+         Assets::Require<LevelSolution>(LevelSolution::PathOf("draw_1_bonus")).steps) {
+        const int stage = *step.stage;
+        driver->WaitUntil(
+            [&] {
+                return bonus.CurrentStageIndex() == stage && Approximately(bonus.CustomTimeScale(), slowest) &&
+                       LevelWatcher::TakesTouches();
+            },
+            "the wave did not slow down");
+        const float before = balance();
+        std::vector<Vector2> points;
+        for (const Vector2& point : step.draw) points.push_back(Finger::FromWorld(point));
+        driver->finger.Down(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) driver->finger.Glide(points[i]);
+        Run("wait 1");
+        EXPECT_EQ(bonus.CustomTimeScale(), 0) << "frozen under the line of stage " << stage;
+        EXPECT_EQ(balance(), before) << "nothing is paid before the arrow flies";
+
+        driver->finger.Up(points.back());
+        driver->WaitUntil(
+            [&] { return bonus.CurrentStageIndex() > stage || Screens().IsScreenActive(ScreenType::Result); },
+            "the wave did not fall away");
+        EXPECT_GT(balance(), before) << "stage " << stage << " paid nothing";
+    }
+
+    // What the crates paid is all that the level gives: its completion reward is shown, not paid.
+    const float paid = balance();
+    Run("until screen Result\nwait 5\npress NextButton\nuntil screen MainMenu");
+    EXPECT_EQ(balance(), paid);
 }
 
 TEST_F(BonusLevel, LeftAloneItStillEndsAndGivesItsPetWhoseLessonFollows) {

@@ -211,6 +211,19 @@ TEST_F(Pets, ATrialPetLeavesItsChargeAndNothingElse) {
     Run("solve");
 }
 
+TEST_F(Pets, AGameClosedDuringATrialKeepsNeitherThePetNorALock) {
+    SkipLessons();
+    Run("level Draw test_pets_coins");
+    TutorialManager::StartTurorial(TutorialType::PetLeagueTrial, ScreenType::PetsChargeTutorial);
+    Run("wait 1");
+    ASSERT_TRUE(Charge().IsUseTrialPetSkin());
+
+    BootMenu();
+    EXPECT_EQ(Player().CurrentPetSkin(), None);
+    EXPECT_FALSE(TutorialManager::WasTutorialCompleted(TutorialType::PetLeagueTrial));
+    Run("advance 1");
+}
+
 TEST_F(Pets, ThePreviewShowsThePrizeOfItsOwnEvent) {
     TutorialManager::StartTurorial(TutorialType::PetLeagueMenu, ScreenType::PetsPreviewScreen);
     Run("until screen PetsPreviewScreen");

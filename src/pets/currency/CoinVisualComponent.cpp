@@ -26,6 +26,7 @@ void CoinVisualComponent::Enable() {
     mainMeshFilter->mesh = settings.FindMesh(levelObject->GetCurrencyType());
     mainRenderer->SetSharedMaterial(settings.FindMaterial(levelObject->GetCurrencyType()));
     SetScale(Vector3(1));
+    levelObject->OnLevelDestroy.AddOnce(this, &CoinVisualComponent::Disable);
     CoinCollectComponent::OnShouldCollectCoin.Add(this, &CoinVisualComponent::Collect_OnShouldCollectCoin);
 
     // Only the picture turns, or the trigger would flatten. The clock gives the angle, so that a coin which is rebuilt
@@ -42,6 +43,7 @@ void CoinVisualComponent::Enable() {
 void CoinVisualComponent::Disable() {
     // Not completed: the coin is already on its way to the pool, which is where the collection would send it.
     Tweens::Kill(this);
+    levelObject->OnLevelDestroy.RemoveAll(this);
     CoinCollectComponent::OnShouldCollectCoin.RemoveAll(this);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/enums/CurrencyType.h"
+#include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "levels/model/ComponentLevelObject.h"
 #include "levels/model/LevelObjectComponentTemplate.h"
@@ -33,6 +34,12 @@ public:
     CurrencyType GetCurrencyType() const { return currencyType; }
     float CurrencyCount() const { return currencyCount; }
     Collider2D* MainCollider2D() const { return mainCollider2D; }
+
+    /// The coin's scene object is being destroyed.
+    Event<> OnLevelDestroy;
+
+protected:
+    void OnDestroy() override { OnLevelDestroy.Raise(); }
 
 private:
     void InitializeComponents() override;

@@ -21,6 +21,14 @@ TEST_F(TutorialScreensTest, TheFirstStrokeRemovesTheFingerAndShootsAndItNeverRet
     EXPECT_FALSE(IsOpen(ScreenType::TutorialFinger));
 }
 
+TEST_F(TutorialScreensTest, AGameClosedUnderTheFingerShowsItAgainAndTakesTheStroke) {
+    Boot();
+    Run("until screen TutorialFinger");
+    Boot();
+    Run("until screen MainMenu\npress PlayButton\nuntil screen TutorialFinger\nsolve");
+    EXPECT_FALSE(IsOpen(ScreenType::TutorialFinger));
+}
+
 TEST_F(TutorialScreensTest, AFingerThatIsDownFromTheStartDoesNotStallTheLevel) {
     Boot();
     while (LevelWatcher::CurrentState() == LevelState::None || !IsOpen(ScreenType::TutorialFinger)) driver->RunFrame();
