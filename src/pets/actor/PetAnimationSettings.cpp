@@ -2,6 +2,7 @@
 
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
+#include "engine/skeleton/data/SkeletonData.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "foundation/diagnostics/CustomDebug.h"
 
@@ -21,13 +22,17 @@ void PetAnimationSettings::MoveTypeData::Fields(FieldVisitor& visit) {
 }
 
 void PetAnimationSettings::Fields(FieldVisitor& visit) {
+    visit("dataAsset", dataAsset);
     visit("animations", animations);
+    visit("moveAnimationKey", moveAnimationKey);
     visit("showOnSceneAnimationDelay", showOnSceneAnimationDelay);
     visit("showOnLevelAnimationDelay", showOnLevelAnimationDelay);
     visit("hideIdleName", hideIdleName);
     visit("idleName", idleName);
     visit("appearanceNames", appearanceNames);
     visit("disappearNames", disappearNames);
+    visit("mainMenuNames", mainMenuNames);
+    visit("ingameNames", ingameNames);
     visit("forcemeterNames", forcemeterNames);
     visit("storeNames", storeNames);
     visit("premiumStoreNames", premiumStoreNames);
@@ -40,6 +45,14 @@ void PetAnimationSettings::Fields(FieldVisitor& visit) {
     visit("sleepIdleAnimationName", sleepIdleAnimationName);
     visit("wakeUpAnimationName", wakeUpAnimationName);
     visit("ingameWinAnimationNames", ingameWinAnimationNames);
+}
+
+std::string PetAnimationSettings::Random(const Names& names) {
+    return ArrayExtension::RandomObject(names);
+}
+
+std::string PetAnimationSettings::At(const Names& names, int index) {
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[index] : std::string();
 }
 
 bool PetAnimationSettings::CanPlaySleepStartAnimation(PetSkinType type) const {

@@ -2,6 +2,7 @@
 
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
+#include "engine/skeleton/data/SkeletonData.h"
 
 namespace Inkvale {
 
@@ -11,6 +12,7 @@ void PetRenderSeparatorSettings::ShooterData::Fields(FieldVisitor& visit) {
 }
 
 void PetRenderSeparatorSettings::Data::Fields(FieldVisitor& visit) {
+    visit("dataAsset", dataAsset);
     visit("type", type);
     visit("animationName", animationName);
     visit("shooterDatas", shooterDatas);

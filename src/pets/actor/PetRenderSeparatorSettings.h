@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Ref.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "gameflow/shop/skins/shooterskin/SkinSkeletonType.h"
 
 namespace Inkvale {
+
+class SkeletonData;
 
 /// Says how an animation of a pet is layered between the parts of the shooter.
 class PetRenderSeparatorSettings final : public Asset {
@@ -24,6 +27,8 @@ public:
     struct Data {
         void Fields(FieldVisitor& visit);
 
+        /// The pet skeleton the row was written for; the look-up does not compare it.
+        Ref<SkeletonData> dataAsset;
         PetSkinType type = PetSkinType::None;
         std::string animationName;
         std::vector<ShooterData> shooterDatas;

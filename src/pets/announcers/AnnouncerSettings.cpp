@@ -25,6 +25,7 @@ void AnnouncerSettings::Fields(FieldVisitor& visit) {
     visit("bossDefeatAnnouncer", bossDefeatAnnouncer);
     visit("bonusLevelStartDrawAnnouncer", bonusLevelStartDrawAnnouncer);
     visit("bonusLevelFinishedAnnouncer", bonusLevelFinishedAnnouncer);
+    visit("fastHideAnimation", fastHideAnimation);
 }
 
 std::string AnnouncerSettings::FindSpriteLocalizationKey(PerfectType type) const {

@@ -46,6 +46,7 @@ public:
     VectorAnimation bossDefeatAnnouncer;
     VectorAnimation bonusLevelStartDrawAnnouncer;
     VectorAnimation bonusLevelFinishedAnnouncer;
+    VectorAnimation fastHideAnimation;
 };
 
 }  // namespace Inkvale

@@ -102,7 +102,7 @@ void PetAnimationComponent::FollowLevelEvents() {
     });
     PetShootComponent::OnShooted.Add(this, [this](Pet* pet, Vector3) {
         if (IsOwn(pet))
-            SetAnimation(ArrayExtension::RandomObject(animationSettings->shootAnimationNames), false,
+            SetAnimation(animationSettings->RandomShootAnimationName(), false,
                          &PetAnimationComponent::PlayMoveAnimation);
     });
     PetMoveComponent::OnMoveTypeChanged.Add(this, [this](Pet* pet, PetMoveType moveType) {
@@ -179,16 +179,14 @@ void PetAnimationComponent::ComeOut() {
     if (IsPetSleep()) {
         PlayIdleAnimation();
     } else {
-        SetAnimation(ArrayExtension::RandomObject(animationSettings->appearanceNames), false,
-                     &PetAnimationComponent::PlayIdleAnimation);
+        SetAnimation(animationSettings->RandomAppearNames(), false, &PetAnimationComponent::PlayIdleAnimation);
     }
 
     PlayAppearFx();
 }
 
 void PetAnimationComponent::Vanish() {
-    SetAnimation(ArrayExtension::RandomObject(animationSettings->disappearNames), false,
-                 &PetAnimationComponent::PlayIdleAnimation);
+    SetAnimation(animationSettings->RandomDisappearNames(), false, &PetAnimationComponent::PlayIdleAnimation);
     PlayDisappearFx(Vector3(0));
 }
 
@@ -213,8 +211,7 @@ void PetAnimationComponent::PlayMoveAnimation() {
 void PetAnimationComponent::PlayEmotionAnimation() {
     if (!AllowWorkWithPet() || IsPetSleep()) return;
     emotionAnimationTimer->Stop();
-    SetAnimation(ArrayExtension::RandomObject(animationSettings->emotionsAnimationNames), false,
-                 &PetAnimationComponent::PlayIdleAnimation);
+    SetAnimation(animationSettings->RandomEmotionsAnimationName(), false, &PetAnimationComponent::PlayIdleAnimation);
 }
 
 void PetAnimationComponent::FinishTapReaction() {
@@ -279,7 +276,7 @@ void PetAnimationComponent::Level_OnLevelStateChanged(LevelState state) {
     } else if (state == LevelState::AllTargetsHitted) {
         PetMoveComponent::OnMoveTypeChanged.RemoveAll(this);
         currentMoveType = PetMoveType::Slow;
-        SetAnimation(ArrayExtension::RandomObject(animationSettings->ingameWinAnimationNames), false,
+        SetAnimation(animationSettings->RandomIngameWinAnimationName(), false,
                      &PetAnimationComponent::PlayMoveAnimation);
     } else if (state == LevelState::Finished) {
         ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
@@ -329,22 +326,20 @@ void PetAnimationComponent::ChargeButton_OnHideButton() {
 void PetAnimationComponent::Shop_OnShouldRewardReceive() {
     if (!AllowWorkWithPet() || IsPetSleep()) return;
     SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
-    AddAnimation(ArrayExtension::RandomObject(animationSettings->premiumStoreNames), false,
-                 &PetAnimationComponent::PlayIdleAnimation);
+    AddAnimation(animationSettings->RandomPremiumStoreNames(), false, &PetAnimationComponent::PlayIdleAnimation);
 }
 
 void PetAnimationComponent::Bonus_OnPetSpawn() {
     if (!AllowWorkWithPet()) return;
     SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
     FitAppearFxToPet();
-    SetAnimation(ArrayExtension::RandomObject(animationSettings->ingameWinAnimationNames), false);
+    SetAnimation(animationSettings->RandomIngameWinAnimationName(), false);
 }
 
 void PetAnimationComponent::Bonus_OnPetBeginTeleportation() {
     if (!AllowWorkWithPet()) return;
     PlayDisappearFx(TeleportationFxOffset);
-    SetAnimation(ArrayExtension::RandomObject(animationSettings->disappearNames), false,
-                 &PetAnimationComponent::PlayIdleAnimation);
+    SetAnimation(animationSettings->RandomDisappearNames(), false, &PetAnimationComponent::PlayIdleAnimation);
     FitAppearFxToPet();
 }
 
