@@ -1,10 +1,15 @@
 #include "app/GameTest.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
+#include "levels/data/BonusLevelObjectData.h"
+#include "objects/bonus/RewardCollectComponent.h"
+#include "objects/physical/PhysicalLevelObject.h"
+#include "pets/bonus/BonusLevelSettings.h"
 #include "platform/Platform.h"
 #include "platform/desktop/sdks/SimulatedMediation.h"
 #include "presentation/hud/UiHudTop.h"
@@ -71,6 +76,46 @@ TEST_F(HudAndVideoTest, TheHudCountsToTheStoredBalanceAlsoWhileABarIsHidden) {
     balances.SetEarnedCurrency(CurrencyType::Premium, 8);
     Run("wait 0.4");
     EXPECT_EQ(hud->FindLastCurrencyCountUiValue(CurrencyType::Premium), 7);
+}
+
+TEST_F(HudAndVideoTest, InABonusLevelOnlyACollectedCurrencyMovesItsCounterAfterTheSetDelay) {
+    const auto hud = BootWith<UiHudTop>("hud/Hud");
+    PlayerCurrencyData& balances = *GameServices::Instance()->PlayerStatisticService()->CurrencyData();
+    hud->InitializeCurrencyRefresh(false);
+    hud->RefreshCurrencyVisual(0);
+    hud->DeinitializeCurrencyRefresh();
+    hud->Initialize();
+    const BonusLevelSettings& settings = *IngameData::Settings().bonusLevelSettings;
+    const float delay = settings.delayBeforeCurrencyUpdate;
+    const float duration = settings.currencyUpdateDuration;
+
+    Assets::AddDocument("test/Crate", Json::Parse(R"({"PhysicalLevelObject": {}})"));
+    PhysicalLevelObject* crate = Instantiate("test/Crate")->GetComponent<PhysicalLevelObject>();
+    const float before = hud->FindLastCurrencyCountUiValue(CurrencyType::Simple);
+    balances.SetEarnedCurrency(CurrencyType::Simple, before + 400);
+    BonusLevelObjectData chest;
+    chest.rewardType = RewardType::Chest;
+    chest.currencyType = CurrencyType::Simple;
+    RewardCollectComponent::OnRewardDropped.Raise(crate, chest);
+    Run(fmt::format("wait {}", delay + duration + 0.1f));
+    EXPECT_EQ(hud->FindLastCurrencyCountUiValue(CurrencyType::Simple), before);
+
+    BonusLevelObjectData coins = chest;
+    coins.rewardType = RewardType::Currency;
+    RewardCollectComponent::OnRewardDropped.Raise(crate, coins);
+    Run(fmt::format("wait {}", delay - 0.1f));
+    EXPECT_EQ(hud->FindLastCurrencyCountUiValue(CurrencyType::Simple), before);
+    Run(fmt::format("wait {}", 0.1f + duration / 2));
+    EXPECT_THAT(hud->FindLastCurrencyCountUiValue(CurrencyType::Simple),
+                testing::AllOf(testing::Gt(before), testing::Lt(before + 400)));
+    Run(fmt::format("wait {}", duration / 2 + 0.05f));
+    EXPECT_EQ(hud->FindLastCurrencyCountUiValue(CurrencyType::Simple), before + 400);
+
+    hud->Deinitialize();
+    balances.SetEarnedCurrency(CurrencyType::Simple, before + 500);
+    RewardCollectComponent::OnRewardDropped.Raise(crate, coins);
+    Run(fmt::format("wait {}", delay + duration + 0.1f));
+    EXPECT_EQ(hud->FindLastCurrencyCountUiValue(CurrencyType::Simple), before + 400);
 }
 
 TEST_F(HudAndVideoTest, WithoutAVideoTheButtonAsksOnceCountsDownAndKeepsWaiting) {

@@ -1,4 +1,6 @@
 #include "app/GameTest.h"
+#include "core/utils/FloatExtension.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "presentation/effects/EffectHandler.h"
@@ -58,6 +60,16 @@ TEST_F(RoundsTest, ReplayingALevelKeepsTheCountsFlatAndLeavesNoEffectInTheMenu) 
     EXPECT_EQ(EffectsOut(), menuEffects);
 }
 
+TEST_F(RoundsTest, AfterAWinTheMenusHudShowsExactlyTheStoredCoins) {
+    Boot();
+    Run("until state Playing\nsolve\nuntil state Playing\nsolve\nuntil screen Result\nwait 4\npress NextButton\n"
+        "until screen MainMenu\nwait 2");
+    const Json menu = Run("state");
+    const double coins = menu.At("currencies").At("Simple").AsDouble();
+    EXPECT_GT(coins, 0);
+    EXPECT_THAT(menu.At("texts").AsArray(), testing::Contains(Json(FloatExtension::ToShortFormat(coins))));
+}
+
 TEST_F(RoundsTest, TouchesReachTheLevelOnlyUnderTheInLevelScreenOrTheTutorialsFinger) {
     Boot();
     Run("until state Playing\nwait 1");
@@ -67,6 +79,7 @@ TEST_F(RoundsTest, TouchesReachTheLevelOnlyUnderTheInLevelScreenOrTheTutorialsFi
     EXPECT_EQ(gate(), std::pair(std::string(R"(["Ingame","TutorialFinger"])"), true));
     Run("press PauseButton\nuntil screen Result");
     EXPECT_EQ(gate(), std::pair(std::string(R"(["Ingame","TutorialFinger","Result"])"), false));
+    EXPECT_EQ(Time::Scale(), 0);
     Run("press ResumeButton\nuntil state Playing\nwait 1");
     EXPECT_TRUE(Ui::UiScreenManager::IsTouchable());
     Run("solve\nuntil state Playing\nwait 1");

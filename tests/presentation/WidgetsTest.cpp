@@ -116,6 +116,29 @@ TEST_F(WidgetsTest, TheScrollHelperReachesBothEndsAndHoldsTheViewMeanwhile) {
     EXPECT_TRUE(view->IsEnabled());
 }
 
+TEST_F(WidgetsTest, AFrameOfNoTimeDuringADragKeepsTheFlicksVelocity) {
+    const Ref<Transform> ui =
+        SpawnUi(R"({"rect": {"anchor": "Fill"}, "RubberScrollRect": {"content": "Content", "horizontal": false},
+        "children": [{"name": "Content", "rect": {"size": [500, 5000]}}]})");
+    const auto view = ui->GetComponentInChildren<RubberScrollRect>();
+    InputFeed::FingerDown({270, 800}, 0);
+    RunFrames();
+    for (int step = 1; step <= 6; ++step) {
+        InputFeed::FingerMove({270, 800.0f - 40 * step}, 0);
+        RunFrames();
+    }
+    const Vector2 flick = view->velocity;
+    RunFrames(1, 0.0);
+    EXPECT_EQ(view->velocity, flick);
+    InputFeed::FingerUp({270, 560}, 0);
+    RunFrames();
+    EXPECT_TRUE(std::isfinite(view->velocity.y));
+    EXPECT_GT(std::abs(view->velocity.y), 1);
+    const float released = view->content->AnchoredPosition().y;
+    RunSeconds(0.3);
+    EXPECT_NE(view->content->AnchoredPosition().y, released);
+}
+
 TEST_F(WidgetsTest, BlendImagesFadeApartFromEachOther) {
     const std::string image = R"("rect": {}, "BlendImage": {"material": "materials/Crossfade"}})";
     const auto images =
