@@ -42,10 +42,13 @@ TEST_F(StoredValuesTest, EveryKindHasItsFormAndSurvivesReopeningTheFile) {
     const TemporaryFolder folder;
     Platform::Services().preferences = std::make_shared<SqlitePreferenceStore>(folder.Path());
     Prefs::SetBool("bool", true);
+    Prefs::SetInt("int", -7);
     Prefs::SetFloat("float", 50);
     Prefs::SetDouble("double", 0.1);
     Prefs::SetDateTime("local", local);
     Prefs::SetDateTime("never", DateTime::MinValue());
+    Prefs::SetDateTime("utc", local.ToUniversalTime());
+    Prefs::SetString("text", "dé,\"1\"\n");
     Prefs::SetEnumValue("enum", Ads::FreeReward);
     Prefs::SetEnumValue("unnamed", static_cast<Ads>(7));
     Prefs::SetObjectValue("null", std::shared_ptr<Visit>());
@@ -56,17 +59,25 @@ TEST_F(StoredValuesTest, EveryKindHasItsFormAndSurvivesReopeningTheFile) {
 
     EXPECT_EQ(Platform::Preferences().All(),
               (PreferenceStore::Values{{"bool", 1},
+                                       {"int", -7},
                                        {"float", 50.0},
                                        {"double", "0.10000000000000001"},
                                        {"local", "-8584339996854775808"},
                                        {"never", "0"},
+                                       {"utc", "5250718058427387904"},
+                                       {"text", "dé,\"1\"\n"},
                                        {"enum", "FreeReward"},
                                        {"unnamed", "7"},
                                        {"null", ""},
                                        {"record", R"({"when":"2026-01-05T11:00:00+01:00","state":1,"share":50.0})"}}));
     EXPECT_TRUE(Prefs::GetBool("bool"));
+    EXPECT_EQ(Prefs::GetInt("int"), -7);
+    EXPECT_EQ(Prefs::GetFloat("float"), 50);
+    EXPECT_EQ(Prefs::GetString("text"), "dé,\"1\"\n");
     EXPECT_EQ(Prefs::GetDouble("double"), 0.1);
     EXPECT_EQ(Prefs::GetDateTime("local"), local);
+    EXPECT_EQ(Prefs::GetDateTime("utc"), local.ToUniversalTime());
+    EXPECT_EQ(Prefs::GetDateTime("utc").Kind(), DateTimeKind::Utc);
     EXPECT_EQ(Prefs::GetEnumValue<Ads>("enum"), Ads::FreeReward);
     EXPECT_EQ(Prefs::GetEnumValue<Ads>("unnamed"), static_cast<Ads>(7));
     EXPECT_EQ(Prefs::GetObjectValue<Visit>("record").when, local);
