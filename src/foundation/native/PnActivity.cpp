@@ -1,5 +1,7 @@
 #include "foundation/native/PnActivity.h"
 
+#include <atomic>
+
 #include "engine/base/ClassWide.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/native/PnAndroidJavaCallback.h"
@@ -14,12 +16,13 @@ using Java = PnAndroidJavaSingletone<PnActivity>;
 
 constexpr std::size_t ButtonCount = 3;
 
+/// Set and taken on the Android side's thread and on the main thread alike, so that a return is heard once.
 struct Visibility {
-    bool isForegroundPending = false;
+    std::atomic<bool> isForegroundPending = false;
 };
 
 void DeliverPendingForeground() {
-    if (std::exchange(ClassWide<Visibility>().isForegroundPending, false)) PnActivity::OnChangeVisibleState.Raise(true);
+    if (ClassWide<Visibility>().isForegroundPending.exchange(false)) PnActivity::OnChangeVisibleState.Raise(true);
 }
 
 }  // namespace
