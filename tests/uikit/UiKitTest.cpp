@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/Canvas.h"
@@ -426,6 +427,46 @@ TEST_F(UiKitTest, AnAnimationsTimeIsItsDelayAndItsLengthAndACopyKeepsItsOwnLoopi
     EXPECT_EQ(values.back(), 2.0f);
     EXPECT_GT(values.front(), 3.9f);
     EXPECT_THAT(notes, ElementsAre("done"));
+}
+
+TEST_F(UiKitTest, ChildrenKeepTheirDistanceFromTheSortingOrderOfTheirItem) {
+    StartKit("");
+    const Ref<SceneObject> object = Spawn(R"({
+        "extends": "templates/ui/common/Canvas", "UiScreen": {"itemType": "Sorted", "canvas": "."},
+        "children": [
+            {"name": "Hidden", "active": false, "SpriteRenderer": {}, "RelativeSortingOrder": {"order": 3}},
+            {"name": "Nested", "Canvas": {"overrideSorting": false}, "RelativeSortingOrder": {"order": 5}},
+            {"name": "Dynamic", "active": false, "SpriteRenderer": {}, "RelativeSortingOrder": {"order": 7, "isDynamic": true}},
+            {"name": "Plain", "RelativeSortingOrder": {"order": 9}}
+        ]})");
+    const Ref<UiScreen> screen = object->GetComponent<UiScreen>();
+    screen->SetSortingOrder(40);
+    screen->Initialize(nullptr, nullptr);
+    const auto order = [&](std::string_view child) { return object->transform->Find(child)->GetComponent<Renderer>(); };
+    EXPECT_EQ(order("Hidden")->sortingOrder, 43);
+    EXPECT_EQ(order("Nested")->sortingOrder, 45);
+    EXPECT_FALSE(object->transform->Find("Nested")->GetComponent<Canvas>()->overrideSorting);
+    EXPECT_EQ(order("Dynamic")->sortingOrder, 47);
+
+    screen->SetSortingOrder(100);
+    object->transform->Find("Dynamic")->sceneObject->SetActive(true);
+    object->transform->Find("Hidden")->sceneObject->SetActive(true);
+    EXPECT_EQ(order("Dynamic")->sortingOrder, 107);
+    EXPECT_EQ(order("Hidden")->sortingOrder, 43);
+}
+
+TEST_F(UiKitTest, AnUnpooledScreenIsDestroyedWhenItsHideEnds) {
+    StartKit(CrossFaded, false);
+    const Ref<UiScreen> screen = kit->ScreenManager()->Show("UiScreenA");
+    RunSeconds(0.5);
+    kit->ScreenManager()->HideCurrent(Note("hide"), Note("hidden"));
+    RunFrames(2);
+    EXPECT_TRUE(screen);
+    EXPECT_EQ(screen->transform->Parent(), kit->ScreenManager()->UsedItemsRoot());
+    RunSeconds(0.5);
+    EXPECT_THAT(notes, ElementsAre("hide", "hidden"));
+    EXPECT_FALSE(screen);
+    EXPECT_NE(kit->ScreenManager()->Show("UiScreenA"), nullptr);
 }
 
 }  // namespace

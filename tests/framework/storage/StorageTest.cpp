@@ -15,6 +15,7 @@
 #include "framework/storage/serializers/JsonDataSerializer.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
 
 namespace Inkvale::Framework {
 
@@ -169,8 +170,15 @@ TEST_F(StorageTest, AnUnreadableFileIsSetAsideAndNeverReplacesTheBackup) {
 }
 
 TEST_F(StorageTest, AModelComesBackEqualThroughBothSerializersInAFileAndUnderAKey) {
+    auto& preferences = Platform::Services().preferences;
+    const auto inMemory = preferences;
+    preferences = std::make_shared<SqlitePreferenceStore>(folder, SqlitePreferenceStore::Survives::Crash);
     DataSourceFactory factory;
     const auto type = ModelType::Of<Profile>();
+    const auto keyed = [&] {
+        return std::static_pointer_cast<KeyValueDataSource>(factory.CreateDefaultKeyValueDataSource(type, "profile"));
+    };
+    std::string written;
     for (const auto& source : {factory.CreateDefaultKeyValueDataSource(type, "profile"),
                                factory.CreateDefaultFileSystemDataSource(type, folder / "p", StorageScope::Local)}) {
         source->Load();
@@ -182,8 +190,13 @@ TEST_F(StorageTest, AModelComesBackEqualThroughBothSerializersInAFileAndUnderAKe
         source->Close(true);
         source->Load();
         EXPECT_NE(source->Model(), saved);
-        EXPECT_EQ(ToJson(*source->Model()).Dump(), ToJson(*saved).Dump());
+        written = ToJson(*saved).Dump();
+        EXPECT_EQ(ToJson(*source->Model()).Dump(), written);
     }
+    // As after a restart: a new store reads prefs.db.
+    preferences = nullptr;
+    preferences = std::make_shared<SqlitePreferenceStore>(folder, SqlitePreferenceStore::Survives::Crash);
+    EXPECT_EQ(ToJson(*keyed()->Peek()).Dump(), written);
     EXPECT_THAT(Platform::Preferences().GetString("profile"),
                 HasSubstr(R"("tint":{"a":1.0,"r":0.5,"g":0.25,"b":1.0})"));
 
@@ -194,8 +207,8 @@ TEST_F(StorageTest, AModelComesBackEqualThroughBothSerializersInAFileAndUnderAKe
     EXPECT_EQ(sparse->list.size(), 2u);
 
     Platform::Preferences().SetString("profile", "{");
-    EXPECT_FALSE(
-        std::static_pointer_cast<KeyValueDataSource>(factory.CreateDefaultKeyValueDataSource(type, "profile"))->Peek());
+    EXPECT_FALSE(keyed()->Peek());
+    preferences = inMemory;
 }
 
 TEST_F(StorageTest, CutOffBsonIsAnError) {
