@@ -80,8 +80,15 @@ protected:
 TEST_F(LevelFlowTest, AWonSublevelLeadsToTheNextBehindOneTransition) {
     Play("draw_001");
     Run("solve\nuntil state Playing");
-    EXPECT_THAT(Recorded(), ElementsAre("ReturnToInitial", "Playing", "FinishDrawing", "Playing", "AllTargetsHitted",
-                                        "EndPlaying", "Finished", "Unloaded", "Initialized", "Playing"));
+    std::vector<std::string> states;
+    int transitions = 0;
+    for (const JournalEntry& entry : Journal::Take()) {
+        if (entry.kind == JournalKind::State) states.push_back(entry.name);
+        if (entry.kind == JournalKind::Sound && entry.name == "swap_screens") ++transitions;
+    }
+    EXPECT_THAT(states, ElementsAre("ReturnToInitial", "Playing", "FinishDrawing", "Playing", "AllTargetsHitted",
+                                    "EndPlaying", "Finished", "Unloaded", "Initialized", "Playing"));
+    EXPECT_EQ(transitions, 1);
     EXPECT_EQ(Title(), "draw_002");
 }
 
