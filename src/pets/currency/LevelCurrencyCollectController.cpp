@@ -87,6 +87,7 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
         LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple,
                                                       IngameData::Settings().currencySettings->levelCompleteReward);
     }
+    // A finished level would also earn the season event's points, once the game has that event.
 }
 
 void LevelCurrencyCollectController::Progress_OnResult(LevelResult result) {

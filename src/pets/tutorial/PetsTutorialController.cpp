@@ -51,6 +51,8 @@ TutorialType PetsTutorialController::NextAllowedTutorialType() const {
     using enum TutorialType;
     if (!TutorialManager::WasTutorialCompleted(PetChargePoints) && HasPetToTeach(false)) return PetChargePoints;
     if (!TutorialManager::WasTutorialCompleted(PetInvoke) && HasPetToTeach(true)) return PetInvoke;
+    // The trial pets tease the league and the season event two levels before each opens. The game has neither event
+    // yet, so no trial is due; both lessons can still be started directly.
     return None;
 }
 
