@@ -5,6 +5,7 @@
 #include "framework/host/AppHost.h"
 #include "framework/host/CommonAppHostBehaviour.h"
 #include "framework/storage/StorageServiceAndroid.h"
+#include "framework/storage/StorageServiceGeneric.h"
 #include "framework/storage/StorageServicePlugin.h"
 #include "platform/Platform.h"
 
@@ -254,6 +255,12 @@ TEST_F(HostRulesTest, EachScopeHasItsFolderAndTheCacheNoSubfolder) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(internal / "Roaming"));
+
+    // The variant for a platform without a native side takes the same folders from the platform itself.
+    StorageServiceGeneric& generic = *Make<StorageServiceGeneric>();
+    EXPECT_EQ(generic.GetScopeLocation(StorageScope::Local), internal / "Local");
+    EXPECT_EQ(generic.GetScopeLocation(StorageScope::Cache), Platform::Folders().temporaryCache);
+    EXPECT_THROW(generic.GetScopeLocation(StorageScope::Undefined), NotImplementedException);
 }
 
 }  // namespace

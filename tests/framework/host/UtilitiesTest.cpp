@@ -107,6 +107,13 @@ TEST(CallbackWrapperTest, ATransientPointerServesOneCallAndALastingOneServesUnti
     EXPECT_EQ(PInvoke::VoidCallback::ForStaticMethod(&PInvoke::VoidCallbackWrapper::Invoke).ptr, 0);
     EXPECT_THAT(heard, ElementsAre("true", "void", "void", "void"));
 
+    // A number is never handed out again, so a stale pointer cannot reach a new wrapper.
+    const auto next = std::make_shared<PInvoke::VoidCallbackWrapper>([&] { heard.push_back("next"); });
+    EXPECT_NE(next->ToIntPtr(), call.ptr);
+    EXPECT_NE(next->ToIntPtr(), once.ptr);
+    call.callback(call.ptr);
+    EXPECT_EQ(heard.size(), 4u);
+
     EXPECT_EQ(MessageOf<std::invalid_argument>([] { PInvoke::Int32CallbackWrapper::CallbackOf(nullptr); }),
               "Value cannot be null. Parameter name: wrapper");
 }

@@ -214,6 +214,25 @@ TEST_F(FileSystemDataSourceTest, AStringSerializerWritesUtf8TextAndReadsPastAByt
     EXPECT_EQ(TimesLogged("Unsupported serializer type: Framework::Mute"), 1);
 }
 
+TEST_F(FileSystemDataSourceTest, TheFileSystemRefusesToCopyOrMoveOverAFile) {
+    CommonFileSystemStorage files;
+    const Path folder = Platform::Folders().persistentData;
+    files.CreateDirectory(folder / "a/b");
+    EXPECT_TRUE(files.DirectoryExists(folder / "a/b"));
+    Write(folder / "a/one", "1");
+    Write(folder / "a/two", "2");
+    EXPECT_THROW(files.MoveFile(folder / "a/one", folder / "a/two"), IoException);
+    EXPECT_THROW(files.CopyFile(folder / "a/one", folder / "a/two"), std::filesystem::filesystem_error);
+    EXPECT_TRUE(files.FileExists(folder / "a/one"));
+    files.ReplaceFile(folder / "a/one", folder / "a/two");
+    EXPECT_FALSE(files.FileExists(folder / "a/one"));
+    EXPECT_EQ(files.OpenFile(folder / "a/two")->ReadToEnd(), "1");
+    EXPECT_NO_THROW(files.DeleteFile(folder / "a/one"));
+    EXPECT_THROW(files.OpenFile(folder / "a/one"), IoException);
+    files.DeleteDirectory(folder / "a");
+    EXPECT_FALSE(files.DirectoryExists(folder / "a"));
+}
+
 TEST_F(FileSystemDataSourceTest, TheDefaultSourceIsABsonFileInTheRoamingFolder) {
     AppHost::CreateDefault()->Build()->RunAsync().Get();
     DataSourceFactory factory;
