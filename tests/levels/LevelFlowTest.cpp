@@ -173,6 +173,15 @@ TEST_F(LevelFlowTest, ALoadOverALoadUnloadsFirstAndASecondUnloadDoesNothing) {
     Levels().UnloadLevel();
     Levels().ClearLevel();
     EXPECT_THAT(Recorded(), ElementsAre("Unloaded", "Initialized", "Unloaded"));
+
+    // Loaded over itself, the level has its controllers initialized and its objects made once, as after an unload.
+    const auto countsAfter = [&](bool unloadsFirst) {
+        if (unloadsFirst) Levels().UnloadLevel();
+        Levels().LoadLevel(GameMode::Draw, 1, false);
+        return Run("wait 1\nstate").At("counts");
+    };
+    const Json unloadedFirst = countsAfter(true);
+    EXPECT_EQ(countsAfter(false), unloadedFirst);
 }
 
 TEST_F(LevelFlowTest, AMissingLevelIsLoggedAndAnotherPlayed) {
