@@ -38,6 +38,14 @@ struct SilentService final : Object, IInitializableService {
     void InitializeService(IServiceContainer&, Callback<>, ErrorCallback) override {}
 };
 
+/// A framework service whose start fails.
+struct FailingService final : Object, IInitializableService {
+    static InitQueueServiceAttribute InitQueueService() { return {2}; }
+    void InitializeService(IServiceContainer&, Callback<>, ErrorCallback onError) override {
+        onError(this, InitializationStatus::Failed);
+    }
+};
+
 class StartUpTest : public GameTest, public Object {
 protected:
     /// Up to the first level, past its tutorial.
@@ -93,16 +101,30 @@ TEST_F(StartUpTest, ANewPlayerStartsInALevelAndAReturningOneInTheMenu) {
     EXPECT_THAT(PlayedMusic(), ElementsAre("music_menu"));
 }
 
-TEST_F(StartUpTest, TheGameStartsWithoutAServiceThatNeverReports) {
+TEST_F(StartUpTest, TheGameStartsOnceWithoutAServiceThatNeverReportsAndOneThatFails) {
     driver = std::make_unique<Driver>(DriveOptions());
     ServiceClass::Register<SilentService>("SilentService");
+    ServiceClass::Register<FailingService>("FailingService");
     InitializationQueueConfiguration::Instance()->AddBinding("SilentService");
+    InitializationQueueConfiguration::Instance()->AddBinding("FailingService");
     GameManager::OnGameLaunched.Add(this, [this] { notes.emplace_back("launched"); });
+    int levelsStarted = 0;
+    Level::OnLevelStateChanged.Add(this, [&](LevelState state) { levelsStarted += state == LevelState::Playing; });
     driver->Start();
     Run("wait 5");
     EXPECT_FALSE(GameServices::IsInstanceExist());
     Run("wait 10");
     EXPECT_THAT(notes, ElementsAre("launched"));
+    EXPECT_EQ(levelsStarted, 1);
+
+    int silentLogged = 0, failedLogged = 0;
+    for (const JournalEntry& entry : Journal::Take()) {
+        if (entry.kind != JournalKind::Log) continue;
+        silentLogged += entry.name.find("SilentService did not report in time") != std::string::npos;
+        failedLogged += entry.name.find("FailingService failed to start") != std::string::npos;
+    }
+    EXPECT_EQ(silentLogged, 1);
+    EXPECT_EQ(failedLogged, 1);
 }
 
 TEST_F(StartUpTest, OverridesReachEveryCopyOfTheAbDataAndUnknownOnesAreRefused) {
