@@ -5,7 +5,10 @@
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/BoneFollower.h"
@@ -25,6 +28,7 @@
 #include "shooting/animation/ShooterAnimationSettings.h"
 #include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
 #include "shooting/drawers/TrajectoryDrawer.h"
+#include "shooting/input/ShooterTapZone.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
 #include "shooting/weapons/Weapon.h"
 #include "shooting/weapons/WeaponReload.h"
@@ -77,6 +81,28 @@ TEST_F(ShooterInPlay, ItGreetsIdlesAimsAndCheers) {
     Stroke({{-38, -56}, {-30, -20}, {-14, 0}, {10, 2}, {30, -18}, {38, -56}});
     Run("until state AllTargetsHitted");
     EXPECT_THAT(Clip(), testing::StartsWith("win_"));
+}
+
+TEST_F(ShooterInPlay, InTheAimingModesItHasNoColourNoTapZoneAndStandsWhereNoShotMeetsIt) {
+    // The second stroke level gets the shooter back from the pool.
+    const struct {
+        const char* mode;
+        const char* title;
+        bool isAiming;
+    } levels[] = {{"Draw", "test_stroke_wall", false},
+                  {"BoltreachLegacyGravygun", "test_aim_gravity", true},
+                  {"Draw", "test_stroke_wall", false}};
+    for (const auto& [mode, title, isAiming] : levels) {
+        SCOPED_TRACE(mode);
+        Play(mode, title);
+        const Shooter& shooter = FirstShooter();
+        EXPECT_EQ(shooter.ColorType() == ShooterColorType::None, isAiming);
+        for (const Collider2D* collider : shooter.GetComponentsInChildren<Collider2D>(Inactive::Include))
+            EXPECT_EQ(collider->sceneObject->GetLayer().Name(), isAiming ? "Shooter" : "Enemy") << collider->Name();
+        const ShooterTapZone* tapZone = shooter.GetComponentInChildren<ShooterTapZone>(Inactive::Include);
+        ASSERT_NE(tapZone, nullptr);
+        EXPECT_EQ(tapZone->sceneObject->IsActiveInHierarchy(), !isAiming);
+    }
 }
 
 TEST_F(ShooterInPlay, InTheMenuItAnswersTapsChangesItsBodyAndNeverShoots) {
