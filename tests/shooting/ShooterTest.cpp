@@ -167,6 +167,18 @@ TEST_F(ShooterInPlay, APathIsFlownWithoutDoublingBackAndErasedInProportionToItsL
     EXPECT_FLOAT_EQ(drawer->PathDistance(), 300);
     Run("wait 0.2");
     EXPECT_EQ(drawer->PathDistance(), 0);
+
+    // A stroke that starts while a path fades ends the fade there, so that it cannot wipe the new path later.
+    for (const float x : {0.0f, 300.0f}) drawer->DrawShotDirection({0, 0}, {x, 0});
+    drawer->ClearDraw(false);
+    Run("wait 0.3");
+    drawer->StartDrawing({0, 0});
+    EXPECT_EQ(drawer->PathDistance(), 0);
+    for (const float x : {0.0f, 100.0f}) drawer->DrawShotDirection({0, 0}, {x, 0});
+    drawer->EndDrawShotDirection({0, 0}, {100, 0});
+    Run("wait 1.5");
+    EXPECT_FLOAT_EQ(drawer->PathDistance(), 100);
+    EXPECT_EQ(drawer->CurrentProjectileTrajectory().back(), Vector2(100, 0));
     drawer->Deinitialize();
 }
 
