@@ -108,6 +108,15 @@ TEST_F(DataSourcesTest, ASourceLoadsOnceSavesOnlyWhatItHoldsAndForgetsOnClose) {
     ModelOf(*source)->Close();
     EXPECT_FALSE(source->IsLoaded());
 
+    // A model holds no source alive, and outlives it safely.
+    auto gone = Make<MemorySource>("gone");
+    gone->Load();
+    const auto orphan = ModelOf(*gone);
+    gone = nullptr;
+    RunFrames(1);
+    EXPECT_FALSE(orphan->dataSource || orphan->IsHeld() || orphan->Save());
+    EXPECT_NO_THROW(orphan->Close());
+
     // A model that could not be saved stays, so that the next save can try again.
     const auto failing = Make<MemorySource>("failing");
     failing->Load();
