@@ -91,7 +91,11 @@ TEST_F(MainMenu, OnlyTheFirstWidgetThatCanForcesItselfAndEventsComeLast) {
     const auto layout = Make<MainMenuCombinedCollectionBehaviour>(data, menu);
     const auto forced = [&] { return widgets[0]->forced + "," + widgets[1]->forced + "," + widgets[2]->forced; };
 
+    EXPECT_FALSE(menu->OnShow.HasHandlers()) << "the shown menu's layout has taken its announcers";
     layout->MainMenuBehaviour::Enable();
+    EXPECT_TRUE(menu->OnShow.HasHandlers());
+    menu->OnShow.Raise();
+    EXPECT_FALSE(menu->OnShow.HasHandlers()) << "the announcers are handed out once";
     Run("wait 0.1");
     EXPECT_EQ(forced(), ",own,");
 
@@ -151,8 +155,8 @@ TEST_F(MainMenu, RoundsThroughItsScreensLeaveNothingBehind) {
     // Whatever is set up on first use, or after the first pause between ads, is there by then.
     for (int i = 0; i < 6; ++i) round();
     const Json first = round();
-    round();
-    EXPECT_EQ(round(), first);
+    for (int i = 0; i < 12; ++i) round();
+    EXPECT_EQ(round(), first) << "after twenty rounds";
     EXPECT_GE(Tweens::Count(), 2u) << "the current dot still pulses";
     Run("press PlayButton\nuntil state Playing");
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MainMenu));

@@ -1,11 +1,13 @@
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/enums/ScreenType.h"
 #include "core/player/PlayerLiveOpsLeagueData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
 #include "foundation/contracts/INotificationManager.h"
 #include "presentation/notifications/NotificationManager.h"
 #include "presentation/sound/MusicCategory.h"
@@ -57,6 +59,24 @@ TEST_F(Settings, EverySwitchAndTheLanguageSurviveARestart) {
     EXPECT_EQ(Switches(), asNew);
     Run("press NextLanguage\npress NextLanguage");
     EXPECT_TRUE(Shows("English"));
+}
+
+TEST_F(Settings, TheChooserOpensOnTheCurrentLanguageAndStepsRoundFromIt) {
+    BootMenu();
+    Localization::SetCurrentLanguage("French");
+    int changes = 0;
+    const Ref<SceneObject> listener = SceneObject::Create("Listener");
+    Localization::OnLanguageChanged.Add(listener.Get(), [&] { ++changes; });
+    Run("press SettingsButton\nuntil screen Settings");
+    EXPECT_EQ(std::pair(Localization::CurrentLanguage(), changes), std::pair(std::string("French"), 0));
+    for (const auto& [button, expected] :
+         {std::pair("NextLanguage", "German"), std::pair("NextLanguage", "Spanish"),
+          std::pair("NextLanguage", "English"), std::pair("PreviousLanguage", "Spanish")}) {
+        Run(std::string("press ") + button);
+        EXPECT_EQ(Localization::CurrentLanguage(), expected) << button;
+    }
+    EXPECT_EQ(changes, 4);
+    Localization::OnLanguageChanged.RemoveAll(listener.Get());
 }
 
 TEST_F(Settings, TheNicknameIsHiddenStoredTrimmedAndNeverBlank) {

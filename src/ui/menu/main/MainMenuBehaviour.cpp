@@ -58,6 +58,7 @@ void MainMenuBehaviour::SetAnyForceProposeActive(bool isActive) {
 }
 
 void MainMenuBehaviour::Enable() {
+    mainMenuScreen->OnShow.AddOnce(this, &MainMenuBehaviour::SetProposesAnnouncerParent);
     baseData.rootObject->SetActive(true);
     uiLiveOpsProposeMonitor->Initialize();
     UiLiveOpsPropose::OnShouldForceProposeLiveOpsEvent.Add(this, &MainMenuBehaviour::OnShouldForceProposeLiveOpsEvent);
@@ -77,6 +78,16 @@ void MainMenuBehaviour::Disable() {
         for (UiProposal* proposal : baseData.uiProposals) proposal->Deinitialize();
     }
     baseData.rootObject->SetActive(false);
+}
+
+void MainMenuBehaviour::Deinitialize() {
+    mainMenuScreen->OnShow.Remove(this, &MainMenuBehaviour::SetProposesAnnouncerParent);
+    Disable();
+}
+
+void MainMenuBehaviour::SetProposesAnnouncerParent() {
+    mainMenuScreen->OnShow.Remove(this, &MainMenuBehaviour::SetProposesAnnouncerParent);
+    // The league and season-event entry widgets take their announcers here; this layout holds neither yet.
 }
 
 void MainMenuBehaviour::InitializeButtons() {

@@ -46,7 +46,7 @@ public:
     void Disable() override;
     void InitializeButtons() override;
     void DeinitializeButtons() override;
-    void Deinitialize() override { Disable(); }
+    void Deinitialize() override;
 
 protected:
     MainMenuBehaviour(const BaseData& data, UiMainMenuScreen* screen);
@@ -58,6 +58,8 @@ private:
     /// Only changes the backdrop, if that belongs to another mode.
     void LoadLevel(GameMode mode);
     void AttemptMakeAnyForcePropose();
+    /// Once the show animation has ended: hands the league and season-event widgets their announcers.
+    void SetProposesAnnouncerParent();
     void OnShouldForceProposeLiveOpsEvent(UiLiveOpsPropose* uiLiveOpsProposal);
     void PlayButton_OnClicked();
     void SettingsButton_OnClick();

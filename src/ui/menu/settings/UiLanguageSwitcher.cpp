@@ -35,7 +35,12 @@ void UiLanguageSwitcher::ValidateAndFixData() {
 void UiLanguageSwitcher::SetCurrentSelected() {
     const auto* current =
         FindRow(uiOptionSwitcherData, &UiOptionSwitcherData::optionName, Localization::CurrentLanguage());
-    selected = current != nullptr ? static_cast<int>(current - uiOptionSwitcherData.data()) : 0;
+    // Without an option for the current language the first one is only marked: the language stays as it is.
+    if (current == nullptr) {
+        selected = 0;
+        return;
+    }
+    SetSelected(static_cast<int>(current - uiOptionSwitcherData.data()));
 }
 
 }  // namespace Inkvale
