@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/GameTest.h"
+#include "core/content/Content.h"
+#include "core/content/ContentManagement.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "objects/physical/PhysicalLevelObject.h"
+#include "shooting/projectiles/Projectile.h"
 
 namespace Inkvale {
 
@@ -31,6 +34,11 @@ protected:
         return All<T>(name).at(0);
     }
     static Vector2 At(const Component* object) { return object->transform->Position(); }
+
+    static void FireArrow(Vector2 from, Vector2 to) {
+        Content::Management()->CreateProjectile(ProjectileType::Arrow, WeaponType::Sniper, ShooterColorType::Red,
+                                                {from, to});
+    }
 
     /// A stroke that hits nothing, before which the level is rebuilt.
     void Redraw() { Run("draw -45 -61 -56 -50 -60 -40"); }

@@ -1,6 +1,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "objects/ObjectsTest.h"
 #include "objects/physical/PhysicsCalculation.h"
+#include "shooting/weapons/ProjectilePullThrowComponent.h"
 #include "shooting/weapons/settings/ArcAimSettings.h"
 #include "targets/LevelEnemy.h"
 
@@ -77,6 +78,43 @@ TEST_F(Props, OnePinSwingsAndTwoHoldFast) {
     EXPECT_EQ(At(shelf), Vector2(-35, -22));
 }
 
+TEST_F(Props, AWeldHoldsAgainstArrowsOnMetalAndIsMadeAgainAtTheNextDrawing) {
+    Play("welds");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Run("wait 2");
+        const Ref<PhysicalLevelObject> wood = First("WoodBox");
+        const Ref<PhysicalLevelObject> metal = First("MetalBox");
+        EXPECT_LT(glm::distance(At(wood), {0, 11.2f}), 0.3f);
+        EXPECT_LT(glm::distance(At(metal), {20, 11.2f}), 0.3f);
+
+        FireArrow({50, 11}, {20, 11});
+        Run("wait 1");
+        EXPECT_LT(glm::distance(At(metal), {20, 11.2f}), 0.3f) << "metal stays welded";
+        FireArrow({-60, 11}, {0, 11});
+        Run("wait 1");
+        EXPECT_FALSE(wood->IsActiveAndEnabled()) << "the arrow broke it";
+        Redraw();
+    }
+}
+
+TEST_F(Props, AHeldPropShowsNoGravityGunEffectsWhereAFigureDoes) {
+    Play("props");
+    const auto gunEffects = [this] {
+        const Json answer = Run("events");
+        return std::ranges::count_if(answer.At("events").AsArray(), [](const Json& event) {
+            return event.At("name").AsString().starts_with("FxWeaponGraviGun");
+        });
+    };
+    for (PhysicalLevelObject* prop : All())
+        ProjectilePullThrowComponent::OnObjectPull.Raise(prop, prop->GetRigidbody2D());
+    EXPECT_EQ(gunEffects(), 0);
+
+    const Ref<LevelEnemy> enemy = First<LevelEnemy>();
+    ProjectilePullThrowComponent::OnObjectPull.Raise(enemy, enemy->StandRigidbody());
+    EXPECT_EQ(gunEffects(), 2) << "its flash and aura";
+}
+
 TEST_F(Props, ARowOfDynamiteGoesOffOnceEach) {
     Play("dynamite");
     const Ref<PhysicalLevelObject> metal = First("MetalBox");
@@ -113,6 +151,25 @@ TEST_F(Props, ALaserBurnsOnceAndLeavesNothingOnTheReusedProp) {
     EXPECT_EQ(First("MetalBox")->GetSpriteRenderer()->color, Color::White());
     First("MetalBox")->DestroyObject();
     EXPECT_EQ(CountEvents("AcidCubeSphereDestruct"), 0);
+}
+
+TEST_F(Props, ABeamDissolvesEachPropOnceAndANewDrawingBringsThemBack) {
+    Play("laser");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const char* name : {"WoodBox", "MetalBox"}) {
+            const Ref<PhysicalLevelObject> prop = First(name);
+            EXPECT_EQ(prop->GetSpriteRenderer()->color, Color::White());
+            // Into the beam, and it stays there until it is gone.
+            prop->GetRigidbody2D()->SetPosition({25, -68.6f});
+            driver->WaitUntil([&] { return !prop->IsActiveAndEnabled(); }, "the beam dissolves it", 3);
+            EXPECT_EQ(CountEvents("AcidCubeSphereDestruct"), 1) << name;
+        }
+        EXPECT_TRUE(All().empty());
+        Redraw();
+        EXPECT_EQ(All().size(), 2u);
+        Run("wait 1");
+    }
 }
 
 TEST_F(Props, AnArcAimLandsOnItsPointOnEitherSide) {

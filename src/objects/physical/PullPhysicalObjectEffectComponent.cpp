@@ -18,6 +18,10 @@ void PullPhysicalObjectEffectComponent::Fields(FieldVisitor& visit) {
 }
 
 void PullPhysicalObjectEffectComponent::Enable() {
+    // Whatever the template names, a held prop shows nothing: the keys are emptied here.
+    startEffectKey.clear();
+    effectKey.clear();
+    effectsScale = Vector3(1);
     ProjectilePullThrowComponent::OnObjectPull.Add(this, &PullPhysicalObjectEffectComponent::Gun_OnObjectPull);
     ProjectilePullThrowComponent::OnObjectReleased.Add(this, &PullPhysicalObjectEffectComponent::Gun_OnObjectReleased);
 }

@@ -11,7 +11,7 @@ namespace Inkvale {
 class LevelObject;
 class Rigidbody2D;
 
-/// Shows effects on a prop while the gravity gun holds it. No prop names any.
+/// Shows effects on a prop while the gravity gun holds it. `Enable` empties both keys, so none shows.
 class PullPhysicalObjectEffectComponent final : public PhysicalLevelObjectComponent {
 public:
     void Fields(FieldVisitor& visit) override;
