@@ -1,5 +1,6 @@
 #include "levels/controllers/LevelStageController.h"
 #include "levels/data/LevelObjectData.h"
+#include "levels/perfects/PerfectsManager.h"
 #include "targets/TargetsTest.h"
 #include "targets/boss/EnemyBoltreachBoss.h"
 #include "targets/boss/EnemyBoss.h"
@@ -124,6 +125,26 @@ TEST_F(Bosses, TheBruteFadesToItsNextPlaceAtEachHitAndFallsAtTheLast) {
 
     Play("brute", "BoltreachLegacySniper");
     Run("solve");
+}
+
+TEST_F(Bosses, ABeamTakesOneStageFromTheBruteAndBurnsNothing) {
+    Play("aiming", "BoltreachLegacySniper");
+    Play("brute_laser", "BoltreachLegacySniper");
+    const Ref<EnemyBoltreachBoss> boss = Find<EnemyBoltreachBoss>();
+    UntilStage(0);
+    const Object listener;
+    std::vector<PerfectType> perfects;
+    PerfectsManager::OnPerfectReceived.Add(
+        &listener, [&perfects](PerfectType type, Vector3, LevelTarget*) { perfects.push_back(type); });
+
+    Drop(boss, {62, -60});
+    UntilStage(1);
+    ExpectAt(boss, {32, -10});
+    EXPECT_EQ(perfects, std::vector{PerfectType::LaserHit});
+    EXPECT_FALSE(boss->Ragdoll2D()->IsActive());
+    EXPECT_TRUE(boss->ExplodedLimbs().empty());
+    EXPECT_EQ(boss->GetSkeletonAnimation()->GetSkeleton()->FindSlot("head")->color, Color::White());
+    EXPECT_EQ(State(), LevelState::Playing);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "engine/scene/SceneObject.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/perfects/PerfectsManager.h"
+#include "objects/dynamite/DynamiteExplosion.h"
 #include "objects/portals/PortalObject.h"
 #include "objects/portals/PortalsSettings.h"
+#include "shooting/input/ShootersInputLevelController.h"
 #include "shooting/projectiles/explode/ProjectileExplodeApplyComponent.h"
+#include "shooting/shooter/Shooter.h"
 #include "shooting/shooter/ShooterEnemyAiming.h"
 #include "shooting/weapons/ProjectilePullThrowComponent.h"
 #include "targets/LevelEnemy.h"
@@ -237,6 +240,24 @@ TEST_F(Figures, TwentyStrokesAfterKillsAndLostLimbsLeakNothing) {
     const Json after = Run("state").At("counts");
     for (const char* count : {"bodies", "joints", "tweens", "subscriptions"})
         EXPECT_EQ(after.At(count), before.At(count)) << count;
+    ExpectWhole(Enemy());
+}
+
+TEST_F(Figures, ALimbAboutToExplodeSparesTheFigureThatANewStrokeBringsBack) {
+    Play("hazards");
+    const Ref<LevelEnemy> enemy = Enemy();
+    enemy->ApplyRagdoll();
+    Wait(0.2);
+    DynamiteSettings::ExplosionData blast;
+    blast.enemyDamage = 1e9f;
+    // The limb goes one physics step later; the stroke begins before that.
+    DynamiteExplosion::OnLimbPartExploded.Raise(enemy, enemy->FindLimb("head")->LimbParts().front(), blast);
+    EXPECT_TRUE(enemy->ExplodedLimbs().empty());
+    ShootersInputLevelController::OnStartDraw.Raise(Find<Shooter>(), {-45, -61});
+    Wait(0.5);
+    // Whatever the pool made of it.
+    EXPECT_TRUE(enemy->ExplodedLimbs().empty());
+    EXPECT_TRUE(enemy->FindLimb("head")->LimbParts().front()->MainCollider()->IsEnabled());
     ExpectWhole(Enemy());
 }
 
