@@ -115,6 +115,21 @@ TEST_F(Props, AHeldPropShowsNoGravityGunEffectsWhereAFigureDoes) {
     EXPECT_EQ(gunEffects(), 2) << "its flash and aura";
 }
 
+TEST_F(Props, ABallBrokenWhileRollingIsSilentInItsNextFall) {
+    Play("props");
+    First("MetalSphereBig")->GetRigidbody2D()->SetVelocity({-20, 0});
+    Run("wait 0.3");
+    ASSERT_EQ(CountEvents("sphere_big_roll_loop"), 1);
+    First("MetalSphereBig")->DestroyObject();
+
+    Redraw();
+    Run("wait 1\nevents");
+    First("MetalSphereBig")->GetRigidbody2D()->SetPosition({70, 0});
+    Run("wait 0.5");
+    EXPECT_GT(-First("MetalSphereBig")->GetRigidbody2D()->Velocity().y, 20) << "still falling";
+    EXPECT_EQ(CountEvents("sphere_big_roll_loop"), 0);
+}
+
 TEST_F(Props, ARowOfDynamiteGoesOffOnceEach) {
     Play("dynamite");
     const Ref<PhysicalLevelObject> metal = First("MetalBox");

@@ -140,6 +140,14 @@ TEST_F(Planks, TurnTowardsEachPointOfACircle) {
     }
 }
 
+TEST_F(Planks, StayStillWithoutPointsToGoTo) {
+    Play("plank");
+    const Ref<Rigidbody2D> body = All<DynamicPlank>().at(2)->GetRigidbody2D();
+    Run("wait 2");
+    EXPECT_EQ(body->Position(), Vector2(60, 40));
+    EXPECT_EQ(body->Rotation(), 0);
+}
+
 class Portals : public ObjectsTest {
 protected:
     void SetUp() override {

@@ -127,9 +127,9 @@ TEST_F(Bosses, TheBruteFadesToItsNextPlaceAtEachHitAndFallsAtTheLast) {
     Run("solve");
 }
 
-TEST_F(Bosses, ABeamTakesOneStageFromTheBruteAndBurnsNothing) {
+TEST_F(Bosses, ABeamAndAcidEachTakeOneStageFromTheBruteAndDissolveNothing) {
     Play("aiming", "BoltreachLegacySniper");
-    Play("brute_laser", "BoltreachLegacySniper");
+    Play("brute_hazards", "BoltreachLegacySniper");
     const Ref<EnemyBoltreachBoss> boss = Find<EnemyBoltreachBoss>();
     UntilStage(0);
     const Object listener;
@@ -145,6 +145,13 @@ TEST_F(Bosses, ABeamTakesOneStageFromTheBruteAndBurnsNothing) {
     EXPECT_TRUE(boss->ExplodedLimbs().empty());
     EXPECT_EQ(boss->GetSkeletonAnimation()->GetSkeleton()->FindSlot("head")->color, Color::White());
     EXPECT_EQ(State(), LevelState::Playing);
+
+    Drop(boss, {76, -8});
+    UntilStage(2);
+    ExpectAt(boss, {10, -75});
+    EXPECT_EQ(perfects, (std::vector{PerfectType::LaserHit, PerfectType::AcidEnter}));
+    EXPECT_TRUE(boss->ExplodedLimbs().empty());
+    EXPECT_FALSE(boss->Ragdoll2D()->IsActive());
 }
 
 }  // namespace

@@ -121,6 +121,24 @@ TEST_F(Figures, AHostageCallsUntilItFallsAndItsDeathLosesTheLevel) {
     EXPECT_THAT(Clip(Enemy()), testing::StartsWith("enemy_dance"));
 }
 
+TEST_F(Figures, AWeldedHostageRidesItsLedgeWhichTheWinStops) {
+    Play("rider");
+    const Ref<LevelHostage> hostage = Find<LevelHostage>();
+    const Ref<LevelObject> ledge = Find<LevelObject>("Monolith", 1);
+    Wait(1);
+    const Vector2 offset = Vector2(hostage->FocusPostion()) - Vector2(ledge->transform->Position());
+    EXPECT_GT(ledge->transform->Position().x, -25) << "the ledge slides";
+    EXPECT_LT(glm::distance(offset, {0, 4}), 0.5f) << "and carries the hostage";
+
+    Find<LevelEnemy>()->MarkHitted();
+    driver->WaitUntil([&] { return hostage->IsImmortal(); }, "the level was not won");
+    const Vector3 stoppedAt = ledge->transform->Position();
+    Wait(1);
+    EXPECT_EQ(ledge->transform->Position(), stoppedAt);
+    EXPECT_FALSE(ledge->GetRigidbody2D()->IsSimulated());
+    EXPECT_FALSE(hostage->Ragdoll2D()->IsActive());
+}
+
 TEST_F(Figures, AHostageCheersAtTheWinAndIsMortalAgainWhenReused) {
     Play("hazards");
     const Ref<LevelHostage> hostage = Find<LevelHostage>();

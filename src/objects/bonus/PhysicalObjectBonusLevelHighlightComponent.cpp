@@ -3,6 +3,7 @@
 #include "core/animation/ValueAnimation.h"
 #include "core/settings/IngameData.h"
 #include "engine/render/Material.h"
+#include "levels/data/LevelObjectData.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/bonus/BonusLevelSettings.h"
 
@@ -25,7 +26,8 @@ Material* PhysicalObjectBonusLevelHighlightComponent::OutlineMaterial() const {
 }
 
 float PhysicalObjectBonusLevelHighlightComponent::OutlineWidth() const {
-    return IngameData::Settings().bonusLevelSettings->commonOutlineWidth;
+    return IngameData::Settings().bonusLevelSettings->FindOutlideWidth(
+        sourceLevelObject->PhysicalData(), sourceLevelObject->CurrentData()->bonusData.currencyType);
 }
 
 Color PhysicalObjectBonusLevelHighlightComponent::OutlineColor() const {
