@@ -1,4 +1,5 @@
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "engine/render/shapes/Spline.h"
 #include "engine/scene/Scene.h"
 #include "levels/markers/LinkedMarkerLevelObject.h"
@@ -6,8 +7,10 @@
 #include "objects/liquids/LiquidLevelObject.h"
 #include "objects/planks/DynamicPlank.h"
 #include "objects/portals/PortalController.h"
+#include "objects/ropes/Rope.h"
 #include "objects/ropes/RopeSegment.h"
 #include "objects/spikes/Spikes.h"
+#include "presentation/effects/EffectHandler.h"
 #include "targets/LevelEnemy.h"
 
 namespace Inkvale {
@@ -65,6 +68,21 @@ TEST_F(Ropes, SwingALoadAboutAFixedPoint) {
     EXPECT_NEAR(glm::distance(At(ball), {-30, 75}), glm::length(Vector2(20, 25)), 1.5f);
 }
 
+TEST_F(Ropes, OfManySegmentsAreDrawnThroughThemAll) {
+    Play("long_rope");
+    Run("wait 2");
+    const Vector2 ball = At(First("MetalSphere"));
+    EXPECT_NEAR(ball.x, 0, 0.5f);
+    EXPECT_GT(ball.y, 0) << "it hangs";
+    const std::vector<Vector3>& line = First<Rope>()->GetComponentInChildren<LineRenderer>()->positions;
+    EXPECT_GT(line.size(), 40u);
+    for (const Vector3& point : line) {
+        EXPECT_NEAR(point.x, 0, 1);
+        EXPECT_GT(point.y, ball.y - 1) << "between the ball and the hook, not at the origin";
+        EXPECT_LT(point.y, 61);
+    }
+}
+
 TEST_F(Ropes, AreNotLaidOutAgainToAHookThatABossStageHasLost) {
     Play("stages");
     Run("wait 5");
@@ -118,6 +136,26 @@ TEST_F(SpikeStrips, ShareTheFateOfTheirPropAndHangOnItAgainAfterwards) {
     Redraw();
     Run("wait 1");
     EXPECT_LT(glm::distance(At(First("Spikes")), {-20, 33.6f}), 0.3f);
+}
+
+TEST_F(SpikeStrips, BurnOutTileByTileWhereTheyHang) {
+    Play("spikes");
+    const Ref<Spikes> spikes = First<Spikes>("Spikes");
+    spikes->StartLaserDestroy();
+    driver->WaitUntil([&] { return !spikes->IsActiveAndEnabled(); }, "the beam dissolves them", 3);
+
+    std::vector<float> burnt;
+    for (const EffectHandler* effect : Scene::Get().FindAll<EffectHandler>()) {
+        if (effect->IsActiveAndEnabled() &&
+            effect->Name().starts_with("FxObjectLaserDestroedBoxSphereSmallBodyLimbSpikesExplosion")) {
+            burnt.push_back(effect->transform->Position().x);
+            EXPECT_NEAR(effect->transform->Position().y, 33.6f, 0.5f);
+        }
+    }
+    std::ranges::sort(burnt);
+    ASSERT_EQ(burnt.size(), 2u) << "one for each tile";
+    EXPECT_NEAR(burnt[0], -20 - 6.7f, 0.5f);
+    EXPECT_NEAR(burnt[1], -20 + 6.7f, 0.5f);
 }
 
 using Planks = ObjectsTest;
