@@ -13,6 +13,7 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/graphics/Image.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
@@ -24,12 +25,17 @@
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "shooting/ShootingTest.h"
+#include "shooting/animation/ShooterAimingAnimation.h"
 #include "shooting/animation/ShooterAimingSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
 #include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
 #include "shooting/drawers/TrajectoryDrawer.h"
 #include "shooting/input/ShooterTapZone.h"
+#include "shooting/shooter/ShooterLookSide.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
+#include "shooting/weapons/BoxSprayShotWeapon.h"
+#include "shooting/weapons/PathShotWeapon.h"
+#include "shooting/weapons/SingleShotWeapon.h"
 #include "shooting/weapons/Weapon.h"
 #include "shooting/weapons/WeaponReload.h"
 
@@ -103,6 +109,65 @@ TEST_F(ShooterInPlay, InTheAimingModesItHasNoColourNoTapZoneAndStandsWhereNoShot
         ASSERT_NE(tapZone, nullptr);
         EXPECT_EQ(tapZone->sceneObject->IsActiveInHierarchy(), !isAiming);
     }
+}
+
+TEST_F(ShooterInPlay, TheAimScrubsItsClipByTheAngleFromUpAndFacesTheSideAimedAt) {
+    Play("Draw", "test_stroke_wall");
+    ShooterAimingAnimation& aiming = *FirstShooter().AimingAnimation();
+    aiming.SetAnimation();
+    const Ref<TrackEntry> clip = FirstShooter().GetSkeletonAnimation()->GetAnimationState()->Current(0);
+    ASSERT_TRUE(clip);
+    const float duration = clip->Animation().duration;
+    ASSERT_GT(duration, 0);
+    const struct {
+        Vector2 direction;
+        float share;
+        ShooterLookSide side;
+    } aims[] = {{{0, 1}, 0, ShooterLookSide::Right},     {{0.001f, -1}, 1, ShooterLookSide::Right},
+                {{-1, 1}, 0.25f, ShooterLookSide::Left}, {{1, 1}, 0.25f, ShooterLookSide::Right},
+                {{-1, 0}, 0.5f, ShooterLookSide::Left},  {{0, 0}, 0, ShooterLookSide::Right}};
+    for (const auto& [direction, share, side] : aims) {
+        aiming.Aim(direction);
+        EXPECT_NEAR(clip->TrackTime() / duration, share, 0.001f) << direction.x << ", " << direction.y;
+        EXPECT_EQ(FirstShooter().LookingSide(), side) << direction.x << ", " << direction.y;
+    }
+}
+
+TEST_F(ShooterInPlay, AWeaponCountsEachShotOnceAndAPathWeaponNever) {
+    Play("Draw", "test_stroke_wall");
+    std::vector<std::pair<int, int>> changes;
+    Weapon::OnProjectilesCountChange.Add(driver.get(),
+                                         [&](int count, int delta) { changes.emplace_back(count, delta); });
+    Transform* muzzle = FirstShooter().ProjectileSpawnTransform();
+
+    SingleShotWeapon rifle(WeaponType::BoltreachSniper, muzzle, 3);
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(3, 3)));
+    rifle.SetProjectilesCount(3);
+    EXPECT_EQ(changes.size(), 1u) << "the same count is no change";
+
+    // Settings that are not a shotgun's give no pellets, and the shot is spent all the same.
+    BoxSprayShotWeapon spray(WeaponType::Sniper, muzzle, 2);
+    int shots = 0;
+    spray.OnShot.Add(driver.get(), [&] { ++shots; });
+    spray.Shot({{0, 0}, {0, 10}});
+    EXPECT_EQ(changes.back(), std::pair(1, -1));
+    EXPECT_EQ(shots, 1);
+
+    PathShotWeapon path(WeaponType::Sniper, muzzle);
+    for (int i = 0; i < 3; ++i) path.Shot({{-38, -40}, {-30, 0}});
+    EXPECT_TRUE(path.CanShoot());
+    EXPECT_EQ(path.ProjectilesCount(), std::numeric_limits<int>::max());
+
+    const struct {
+        std::vector<Vector2> trajectory;
+        Vector2 direction;
+    } trajectories[] = {{{{0, 0}, {3, 4}}, {0.6f, 0.8f}},
+                        {{{1, 1}, {1, 1.000001f}}, {0, 0}},
+                        {{{0, 0}, {1, 0}, {2, 0}}, {0, 1}},
+                        {{{5, 5}}, {0, 1}}};
+    for (const auto& [trajectory, direction] : trajectories)
+        EXPECT_LT(glm::distance(Weapon::TrajectoryDirection(trajectory), direction), 1e-5f) << trajectory.size();
+    Weapon::OnProjectilesCountChange.RemoveAll(driver.get());
 }
 
 TEST_F(ShooterInPlay, InTheMenuItAnswersTapsChangesItsBodyAndNeverShoots) {
