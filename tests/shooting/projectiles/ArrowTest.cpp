@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonRagdoll2D.h"
 #include "levels/collisions/CollisionNotifier.h"
 #include "levels/explosions/ExplosionUtility.h"
+#include "pets/bonus/BonusLevelController.h"
 #include "shooting/projectiles/RangeTest.h"
 #include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
 #include "shooting/projectiles/stay/ProjectileStayApplyComponent.h"
@@ -183,6 +184,23 @@ TEST_F(Arrow, ComesBackFromThePoolAsNew) {
         EXPECT_EQ(arrow->GetComponentInChildren<SpriteRenderer>()->color, Color::White());
         arrow->Destroy();
     }
+}
+
+TEST_F(Arrow, LeftOverInABonusLevelShrinksAwayAtTheNextWaveAndComesBackWhole) {
+    Open("test_objects_bonus");
+    const Ref<Projectile> arrow = FireArrow({{-60, 60}, {-50, 60}});
+    Wait(0.1);
+    GameServices::Instance()->LevelControllerService()->BonusLevelController()->OnStartSpawn.Raise(1);
+    Wait(0.33);
+    const float shrunk = arrow->transform->LocalScale().x;
+    EXPECT_GT(shrunk, 0.1f);
+    EXPECT_LT(shrunk, 0.9f);
+    EXPECT_THAT(Run("events").Dump(), testing::HasSubstr("FxGUIBonusLevelWeaponDisappear"));
+
+    arrow->Destroy();
+    EXPECT_EQ(arrow->transform->LocalScale(), Vector3(1));
+    Wait(0.5);
+    EXPECT_EQ(arrow->transform->LocalScale(), Vector3(1)) << "the shrinking ends with the flight";
 }
 
 TEST_F(Arrow, DoesNotStickOnceTheSameContactHasPooledIt) {
