@@ -1,11 +1,13 @@
 #include "app/GameTest.h"
 #include "core/services/GameServices.h"
 #include "engine/base/Journal.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
+#include "levels/data/LevelObjectData.h"
 #include "levels/model/LevelObject.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "objects/planks/DynamicPlank.h"
@@ -87,10 +89,12 @@ TEST_P(CampaignTest, EveryDrawnSolutionForgivesAnUnsteadyFinger) {
 TEST_P(CampaignTest, ALevelLeftAloneStandsStill) {
     ForEachLevel("--fps 30", &Entry::IsSimple, [this] {
         const std::size_t count = CurrentLevel().LevelObjects().size();
-        std::vector<std::pair<Ref<LevelObject>, Vector3>> places;
+        // A level starts with its bodies asleep, and the first touch of anything wakes them: so everything is woken
+        // here, and measured from the file's places, as loading takes frames in which a loose prop may fall.
+        std::vector<Ref<LevelObject>> props;
         for (LevelObject* object : CurrentLevel().LevelObjects()) {
-            if (!HasMachinery() && dynamic_cast<PhysicalLevelObject*>(object))
-                places.emplace_back(object, object->transform->Position());
+            if (object->GetRigidbody2D()) object->GetRigidbody2D()->WakeUp();
+            if (!HasMachinery() && dynamic_cast<PhysicalLevelObject*>(object)) props.emplace_back(object);
         }
 
         Run("wait 20");
@@ -100,9 +104,13 @@ TEST_P(CampaignTest, ALevelLeftAloneStandsStill) {
             EXPECT_FALSE(target->IsHitted());
             EXPECT_FALSE(target->Ragdoll2D() && target->Ragdoll2D()->IsActive()) << "a figure fell";
         }
-        for (const auto& [prop, place] : places) {
+        for (const LevelObject* prop : props) {
+            const Vector3 place = prop->CurrentData()->position;
+            const float turn =
+                std::remainder(prop->transform->EulerAngles().z - prop->CurrentData()->rotation.z, 360.0f);
             EXPECT_LT(glm::distance(prop->transform->Position(), place), 2)
                 << "the prop at " << place.x << ", " << place.y << " moved";
+            EXPECT_LT(std::abs(turn), 10) << "the prop at " << place.x << ", " << place.y << " turned";
         }
     });
 }
