@@ -1,5 +1,7 @@
 #include "drive/LevelSolver.h"
 
+#include <array>
+
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "drive/Driver.h"
@@ -93,17 +95,15 @@ void LevelSolver::WaitForPlay() {
     for (int taps = 0; isInPetLesson() && taps < MaxTutorialTaps; ++taps) ClosePetLesson();
     for (int taps = 0; isInTutorial() && taps < MaxTutorialTaps; ++taps) {
         driver.Wait(SecondsBetweenTaps);
-        if (const std::optional<Pressable> ok = Pressable::Find("OkButton")) driver.finger.Tap(ok->screenPoint);
+        if (const std::optional<Vector2> ok = Pressable::PointOf("OkButton")) driver.finger.Tap(*ok);
     }
     driver.WaitUntil(LevelWatcher::TakesTouches, "the tutorial did not end");
 }
 
 void LevelSolver::ClosePetLesson() {
     driver.Wait(SecondsBetweenTaps);
-    for (const char* name : {"OkButton", "NoThanksButton"}) {
-        if (const std::optional<Pressable> button = Pressable::Find(name))
-            return driver.finger.Tap(button->screenPoint);
-    }
+    constexpr std::array<std::string_view, 2> ways{"OkButton", "NoThanksButton"};
+    if (const std::optional<Vector2> point = Pressable::PointOf(ways)) driver.finger.Tap(*point);
 }
 
 void LevelSolver::SteerPet(const std::function<bool()>& isDecided) {

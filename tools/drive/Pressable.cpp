@@ -58,11 +58,33 @@ std::vector<Pressable> Pressable::FindAll() {
     return all;
 }
 
-std::optional<Pressable> Pressable::Find(std::string_view name) {
-    for (Pressable& pressable : FindAll()) {
-        if (EndsWithNames(pressable.path, name)) return std::move(pressable);
+std::optional<Vector2> Pressable::PointOf(std::span<const std::string_view> names) {
+    // Only the candidates with a wanted name are raycast, which is most of the cost of a search.
+    const EventSystem* events = EventSystem::Current();
+    std::vector<std::pair<Ref<Selectable>, std::string>> controls;
+    if (events) {
+        for (Ref<Selectable>& control : Scene::Get().FindAll<Selectable>())
+            controls.emplace_back(control, control->sceneObject->Path());
+    }
+    std::vector<std::pair<Ref<Collider2D>, std::string>> colliders;
+    for (Ref<Collider2D>& collider : Scene::Get().FindAll<Collider2D>()) {
+        if (collider->GetComponent<IPressListener>()) colliders.emplace_back(collider, collider->sceneObject->Path());
+    }
+    for (const std::string_view name : names) {
+        for (const auto& [control, path] : controls) {
+            if (!EndsWithNames(path, name)) continue;
+            if (const std::optional<Vector2> point = events->PressPoint(*control)) return point;
+        }
+        for (const auto& [collider, path] : colliders) {
+            if (!EndsWithNames(path, name)) continue;
+            if (const std::optional<Vector2> point = PressPoint(*collider)) return point;
+        }
     }
     return std::nullopt;
+}
+
+std::optional<Vector2> Pressable::PointOf(std::string_view name) {
+    return PointOf(std::span(&name, 1));
 }
 
 }  // namespace Inkvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace Inkvale {
 struct Pressable {
     /// Controls first, then colliders.
     static std::vector<Pressable> FindAll();
-    /// The first with that object name or path suffix.
-    static std::optional<Pressable> Find(std::string_view name);
+    /// Where to touch the first with that object name or path suffix, in the order of FindAll.
+    static std::optional<Vector2> PointOf(std::string_view name);
+    /// The point of the first name, tried in their order, that has one.
+    static std::optional<Vector2> PointOf(std::span<const std::string_view> names);
 
     std::string path;
     /// The shortest end of the path that no other pressable shares.

@@ -16,8 +16,9 @@ namespace Inkvale {
 namespace {
 
 /// The buttons by which a player who wants nothing but the next level gets on, the first that can be pressed.
-constexpr std::array waysOn{"NextButton",  "SkipSkinButton", "ResumeButton", "RetryButton", "OkButton",
-                            "ApplyButton", "NoThanksButton", "CloseButton",  "BackButton",  "PlayButton"};
+constexpr std::array<std::string_view, 10> waysOn{"NextButton", "SkipSkinButton", "ResumeButton",   "RetryButton",
+                                                  "OkButton",   "ApplyButton",    "NoThanksButton", "CloseButton",
+                                                  "BackButton", "PlayButton"};
 
 constexpr double secondsBetweenPresses = 0.1;
 constexpr double secondsWithoutProgress = 60;
@@ -48,10 +49,7 @@ bool IsInMenu() {
 }
 
 void PressOn(Driver& driver) {
-    for (const char* name : waysOn) {
-        if (const std::optional<Pressable> button = Pressable::Find(name))
-            return driver.finger.Tap(button->screenPoint);
-    }
+    if (const std::optional<Vector2> point = Pressable::PointOf(waysOn)) driver.finger.Tap(*point);
 }
 
 void GetPastScreens(Driver& driver, const std::function<bool()>& hasArrived) {

@@ -6,7 +6,7 @@ namespace Inkvale {
 namespace {
 
 void Press(Driver& driver, const std::string& name) {
-    if (const std::optional<Pressable> found = Pressable::Find(name)) return driver.finger.Tap(found->screenPoint);
+    if (const std::optional<Vector2> found = Pressable::PointOf(name)) return driver.finger.Tap(*found);
 
     Json others = Json::MakeArray();
     for (const Pressable& pressable : Pressable::FindAll()) others.Push(pressable.name);
