@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -69,21 +70,34 @@ void ResetBeforeStroke(benchmark::State& state) {
 }
 BENCHMARK(ResetBeforeStroke)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The worst frame of a chain of blasts among 12 figures and 40 props; it is to stay under 4 ms.
+/// The time that this thread has run, which a busy machine does not stretch.
+std::chrono::duration<double> ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The worst frame of a chain of blasts among 12 figures and 40 props; it is to stay under 4 ms. The counter
+/// `worstCpuMs` is the worst frame in this thread's own time, for machines that other work keeps busy.
 void WorstFrameOfBlast(benchmark::State& state) {
     CrowdedGame game("test_targets_blast");
-    const auto blast = [&game] {
+    std::chrono::duration<double> worstCpu{};
+    const auto blast = [&game, &worstCpu] {
         game.Run("draw -58 -71 -50 -76 -30 -78");
         std::chrono::duration<double> worst{};
         for (int frame = 0; frame < 150; ++frame) {
             const auto start = std::chrono::steady_clock::now();
+            const auto startCpu = ThreadTime();
             game.Run("wait 0.016");
+            worstCpu = std::max(worstCpu, ThreadTime() - startCpu);
             worst = std::max<std::chrono::duration<double>>(worst, std::chrono::steady_clock::now() - start);
         }
         return worst.count();
     };
     blast();
+    worstCpu = {};
     for (auto _ : state) state.SetIterationTime(blast());
+    state.counters["worstCpuMs"] = worstCpu.count() * 1000;
 }
 BENCHMARK(WorstFrameOfBlast)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
