@@ -2,6 +2,7 @@
 
 #include "core/settings/IngameData.h"
 #include "core/statistics/SkinProposalStatistic.h"
+#include "engine/base/Json.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "gameflow/proposal/result/ShopResultController.h"
@@ -80,6 +81,31 @@ TEST_F(RewardsTest, StoredRewardsKeepTheirKindAndAnUnknownKindIsNoReward) {
 
     CustomPreferenceStore::SetString("rewards", R"(["{\"AssemblyQualifiedName\":\"Inkvale.Proposal.Gone\"}"])");
     EXPECT_TRUE(stored.Data().empty());
+}
+
+TEST_F(RewardsTest, ACurrencyRewardIsStoredNamedAndComparedAsOthersExpectIt) {
+    BootMenu();
+    const auto gems = Make<CurrencyReward>();
+    gems->currencyType = CurrencyType::Premium;
+    gems->value = 50;
+    gems->weight = 10;
+    RewardDataSerialization("one_reward").SetData(gems.get());
+    // A JSON text, kept as a JSON string.
+    EXPECT_EQ(
+        Json::Parse(CustomPreferenceStore::GetString("one_reward")).AsString(),
+        R"({"AssemblyQualifiedName":"Inkvale.Proposal.CurrencyReward, Inkvale, Version=0.0.0.0, Culture=neutral, )"
+        R"(PublicKeyToken=null","weight":10,"receiveType":0,"price":0.0,"priceType":0,"weightFromPack":0,)"
+        R"("currencyType":2,"value":50.0})");
+
+    const auto coins = Make<CurrencyReward>();
+    coins->value = 1500.7f;
+    EXPECT_EQ(coins->RewardText(), "Simple_currency_1500");
+    EXPECT_EQ(coins->UiRewardText(), "1.5K");
+    const auto ten = Make<CurrencyReward>(), almostTen = Make<CurrencyReward>();
+    ten->value = 10;
+    almostTen->value = 10.0001f;
+    EXPECT_FALSE(ten->IsEqualsReward(almostTen.get()));
+    EXPECT_FALSE(coins->IsEqualsReward(nullptr));
 }
 
 TEST_F(RewardsTest, ClaimingTheOfferedSkinOwnsAndWearsThatVerySkin) {
