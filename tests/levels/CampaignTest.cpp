@@ -59,8 +59,12 @@ protected:
         });
     }
 
-    /// From the shooter to the nearest enemy of its colour, and so on. If it has none, through the others.
-    static std::vector<Vector2> StraightStroke(const Shooter& shooter) {
+    /// The two ways to go through a shooter's enemies in straight lines: each time to the nearest of those left, or
+    /// from the nearest to the farthest from the shooter.
+    enum class Order { NearestNext, OutFromTheShooter };
+
+    /// From the shooter through the enemies of its colour, in that order. If it has none, through the others.
+    static std::vector<Vector2> StraightStroke(const Shooter& shooter, Order order) {
         const bool hasOwn = Figures().GetEnemiesCount(shooter.ColorType()) > 0;
         std::vector<Vector2> stroke{shooter.CenterPosition()};
         for (const LevelTarget* target : Figures().GetTargets()) {
@@ -68,7 +72,8 @@ protected:
                 stroke.push_back(target->FocusPostion());
         }
         for (auto next = stroke.begin() + 1; next != stroke.end(); ++next) {
-            const auto distance = [from = next[-1]](Vector2 point) { return glm::distance(from, point); };
+            const Vector2 from = order == Order::NearestNext ? next[-1] : stroke.front();
+            const auto distance = [from](Vector2 point) { return glm::distance(from, point); };
             std::iter_swap(next, std::ranges::min_element(next, stroke.end(), {}, distance));
         }
         return stroke;
@@ -119,21 +124,24 @@ TEST_P(CampaignTest, StraightLinesDoNotWinAfterTheFirstChapter) {
     const auto isWanted = [](const Entry& entry) {
         return entry.IsDrawn() && entry.IsSimple() && !entry.IsInFirstChapter();
     };
-    ForEachLevel("--fps 30", isWanted, [this] {
-        std::vector<std::vector<Vector2>> strokes;
-        for (const Shooter* shooter : Figures().GetShooters()) strokes.push_back(StraightStroke(*shooter));
-        Journal::Take();
-        for (const std::vector<Vector2>& stroke : strokes) driver->finger.Draw(stroke);
+    for (const Order order : {Order::NearestNext, Order::OutFromTheShooter}) {
+        SCOPED_TRACE(order == Order::NearestNext ? "each time to the nearest" : "outwards from the shooter");
+        ForEachLevel("--fps 30", isWanted, [this, order] {
+            std::vector<std::vector<Vector2>> strokes;
+            for (const Shooter* shooter : Figures().GetShooters()) strokes.push_back(StraightStroke(*shooter, order));
+            Journal::Take();
+            for (const std::vector<Vector2>& stroke : strokes) driver->finger.Draw(stroke);
 
-        const auto isDecided = [] {
-            const LevelState state = CurrentLevel().CurrentState();
-            return state != LevelState::Playing && state != LevelState::FinishDrawing;
-        };
-        for (int tenths = 0; tenths < 60 && !isDecided(); ++tenths) driver->Wait(0.1);
-        EXPECT_FALSE(std::ranges::any_of(Journal::Take(), [](const JournalEntry& entry) {
-            return entry.kind == JournalKind::State && entry.name == EnumName(LevelState::AllTargetsHitted);
-        })) << "straight lines won";
-    });
+            const auto isDecided = [] {
+                const LevelState state = CurrentLevel().CurrentState();
+                return state != LevelState::Playing && state != LevelState::FinishDrawing;
+            };
+            for (int tenths = 0; tenths < 60 && !isDecided(); ++tenths) driver->Wait(0.1);
+            EXPECT_FALSE(std::ranges::any_of(Journal::Take(), [](const JournalEntry& entry) {
+                return entry.kind == JournalKind::State && entry.name == EnumName(LevelState::AllTargetsHitted);
+            })) << "straight lines won";
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, CampaignTest, testing::Range(0, Shares));
