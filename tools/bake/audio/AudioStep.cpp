@@ -67,7 +67,7 @@ void AddSounds(const Row& row, std::vector<Clip>& clips) {
             return tools.Encode(RenderSound(recipe, entry.second, SeedOf(path), tools),
                                 recipe.loop > 0 ? LoopQuality : SoundQuality);
         };
-        clips.push_back({row, path, {"sound 1", path, ToJson(recipe).Dump(), ToJson(entry.second).Dump()}, encode});
+        clips.push_back({row, path, {"sound 4", path, ToJson(recipe).Dump(), ToJson(entry.second).Dump()}, encode});
     }
 }
 
@@ -78,7 +78,7 @@ void AddMusic(const BakeContext& context, const Row& row, std::vector<Clip>& cli
     const auto encode = [recipe, file = context.ContentFolder() / tune](const AudioTools& tools) {
         return tools.Encode(recipe.Render(file, tools), MusicQuality);
     };
-    clips.push_back({row, path, {"music 1", path, ToJson(recipe).Dump(), context.Read(tune)}, encode});
+    clips.push_back({row, path, {"music 4", path, ToJson(recipe).Dump(), context.Read(tune)}, encode});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float MusicLevel = -23;
 constexpr float LoudnessSeconds = 2;
+/// A loop may start this much before its first beat, which is not heard as late.
+constexpr double LeadSeconds = 0.01;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ Waveform MusicRecipe::Render(const std::filesystem::path& abcFile, const AudioTo
     Waveform music = tools.ApplyEffects(tools.Play(score, true), sox);
     if (score.Length() <= 0 || music.IsSilent()) throw std::runtime_error("the tune is silent");
     music.Finish(loop ? score.Length() : 0);
+    if (loop) music.StartQuietly(LeadSeconds);
     music.MatchLevel(MusicLevel + gain, LoudnessSeconds);
     return music;
 }

@@ -130,6 +130,7 @@ Waveform RenderSound(const SoundRecipe& recipe, const SoundVariant& variant, uin
     Require(!mix.IsSilent(), "the sound is silent");
 
     mix.Finish(recipe.loop * variant.stretch);
+    if (recipe.loop > 0) mix.StartQuietly(recipe.loop * variant.stretch);
     mix.MatchLevel((recipe.loop > 0 ? LoopLevel : SoundLevel) + recipe.gain + variant.gain, LoudnessSeconds);
     return mix;
 }

@@ -11,10 +11,19 @@ constexpr float Ceiling = 0.8f;
 constexpr float InaudibleBelowPeak = -56;
 constexpr float FadeInSeconds = 0.0008f;
 constexpr float FadeOutSeconds = 0.008f;
+/// The encoder smears a sound's first moment over the samples before it, so a sound that began at once would begin
+/// on a step.
+constexpr float LeadInSeconds = 0.003f;
 
-void HighPass(Waveform& sound, float hertz) {
+/// With `isRound`, the sound is a loop and the filter goes round it once before it changes it, so that it starts in
+/// the state in which it ends.
+void HighPass(Waveform& sound, float hertz, bool isRound = false) {
     const float follow = 2 * std::numbers::pi_v<float> * hertz / Waveform::Rate;
     std::vector<float> lows(sound.channels);
+    for (size_t i = 0; i < sound.samples.size() && isRound; ++i) {
+        float& low = lows[i % sound.channels];
+        low += follow * (sound.samples[i] - low);
+    }
     for (size_t i = 0; i < sound.samples.size(); ++i) {
         float& low = lows[i % sound.channels];
         sound.samples[i] -= low;
@@ -32,6 +41,7 @@ void TrimAndFade(Waveform& sound) {
         samples[i] *= std::min({1.0f, frame / (FadeInSeconds * Waveform::Rate),
                                 (sound.Frames() - 1 - frame) / (FadeOutSeconds * Waveform::Rate)});
     }
+    samples.insert(samples.begin(), Waveform::FramesIn(LeadInSeconds) * channels, 0.0f);
 }
 
 /// What rings on past the end is added to the start, as it would sound on the next round.
@@ -88,13 +98,45 @@ void Waveform::AppendSilence(float seconds) {
 
 void Waveform::Finish(double loopSeconds) {
     // An offset from zero would click as the sound starts and stops.
-    AppendSilence(0.1f);
-    HighPass(*this, 20);
     if (loopSeconds > 0) {
         FoldIntoLoop(*this, FramesIn(loopSeconds));
+        HighPass(*this, 20, true);
     } else {
+        AppendSilence(0.1f);
+        HighPass(*this, 20);
         TrimAndFade(*this);
     }
+}
+
+void Waveform::StartQuietly(double withinSeconds) {
+    const size_t frames = Frames();
+    const size_t window = std::min(FramesIn(0.005), frames);
+    if (window == 0) return;
+    std::vector<double> power(frames);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels; ++channel)
+            power[frame] += samples[frame * channels + channel] * samples[frame * channels + channel];
+    }
+    // The start moves back from the first frame by so many at most: the whole loop, or only what comes before a beat.
+    const size_t reach = std::min(FramesIn(withinSeconds), frames - 1);
+    size_t from = frames - reach;
+    if (reach == frames - 1) {
+        // Over a whole loop, its quietest stretch first, so that a lone quiet sample in a loud one does not count.
+        double energy = 0;
+        for (size_t frame = 0; frame < window; ++frame) energy += power[frame];
+        double least = energy;
+        from = 0;
+        for (size_t frame = 1; frame < frames; ++frame) {
+            energy += power[(frame + window - 1) % frames] - power[frame - 1];
+            if (energy < least) least = energy, from = frame;
+        }
+    }
+    const size_t to = reach == frames - 1 ? from + window : frames + 1;
+    size_t start = from;
+    for (size_t frame = from; frame < to; ++frame) {
+        if (power[frame % frames] < power[start % frames]) start = frame;
+    }
+    std::ranges::rotate(samples, samples.begin() + static_cast<ptrdiff_t>(start % frames * channels));
 }
 
 void Waveform::MatchLevel(float decibels, float seconds) {

@@ -22,6 +22,9 @@ struct Waveform {
     void AppendSilence(float seconds);
     /// Makes it free of clicks: a seamless loop of that length, or with 0 a sound that starts and ends at zero.
     void Finish(double loopSeconds);
+    /// Turns a loop round so that it starts at its quietest moment no more than so many seconds before its first
+    /// frame: there it starts without a click, and the encoder's slight error at a file's two ends is least heard.
+    void StartQuietly(double withinSeconds);
     /// Scales to that loudness, or as near to it as leaves the peaks room for the encoder.
     void MatchLevel(float decibels, float seconds);
 
