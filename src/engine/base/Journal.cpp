@@ -11,6 +11,8 @@ namespace Inkvale {
 namespace {
 
 constinit std::atomic<bool> isOpen = false;
+/// A long run that nobody reads would otherwise grow by megabytes a minute, mostly in log lines.
+constexpr std::size_t KeptEntries = std::size_t(1) << 16;
 
 void RecordLogLine(LogLevel level, std::string_view text) {
     static constexpr std::array names{"debug", "info", "warning", "error", "fault"};
@@ -44,6 +46,9 @@ void Journal::Record(JournalKind kind, std::string_view name, Json data) {
     if (!isOpen) return;
     OpenJournal& journal = ClassWide<OpenJournal>();
     const std::scoped_lock lock(journal.mutex);
+    // A quarter at a time, so that dropping costs little for each entry.
+    if (journal.entries.size() >= KeptEntries)
+        journal.entries.erase(journal.entries.begin(), journal.entries.begin() + KeptEntries / 4);
     journal.entries.push_back({Time::UnscaledNow(), kind, std::string(name), std::move(data)});
 }
 

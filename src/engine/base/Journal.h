@@ -31,7 +31,7 @@ public:
     /// Safe on any thread.
     static void Record(JournalKind kind, std::string_view name, Json data = {});
 
-    /// The entries since the last call, oldest first.
+    /// The entries since the last call, oldest first. Past 65,536 unread ones the oldest quarter is dropped.
     static std::vector<JournalEntry> Take();
 };
 
