@@ -1,0 +1,110 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "app/GameTest.h"
+#include "engine/base/Log.h"
+
+namespace Inkvale {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// No file of this process grows past the size, as on a disk with that much room left.
+class DiskLimit {
+public:
+    explicit DiskLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &original);
+        const rlimit limit{bytes, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskLimit() {
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, handler);
+    }
+    DiskLimit(const DiskLimit&) = delete;
+    DiskLimit& operator=(const DiskLimit&) = delete;
+
+private:
+    void (*handler)(int);
+    rlimit original{};
+};
+
+/// The trouble that comes from around the game: a full disk, no network, no sound device.
+class TroubleAroundTest : public GameTest {
+protected:
+    std::vector<std::string> said;
+    LogListener listener{[this](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Info) said.emplace_back(text);
+    }};
+};
+
+struct Progress {
+    int levels;
+    int coins;
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* stream) {
+    *stream << progress.levels << " levels and " << progress.coins << " coins";
+}
+
+Progress ProgressIn(const Json& state) {
+    return {static_cast<int>(state.At("finishedLevels").AsInteger()),
+            static_cast<int>(state.At("currencies").At("Simple").AsDouble())};
+}
+
+TEST_F(TroubleAroundTest, WithTheDiskFullItPlaysOnSaysSoOnceAndSavesWhenThereIsRoomAgain) {
+    Boot();
+    const Progress before = ProgressIn(Run("advance 1\nwait 1\nstate"));
+    Progress won{};
+    {
+        const DiskLimit full(0);
+        won = ProgressIn(Run("advance 2\nstate"));
+        EXPECT_EQ(won.levels, before.levels + 2);
+        EXPECT_THAT(said, Contains(HasSubstr("Progress cannot be saved")));
+        EXPECT_EQ(std::ranges::count_if(
+                      said, [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
+                  1);
+        EXPECT_THAT(said, Contains(HasSubstr("The game goes on and keeps trying")));
+    }
+    Run("wait 1");
+    EXPECT_THAT(said, Contains(HasSubstr("Progress is being saved again")));
+
+    Boot();
+    EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), won);
+}
+
+TEST_F(TroubleAroundTest, WithTheDiskFullFromTheStartTheProgressOfBeforeIsThereAfter) {
+    Boot();
+    const Progress before = ProgressIn(Run("advance 2\nstate"));
+    {
+        const DiskLimit full(0);
+        Boot();
+        EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), before);
+        EXPECT_EQ(ProgressIn(Run("advance 1\nstate")).levels, before.levels + 1);
+        Quit();
+    }
+    EXPECT_THAT(said, Contains(HasSubstr("Progress cannot be saved")));
+    Boot();
+    EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), before);
+}
+
+// The driver never opens a sound device, so each of its runs is also one without sound.
+TEST_F(TroubleAroundTest, OfflineAndWithoutSoundAPlayerGetsAsFarAndEarnsAsMuchAsOnline) {
+    Boot();
+    const Progress online = ProgressIn(Run("advance 4\nstate"));
+
+    BootNewPlayer("--offline");
+    const Progress offline = ProgressIn(Run("advance 4\nstate"));
+    EXPECT_EQ(offline, online);
+    EXPECT_THAT(said, Not(Contains(HasSubstr("cannot"))));
+
+    Boot("--offline");
+    EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), offline);
+}
+
+}  // namespace
+}  // namespace Inkvale
