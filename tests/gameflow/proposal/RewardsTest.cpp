@@ -1,8 +1,12 @@
 #include <set>
 
 #include "core/settings/IngameData.h"
+#include "core/shop/SkinShops.h"
 #include "core/statistics/SkinProposalStatistic.h"
 #include "engine/base/Json.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "gameflow/proposal/result/ShopResultController.h"
@@ -10,6 +14,7 @@
 #include "gameflow/proposal/rewards/RewardDataSerialization.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
+#include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "gameflow/proposal/skins/VideoShooterSkin.h"
 #include "ui/MenuFixture.h"
 
@@ -132,10 +137,34 @@ TEST_F(RewardsTest, ASkinPanelAlertsTwoHoursAfterAGrantAcrossARestart) {
 
     BootMenu("--clock 2026-01-05T11:58:00Z");
     EXPECT_FALSE(panel()->CanPropose());
-    Run("clock 240\nwait 0.1");
+    const Ref<Transform> dot =
+        Screens().ActiveScreens().at(0)->transform->Find("Layout/Bottom/OutfitsButton/Body/AlertDot");
+    ASSERT_TRUE(dot);
+    EXPECT_FALSE(dot->sceneObject->IsActiveSelf());
+    Run("clock 240\nwait 1");
     EXPECT_TRUE(panel()->CanShowAlert());
+    EXPECT_TRUE(dot->sceneObject->IsActiveSelf()) << "the outfits button alerts two hours after the grant";
     panel()->OnProposalWasShown();
     EXPECT_FALSE(panel()->CanShowAlert());
+}
+
+TEST_F(RewardsTest, APanelGrantsOneSkinForPressesDuringItsVideoAndKeepsItAndItsCooldownAcrossARestart) {
+    const auto owned = [] { return Shops().ShooterSkins()->BoughtItems().size(); };
+    BootMenu();
+    SetFinishedLevels(5);
+    const std::size_t before = owned();
+    Run("press OutfitsButton\nuntil screen OutfitsSkinScreen\nwait 0.5");
+    Run("press WatchButton\nwait 0.2");
+    EXPECT_FALSE(CanPress("WatchButton")) << "the panel takes no second press while its video plays";
+    Run("until screen SpinReward\nwait 0.5");
+    EXPECT_EQ(owned(), before + 1);
+    EXPECT_EQ(Proposals().VideoShooterSkinProposal()->SuccessfulProposeCount(), 1);
+
+    BootMenu();
+    EXPECT_EQ(owned(), before + 1) << "the popup was never closed, yet the skin is kept";
+    EXPECT_FALSE(Proposals().UiPanelShooterSkinRewardController()->Settings()->IsCoolDownExpired());
+    EXPECT_FALSE(Proposals().VideoShooterSkinProposal()->CanPropose());
+    EXPECT_EQ(Proposals().VideoShooterSkinProposal()->SuccessfulProposeCount(), 1);
 }
 
 }  // namespace
