@@ -1,5 +1,7 @@
 #include <set>
 
+#include "core/enums/CurrencyType.h"
+#include "core/enums/ScreenType.h"
 #include "core/settings/IngameData.h"
 #include "core/shop/SkinShops.h"
 #include "core/statistics/SkinProposalStatistic.h"
@@ -12,11 +14,14 @@
 #include "gameflow/proposal/result/ShopResultController.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/RewardDataSerialization.h"
+#include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "gameflow/proposal/skins/VideoShooterSkin.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 #include "ui/MenuFixture.h"
+#include "ui/level/rewards/ProposalResultScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -165,6 +170,39 @@ TEST_F(RewardsTest, APanelGrantsOneSkinForPressesDuringItsVideoAndKeepsItAndItsC
     EXPECT_FALSE(Proposals().UiPanelShooterSkinRewardController()->Settings()->IsCoolDownExpired());
     EXPECT_FALSE(Proposals().VideoShooterSkinProposal()->CanPropose());
     EXPECT_EQ(Proposals().VideoShooterSkinProposal()->SuccessfulProposeCount(), 1);
+}
+
+TEST_F(RewardsTest, AShopOfferPressedTwiceIsPaidAndGrantedOnceAlsoAcrossARestartDuringItsTrail) {
+    BootMenu();
+    auto coins = Make<CurrencyReward>();
+    coins->currencyType = CurrencyType::Premium;
+    coins->value = 100;
+    auto outfit = Make<ShooterSkinReward>();
+    outfit->skinType = ShooterSkinType::Viking;
+    outfit->receiveType = RewardDataReceiveType::Currency;
+    outfit->priceType = CurrencyType::Simple;
+    outfit->price = 300;
+    auto video = Make<ShooterSkinReward>();
+    video->skinType = ShooterSkinType::Ninja;
+    video->receiveType = RewardDataReceiveType::Video;
+    Screens().HideAll(true);
+    Screens().ForceShowScreen(ScreenType::ShopResult).As<ProposalResultScreen>()->SetReward({video, outfit, coins});
+    Run("wait 0.5");
+    Balances().SetEarnedCurrency(CurrencyType::Simple, 600);
+    const int premiumBefore = static_cast<int>(Balances().GetEarnedCurrency(CurrencyType::Premium));
+
+    Run("press BuyButton");
+    EXPECT_FALSE(CanPress("BuyButton")) << "a bought offer takes no second press";
+    Run("press FreeButton\npress FreeButton");
+    EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), 300);
+    EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), premiumBefore + 100);
+    EXPECT_TRUE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Viking));
+
+    BootMenu();
+    EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), 300);
+    EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), premiumBefore + 100);
+    EXPECT_TRUE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Viking));
+    EXPECT_FALSE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Ninja));
 }
 
 }  // namespace
