@@ -10,6 +10,9 @@
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
+#include "gameflow/proposal/happyhours/LiveOpsEventController.h"
+#include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
+#include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -21,6 +24,42 @@ namespace Inkvale {
 namespace {
 
 constexpr ScreenType result = ScreenType::Result;
+
+/// An event of an hour, open from the start, standing in for the league.
+class HourEvent final : public LiveOpsProposeController {
+public:
+    HourEvent()
+        : LiveOpsProposeController("ResultHourEvent", "result_hour", Rules(),
+                                   GameServices::Instance()->CommonStatisticService(),
+                                   GameServices::Instance()->PlayerStatisticService()) {
+        Initialize();
+        AttemptStartProposal();
+    }
+
+    void Propose() override {}
+    std::string LiveOpsAnalyticName() const override { return "result_hour"; }
+    std::string LiveOpsAnalyticEventId() const override { return {}; }
+    std::string LiveOpsAnalyticPosition() const override { return {}; }
+
+private:
+    static LiveOpsProposeSettings Rules() {
+        LiveOpsProposeSettings rules;
+        rules.IsAvailable = true;
+        rules.DurationTime = 3600;
+        return rules;
+    }
+};
+
+/// Happy hours of that event that begin with it and double its currency.
+class StandInHappyHours final : public LiveOpsEventController {
+public:
+    explicit StandInHappyHours(HourEvent& event)
+        : LiveOpsEventController(
+              "StandInHappyHours", "result_happy_hours", &event, nullptr,
+              {.IsAvailable = true, .DurationSeconds = 600, .StartSecondsBeforeLiveOpsFinish = 7200}) {}
+
+    float PointsMultiplier() const override { return 2.0f; }
+};
 
 class ResultScreenTest : public LevelScreensTest {
 protected:
@@ -49,6 +88,18 @@ protected:
     static float Coins() { return Player().CurrencyData()->GetEarnedCurrency(CurrencyType::Simple); }
     static int Finished() {
         return GameServices::Instance()->CommonStatisticService()->GetLevelsFinishedCount(GameMode::Draw);
+    }
+    static ResultCurrencyData GemsItem() {
+        UiText& counter = Widget<UiText>(result, "Gems/Amount");
+        return {CurrencyType::Premium, counter.transform->Parent()->sceneObject, &counter, {&counter}};
+    }
+    static HappyHoursVisualSettings QuickLook() {
+        HappyHoursVisualSettings look;
+        look.numberAnimation.duration = look.colorAnimation.duration = look.soundDelay = 0.2f;
+        look.bounceInAnimation.duration = look.bounceOutAnimation.duration = 0.1f;
+        look.bounceOutAnimation.endValue = Vector3(0.9f);
+        look.colorAnimation.endValue = Color::Black();
+        return look;
     }
     static ShooterSkinType Offered() {
         return GameServices::Instance()->ProposalService()->SkinProposal()->CurrentSkinTypeToPropose();
@@ -166,31 +217,67 @@ TEST_F(ResultScreenTest, OtherCurrenciesFillRowsOfTwo) {
     EXPECT_EQ(Widget<HorizontalLayoutGroup>(result, "Dice").childAlignment, Alignment::Top);
 }
 
-TEST_F(ResultScreenTest, HappyHoursCelebrateAnItemOnlyIfTheyRanBeforeTheLevel) {
+TEST_F(ResultScreenTest, HappyHoursCelebrateAnItemOnlyIfTheyRanAndWereToldBeforeTheLevel) {
     Play("test_screens");
+    HourEvent event;
+    const auto happyHours = Make<StandInHappyHours>(event);
+    happyHours->Initialize();
+    ASSERT_TRUE(happyHours->IsActive());
+    // Running, but the player has not been told yet.
+    Run("level Draw test_screens");
     LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Premium, 7);
     Run("solve\nuntil screen Result\nevents");
-    UiText& counter = Widget<UiText>(result, "Gems/Amount");
-    const ResultCurrencyData gems{
-        CurrencyType::Premium, counter.transform->Parent()->sceneObject, &counter, {&counter}};
-    const auto helper = Make<UiResultHappyHoursCurrencyHelper>(std::vector{gems}, "skull_add");
-    HappyHoursVisualSettings look;
-    look.numberAnimation.duration = look.colorAnimation.duration = look.soundDelay = 0.2f;
-    look.bounceInAnimation.duration = look.bounceOutAnimation.duration = 0.1f;
-    look.bounceOutAnimation.endValue = Vector3(0.9f);
-    look.colorAnimation.endValue = Color::Black();
-
-    helper->PlayAnimation(false, look, CurrencyType::Premium);
-    helper->PlayAnimation(true, look, CurrencyType::RollBones);
+    const auto helper = Make<UiResultHappyHoursCurrencyHelper>(std::vector{GemsItem()}, "skull_add");
+    const HappyHoursVisualSettings look = QuickLook();
+    helper->PlayAnimation(*happyHours, look, CurrencyType::Premium);
     Run("wait 0.5");
     EXPECT_EQ(CountEvents("skull_add"), 0);
 
-    helper->PlayAnimation(true, look, CurrencyType::Premium);
+    happyHours->MarkForceProposed();
+    Run("level Draw test_screens");
+    LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Premium, 7);
+    Run("solve\nuntil screen Result\nevents");
+    const ResultCurrencyData gems = GemsItem();
+    const auto told = Make<UiResultHappyHoursCurrencyHelper>(std::vector{gems}, "skull_add");
+    told->PlayAnimation(*happyHours, look, CurrencyType::RollBones);
+    Run("wait 0.5");
+    EXPECT_EQ(CountEvents("skull_add"), 0) << "a currency that is not on the screen";
+
+    told->PlayAnimation(*happyHours, look, CurrencyType::Premium);
     Run("wait 0.5");
     EXPECT_EQ(CountEvents("skull_add"), 1);
-    EXPECT_EQ(counter.Text(), "+7");
-    EXPECT_EQ(counter.color, Color::Black());
+    EXPECT_EQ(gems.currencyCounter->Text(), "+7");
+    EXPECT_EQ(gems.currencyCounter->color, Color::Black());
     EXPECT_FLOAT_EQ(gems.showRoot->transform->LocalScale().x, 0.9f);
+
+    told->PlayAnimation(*happyHours, look, CurrencyType::Premium);
+    told->Deinitialize();
+    Run("wait 0.5");
+    EXPECT_EQ(CountEvents("skull_add"), 0) << "the sound of a helper torn down";
+}
+
+TEST_F(ResultScreenTest, TheHappyHoursBadgesStayHiddenWithoutTheirEventsAndShowOnceTold) {
+    Win();
+    for (const char* badge : {"LeagueHappyHours", "SeasonHappyHours"}) EXPECT_FALSE(IsSeen(result, badge)) << badge;
+    EXPECT_FALSE(Widget(result, "LeagueHappyHours").sceneObject->IsActiveSelf());
+
+    // The badge itself, bound as the screen binds it when the league is there.
+    HourEvent event;
+    const auto happyHours = Make<StandInHappyHours>(event);
+    happyHours->Initialize();
+    auto& badge = Widget<UiHappyHoursEvent>(result, "LeagueHappyHours");
+    badge.Initialize(happyHours.get());
+    badge.SetForceProposePlaceAllowed(false);
+    EXPECT_FALSE(badge.sceneObject->IsActiveSelf()) << "not told yet";
+    happyHours->MarkForceProposed();
+    badge.RefreshVisual();
+    EXPECT_TRUE(badge.sceneObject->IsActiveSelf());
+    EXPECT_EQ(Widget<UiText>(result, "LeagueHappyHours/Multiplier").Text(), "x2");
+    happyHours->Finish();
+    EXPECT_FALSE(badge.sceneObject->IsActiveSelf());
+    badge.Deinitialize();
+    Run("press NextButton\nwait 10");
+    EXPECT_FALSE(IsOpen(result));
 }
 
 TEST_F(ResultScreenTest, ARefusedOutfitIsNotWorn) {

@@ -21,6 +21,10 @@
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
+#include "gameflow/proposal/happyhours/UiLiveOpsEvent.h"
 #include "gameflow/proposal/result/ResultRewardController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
@@ -30,6 +34,7 @@
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultScreen.h"
+#include "ui/level/result/UiResultHappyHoursCurrencyHelper.h"
 
 namespace Inkvale {
 
@@ -39,6 +44,7 @@ constexpr float countdownStep = 1.0f;
 constexpr float skinBarSeconds = 1.5f;
 constexpr std::size_t itemsPerRow = 2;
 constexpr auto nextButtonEvent = "next_button";
+constexpr auto happyHoursSound = "skull_add";
 
 const LevelContext& Context() {
     return *GameServices::Instance()->LevelEnvironment()->Context();
@@ -73,6 +79,8 @@ void ResultCommonCompleteBehaviour::Data::Fields(FieldVisitor& visit) {
     visit("usualNextButtonRoot", usualNextButtonRoot);
     visit("currencyNextButtonRoot", currencyNextButtonRoot);
     visit("nextButtonEventsListener", nextButtonEventsListener);
+    visit("uiHappyHoursLeague", uiHappyHoursLeague);
+    visit("uiHappyHoursSeasonEvent", uiHappyHoursSeasonEvent);
     visit("petBehaviourData", petBehaviourData);
 }
 
@@ -91,6 +99,7 @@ void ResultCommonCompleteBehaviour::Enable() {
     OfferCurrencyBonus();
     passedSecondsAfterShowScreen = 0;
     data.multiplyRewardMeterScroll->Initialize();
+    ShowHappyHours();
     RefreshLabels();
     RefreshCurrencyInfo();
     PrepareNextButton();
@@ -101,6 +110,7 @@ void ResultCommonCompleteBehaviour::Enable() {
 
 void ResultCommonCompleteBehaviour::Disable() {
     StopCountdown();
+    HideHappyHours();
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
     petBehaviour->Deinitialize();
     Tweens::Kill(this, true);
@@ -151,6 +161,31 @@ void ResultCommonCompleteBehaviour::ShowLevelNumber() {
     const bool isCounted = !GameModeExtension::IsBoltreachLiveOps(Context().mode) &&
                            GameModeExtension::IsProposalSceneMode(Context().sceneMode);
     data.headerIndexText->SetText(std::to_string(isCounted ? finished : finished + 1));
+}
+
+void ResultCommonCompleteBehaviour::ShowHappyHours() {
+    ShowHappyHours(Proposals().HappyHoursLeagueProposeController(), data.uiHappyHoursLeague, CurrencyType::Skulls);
+    ShowHappyHours(Proposals().HappyHoursSeasonEventProposeController(), data.uiHappyHoursSeasonEvent,
+                   CurrencyType::SeasonEventPoints);
+}
+
+void ResultCommonCompleteBehaviour::ShowHappyHours(LiveOpsEventController* controller, UiLiveOpsEvent* badge,
+                                                   CurrencyType currencyType) {
+    if (controller == nullptr || badge == nullptr) return;
+    badge->Initialize(controller);
+    badge->SetForceProposePlaceAllowed(false);
+    const auto helper = Make<UiResultHappyHoursCurrencyHelper>(data.currencyData, happyHoursSound);
+    if (const Ref<HappyHoursVisualSettings>& look = controller->VisualSettings())
+        helper->PlayAnimation(*controller, *look, currencyType);
+    currencyHelpers.push_back(helper);
+}
+
+void ResultCommonCompleteBehaviour::HideHappyHours() {
+    for (const auto& helper : currencyHelpers) helper->Deinitialize();
+    currencyHelpers.clear();
+    for (UiLiveOpsEvent* badge : {data.uiHappyHoursLeague.Get(), data.uiHappyHoursSeasonEvent.Get()}) {
+        if (badge != nullptr) badge->Deinitialize();
+    }
 }
 
 void ResultCommonCompleteBehaviour::ShowSkinProposal() {

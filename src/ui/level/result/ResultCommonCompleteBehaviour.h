@@ -12,11 +12,14 @@ class AnimationEventsListener;
 class Animator;
 class Button;
 class Image;
+class LiveOpsEventController;
 class LevelProgress;
 class LoopedInvokeTimer;
 class MeterScrollRect;
 class RewardedVideoButton;
 class Transform;
+class UiLiveOpsEvent;
+class UiResultHappyHoursCurrencyHelper;
 class VideoOffer;
 
 /// The look of a won level: what it earned, the outfit's bar, and a video that multiplies the main currency by a
@@ -57,6 +60,9 @@ public:
         Ref<SceneObject> currencyNextButtonRoot;
         /// The next button takes presses from the clip event "next_button" on.
         Ref<AnimationEventsListener> nextButtonEventsListener;
+        /// The badges of the league's and the season event's happy hours, authored hidden.
+        Ref<UiLiveOpsEvent> uiHappyHoursLeague;
+        Ref<UiLiveOpsEvent> uiHappyHoursSeasonEvent;
         ResultPetCompleteBehaviour::Data petBehaviourData;
     };
 
@@ -85,6 +91,10 @@ private:
     bool IsShownInRows(CurrencyType type) const;
 
     void ShowLevelNumber();
+    void ShowHappyHours();
+    /// Without its event's happy hours, the badge stays as authored and the currency is not boosted.
+    void ShowHappyHours(LiveOpsEventController* controller, UiLiveOpsEvent* badge, CurrencyType currencyType);
+    void HideHappyHours();
     void ShowSkinProposal();
     void SetSkinProgress(float progress);
     void OfferCurrencyBonus();
@@ -104,6 +114,7 @@ private:
     std::shared_ptr<ResultPetCompleteBehaviour> petBehaviour;
     std::shared_ptr<VideoOffer> bonusOffer;
     std::shared_ptr<LoopedInvokeTimer> timeLeftRefreshTimer;
+    std::vector<std::shared_ptr<UiResultHappyHoursCurrencyHelper>> currencyHelpers;
 };
 
 }  // namespace Inkvale

@@ -10,6 +10,7 @@
 #include "engine/text/UiText.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
+#include "gameflow/proposal/happyhours/LiveOpsEventController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "presentation/effects/EffectManager.h"
@@ -17,12 +18,14 @@
 
 namespace Inkvale {
 
-void UiResultHappyHoursCurrencyHelper::PlayAnimation(bool wasActiveBeforeLevelStart,
+void UiResultHappyHoursCurrencyHelper::PlayAnimation(const LiveOpsEventController& controller,
                                                      const HappyHoursVisualSettings& visualSettings,
                                                      CurrencyType currencyType) {
     const ResultCurrencyData* item = FindRow(currencyData, &ResultCurrencyData::currencyType, currencyType);
     const Ref<LevelProgress> progress = GameServices::Instance()->LevelEnvironment()->Progress();
-    if (item == nullptr || !wasActiveBeforeLevelStart || !progress->ShouldShowCurrencyOnResult(currencyType)) return;
+    if (item == nullptr || !controller.WasActiveBeforeLevelStart() ||
+        !progress->ShouldShowCurrencyOnResult(currencyType))
+        return;
 
     numberAnimation = visualSettings.numberAnimation;
     CountUp(item->currencyCounter, progress->TotalCurrencyPerLevelEndWithoutBonus(currencyType),

@@ -10,6 +10,7 @@
 namespace Inkvale {
 
 class HappyHoursVisualSettings;
+class LiveOpsEventController;
 class Transform;
 
 /// Counts an item of the result screen up from what was collected to what happy hours made of it.
@@ -19,7 +20,7 @@ public:
         : currencyData(std::move(currencyData)), sfxKey(std::move(sfxKey)) {}
 
     /// Does nothing unless the happy hours ran before the level started, and the currency is on the screen.
-    void PlayAnimation(bool wasActiveBeforeLevelStart, const HappyHoursVisualSettings& visualSettings,
+    void PlayAnimation(const LiveOpsEventController& controller, const HappyHoursVisualSettings& visualSettings,
                        CurrencyType currencyType);
     void Deinitialize() override;
 
