@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "engine/base/Time.h"
+#include "engine/text/UiText.h"
 #include "engine/ui/graphics/Image.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelPathController.h"
@@ -8,8 +11,27 @@
 namespace Inkvale {
 namespace {
 
-using IngameScreenTest = LevelScreensTest;
 constexpr ScreenType ingame = ScreenType::Ingame;
+
+class IngameScreenTest : public LevelScreensTest {
+protected:
+    /// Which marks of the sublevels are filled, in order.
+    static std::vector<bool> FilledMarks() {
+        std::vector<bool> filled;
+        const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(ingame);
+        for (const Image* image : screen->transform->Find("Top/Progress/Stages")->GetComponentsInChildren<Image>()) {
+            if (image->sceneObject->name == "Completed") filled.push_back(image->color.a > 0.99f);
+        }
+        return filled;
+    }
+    /// Where the first arrow in the air is, if there is one.
+    std::optional<std::pair<float, float>> Arrow() {
+        const Json projectiles = Run("state").At("level").At("projectiles");
+        if (projectiles.AsArray().empty()) return std::nullopt;
+        const Json& first = projectiles.AsArray().front();
+        return std::pair(first.At("x").AsFloat(), first.At("y").AsFloat());
+    }
+};
 
 TEST_F(IngameScreenTest, PauseStopsTheGameAndResumeBringsBackStateAndMusic) {
     Play("test_screens");
@@ -26,6 +48,42 @@ TEST_F(IngameScreenTest, PauseStopsTheGameAndResumeBringsBackStateAndMusic) {
     EXPECT_THAT(events, testing::HasSubstr("MusicLoop"));
     EXPECT_THAT(events, testing::Not(testing::HasSubstr("popup_level_complete")));
     Run("solve");
+}
+
+TEST_F(IngameScreenTest, PauseHoldsAnArrowInFlightAndResumeLetsItWin) {
+    Play("test_screens");
+    Run("draw -35 -56 0 -10 35 -52\npress PauseButton\nuntil screen Result");
+    const auto flying = Arrow();
+    ASSERT_TRUE(flying.has_value()) << "the arrow landed before the pause";
+    Run("wait 2");
+    EXPECT_EQ(Arrow(), flying);
+    Run("press ResumeButton\nwait 1");
+    EXPECT_NE(Arrow(), flying);
+    Run("until state AllTargetsHitted\nuntil screen Result");
+    EXPECT_TRUE(IsSeen(ScreenType::Result, "Complete"));
+}
+
+TEST_F(IngameScreenTest, AnOrdinaryLevelShowsItsNumberAndButtonsAndFillsAMarkForEachWonSublevel) {
+    Play("draw_001");
+    EXPECT_EQ(Widget<UiText>(ingame, "LevelNumber").Text(), "LEVEL 1");
+    for (const char* button : {"PauseButton", "ReloadButton", "SkipButton"})
+        EXPECT_TRUE(IsSeen(ingame, button)) << button;
+    EXPECT_EQ(FilledMarks(), (std::vector{false, false}));
+    Run("solve\nwait 0.6");
+    EXPECT_EQ(FilledMarks(), (std::vector{true, false}));
+    Run("until state Playing");
+    EXPECT_EQ(FilledMarks(), (std::vector{true, false})) << "the next sublevel";
+    Run("solve\nwait 0.6");
+    EXPECT_EQ(FilledMarks(), (std::vector{true, true}));
+    Run("until screen Result");
+}
+
+TEST_F(IngameScreenTest, ABonusLevelShowsOnlyTheBalancesAndItsBanners) {
+    Play("draw_0_bonus");
+    EXPECT_TRUE(IsSeen(ingame, "Hud"));
+    EXPECT_TRUE(IsSeen(ingame, "BonusLevel"));
+    for (const char* hidden : {"PauseButton", "ReloadButton", "SkipButton", "LevelNumber", "Stages", "CallPetButton"})
+        EXPECT_FALSE(IsSeen(ingame, hidden)) << hidden;
 }
 
 TEST_F(IngameScreenTest, LeavingThePauseForTheMenuEndsThePause) {
