@@ -16,6 +16,7 @@
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
+#include "presentation/effects/EffectHandler.h"
 #include "ui/level/LevelScreensTest.h"
 #include "ui/level/result/ResultScreenState.h"
 #include "ui/level/result/UiResultHappyHoursCurrencyHelper.h"
@@ -168,8 +169,11 @@ TEST_F(ResultScreenTest, AFullBarOffersTheOutfitAndAVideoPutsItOn) {
     EXPECT_TRUE(IsSeen(result, "Claim"));
     EXPECT_FALSE(IsSeen(result, "Complete"));
     const ShooterSkinType offered = Offered();
+    const Ref<EffectHandler> shine = Widget(result, "Shine").GetComponentInChildren<EffectHandler>();
+    ASSERT_TRUE(shine);
     Run("press GetSkinButton\nwait 12");
     EXPECT_FALSE(IsOpen(result));
+    EXPECT_TRUE(shine->InPool());
     EXPECT_EQ(Player().PlayerData()->CurrentSkin(), offered);
     EXPECT_EQ(Finished(), 1);
 }
