@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "core/enums/CurrencyType.h"
 #include "core/enums/ScreenType.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
+#include "gameflow/proposal/result/CurrencyProposal.h"
+#include "gameflow/proposal/result/LevelSkip.h"
 #include "gameflow/proposal/result/ShopResultController.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/RewardDataSerialization.h"
@@ -203,6 +206,40 @@ TEST_F(RewardsTest, AShopOfferPressedTwiceIsPaidAndGrantedOnceAlsoAcrossARestart
     EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), premiumBefore + 100);
     EXPECT_TRUE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Viking));
     EXPECT_FALSE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Ninja));
+}
+
+TEST_F(RewardsTest, ALevelSkipTellsWhetherItsVideoWasWatchedAndExplainsAMissingConnection) {
+    struct Row {
+        const char* options;
+        bool isSkipped;
+        bool showsNoInternet;
+    };
+    for (const Row& row : {Row{"--ads finish", true, false}, Row{"--ads skip", false, false},
+                           Row{"--offline", false, true}, Row{"--ab isSkipLevelNeedRewardVideo=false", true, false},
+                           Row{"--ab isSkipLevelProposalEnabled=false --ads finish", false, false}}) {
+        SCOPED_TRACE(row.options);
+        BootMenu(row.options);
+        std::vector<bool> answers;
+        Proposals().LevelSkipProposal()->Propose([&answers](bool isSkipped) { answers.push_back(isSkipped); });
+        Run("wait 10");
+        EXPECT_EQ(answers, std::vector<bool>{row.isSkipped});
+        EXPECT_EQ(Screens().IsScreenActive(ScreenType::NoInternet), row.showsNoInternet);
+    }
+}
+
+TEST_F(RewardsTest, AnAmountThatIsNotHeldIsNotTakenAndShowsTheNotEnoughPopup) {
+    BootMenu();
+    Balances().SetEarnedCurrency(CurrencyType::Premium, 3);
+    std::vector<bool> answers;
+    const auto answer = [&answers](bool isPaid) { answers.push_back(isPaid); };
+
+    CurrencyProposal(5, CurrencyType::Premium, Game().PlayerStatisticService()).Propose(answer);
+    EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), 3);
+    Run("until screen OkayScreen\npress OkButton\nwait 0.5");
+
+    CurrencyProposal(3, CurrencyType::Premium, Game().PlayerStatisticService()).Propose(answer);
+    EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), 0);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
