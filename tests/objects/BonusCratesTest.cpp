@@ -1,4 +1,5 @@
 #include "objects/ObjectsTest.h"
+#include "presentation/effects/EffectHandler.h"
 
 namespace Inkvale {
 namespace {
@@ -10,6 +11,15 @@ TEST_F(BonusCrates, OnlyThosePiercedPayAndHammersPayAsCoins) {
     Run("solve");
     EXPECT_EQ(Run("pref skulls_count").At("value"), 20.0 + 4 * 10);
     EXPECT_EQ(Run("pref currency_count_Premium").At("value"), 3.0);
+}
+
+TEST_F(BonusCrates, TakeNoTrailWithThemIntoThePool) {
+    Play("bonus");
+    const Ref<PhysicalLevelObject> crate = First("BonusCoins");
+    driver->WaitUntil([&] { return crate->GetComponentInChildren<EffectHandler>() != nullptr; }, "its trail shows", 5);
+
+    Play("props");
+    EXPECT_TRUE(crate->GetComponentsInChildren<EffectHandler>(Inactive::Include).empty());
 }
 
 }  // namespace
