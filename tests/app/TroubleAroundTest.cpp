@@ -1,9 +1,6 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "app/GameTest.h"
 #include "engine/base/Log.h"
+#include "support/DiskLimit.h"
 
 namespace Inkvale {
 namespace {
@@ -11,26 +8,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
-
-/// No file of this process grows past the size, as on a disk with that much room left.
-class DiskLimit {
-public:
-    explicit DiskLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &original);
-        const rlimit limit{bytes, original.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskLimit() {
-        setrlimit(RLIMIT_FSIZE, &original);
-        std::signal(SIGXFSZ, handler);
-    }
-    DiskLimit(const DiskLimit&) = delete;
-    DiskLimit& operator=(const DiskLimit&) = delete;
-
-private:
-    void (*handler)(int);
-    rlimit original{};
-};
 
 /// The trouble that comes from around the game: a full disk, no network, no sound device.
 class TroubleAroundTest : public GameTest {

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/desktop/SqlitePreferenceStore.h"
 #include "platform/desktop/TemporaryFolder.h"
+#include "support/DiskLimit.h"
 #include "support/EngineTest.h"
 
 namespace Inkvale {
@@ -21,24 +21,6 @@ std::string Contents(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
-
-/// No file of this process grows past the size, as on a disk with that much room. It binds root too.
-class DiskLimit {
-public:
-    explicit DiskLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &original);
-        const rlimit limit{bytes, original.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskLimit() {
-        setrlimit(RLIMIT_FSIZE, &original);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit original{};
-};
 
 class SqlitePreferenceStoreTest : public EngineTest {
 protected:

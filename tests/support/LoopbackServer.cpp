@@ -27,16 +27,20 @@ std::string ReadRequest(int connection) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    // A proxy of the developer's machine must not come between the test and its server.
-    setenv("no_proxy", "*", 1);
+int ListenOnLoopback(int listener) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* const raw = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (bind(listener, raw, size) != 0 || listen(listener, 8) != 0 || getsockname(listener, raw, &size) != 0) {
         throw std::runtime_error("Cannot listen on loopback");
     }
-    port = ntohs(address.sin_port);
+    return ntohs(address.sin_port);
+}
+
+LoopbackServer::LoopbackServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    // A proxy of the developer's machine must not come between the test and its server.
+    setenv("no_proxy", "*", 1);
+    port = ListenOnLoopback(listener);
     thread = std::thread(&LoopbackServer::Serve, this);
 }
 

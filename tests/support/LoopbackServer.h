@@ -8,6 +8,9 @@
 
 namespace Inkvale {
 
+/// Binds the stream socket to a free loopback port and listens on it; gives the port.
+int ListenOnLoopback(int listener);
+
 /// A server on a free loopback port that gives scripted raw answers, one connection each, and keeps what it was asked.
 /// With no answer left it holds the connection open and says nothing.
 class LoopbackServer {

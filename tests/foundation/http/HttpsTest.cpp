@@ -1,6 +1,5 @@
 #include <csignal>
 
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
@@ -9,6 +8,7 @@
 #include "foundation/http/EngineHttpClient.h"
 #include "foundation/http/HttpFixture.h"
 #include "platform/desktop/TemporaryFolder.h"
+#include "support/LoopbackServer.h"
 
 namespace Inkvale {
 namespace {
@@ -25,13 +25,7 @@ public:
             SSL_CTX_use_PrivateKey_file(context.get(), key.c_str(), SSL_FILETYPE_PEM) != 1) {
             throw std::runtime_error("Cannot load the server's certificate");
         }
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        auto* const raw = reinterpret_cast<sockaddr*>(&address);
-        socklen_t size = sizeof address;
-        if (bind(listener, raw, size) != 0 || listen(listener, 8) != 0 || getsockname(listener, raw, &size) != 0) {
-            throw std::runtime_error("Cannot listen on loopback");
-        }
-        port = ntohs(address.sin_port);
+        port = ListenOnLoopback(listener);
         // A client that refuses the certificate hangs up during the handshake, which the server still writes to.
         std::signal(SIGPIPE, SIG_IGN);
         thread = std::thread(&TlsLoopbackServer::Serve, this);
