@@ -47,6 +47,11 @@ TEST_F(SkeletonDataTest, AMergedSkinShowsBothAndKeepsTheOutfitsColours) {
     for (const char* slot : {"headgear", "weapon", "foot_front"}) EXPECT_TRUE(skeleton.FindSlot(slot)->GetAttachment());
     EXPECT_EQ(both->GetPalette()->front(), Color::FromHex("#ff5a5f"));
     EXPECT_EQ(skeleton.FindAttachment("ammo", "loaded")->palette->front(), Color::FromHex("#3fa9ff"));
+    EXPECT_TRUE(both->Includes(*outfit));
+    EXPECT_TRUE(both->Includes(*weapon));
+    EXPECT_FALSE(both->Includes(*rig.FindSkin("archer_blue"))) << "the same parts in other colours";
+    EXPECT_FALSE(outfit->Includes(*both));
+    EXPECT_EQ(both->AttachmentCount(), outfit->AttachmentCount() + weapon->AttachmentCount());
 }
 
 TEST_F(SkeletonDataTest, SlotsKeepWhatTheyShowThroughAChangeOfSkin) {

@@ -1,10 +1,16 @@
 #include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
 #include "drive/Driver.h"
 #include "drive/LevelSolver.h"
 #include "drive/LevelWatcher.h"
 #include "drive/commands/Commands.h"
 #include "engine/base/Fields.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/events/EventSystem.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
@@ -22,6 +28,7 @@
 #include "presentation/screens/UiScreenManager.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/shooter/Shooter.h"
+#include "shooting/skins/ProjectileSkinsSettings.h"
 
 namespace Inkvale {
 namespace {
@@ -36,6 +43,39 @@ Json Placed(Json json, Vector2 position) {
     json["x"] = position.x;
     json["y"] = position.y;
     return json;
+}
+
+/// Of the skins that a name gives for each member of T, the largest that the body wears whole; "None" for none.
+template <DescribedEnum T>
+std::string WornOf(SkeletonAnimation& body, const std::function<std::string(T)>& skinName) {
+    const SkinPointer worn = body.GetSkeleton() ? body.GetSkeleton()->GetSkin() : nullptr;
+    T best{};
+    int bestCount = 0;
+    for (const T type : EnumValues<T>()) {
+        const SkinPointer skin = body.skeletonData ? body.skeletonData->FindSkin(skinName(type)) : nullptr;
+        if (worn && skin && skin->AttachmentCount() > bestCount && worn->Includes(*skin)) {
+            best = type;
+            bestCount = skin->AttachmentCount();
+        }
+    }
+    return EnumName(best);
+}
+
+/// What each shooter wears, read from its body rather than from the player's choice.
+Json DescribeShooters(const std::vector<Ref<Shooter>>& shooters) {
+    const IngameData::SettingsGroup& settings = IngameData::Settings();
+    Json described = Json::MakeArray();
+    for (const Shooter* shooter : shooters) {
+        SkeletonAnimation* body = shooter ? shooter->GetSkeletonAnimation() : nullptr;
+        if (body == nullptr) continue;
+        const ShooterColorType color = shooter->ColorType();
+        const std::string outfit = WornOf<ShooterSkinType>(
+            *body, [&](ShooterSkinType type) { return settings.shooterSkinsSettings->GetAssetSkin(type, color); });
+        const std::string weapon = WornOf<WeaponSkinType>(
+            *body, [&](WeaponSkinType type) { return settings.projectileSkinsSettings->GetAssetSkin(type, color); });
+        described.Push(Placed(Json::MakeObject({{"outfit", outfit}, {"weapon", weapon}}), shooter->CenterPosition()));
+    }
+    return described;
 }
 
 Json DescribeLevel() {
@@ -66,6 +106,7 @@ Json DescribeLevel() {
                              {"targets", targets},
                              {"projectiles", projectiles},
                              {"pets", pets},
+                             {"shooters", DescribeShooters(shooters)},
                              {"ammo", shooters.empty() ? 0 : shooters.front()->ProjectilesCount()}});
 }
 

@@ -13,6 +13,21 @@ const Attachment* Skin::FindAttachment(int slot, std::string_view attachmentName
     return nullptr;
 }
 
+int Skin::AttachmentCount() const {
+    int count = 0;
+    for (const auto& attachments : attachmentsBySlot) count += static_cast<int>(attachments.size());
+    return count;
+}
+
+bool Skin::Includes(const Skin& other) const {
+    for (int slot = 0; slot < std::ssize(other.attachmentsBySlot); ++slot) {
+        for (const auto& attachment : other.attachmentsBySlot[slot]) {
+            if (FindAttachment(slot, attachment->name) != attachment.get()) return false;
+        }
+    }
+    return true;
+}
+
 void Skin::AddSkin(const Skin& other) {
     if (!palette) palette = other.palette;
     for (int slot = 0; slot < std::ssize(other.attachmentsBySlot); ++slot) {

@@ -29,6 +29,9 @@ public:
     const Palette* GetPalette() const { return palette.get(); }
     const std::vector<BoundingBox>& BoundingBoxes() const { return boundingBoxes; }
     const Attachment* FindAttachment(int slot, std::string_view attachmentName) const;
+    int AttachmentCount() const;
+    /// Whether every attachment of the other skin is also this one's, in the same slot.
+    bool Includes(const Skin& other) const;
 
     /// The other skin's attachments win and keep their own colours. The first palette added stays the skin's.
     void AddSkin(const Skin& other);
