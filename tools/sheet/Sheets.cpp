@@ -1,0 +1,144 @@
+#include "sheet/Sheets.h"
+
+#include <iostream>
+
+#include "core/enums/ShooterColorType.h"
+#include "core/keys/EffectKeys.h"
+#include "core/skeleton/SkeletonUtility.h"
+#include "drive/Driver.h"
+#include "engine/assets/Assets.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "foundation/text/StringExtension.h"
+#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "objects/physical/PhysicalLevelObject.h"
+#include "presentation/effects/EffectHandler.h"
+#include "presentation/effects/EffectManager.h"
+#include "sheet/SheetStudio.h"
+
+namespace Inkvale::Sheets {
+namespace {
+
+constexpr std::array FigureColors = {ShooterColorType::Red, ShooterColorType::Blue, ShooterColorType::Green};
+
+Json Figure(std::string_view rig, std::string_view clip, Vector2 at, float scale = 1) {
+    return Json::Parse(fmt::format(
+        R"({{"position": [{}, {}], "scale": {}, "SkeletonAnimation": {{"skeletonData": "{}", "startingAnimation": "{}",
+             "startingLoop": true, "sortingLayer": "Characters"}}}})",
+        at.x, at.y, scale, rig, clip));
+}
+
+Ref<EffectManager> StartEffects() {
+    const Ref<EffectManager> effects = Instantiate("templates/managers/EffectManager")->GetComponent<EffectManager>();
+    effects->Initialize();
+    return effects;
+}
+
+}  // namespace
+
+void Outfits(const std::filesystem::path& folder) {
+    SheetStudio studio(300, 150);
+    const auto& settings = Assets::Require<ShooterSkinsSettings>("settings/skins/ShooterSkinsSettings");
+    for (const ShooterSkinsSettings::Data& outfit : settings.skinsData) {
+        for (std::size_t i = 0; i < FigureColors.size(); ++i) {
+            const ShooterColorType color = FigureColors[i];
+            const Ref<SceneObject> figure =
+                studio.Spawn(Figure("rigs/humanoid", "bow_idle", {(float(i) - 1) * 22 - 5, -15}));
+            auto* animation = figure->GetComponent<SkeletonAnimation>().operator->();
+            const SkinPointer worn = SkeletonUtility::FindSkin(outfit.FindColorSkin(color), animation);
+            const SkinPointer bow =
+                SkeletonUtility::FindSkin("bow_" + StringExtension::ToLowerCase(EnumName(color)), animation);
+            if (!worn || !bow)
+                throw std::runtime_error(fmt::format("The outfit {} has no {} look.", outfit.type, color));
+            SkeletonUtility::WearCombinedSkin(*animation, *worn, *bow);
+        }
+        // Far enough into the breath that the figures do not stand in their setup pose.
+        SheetStudio::RunSeconds(0.7);
+        // Named as in the rig, since the type names are the catalogue's and not what the outfit is.
+        const std::string look = outfit.FindColorSkin(ShooterColorType::Default);
+        studio.Shoot(folder / fmt::format("{}.png", look.substr(0, look.rfind('_'))));
+    }
+}
+
+void Pets(const std::filesystem::path& folder) {
+    constexpr std::array Poses = {"idle", "fly", "shoot", "win"};
+    SheetStudio studio(360, 100);
+    const auto& settings = Assets::Require<PetSkinsSettings>("settings/skins/PetSkinsSettings");
+    for (const PetSkinsSettings::Data& pet : settings.skinsData) {
+        const float scale = settings.FindTargetLocalScaleLevel(pet.type).x;
+        for (std::size_t i = 0; i < Poses.size(); ++i) {
+            studio.Spawn(Figure(pet.asset->Path(), Poses[i], {(float(i) - 1.5f) * 20, 0}, scale));
+        }
+        SheetStudio::RunSeconds(0.2);
+        studio.Shoot(folder / fmt::format("{}.png", pet.asset->Name()));
+    }
+}
+
+void Props(const std::filesystem::path& folder) {
+    // Props live only in a level, so this one plays the game itself, in the level that has one of each.
+    const std::vector<std::string> options = {"--pref", "main_drw_tutorial=1"};
+    Driver driver(DriveOptions::Parse(options));
+    driver.Start();
+    const auto run = [&driver](const std::string& line) {
+        const std::optional<Json> answer = driver.Execute(line);
+        if (answer && !answer->At("ok").AsBool()) throw std::runtime_error(fmt::format("{}: {}", line, answer->Dump()));
+    };
+    run("level Draw test_objects_props");
+    run("wait 1");
+    const auto shoot = [&run, &folder](std::string_view name) {
+        run(fmt::format("shot {}", (folder / name).string()));
+        std::cout << name << std::endl;
+    };
+    shoot("whole.png");
+    for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
+        if (const Ref<PhysicalLevelObject> prop = object.As<PhysicalLevelObject>()) prop->DestroyObject();
+    }
+    run("wait 0.2");
+    shoot("broken.png");
+    driver.Quit();
+}
+
+void Effects(const std::filesystem::path& folder) {
+    SheetStudio studio(230, 180);
+    const Ref<EffectManager> effects = StartEffects();
+    for (const std::string_view key : EffectKeys::All()) {
+        const Ref<EffectHandler> effect = effects->PlaySystemOnce(key);
+        // A trail that emits by the distance covered shows nothing standing still, so it goes round in loops.
+        const bool moves = std::ranges::any_of(effect->ParticleSystems(), [](const Ref<ParticleSystem>& system) {
+            return system->settings.ratePerUnit > 0;
+        });
+        const auto run = [&](double seconds) {
+            for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+                if (moves)
+                    effect->transform->SetPosition(
+                        {12 * std::sin(float(frame) / 12), 6 * std::sin(float(frame) / 7), 0});
+                SheetStudio::RunSeconds(1.0 / 60);
+            }
+        };
+        run(0.3);
+        const std::filesystem::path file = folder / fmt::format("{}.png", key);
+        studio.Shoot(file);
+        effects->ReturnHandlerToPool(effect);
+    }
+}
+
+bool Draw(std::string_view name, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    if (name == "outfits")
+        Outfits(folder);
+    else if (name == "pets")
+        Pets(folder);
+    else if (name == "props")
+        Props(folder);
+    else if (name == "effects")
+        Effects(folder);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace Inkvale::Sheets
