@@ -99,14 +99,10 @@ void UiPanelRewardScreen::MenuButton_OnClick() {
 
 void UiPanelRewardScreen::RewardButton_OnVideoShowEnded(AdActionResultType result) {
     if (result != AdActionResultType::Success) return;
-    Proposal().Propose(nullptr);
-
-    AdsSkinPanelsSettings& settings = *Controller().Settings();
-    if (const std::shared_ptr<RewardData> reward = settings.GetRandomReward(Controller().ShowsCount())) {
-        reward->Open();
-        UiRewardReceiveScreen::Present(reward, EffectKeys::FxGUICharacterOpenShine);
-    }
-    settings.MarkVideoWatched(nullptr);
+    // The last skin may have been granted elsewhere while the video played.
+    const std::shared_ptr<RewardData> reward = Controller().GrantVideoReward(&Proposal());
+    if (!reward) return Refresh();
+    UiRewardReceiveScreen::Present(reward, EffectKeys::FxGUICharacterOpenShine);
     OnRewardReceived();
 }
 

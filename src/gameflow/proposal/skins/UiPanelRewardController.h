@@ -14,6 +14,10 @@ public:
 
     Ref<AdsSkinPanelsSettings> Settings() const { return settings; }
 
+    /// What a watched video on the panel earns: the proposal counts it, a skin is granted and the cooldown starts.
+    /// Null, with none of that done, when no skin is left to give. The caller presents the skin.
+    std::shared_ptr<RewardData> GrantVideoReward(IProposable* proposal);
+
 private:
     std::string_view ShowsCountKey() const override { return showCountsKey; }
 

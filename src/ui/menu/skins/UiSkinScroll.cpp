@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
-#include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/ProposalContracts.h"
 #include "gameflow/proposal/rewards/RewardData.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
@@ -132,17 +131,9 @@ void UiSkinScroll::RefreshTimeLeft() {
 }
 
 void UiSkinScroll::GrantVideoReward() {
-    AdsSkinPanelsSettings& settings = *Controller().Settings();
-    const std::shared_ptr<RewardData> reward = settings.GetRandomReward(Controller().ShowsCount());
-    if (!reward) {
-        CustomDebug::LogFormat("No skin is left to grant for {0}", VideoPlacementKey());
-        return RefreshProposalView();
-    }
-
-    if (IProposable* proposal = Proposal()) proposal->Propose(nullptr);
-    reward->Open();
+    const std::shared_ptr<RewardData> reward = Controller().GrantVideoReward(Proposal());
+    if (!reward) return RefreshProposalView();
     OnShouldReceiveReward.Raise(reward);
-    settings.MarkVideoWatched(nullptr);
     RecreateCards();
 }
 
