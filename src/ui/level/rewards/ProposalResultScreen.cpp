@@ -1,5 +1,7 @@
 #include "ui/level/rewards/ProposalResultScreen.h"
 
+#include <algorithm>
+
 #include "analytics/CommonEvents.h"
 #include "core/enums/CurrencyType.h"
 #include "core/enums/GameMode.h"
@@ -53,6 +55,7 @@ void ProposalResultScreen::Deinitialize() {
     for (ShopResultElement* cell : resultShopElements) {
         if (cell != nullptr) Release(*cell);
     }
+    currentReward.clear();
     Hud()->DeinitializeCurrencyRefresh();
     Tweens::Kill(this);
     CommonEvents::SendLevelFinish(DescribeAsLevel(), {.result = "close", .time = SecondsOpen(), .progress = 100});
@@ -67,6 +70,7 @@ void ProposalResultScreen::DeinitializeButtons() {
 }
 
 void ProposalResultScreen::SetReward(const RewardList& rewards) {
+    currentReward = rewards;
     if (rewards.size() != resultShopElements.size()) {
         CustomDebug::LogFormat("Reward pack and UI cells length not equal in {0}", Name());
         return Hide();
@@ -83,10 +87,10 @@ void ProposalResultScreen::SetReward(const RewardList& rewards) {
 }
 
 Vector3 ProposalResultScreen::GetCurrencyStartPosition(const RewardData* reward) const {
-    for (const ShopResultElement* cell : resultShopElements) {
-        if (cell != nullptr && cell->GetRewardData().get() == reward) return cell->RewardIconPosition();
-    }
-    return {};
+    const auto shown = std::ranges::find(currentReward, reward, &std::shared_ptr<RewardData>::get);
+    const auto index = static_cast<std::size_t>(shown - currentReward.begin());
+    if (shown == currentReward.end() || index >= resultShopElements.size() || !resultShopElements[index]) return {};
+    return resultShopElements[index]->RewardIconPosition();
 }
 
 LevelEventInfo ProposalResultScreen::DescribeAsLevel() const {
@@ -119,6 +123,11 @@ void ProposalResultScreen::FinishClaim(UiRewardElement* cell) {
     cell->SetState(UiRewardElement::State::Received);
     SetSkipTerm(IngameData::Settings().commonRewardSettings->somethingReceivedSkipKey);
     OnShouldRewardReceive.Raise(cell->GetRewardData().get());
+}
+
+void ProposalResultScreen::NextButton_OnClick() {
+    nextButton->OnClick.Remove(this, &ProposalResultScreen::NextButton_OnClick);
+    Hide();
 }
 
 void ProposalResultScreen::Cell_OnShouldReceive(UiRewardElement* cell, UiRewardElement::RecievePlacement placement) {

@@ -47,11 +47,13 @@ private:
     void Grant(UiRewardElement* cell);
     void FinishClaim(UiRewardElement* cell);
     void Cell_OnShouldReceive(UiRewardElement* cell, UiRewardElement::RecievePlacement placement);
-    void NextButton_OnClick() { Hide(); }
+    void NextButton_OnClick();
 
     Ref<Button> nextButton;
     std::vector<Ref<ShopResultElement>> resultShopElements;
     Ref<UiText> skipText;
+    /// One for each cell, in the same order.
+    RewardList currentReward;
 };
 
 }  // namespace Inkvale

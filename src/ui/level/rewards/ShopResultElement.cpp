@@ -45,13 +45,11 @@ void ShopResultElement::Initialize(std::shared_ptr<RewardData> reward) {
         image->SetNativeSize();
         image->transform->SetLocalScale(currency != nullptr ? currencyScaleMultiplier : skinsScaleMultiplier);
     }
-    if (reward->IsPurchasable()) {
-        priceText->SetText(FloatExtension::ToShortFormat(reward->price));
-        for (Image* icon : currencyIcons) {
-            icon->sprite = reward->GetUiShopPriceSprite();
-            icon->SetNativeSize();
-        }
+    for (Image* icon : currencyIcons) {
+        icon->sprite = reward->GetUiShopPriceSprite();
+        icon->SetNativeSize();
     }
+    if (reward->IsPurchasable()) priceText->SetText(FloatExtension::ToShortFormat(reward->price));
     SetState(StateOf(reward->receiveType));
 }
 
