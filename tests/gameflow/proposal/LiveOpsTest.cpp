@@ -1,6 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/data/Skin.h"
 #include "engine/ui/events/EventSystem.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
@@ -35,11 +39,12 @@ private:
 
 struct HourWidget : UiLiveOpsPropose {
     Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override { return event.get(); }
-    Inkvale::LiveOpsEventController* LiveOpsEventController() const override { return nullptr; }
+    Inkvale::LiveOpsEventController* LiveOpsEventController() const override { return happyHours.get(); }
     bool ShouldDestroyTutorialCanvasAfterClick() const override { return true; }
     void OnClickOpenButton(bool isForcePropose) override { forcedClicks += isForcePropose; }
 
     std::shared_ptr<HourEvent> event;
+    std::shared_ptr<HappyHoursLeagueProposeController> happyHours;
     int forcedClicks = 0;
 };
 
@@ -117,6 +122,43 @@ TEST_F(LiveOpsTest, AWidgetPressesItselfOnceAndFreesInputEvenWhenCutShort) {
     Run("wait 3");
     EXPECT_EQ(widget->forcedClicks, 1);
     EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(LiveOpsTest, TheTimerLightsUpOnceTheHappyHoursHaveBeenShown) {
+    BootMenu();
+    SetFinishedLevels(2);
+    TypeRegistry::Add<HourWidget>("HourWidget");
+    Assets::AddDocument("test/TimedWidget", Json::Parse(R"({
+        "HourWidget": { "rootRectTransform": "Open", "openButton": "Open", "fadeImage": "Fade", "openFxRoot": "Open",
+                        "timerSkeletonGraphic": "Timer" },
+        "children": [{ "name": "Open", "rect": { "size": 10 }, "Button": {} },
+                     { "name": "Fade", "rect": { "size": 10 }, "Image": {} },
+                     { "name": "Timer", "rect": { "size": 10 }, "SkeletonGraphic": { "skeletonData": "rigs/event_timer" } }]
+    })"));
+    const Ref<HourWidget> widget = Instantiate("test/TimedWidget")->GetComponent<HourWidget>();
+    widget->event = Make<HourEvent>(Game());
+    widget->event->Initialize();
+    widget->event->AttemptStartProposal();
+    HappyHoursSettingsLeague settings;
+    settings.IsAvailable = true;
+    settings.DurationSeconds = 300;
+    settings.StartSecondsBeforeLiveOpsFinish = 7200;
+    widget->happyHours = Make<HappyHoursLeagueProposeController>(widget->event.get(), nullptr, settings);
+    widget->happyHours->Initialize();
+    widget->Initialize();
+
+    const auto skin = [&] {
+        return widget->transform->Find("Timer")->GetComponent<SkeletonGraphic>()->GetSkeleton()->GetSkin();
+    };
+    ASSERT_TRUE(skin());
+    EXPECT_EQ(skin()->Name(), "disabled");
+    Run("wait 1.5");
+    ASSERT_TRUE(widget->happyHours->IsActive());
+    EXPECT_EQ(skin()->Name(), "disabled");
+    widget->happyHours->MarkForceProposed();
+    Run("wait 1.5");
+    EXPECT_EQ(skin()->Name(), "active");
+    widget->Deinitialize();
 }
 
 }  // namespace
