@@ -1,4 +1,6 @@
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enums/ScreenType.h"
 #include "engine/assets/Assets.h"
@@ -97,11 +99,20 @@ TEST_F(PanelRewardScreenTest, AVideoThatEndsWithNoOutfitLeftGrantsNothingAndStar
     EXPECT_FALSE(panel->transform->Find("Reward")->sceneObject->IsActiveSelf());
 }
 
-TEST_F(PanelRewardScreenTest, TheMenuButtonLeadsToTheMenuAfterTheHide) {
+TEST_F(PanelRewardScreenTest, TheMenuButtonLeadsToTheMenuAfterTheHideAndThenToAnInterstitial) {
     Open();
-    Run("press Back\nuntil screen MainMenu\nwait 1");
+    Run("events\npress Back\nuntil screen MainMenu\nwait 1");
     EXPECT_FALSE(panel->sceneObject->IsActiveSelf());
     EXPECT_TRUE(CanPress("PlayButton"));
+    const Json events = Run("events").At("events");
+    std::vector<std::string> order;
+    for (const Json& event : events.AsArray()) {
+        const std::string dump = event.Dump();
+        if (dump.find(R"("placement":"galleryclose")") != std::string::npos) order.push_back("interstitial");
+        if (dump.find("MainMenu") != std::string::npos && dump.find("show") != std::string::npos)
+            order.push_back("menu");
+    }
+    EXPECT_THAT(order, testing::ElementsAre("menu", "interstitial"));
 }
 
 }  // namespace
