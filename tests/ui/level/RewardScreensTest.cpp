@@ -208,9 +208,10 @@ TEST_F(RewardScreens, EachKindOfSkinShowsAloneOnThePopupAndIsWornOnceApplied) {
         EXPECT_FALSE(isWorn());
 
         const Ref<Transform> face = Screens().ActiveScreens().back()->transform->Find("Panel/Single");
-        for (const std::string name : {"Outfit", "Weapon", "Pet"}) {
-            EXPECT_EQ(face->Find(name)->sceneObject->IsActiveSelf(), name == picture) << name;
-            EXPECT_EQ(face->Find(name + "Caption")->sceneObject->IsActiveSelf(), name == picture) << name;
+        for (const auto& [kind, path] :
+             {std::pair("Outfit", "Outfit"), std::pair("Weapon", "WeaponStand/Weapon"), std::pair("Pet", "Pet")}) {
+            EXPECT_EQ(face->Find(path)->sceneObject->IsActiveSelf(), kind == picture) << kind;
+            EXPECT_EQ(face->Find(kind + std::string("Caption"))->sceneObject->IsActiveSelf(), kind == picture) << kind;
         }
         EXPECT_FALSE(Screens().ActiveScreens().back()->transform->Find("Panel/Several")->sceneObject->IsActiveSelf());
         if (picture == "Outfit") {
@@ -221,7 +222,7 @@ TEST_F(RewardScreens, EachKindOfSkinShowsAloneOnThePopupAndIsWornOnceApplied) {
             EXPECT_THAT(dances, testing::Contains(dance->Animation().name));
             EXPECT_FALSE(dance->IsLooping());
         } else if (picture == "Weapon") {
-            const auto icon = face->Find("Weapon")->GetComponent<Image>();
+            const auto icon = face->Find("WeaponStand/Weapon")->GetComponent<Image>();
             EXPECT_EQ(icon->sprite, settings.weaponSkinSettings->TryGetSkinUiResultSprite(weapon->skinType));
             EXPECT_EQ(icon->transform->LocalScale(), Vector3(1.0f));
         } else {
@@ -268,7 +269,8 @@ TEST_F(RewardScreens, APopupWithoutARewardShowsNoSkinAndStillCloses) {
     Run("until screen SpinReward\nwait 0.5");
     const Ref<Transform> face = Screens().ActiveScreens().back()->transform->Find("Panel/Single");
     EXPECT_TRUE(face->sceneObject->IsActiveSelf());
-    for (const char* name : {"Outfit", "Weapon", "Pet"}) EXPECT_FALSE(face->Find(name)->sceneObject->IsActiveSelf());
+    for (const char* name : {"Outfit", "WeaponStand/Weapon", "Pet"})
+        EXPECT_FALSE(face->Find(name)->sceneObject->IsActiveSelf());
     Run("press ApplyButton\nwait 1");
     EXPECT_TRUE(isHidden);
     EXPECT_EQ(Player().CurrentSkin(), ShooterSkinType::Archer);
