@@ -45,8 +45,8 @@ TEST_F(SkeletonDataTest, AMergedSkinShowsBothAndKeepsTheOutfitsColours) {
     skeleton.SetSkin(both);
 
     for (const char* slot : {"headgear", "weapon", "foot_front"}) EXPECT_TRUE(skeleton.FindSlot(slot)->GetAttachment());
-    EXPECT_EQ(both->GetPalette()->front(), Color::FromHex("#ff5a5f"));
-    EXPECT_EQ(skeleton.FindAttachment("ammo", "loaded")->palette->front(), Color::FromHex("#3fa9ff"));
+    EXPECT_EQ(both->GetPalette()->front(), Color::FromHex("#f04a52"));
+    EXPECT_EQ(skeleton.FindAttachment("ammo", "loaded")->palette->front(), Color::FromHex("#4aafff"));
     EXPECT_TRUE(both->Includes(*outfit));
     EXPECT_TRUE(both->Includes(*weapon));
     EXPECT_FALSE(both->Includes(*rig.FindSkin("archer_blue"))) << "the same parts in other colours";

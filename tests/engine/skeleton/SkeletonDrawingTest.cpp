@@ -11,8 +11,8 @@ namespace {
 using Pixel = Pixels::Pixel;
 
 constexpr Pixel Background(0, 0, 0, 255);
-constexpr Pixel Red(0xff, 0x5a, 0x5f, 255);
-constexpr Pixel Blue(0x3f, 0xa9, 0xff, 255);
+constexpr Pixel Red(0xf0, 0x4a, 0x52, 255);
+constexpr Pixel Blue(0x4a, 0xaf, 0xff, 255);
 /// Plainly coloured spots of an enemy in its setup pose.
 constexpr Vector2 Forehead(0, 23);
 constexpr Vector2 Belly(0, 9.5f);
