@@ -17,6 +17,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
     const bool isLoopback = kind == Kind::Loopback;
     auto opened = std::make_unique<AudioDevice>();
     auto& [device, context] = *opened->handles;
+    opened->isLoopback = isLoopback;
     device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, isLoopback ? LoopbackFormat : nullptr);
     return context && alcMakeContextCurrent(context) ? std::move(opened) : nullptr;
@@ -36,6 +37,11 @@ bool AudioDevice::IsConnected() const {
     ALCint isConnected = ALC_TRUE;
     alcGetIntegerv(handles->device, ALC_CONNECTED, 1, &isConnected);
     return isConnected != ALC_FALSE;
+}
+
+void AudioDevice::SetPaused(bool isPaused) {
+    if (isLoopback || !alcIsExtensionPresent(handles->device, "ALC_SOFT_pause_device")) return;
+    isPaused ? alcDevicePauseSOFT(handles->device) : alcDeviceResumeSOFT(handles->device);
 }
 
 std::vector<float> AudioDevice::Render(size_t frames) {

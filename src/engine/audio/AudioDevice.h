@@ -23,12 +23,15 @@ public:
     ~AudioDevice();
 
     bool IsConnected() const;
+    /// A paused speaker device stops mixing, even silence. A loopback device mixes only when asked anyway.
+    void SetPaused(bool isPaused);
     /// The next stretch of a loopback device's output, in mono.
     std::vector<float> Render(size_t frames);
 
 private:
     struct Handles;
     std::unique_ptr<Handles> handles;
+    bool isLoopback = false;
 };
 
 }  // namespace Inkvale

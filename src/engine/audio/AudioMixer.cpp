@@ -21,8 +21,7 @@ constexpr float RampSeconds = 0.08f;
 
 AudioMixer::AudioMixer() {
     FrameLoop::On(FramePhase::Audio).Add(this, &AudioMixer::Update);
-    // No frames run in the background.
-    AppLifecycle::OnPause.Add(this, &AudioMixer::FeedDevice);
+    AppLifecycle::OnPause.Add(this, &AudioMixer::AppLifecycle_OnPause);
 }
 
 AudioDevice* AudioMixer::OpenDevice(AudioDevice::Kind kind) {
@@ -110,6 +109,13 @@ void AudioMixer::FeedDevice() {
         ReadControls(voice);
         voice.channel->Update(voice.controls);
     }
+}
+
+// No frames run in the background, so the voices learn of it here, before the device stops.
+void AudioMixer::AppLifecycle_OnPause(bool isAppPaused) {
+    if (!isAppPaused && device) device->SetPaused(false);
+    FeedDevice();
+    if (isAppPaused && device) device->SetPaused(true);
 }
 
 void AudioMixer::CloseDevice() {

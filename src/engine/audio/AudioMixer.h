@@ -48,6 +48,7 @@ private:
     void Advance(Voice& voice, float seconds) const;
     void Cut(Voice& voice) const;
     void FeedDevice();
+    void AppLifecycle_OnPause(bool isAppPaused);
     void CloseDevice();
 
     /// Declared first, as the voices' channels must go before it.
