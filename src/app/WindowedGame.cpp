@@ -9,10 +9,17 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AppLifecycle.h"
+#include "foundation/native/splash/SplashHelper.h"
 #include "platform/SystemNotices.h"
 #include "platform/desktop/FramePacer.h"
 
 namespace Inkvale {
+namespace {
+
+/// The loader screen's background, from its template: the splash lies on it too, so the change is not seen.
+constexpr std::string_view LoaderBackground = "#9a86c6";
+
+}  // namespace
 
 WindowedGame::WindowedGame(PlatformServices services) : window(Platform::App().productName), app(std::move(services)) {
     window.SetIcon(*Assets::Load<Sprite>("icon"));
@@ -20,6 +27,7 @@ WindowedGame::WindowedGame(PlatformServices services) : window(Platform::App().p
 }
 
 void WindowedGame::Run() {
+    ShowSplash();
     Random::Seed(std::random_device()());
     Audio::OpenDevice();
     FitScreen();
@@ -39,6 +47,20 @@ void WindowedGame::Run() {
         window.Present();
     }
     app.Quit();
+}
+
+// Stands for the phone's own splash screen, which shows before the game has loaded anything, and is what the loader
+// screen shows first.
+void WindowedGame::ShowSplash() {
+    FitScreen();
+    SplashHelper splashHelper;
+    const Ref<Sprite> splash = splashHelper.LoadSplash();
+    const Vector2 screen = Screen::Size();
+    graphics.DrawPicture({area.left, 0}, [&](MeshBatch& batch) {
+        batch.AddRect(Rect::FromMinMax({}, screen), Color::FromHex(LoaderBackground).value());
+        if (splash) batch.AddSprite(*splash, Rect::FromCenter(screen / 2.0f, splashHelper.SplashSize()), {});
+    });
+    window.Present();
 }
 
 void WindowedGame::FitScreen() {

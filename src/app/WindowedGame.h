@@ -16,6 +16,7 @@ public:
     void Run();
 
 private:
+    void ShowSplash();
     void FitScreen();
     void Draw();
 

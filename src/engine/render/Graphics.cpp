@@ -29,10 +29,7 @@ Graphics::Graphics() {
 }
 
 void Graphics::DrawFrame(Vector2Int origin) {
-    screen = {origin, {Screen::Width(), Screen::Height()}};
-    drawCalls = 0;
-    device.Clear(SideBarColor);
-
+    BeginFrame(origin);
     cameras.clear();
     InstanceList<Camera>::ForEachEnabled([&](const Camera& camera) {
         cameras.insert(std::ranges::upper_bound(cameras, camera.depth, {}, &Camera::depth), &camera);
@@ -40,6 +37,18 @@ void Graphics::DrawFrame(Vector2Int origin) {
     for (const Camera* camera : cameras) DrawCamera(*camera, screen);
     if (ImmediateGui::IsInUse()) DrawFlat(Rect::FromMinMax({}, Screen::Size()), screen, ImmediateGui::Draw);
     device.EndFrame();
+}
+
+void Graphics::DrawPicture(Vector2Int origin, const std::function<void(MeshBatch&)>& draw) {
+    BeginFrame(origin);
+    DrawFlat(Rect::FromMinMax({}, Screen::Size()), screen, draw);
+    device.EndFrame();
+}
+
+void Graphics::BeginFrame(Vector2Int origin) {
+    screen = {origin, {Screen::Width(), Screen::Height()}};
+    drawCalls = 0;
+    device.Clear(SideBarColor);
 }
 
 Pixels Graphics::ReadFrame() {
