@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "core/content/ContentManagement.h"
 #include "core/enums/ShooterColorType.h"
 #include "core/enums/WeaponType.h"
@@ -6,6 +10,7 @@
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +19,7 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "engine/skeleton/data/SkeletonData.h"
 #include "engine/ui/graphics/Image.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
@@ -74,6 +80,64 @@ TEST_F(ShooterInPlay, EveryWeaponSkinHasItsRigSkinsAndItsProjectile) {
             if (weapon.weaponType == WeaponType::Sniper || color == ShooterColorType::Default)
                 EXPECT_TRUE(looks.GetProjectileSprite(weapon.skinType, color));
         }
+    }
+}
+
+TEST_F(ShooterInPlay, TheDrawnWeaponsFallIntoSixFamiliesOfSeveralAndEachLooksItsOwn) {
+    Boot();
+    Run("until state Playing");
+    const WeaponSkinSettings& weapons = *IngameData::Settings().weaponSkinSettings;
+    const ProjectileSkinsSettings& looks = *IngameData::Settings().projectileSkinsSettings;
+    // A family fixes how a weapon is held and what its shot sounds and leaves behind, so a row that took its hold
+    // from one family and its record from another would show up as a family of its own.
+    std::map<std::tuple<WeaponAnimationType, ShooterAimingType, std::string, std::string, std::string>, int> families;
+    std::set<std::string> rigSkins;
+    std::set<const Sprite*> icons, shots;
+    for (const WeaponSkinSettings::Data& weapon : weapons.data) {
+        SCOPED_TRACE(EnumName(weapon.skinType));
+        const ProjectileSkinsSettings::Data* look = looks.FindData(weapon.skinType);
+        ASSERT_NE(look, nullptr);
+        EXPECT_TRUE(rigSkins.insert(look->FindColorSkin(ShooterColorType::Default)).second);
+        const Ref<Sprite> icon = weapons.GetSkinUiSprite(weapon.skinType);
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icons.insert(icon.Get()).second);
+        if (weapon.weaponType != WeaponType::Sniper) continue;
+        ++families[{weapon.weaponAnimationType, weapon.aimingType, look->shotSoundEffectName, look->effectKeyOnSmash,
+                    look->levelTargetCollisionSfx}];
+        for (const ShooterColorType color :
+             {ShooterColorType::Red, ShooterColorType::Blue, ShooterColorType::Green, ShooterColorType::Default}) {
+            const Ref<Sprite> shot = look->FindProjectileSprite(color);
+            ASSERT_TRUE(shot);
+            EXPECT_TRUE(shots.insert(shot.Get()).second) << EnumName(color);
+        }
+    }
+    EXPECT_EQ(families.size(), 6);
+    for (const auto& [family, count] : families) {
+        SCOPED_TRACE(EnumName(std::get<WeaponAnimationType>(family)));
+        EXPECT_GE(count, 4);
+    }
+}
+
+TEST_F(ShooterInPlay, EachDrawnWeaponSitsInTheSlotThatItsClipsMove) {
+    Boot();
+    Run("until state Playing");
+    const WeaponSkinSettings& weapons = *IngameData::Settings().weaponSkinSettings;
+    const ProjectileSkinsSettings& looks = *IngameData::Settings().projectileSkinsSettings;
+    const SkeletonData& rig = *weapons.asset;
+    const int held = rig.RequireSlot("weapon"), thrown = rig.RequireSlot("thrown"),
+              string = rig.RequireSlot("string_top");
+    for (const WeaponSkinSettings::Data& weapon : weapons.data) {
+        if (weapon.weaponType != WeaponType::Sniper) continue;
+        SCOPED_TRACE(EnumName(weapon.skinType));
+        const SkinPointer skin = rig.FindSkin(looks.GetAssetSkin(weapon.skinType, ShooterColorType::Red));
+        ASSERT_TRUE(skin);
+        // The hurling clips swing the back hand's thing; the bow's and the shoulder's move the front hand's.
+        const bool isHurled = weapon.weaponAnimationType == WeaponAnimationType::Throw;
+        EXPECT_EQ(weapon.aimingType == ShooterAimingType::Throw, isHurled);
+        EXPECT_EQ(skin->FindAttachment(thrown, "thrown") != nullptr, isHurled);
+        EXPECT_EQ(skin->FindAttachment(held, "weapon") != nullptr, !isHurled);
+        EXPECT_EQ(skin->FindAttachment(string, "string_top") != nullptr,
+                  weapon.weaponAnimationType == WeaponAnimationType::Bow);
     }
 }
 
