@@ -125,7 +125,7 @@ TEST_F(ShooterInPlay, EachDrawnWeaponSitsInTheSlotThatItsClipsMove) {
     const ProjectileSkinsSettings& looks = *IngameData::Settings().projectileSkinsSettings;
     const SkeletonData& rig = *weapons.asset;
     const int held = rig.RequireSlot("weapon"), thrown = rig.RequireSlot("thrown"),
-              string = rig.RequireSlot("string_top");
+              string = rig.RequireSlot("string_top"), torso = rig.RequireSlot("torso");
     for (const WeaponSkinSettings::Data& weapon : weapons.data) {
         if (weapon.weaponType != WeaponType::Sniper) continue;
         SCOPED_TRACE(EnumName(weapon.skinType));
@@ -138,6 +138,8 @@ TEST_F(ShooterInPlay, EachDrawnWeaponSitsInTheSlotThatItsClipsMove) {
         EXPECT_EQ(skin->FindAttachment(held, "weapon") != nullptr, !isHurled);
         EXPECT_EQ(skin->FindAttachment(string, "string_top") != nullptr,
                   weapon.weaponAnimationType == WeaponAnimationType::Bow);
+        // A weapon that shares its name with an outfit merges with it, and each then wears the other.
+        EXPECT_EQ(skin->FindAttachment(torso, "torso"), nullptr);
     }
 }
 
