@@ -1,6 +1,9 @@
 #include <sstream>
 
 #include "app/GameTest.h"
+#include "core/player/PlayerData.h"
+#include "core/services/GameServices.h"
+#include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Journal.h"
 #include "engine/base/Time.h"
 #include "engine/base/TypeRegistry.h"
@@ -11,9 +14,13 @@
 #include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/controls/Button.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 #include "platform/SystemNotices.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
+#include "shooting/shooter/Shooter.h"
 
 namespace Inkvale {
 namespace {
@@ -210,6 +217,27 @@ TEST_F(DriverTest, AShotHasTheScreensSize) {
     const Pixels picture = Pixels::LoadPng(file);
     EXPECT_EQ(Vector2Int(picture.width, picture.height), Vector2Int(90, 160));
     EXPECT_EQ(picture.At(89, 159), Pixels::Pixel(255, 0, 0, 255));
+}
+
+TEST_F(DriverTest, TheStateReadsWhatEachShooterWearsFromItsBodyInItsOwnColour) {
+    BootNewPlayer("--pref main_drw_tutorial=1");
+    const auto worn = [this] {
+        std::vector<std::string> outfits;
+        const Json state = Run("state");
+        for (const Json& shooter : state.At("level").At("shooters").AsArray())
+            outfits.push_back(shooter.At("outfit").AsString() + " " + shooter.At("weapon").AsString());
+        return outfits;
+    };
+    Run("until state Playing\nlevel Draw test_stroke_colors");
+    EXPECT_THAT(worn(), testing::ElementsAre("Archer BowDefault", "Archer BowDefault"));
+
+    GameServices::Instance()->PlayerStatisticService()->PlayerData()->SetCurrentSkin(ShooterSkinType::Ninja);
+    Run("wait 0.1");
+    EXPECT_THAT(worn(), testing::ElementsAre("Ninja BowDefault", "Ninja BowDefault"));
+
+    // A body that has not followed the choice is reported as it is.
+    Scene::Get().Find<Shooter>()->GetSkeletonAnimation()->GetSkeleton()->SetSkin("bounds");
+    EXPECT_THAT(worn(), testing::Contains("None None"));
 }
 
 TEST(DriveOptionsTest, ValuesAreTypedAndNested) {
