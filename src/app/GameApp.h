@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/DiskFullNotice.h"
 #include "platform/Platform.h"
 
 namespace Inkvale {
@@ -11,6 +12,8 @@ namespace Inkvale {
 class GameApp {
 public:
     static constexpr std::string_view FirstScene = "templates/FirstScene";
+    /// What a copy of the game shows in place of FirstScene when another copy has the save folder.
+    static constexpr std::string_view AlreadyOpenScene = "templates/ui/AlreadyOpen";
     static std::string_view Version();
 
     /// Finds the assets, and raises a sentence for the player when they are missing.
@@ -30,6 +33,7 @@ public:
 private:
     bool isRunning = false;
     double secondsSinceFlush = 0;
+    DiskFullNotice diskFullNotice;
 };
 
 }  // namespace Inkvale

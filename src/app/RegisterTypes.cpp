@@ -2,9 +2,11 @@
 
 #include "ads/RegisterAdsTypes.h"
 #include "analytics/RegisterAnalyticsTypes.h"
+#include "app/QuitButton.h"
 #include "consent/RegisterConsentTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
+#include "engine/base/TypeRegistry.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
 #include "levels/RegisterLevelsTypes.h"
@@ -38,6 +40,7 @@ void RegisterTypes() {
     RegisterLevelUiTypes();
     RegisterPetsTypes();
     RegisterMenuTypes();
+    TypeRegistry::Add<QuitButton>("QuitButton");
 }
 
 }  // namespace Inkvale

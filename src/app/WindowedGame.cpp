@@ -26,12 +26,12 @@ WindowedGame::WindowedGame(PlatformServices services) : window(Platform::App().p
     FrameLoop::On(FramePhase::Draw).Add(this, &WindowedGame::Draw);
 }
 
-void WindowedGame::Run() {
+void WindowedGame::Run(std::string_view scene) {
     ShowSplash();
     Random::Seed(std::random_device()());
     Audio::OpenDevice();
     FitScreen();
-    app.Start();
+    app.Start(scene);
 
     FramePacer pacer;
     while (!AppLifecycle::IsQuitRequested()) {

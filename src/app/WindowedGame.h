@@ -13,7 +13,7 @@ public:
     explicit WindowedGame(PlatformServices services);
 
     /// Returns when the window is closed or the game quits.
-    void Run();
+    void Run(std::string_view scene = GameApp::FirstScene);
 
 private:
     void ShowSplash();

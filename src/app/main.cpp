@@ -5,6 +5,7 @@
 #include "app/WindowedGame.h"
 #include "platform/desktop/DesktopFolders.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/FolderLock.h"
 
 using namespace Inkvale;
 
@@ -37,6 +38,15 @@ int main(int count, char** arguments) {
         GameApp::RequireAssets();
         WindowedGame(DesktopServices::Windowed(DesktopFolders::UserSaves())).Run();
         return 0;
+    } catch (const FolderTaken& taken) {
+        fmt::print(stderr, "inkvale: {}\n", taken.what());
+        // The same in the window, for a player who started it from a menu. Its progress is the other copy's to keep,
+        // and a window that cannot open has nothing to add to the sentence.
+        try {
+            WindowedGame(DesktopServices::Inert(DesktopFolders::UserSaves())).Run(GameApp::AlreadyOpenScene);
+        } catch (const std::exception&) {
+        }
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "inkvale: {}\n", error.what());
         return 1;

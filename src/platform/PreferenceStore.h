@@ -41,6 +41,8 @@ public:
     /// Commits every change since the last flush, all or nothing. After a failure they wait for the next one.
     bool Flush();
     bool HasUnflushedChanges() const { return !changedKeys.empty(); }
+    /// Whether the last flush that wrote anything failed for lack of room on the disk.
+    virtual bool IsOutOfRoom() const { return false; }
 
 protected:
     /// A changed key that Find does not know has been deleted.

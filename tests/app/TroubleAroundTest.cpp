@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 #include "engine/base/Log.h"
+#include "platform/desktop/FolderLock.h"
 #include "support/DiskLimit.h"
 
 namespace Inkvale {
@@ -33,21 +34,30 @@ Progress ProgressIn(const Json& state) {
             static_cast<int>(state.At("currencies").At("Simple").AsDouble())};
 }
 
+constexpr std::string_view DiskFull = "The disk is full: your progress is not being saved.";
+
 TEST_F(TroubleAroundTest, WithTheDiskFullItPlaysOnSaysSoOnceAndSavesWhenThereIsRoomAgain) {
     Boot();
-    const Progress before = ProgressIn(Run("advance 1\nwait 1\nstate"));
+    const Json saving = Run("advance 1\nwait 1\nstate");
+    EXPECT_THAT(saving.At("texts").AsArray(), Not(Contains(Json(DiskFull))));
+    const Progress before = ProgressIn(saving);
     Progress won{};
     {
         const DiskLimit full(0);
-        won = ProgressIn(Run("advance 2\nstate"));
+        const Json failing = Run("advance 2\nstate");
+        won = ProgressIn(failing);
         EXPECT_EQ(won.levels, before.levels + 2);
+        EXPECT_THAT(failing.At("texts").AsArray(), Contains(Json(DiskFull)));
+        // The notice takes no touches: the player plays on under it.
+        EXPECT_EQ(ProgressIn(Run("advance 1\nstate")).levels, won.levels + 1);
+        won = ProgressIn(Run("state"));
         EXPECT_THAT(said, Contains(HasSubstr("Progress cannot be saved")));
         EXPECT_EQ(std::ranges::count_if(
                       said, [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
                   1);
         EXPECT_THAT(said, Contains(HasSubstr("The game goes on and keeps trying")));
     }
-    Run("wait 1");
+    EXPECT_THAT(Run("wait 1\nstate").At("texts").AsArray(), Not(Contains(Json(DiskFull))));
     EXPECT_THAT(said, Contains(HasSubstr("Progress is being saved again")));
 
     Boot();
@@ -61,10 +71,32 @@ TEST_F(TroubleAroundTest, WithTheDiskFullFromTheStartTheProgressOfBeforeIsThereA
         const DiskLimit full(0);
         Boot();
         EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), before);
-        EXPECT_EQ(ProgressIn(Run("advance 1\nstate")).levels, before.levels + 1);
+        const Json playing = Run("advance 1\nstate");
+        EXPECT_EQ(ProgressIn(playing).levels, before.levels + 1);
+        EXPECT_THAT(playing.At("texts").AsArray(), Contains(Json(DiskFull)));
         Quit();
     }
     EXPECT_THAT(said, Contains(HasSubstr("Progress cannot be saved")));
+    Boot();
+    EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), before);
+}
+
+TEST_F(TroubleAroundTest, ASecondCopyOnTheSaveSaysOnlyThatTheGameIsOpenAndLeavesTheSaveAlone) {
+    Boot();
+    const Progress before = ProgressIn(Run("advance 1\nstate"));
+    Quit();
+    {
+        const FolderLock firstCopy(saves.Path());
+        Boot("--consent manual");
+        const Json shown = Run("wait 1\nstate");
+        EXPECT_EQ(shown.At("texts"), Json::Parse(R"(["ALREADY OPEN",
+            "Inkvale is already open in another window. Close that one, then start again.", "OK"])"));
+        EXPECT_EQ(shown.At("buttons"), Json::Parse(R"(["OkButton"])"));
+        EXPECT_THAT(said, Contains(HasSubstr("already running")));
+        Run("press OkButton");
+        EXPECT_THAT(ErrorOf("wait 1"), HasSubstr("the game has quit"));
+        Quit();
+    }
     Boot();
     EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), before);
 }

@@ -140,6 +140,7 @@ TEST_F(SqlitePreferenceStoreTest, WithNoRoomItRunsOnSaysSoAndLosesNothing) {
             store.SetInt("coins", 6);
             store.SetString("large", std::string(100'000, 'x'));
             EXPECT_FALSE(store.Flush());
+            EXPECT_TRUE(store.IsOutOfRoom());
             EXPECT_EQ(store.GetInt("coins"), 6);
         }
         EXPECT_THAT(TakeLog(), Contains(HasSubstr("cannot be saved")));
@@ -156,8 +157,10 @@ TEST_F(SqlitePreferenceStoreTest, ChangesThatFailedAreWrittenOnceThereIsRoom) {
             const DiskLimit limit(0);
             store.SetInt("coins", 6);
             EXPECT_FALSE(store.Flush());
+            EXPECT_TRUE(store.IsOutOfRoom());
         }
         EXPECT_TRUE(store.Flush());
+        EXPECT_FALSE(store.IsOutOfRoom());
     }
     EXPECT_EQ(Open().GetInt("coins"), 6);
 }
@@ -167,6 +170,7 @@ TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotBeMadeLeavesAStoreInMemory) {
     SqlitePreferenceStore store(folder.Path() / "file" / "saves");
     store.SetInt("coins", 1);
     EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.IsOutOfRoom());
     EXPECT_EQ(store.GetInt("coins"), 1);
     EXPECT_THAT(TakeLog(), Contains(HasSubstr("will not be saved")));
 }

@@ -14,16 +14,25 @@
 #include "platform/NetworkState.h"
 #include "platform/SystemNotices.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/FolderLock.h"
 
 namespace Inkvale {
 namespace {
 
-PlatformServices OpenPlatform(const DriveOptions& options, std::optional<TemporaryFolder>& temporarySaves) {
+/// As the game does, a copy that finds the save folder taken shows only that.
+PlatformServices OpenPlatform(DriveOptions& options, std::optional<TemporaryFolder>& temporarySaves) {
     GameApp::RequireAssets();
     // Before the store, so that what it has to say about a damaged file is among the events.
     Journal::Open();
-    return DesktopServices::Simulated(options.saveFolder.empty() ? temporarySaves.emplace().Path() : options.saveFolder,
-                                      options.seed);
+    const std::filesystem::path folder =
+        options.saveFolder.empty() ? temporarySaves.emplace().Path() : options.saveFolder;
+    try {
+        return DesktopServices::Simulated(folder, options.seed);
+    } catch (const FolderTaken& taken) {
+        Log::Warning("{}", taken.what());
+        options.firstScene = GameApp::AlreadyOpenScene;
+        return DesktopServices::Inert(folder);
+    }
 }
 
 Json Failure(std::string_view error) {

@@ -12,7 +12,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor);
-    throw std::runtime_error(
+    throw FolderTaken(
         fmt::format("Inkvale is already running with the save folder {}; close that copy first.", folder.string()));
 }
 

@@ -1,8 +1,12 @@
 #include "platform/desktop/SqlitePreferenceStore.h"
 
+#include <array>
+#include <cerrno>
 #include <limits>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -70,6 +74,21 @@ private:
     sqlite3* database;
     sqlite3_stmt* statement = nullptr;
 };
+
+/// Whether the folder refuses a little more data for lack of room. SQLite names most failed writes an I/O error,
+/// and by then the system's reason is gone.
+bool LacksRoom(const fs::path& folder) {
+    const fs::path probe = folder / "prefs.db-room";
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return errno == ENOSPC || errno == EDQUOT;
+    const std::array<char, 64 * 1024> bytes{};
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    const int reason = errno;
+    close(descriptor);
+    unlink(probe.c_str());
+    return written >= 0 ? written < static_cast<ssize_t>(bytes.size())
+                        : reason == ENOSPC || reason == EDQUOT || reason == EFBIG;
+}
 
 const fs::path& Created(const fs::path& folder) {
     // A folder that cannot be made shows up, with its reason, when the file is opened.
@@ -147,12 +166,14 @@ bool SqlitePreferenceStore::Commit(const Keys& changed) {
     } catch (const SqliteError& error) {
         // After some failures SQLite has rolled back already, and this one fails harmlessly.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        isOutOfRoom = error.code == SQLITE_FULL || (error.code == SQLITE_IOERR && LacksRoom(file.parent_path()));
         if (!std::exchange(isFailureLogged, true)) {
             Log::Warning("Progress cannot be saved to {}: {}. The game goes on and keeps trying.", file.string(),
                          error.what());
         }
         return false;
     }
+    isOutOfRoom = false;
     if (std::exchange(isFailureLogged, false)) Log::Info("Progress is being saved again.");
     return true;
 }

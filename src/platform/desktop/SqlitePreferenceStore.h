@@ -21,6 +21,8 @@ public:
     explicit SqlitePreferenceStore(const std::filesystem::path& folder, Survives survives = Survives::PowerCut);
     ~SqlitePreferenceStore() override;
 
+    bool IsOutOfRoom() const override { return isOutOfRoom; }
+
 private:
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -38,6 +40,7 @@ private:
     /// Null when the file could be neither read nor moved aside: it is then left alone for the whole run.
     std::unique_ptr<sqlite3, Closer> database;
     bool isFailureLogged = false;
+    bool isOutOfRoom = false;
 };
 
 }  // namespace Inkvale

@@ -5,8 +5,13 @@
 namespace Inkvale {
 namespace {
 
-void Press(Driver& driver, const std::string& name) {
-    if (const std::optional<Vector2> found = Pressable::PointOf(name)) return driver.finger.Tap(*found);
+/// Answers the pixel that it touched.
+Json Press(Driver& driver, const std::string& name) {
+    if (const std::optional<Vector2> found = Pressable::PointOf(name)) {
+        driver.finger.Tap(*found);
+        const Vector2 pixel = glm::floor(Finger::FromPicture(*found));
+        return Json::MakeObject({{"x", static_cast<std::int64_t>(pixel.x)}, {"y", static_cast<std::int64_t>(pixel.y)}});
+    }
 
     Json others = Json::MakeArray();
     for (const Pressable& pressable : Pressable::FindAll()) others.Push(pressable.name);
@@ -23,10 +28,7 @@ void TouchOnce(Finger& finger, const std::string& action, Vector2 point) {
 }  // namespace
 
 void AddTouchCommands(Driver& driver) {
-    driver.Add("press", [&driver](Words& words) {
-        Press(driver, words.Name());
-        return Json();
-    });
+    driver.Add("press", [&driver](Words& words) { return Press(driver, words.Name()); });
     driver.Add("tap", [&driver](Words& words) {
         driver.finger.Tap(Finger::FromPicture(words.Point()));
         return Json();
