@@ -28,9 +28,9 @@ SheetStudio::SheetStudio(int width, int height) : context((Boot(), width), heigh
     // do there.
     camera = Spawn(Json::Parse(fmt::format(
         R"({{"position": [0, 0, -10], "Camera": {{"isMain": true, "orthographicSize": {}, "clearsColor": true,
-             "backgroundColor": "#e6dcf0", "cullingMask": ["Default", "Enemy", "Shooter", "Ragdoll", "Monolith", "LevelObject",
+             "backgroundColor": "{}", "cullingMask": ["Default", "Enemy", "Shooter", "Ragdoll", "Monolith", "LevelObject",
              "LevelObjectPhysics", "Rope", "Acid", "Pet", "Projectile", "ProjectilePhysics"]}}}})",
-        height * UnitsPerPixel / 2)));
+        height * UnitsPerPixel / 2, fmt::format("#{:02x}{:02x}{:02x}", Backdrop.r, Backdrop.g, Backdrop.b))));
     spawned.clear();
 }
 
@@ -52,9 +52,18 @@ void SheetStudio::RunSeconds(double seconds) {
         FrameLoop::RunFrame(1.0 / FramesPerSecond);
 }
 
-void SheetStudio::Shoot(const std::filesystem::path& file) {
+Pixels SheetStudio::Capture() {
     graphics.DrawFrame();
-    graphics.ReadFrame().SavePng(file);
+    return graphics.ReadFrame();
+}
+
+int SheetStudio::Coverage(const Pixels& picture) {
+    return int(std::ranges::count_if(
+        picture.data, [](Pixels::Pixel pixel) { return glm::distance(Vector3(pixel), Vector3(Backdrop)) > 12; }));
+}
+
+void SheetStudio::Keep(const Pixels& picture, const std::filesystem::path& file) {
+    picture.SavePng(file);
     std::cout << file.filename().string() << std::endl;
     for (const Ref<SceneObject>& object : spawned) Destroy(object.operator->());
     spawned.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Pixels.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/desktop/OffscreenContext.h"
 
@@ -22,9 +23,15 @@ public:
     /// Instantiates a template given as text at the middle of the picture, which is the world's origin.
     Ref<SceneObject> Spawn(const Json& json);
     static void RunSeconds(double seconds);
-    /// Writes what the camera sees, names the file on standard output, and clears the scene for the next picture.
-    void Shoot(const std::filesystem::path& file);
+    /// What the camera sees now.
+    Pixels Capture();
+    /// How many pixels of a picture are not the backdrop.
+    static int Coverage(const Pixels& picture);
+    /// Writes the picture, names the file on standard output, and clears the scene for the next one.
+    void Keep(const Pixels& picture, const std::filesystem::path& file);
+    void Shoot(const std::filesystem::path& file) { Keep(Capture(), file); }
 
+    static constexpr Pixels::Pixel Backdrop{0xe6, 0xdc, 0xf0, 0xff};
     /// World units to a pixel in a level.
     static constexpr float UnitsPerPixel = 224.f / 960.f;
 

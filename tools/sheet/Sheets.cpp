@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Pixels.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/text/StringExtension.h"
@@ -103,6 +104,7 @@ void Props(const std::filesystem::path& folder) {
 }
 
 void Effects(const std::filesystem::path& folder) {
+    constexpr int FramesPerSecond = 60, Frames = FramesPerSecond * 3 / 2;
     SheetStudio studio(230, 180);
     const Ref<EffectManager> effects = StartEffects();
     for (const std::string_view key : EffectKeys::All()) {
@@ -111,17 +113,22 @@ void Effects(const std::filesystem::path& folder) {
         const bool moves = std::ranges::any_of(effect->ParticleSystems(), [](const Ref<ParticleSystem>& system) {
             return system->settings.ratePerUnit > 0;
         });
-        const auto run = [&](double seconds) {
-            for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
-                if (moves)
-                    effect->transform->SetPosition(
-                        {12 * std::sin(float(frame) / 12), 6 * std::sin(float(frame) / 7), 0});
-                SheetStudio::RunSeconds(1.0 / 60);
+        // The frame that shows the most of it: a burst once it has spread, a loop once it has filled in.
+        Pixels fullest;
+        int mostCovered = -1;
+        for (int frame = 0; frame < Frames; ++frame) {
+            if (moves)
+                effect->transform->SetPosition({12 * std::sin(float(frame) / 12), 6 * std::sin(float(frame) / 7), 0});
+            SheetStudio::RunSeconds(1.0 / FramesPerSecond);
+            // A twentieth of a second apart is close enough, and three times quicker than every frame.
+            if (frame % 3 != 2) continue;
+            Pixels picture = studio.Capture();
+            if (const int covered = SheetStudio::Coverage(picture); covered > mostCovered) {
+                mostCovered = covered;
+                fullest = std::move(picture);
             }
-        };
-        run(0.3);
-        const std::filesystem::path file = folder / fmt::format("{}.png", key);
-        studio.Shoot(file);
+        }
+        studio.Keep(fullest, folder / fmt::format("{}.png", key));
         effects->ReturnHandlerToPool(effect);
     }
 }

@@ -15,7 +15,7 @@ void Outfits(const std::filesystem::path& folder);
 void Pets(const std::filesystem::path& folder);
 /// Every prop whole, and a moment after it broke, in the level that holds one of each.
 void Props(const std::filesystem::path& folder);
-/// Every effect key a moment into its play; a looping one once it has filled in.
+/// Every effect key at the moment in its first one and a half seconds when it covers the most.
 void Effects(const std::filesystem::path& folder);
 
 /// Runs the sheet of that name; false for an unknown one.
