@@ -12,6 +12,14 @@ build() {
     cmake --build --preset "$preset" --parallel "$(jobs_to_run)" ${1:+--target} "$@"
 }
 
+# Gives the sanitizers' build the debug build's assets: baking them there would build the whole bake under the
+# sanitizers, only to give the same files.
+share_assets() {
+    build dev assets
+    rm -rf build/asan/assets
+    cp -a build/dev/assets build/asan/assets
+}
+
 jobs_to_run() {
     echo "${INKVALE_JOBS:-$(nproc)}"
 }
