@@ -63,6 +63,7 @@ int SheetStudio::Coverage(const Pixels& picture) {
 }
 
 void SheetStudio::Keep(const Pixels& picture, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
     picture.SavePng(file);
     std::cout << file.filename().string() << std::endl;
     for (const Ref<SceneObject>& object : spawned) Destroy(object.operator->());

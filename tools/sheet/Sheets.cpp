@@ -134,7 +134,6 @@ void Effects(const std::filesystem::path& folder) {
 }
 
 bool Draw(std::string_view name, const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
     if (name == "outfits")
         Outfits(folder);
     else if (name == "pets")
