@@ -3,8 +3,8 @@
 #include "consent/UserConsentSettings.h"
 #include "consent/popup/GDPRWindowController.h"
 #include "consent/popup/HindiBlockController.h"
-#include "consent/popup/hindiGlyph.h"
-#include "consent/popup/iOSBridge.h"
+#include "consent/popup/HindiGlyph.h"
+#include "consent/popup/IOSBridge.h"
 #include "consent/texts/UTUDLocalizationSettings.h"
 #include "consent/texts/UserConsentLocalization.h"
 #include "engine/base/TypeRegistry.h"
@@ -15,9 +15,9 @@ void RegisterConsentTypes() {
     TypeRegistry::Add<GDPRWindowController>("GDPRWindowController");
     TypeRegistry::Add<HindiBlockController>("HindiBlockController");
     // In a template, only a capitalised name is taken for a component.
-    TypeRegistry::Add<hindiGlyph>("HindiGlyph");
-    TypeRegistry::Add<iOSBridge>("IOSBridge");
-    TypeRegistry::Add<iOSBridgeListener>("IOSBridgeListener");
+    TypeRegistry::Add<HindiGlyph>("HindiGlyph");
+    TypeRegistry::Add<IOSBridge>("IOSBridge");
+    TypeRegistry::Add<IOSBridgeListener>("IOSBridgeListener");
     TypeRegistry::Add<UserConsentLocalization>("UserConsentLocalization");
     TypeRegistry::Add<UserConsentSettings>("UserConsentSettings");
     TypeRegistry::Add<UTUDLocalizationSettings>("UTUDLocalizationSettings");

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -150,7 +151,9 @@ void Driver::RunFrame() {
 }
 
 void Driver::Wait(double seconds) {
-    for (double left = seconds * options.framesPerSecond; left > 1e-3; --left) RunFrame();
+    // A wait that overshoots a whole number of frames by a rounding error takes no extra frame.
+    const auto frames = static_cast<long>(std::ceil(seconds * options.framesPerSecond - 1e-3));
+    for (long frame = 0; frame < frames; ++frame) RunFrame();
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {

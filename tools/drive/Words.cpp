@@ -28,7 +28,8 @@ std::size_t FindUnquoted(std::string_view text, std::string_view characters) {
 }
 
 std::string Unquoted(std::string text) {
-    return text.starts_with('"') ? Json::Parse(text).AsString() : text;
+    if (text.starts_with('"')) return Json::Parse(text).AsString();
+    return text;
 }
 
 template <class T>

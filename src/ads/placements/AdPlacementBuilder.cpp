@@ -4,6 +4,7 @@ namespace Inkvale {
 
 std::shared_ptr<const AdPlacementSpec> AdPlacementBuilder::CreatePlacementSpec(const AdPlacementModel& model) const {
     std::vector<AdAvailabilityParameter> parameters;
+    parameters.reserve(model.availabilityParametersKeys.size());
     for (const std::string& key : model.availabilityParametersKeys)
         parameters.push_back(availabilityParametersLib.GetAdAvailabilityParameter(model.placementModule, key));
     if (model.existedPlacementName.empty()) {

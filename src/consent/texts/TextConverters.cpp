@@ -53,10 +53,11 @@ std::u32string Join(const std::u32string& letters) {
         const char32_t next = letters.c_str()[i + 1];
         const char32_t joinsPrevious = i > 0 && JoinsNext(letters[i - 1]) && JoinsPrevious(letter) ? 1 : 0;
         if (letter == Lam && LamAlef(next) != 0) {
-            shaped += LamAlef(next) + joinsPrevious;
+            shaped += static_cast<char32_t>(LamAlef(next) + joinsPrevious);
             ++i;
         } else if (FormCount(letter) > 0) {
-            shaped += IsolatedForm(letter) + joinsPrevious + (JoinsNext(letter) && JoinsPrevious(next) ? 2 : 0);
+            const char32_t joinsNext = JoinsNext(letter) && JoinsPrevious(next) ? 2 : 0;
+            shaped += static_cast<char32_t>(IsolatedForm(letter) + joinsPrevious + joinsNext);
         } else {
             shaped += letter;
         }

@@ -26,7 +26,10 @@ template <class T>
 class SettingsLink : public SettingsLinkBase {
 public:
     T* Get() const {
-        if (asset && !typed && !(typed = asset.template As<T>())) ThrowWrongClass(typeid(T));
+        if (asset && !typed) {
+            typed = asset.template As<T>();
+            if (!typed) ThrowWrongClass(typeid(T));
+        }
         return typed;
     }
     operator T*() const { return Get(); }

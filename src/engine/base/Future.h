@@ -65,9 +65,9 @@ public:
         return true;
     }
 
-    bool TrySetException(std::exception_ptr error) const {
+    bool TrySetException(const std::exception_ptr& error) const {
         if (state->isDone) return false;
-        state->error = std::move(error);
+        state->error = error;
         state->Finish();
         return true;
     }
@@ -132,7 +132,10 @@ public:
     T Get() const {
         if (!IsDone()) throw std::logic_error("The future is not done yet");
         if (state->error) std::rethrow_exception(state->error);
-        if constexpr (!std::is_void_v<T>) return *state->value;
+        if constexpr (!std::is_void_v<T>) {
+            if (!state->value) throw std::logic_error("The future is done without a result");
+            return *state->value;
+        }
     }
 
     /// Calls back when it is done, however it ends; at once if it already is.

@@ -76,7 +76,7 @@ void Skeleton::UpdateWorldTransform() {
             continue;
         }
         const Affine2& parentWorld = bone.parent ? bone.parent->world : top;
-        if (bone.data->reach) SolveReach(bone, parentWorld);
+        if (const std::optional<BoneData::Reach>& reach = bone.data->reach) SolveReach(bone, *reach, parentWorld);
         bone.world = parentWorld * LocalPose(bone, parentWorld);
     }
 }
@@ -88,8 +88,7 @@ Affine2 Skeleton::LocalPose(const Bone& bone, const Affine2& parentWorld) const 
     return Affine2::FromPose(bone.position, Heading(span), {glm::length(span) / stretch->length, bone.scale.y});
 }
 
-void Skeleton::SolveReach(Bone& upper, const Affine2& parentWorld) {
-    const BoneData::Reach& reach = *upper.data->reach;
+void Skeleton::SolveReach(Bone& upper, const BoneData::Reach& reach, const Affine2& parentWorld) {
     Bone& joint = bones[reach.joint];
     Bone& tip = bones[reach.tip];
     upper.reachTurn = joint.reachTurn = tip.reachTurn = 0;

@@ -50,7 +50,7 @@ public:
     Vector2 scale{1, 1};
 
 private:
-    void SolveReach(Bone& upper, const Affine2& parentWorld);
+    void SolveReach(Bone& upper, const BoneData::Reach& reach, const Affine2& parentWorld);
     Affine2 LocalPose(const Bone& bone, const Affine2& parentWorld) const;
 
     const SkeletonData& data;

@@ -14,7 +14,7 @@ public:
     }
 
     ISubscriptionToken AddSubscriber(const SubscriberDescriptor& subscriber) override {
-        const ISubscriptionToken token = eventAggregator->AddSubscriber(subscriber);
+        ISubscriptionToken token = eventAggregator->AddSubscriber(subscriber);
         const std::scoped_lock lock(mutex);
         if (token) ArrayExtension::AddExclusive(tokens, token);
         return token;

@@ -28,8 +28,8 @@ public:
         return *this;
     }
 
-    ServiceFluentDescriptor& SetImplementationFactory(ServiceFactory factory) {
-        this->descriptor.implementationFactory = std::move(factory);
+    ServiceFluentDescriptor& SetImplementationFactory(const ServiceFactory& factory) {
+        this->descriptor.implementationFactory = factory;
         return *this;
     }
 

@@ -1,5 +1,7 @@
 #include "framework/storage/StorageServiceBase.h"
 
+#include <stdexcept>
+
 #include "foundation/diagnostics/NotImplementedException.h"
 
 namespace Inkvale::Framework {
@@ -14,6 +16,11 @@ std::filesystem::path StorageServiceBase::GetScopeDefaultLocation(const std::fil
             throw NotImplementedException(
                 fmt::format("Unable to determine a root path for storage scope '${0}'", scope));
     }
+}
+
+const StorageServiceConfig& StorageServiceBase::Config() const {
+    if (!config) throw std::logic_error("The storage service has not been run");
+    return *config;
 }
 
 Future<> StorageServiceBase::RunAsync(const StorageServiceConfig& value) {

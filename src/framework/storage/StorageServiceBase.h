@@ -18,15 +18,21 @@ public:
     static std::filesystem::path GetScopeDefaultLocation(const std::filesystem::path& rootPath, StorageScope scope);
 
     virtual Future<> RunAsync(const StorageServiceConfig& value);
-    DataSourceHub& DataSources() override { return *config.value().dataSources; }
-    IDataSourceFactory& GetDataSourceFactory() override { return *config.value().dataSourceFactory; }
+    /// Both throw std::logic_error before it has been run.
+    DataSourceHub& DataSources() override { return *Config().dataSources; }
+    IDataSourceFactory& GetDataSourceFactory() override { return *Config().dataSourceFactory; }
 
     void OnAppLaunch() override {}
     void OnAppResume() override {}
-    void OnAppPause() override { DataSources().SaveAll(); }
+    /// Before it has been run no data source can be open, so there is nothing to save.
+    void OnAppPause() override {
+        if (config) DataSources().SaveAll();
+    }
     void OnAppQuit() override {}
 
 private:
+    const StorageServiceConfig& Config() const;
+
     std::optional<StorageServiceConfig> config;
 };
 

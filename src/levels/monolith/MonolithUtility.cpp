@@ -72,6 +72,7 @@ std::vector<Vector2> MonolithUtility::GetUniquePoints(const std::vector<PointDat
 
 std::vector<Vector2> MonolithUtility::GetPoints(const Spline& spline) {
     std::vector<Vector2> points;
+    points.reserve(spline.points.size());
     for (const SplinePoint& point : spline.points) points.emplace_back(point.position);
     return points;
 }

@@ -24,7 +24,7 @@ void BonusLevelTrailComponent::Disable() {
 void BonusLevelTrailComponent::Behaviour_OnStateChanged(PhysicalLevelObject* object,
                                                         BonusLevelBehaviourComponent::BonusLevelObjectState state) {
     using enum BonusLevelBehaviourComponent::BonusLevelObjectState;
-    if (object != sourceLevelObject) return;
+    if (object == nullptr || object != sourceLevelObject) return;
 
     if (state == Thrown) {
         effectHandler = ObjectEffects::Play(vfxName, object->transform->Position(), {}, object->transform);

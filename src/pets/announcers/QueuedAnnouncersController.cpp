@@ -53,7 +53,9 @@ Ref<Levels::Announcer> QueuedAnnouncersController::CreateAnnouncer(const DelayDa
 
 void QueuedAnnouncersController::BehaviourLifecycle_OnUpdate(float deltaTime) {
     for (auto& [target, queue] : announcersQueue) {
-        if (queue.empty() || (queue.front().delay -= deltaTime) > 0) continue;
+        if (queue.empty()) continue;
+        queue.front().delay -= deltaTime;
+        if (queue.front().delay > 0) continue;
         Show(queue.front());
         queue.pop_front();
     }

@@ -112,8 +112,9 @@ void SoundManager::SetCategoryVolume(MusicCategory category, float volume) {
 }
 
 void SoundManager::MuteCategory(MusicCategory category, bool isMuted) {
-    MutedCategories();
-    (*cachedMutedCategories)[category] = isMuted;
+    CategoryFlags muted = MutedCategories();
+    muted[category] = isMuted;
+    cachedMutedCategories = std::move(muted);
     for (const auto& each : categories) each->Mute(IsMutedCategory(each->Category()));
 }
 

@@ -19,14 +19,14 @@ public:
     /// At the configured volume times `volume`.
     Guid PlayOneShot(SoundConfig& config, float volume, bool isMuted);
 
-    bool Exist(Guid guid) { return soundPool->GetSource(guid) != nullptr; }
+    bool Exist(Guid guid) { return Playbacks().GetSource(guid) != nullptr; }
     void SetSourceVolume(Guid guid, float volume);
-    /// Where its playbacks are stopped, paused, faded and muted.
-    SoundPool& Playbacks() { return *soundPool; }
+    /// Where its playbacks are stopped, paused, faded and muted. Throws std::logic_error before it has woken.
+    SoundPool& Playbacks();
 
 private:
     void Awake() override { soundPool.emplace(transform); }
-    void Update() override { soundPool->CustomUpdate(); }
+    void Update() override { Playbacks().CustomUpdate(); }
     Guid LinkSound(SoundConfig& config, bool isLooping, bool isMuted, bool isOneShot);
 
     std::optional<SoundPool> soundPool;

@@ -26,7 +26,7 @@ PreviousFrameRigidbody2D* RagdollPreviousFrameBodies::GetPreviousRigidbody(const
 }
 
 void RagdollPreviousFrameBodies::Ragdoll_OnRagdollApplied(LevelTarget* target) {
-    if (target != levelTarget) return;
+    if (target == nullptr || target != levelTarget) return;
 
     for (Rigidbody2D* body : target->Ragdoll2D()->Rigidbodies()) {
         if (body == nullptr || GetPreviousRigidbody(body) != nullptr) continue;

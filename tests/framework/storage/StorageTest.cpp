@@ -7,6 +7,7 @@
 #include "foundation/colors/Color32.h"
 #include "framework/storage/DataModelSingleton.h"
 #include "framework/storage/DataSourceFactory.h"
+#include "framework/storage/StorageServiceGeneric.h"
 #include "framework/storage/files/CommonFileSystemStorage.h"
 #include "framework/storage/files/FileSystemDataSource.h"
 #include "framework/storage/io/MemoryStream.h"
@@ -134,6 +135,18 @@ TEST_F(StorageTest, ASingletonIsSavedAtPauseAndAtAPausedQuitAndANewHostReadsIt) 
     AppHost::StorageService().DataSources().CloseAll(false);
     EXPECT_NE(Profile::Instance(), second);
     EXPECT_FALSE(second->Save());
+}
+
+TEST_F(StorageTest, BeforeItRunsTheServiceSavesNothingAtAPauseAndRefusesItsHubWithAReason) {
+    const auto service = Make<StorageServiceGeneric>();
+    EXPECT_NO_THROW(service->OnAppPause());
+    EXPECT_THROW(service->DataSources(), std::logic_error);
+    EXPECT_THROW(service->GetDataSourceFactory(), std::logic_error);
+
+    const StorageServiceConfig config;
+    service->RunAsync(config).Get();
+    EXPECT_NO_THROW(service->OnAppPause());
+    EXPECT_EQ(&service->DataSources(), config.dataSources.get());
 }
 
 TEST_F(StorageTest, ASaveCutOffAtAnyStepLeavesThePreviousOrTheNewVersion) {

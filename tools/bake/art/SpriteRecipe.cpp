@@ -100,7 +100,7 @@ std::optional<SpriteRecipe> SpriteRecipe::Read(const ArtLibrary& library, const 
         } catch (const std::invalid_argument& error) {
             throw recipe.Error(fmt::format("{}: {}", name, error.what()));
         }
-        recipe.key.Add(name + "=" + value);
+        recipe.key.Add(fmt::format("{}={}", name, value));
     }
     if ((recipe.HasOwnTexture() || recipe.slice) && !recipe.box) {
         throw recipe.Error("a sliced, tiled or opaque sprite needs a box");

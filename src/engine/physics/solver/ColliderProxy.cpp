@@ -23,7 +23,8 @@ bool ColliderProxy::Placement::Differs(const Placement& other) const {
 }
 
 ColliderProxy& ColliderProxy::Of(b2Fixture& fixture) {
-    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
+    // Box2D keeps a fixture's user data as an integer: the address of its proxy, stored when the fixture is made.
+    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void ColliderProxy::Enable() {

@@ -55,7 +55,7 @@ std::vector<Edge> Silhouette(std::span<const Edge> edges) {
 
 std::vector<float> SquaredDistances(std::span<const Edge> edges, Vector2Int origin, Vector2Int size) {
     constexpr int Reach = DistanceField::Reach;
-    std::vector<float> squares(size.x * size.y, Reach * Reach);
+    std::vector<float> squares(std::size_t(size.x) * size.y, Reach * Reach);
     for (const Edge& edge : edges) {
         const Vector2 from = edge.from - Vector2(origin) - 0.5f;
         const Vector2 along = edge.to - edge.from;
@@ -63,7 +63,7 @@ std::vector<float> SquaredDistances(std::span<const Edge> edges, Vector2Int orig
         const Vector2Int low = glm::max(Vector2Int(glm::min(from, from + along)) - Reach, 0);
         const Vector2Int high = glm::min(Vector2Int(glm::max(from, from + along)) + Reach + 1, size);
         for (int y = low.y; y < high.y; ++y) {
-            float* row = &squares[y * size.x];
+            float* row = &squares[std::size_t(y) * size.x];
             const float dy = y - from.y;
             for (int x = low.x; x < high.x; ++x) {
                 const float dx = x - from.x;
@@ -99,7 +99,7 @@ DistanceField DistanceField::FromOutline(std::span<const Edge> edges) {
         std::ranges::fill(crossings, 0);
         for (const Edge& edge : edges) {
             if (const int crossing = Crossing(edge, line)) {
-                crossings[static_cast<int>(CrossingX(edge, line) - field.origin.x + 0.5f)] += crossing;
+                crossings[static_cast<int>(std::floor(CrossingX(edge, line) - field.origin.x + 0.5f))] += crossing;
             }
         }
         int winding = 0;

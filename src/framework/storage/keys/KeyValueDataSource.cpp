@@ -8,10 +8,13 @@ namespace Inkvale::Framework {
 
 KeyValueDataSource::KeyValueDataSource(ModelType type, std::string key, std::shared_ptr<IKeyValueStorage> storage,
                                        std::shared_ptr<ISerializer> serializer, std::string identifier)
-    : DataSource(type, std::move(identifier)), key(key), forms(serializer), storage(storage) {
-    if (StringExtension::Trim(key).empty()) throw ArgumentNullException("key");
-    if (!storage) throw ArgumentNullException("storage");
-    if (!serializer) throw ArgumentNullException("serializer");
+    : DataSource(type, std::move(identifier)),
+      key(std::move(key)),
+      forms(std::move(serializer)),
+      storage(std::move(storage)) {
+    if (StringExtension::Trim(this->key).empty()) throw ArgumentNullException("key");
+    if (!this->storage) throw ArgumentNullException("storage");
+    if (!forms.serializer) throw ArgumentNullException("serializer");
 }
 
 std::shared_ptr<DataModel> KeyValueDataSource::LoadDataModel() {

@@ -8,7 +8,7 @@
 namespace Inkvale {
 
 /// Converts an authored Hindi text for the popup's font.
-class hindiGlyph final : public Behaviour {
+class HindiGlyph final : public Behaviour {
 public:
     void Fields(FieldVisitor& visit) override {
         Behaviour::Fields(visit);

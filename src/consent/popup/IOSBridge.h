@@ -5,7 +5,7 @@
 namespace Inkvale {
 
 /// Templates that are shared with that platform may carry these two. Here they do nothing.
-class iOSBridge final : public Component {};
-class iOSBridgeListener final : public Component {};
+class IOSBridge final : public Component {};
+class IOSBridgeListener final : public Component {};
 
 }  // namespace Inkvale
