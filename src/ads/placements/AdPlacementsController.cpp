@@ -6,7 +6,8 @@
 namespace Inkvale {
 
 void AdPlacementsController::AddPlacement(std::shared_ptr<const AdPlacementSpec> placement) {
-    advertisingPlacements[placement->PlacementModule()][placement->PlacementName()] = placement;
+    const std::string name = placement->PlacementName();
+    advertisingPlacements[placement->PlacementModule()][name] = std::move(placement);
 }
 
 std::shared_ptr<const AdPlacementSpec> AdPlacementsController::GetPlacement(AdModule adModule,

@@ -26,13 +26,14 @@ Pixels Texture::Read(int x, int y, int columns, int rows) const {
 }
 
 void Texture::Write(int x, int y, int columns, int rows, std::span<const uint8_t> bytes) {
-    const int stride = columns * BytesPerTexel();
+    const std::ptrdiff_t stride = std::ptrdiff_t(columns) * BytesPerTexel();
     if (!file.empty() || std::min({x, y, columns, rows}) < 0 || x + columns > width || y + rows > height ||
         std::ssize(bytes) < stride * rows) {
         throw std::out_of_range("The rectangle cannot be written to this texture");
     }
     for (int row = 0; row < rows; ++row) {
-        std::copy_n(bytes.data() + row * stride, stride, texels.data() + ((y + row) * width + x) * BytesPerTexel());
+        const std::ptrdiff_t texel = std::ptrdiff_t(y + row) * width + x;
+        std::copy_n(bytes.data() + row * stride, stride, texels.data() + texel * BytesPerTexel());
     }
     ++*revision;
 }
@@ -40,8 +41,9 @@ void Texture::Write(int x, int y, int columns, int rows, std::span<const uint8_t
 void Texture::Resize(int newWidth, int newHeight) {
     std::vector<uint8_t> resized(size_t(newWidth) * newHeight * BytesPerTexel());
     for (int row = 0; row < std::min(height, newHeight) && !texels.empty(); ++row) {
-        std::copy_n(texels.data() + row * width * BytesPerTexel(), std::min(width, newWidth) * BytesPerTexel(),
-                    resized.data() + row * newWidth * BytesPerTexel());
+        std::copy_n(texels.data() + std::ptrdiff_t(row) * width * BytesPerTexel(),
+                    std::min(width, newWidth) * BytesPerTexel(),
+                    resized.data() + std::ptrdiff_t(row) * newWidth * BytesPerTexel());
     }
     texels = std::move(resized);
     width = newWidth;

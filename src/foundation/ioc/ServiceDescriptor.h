@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "foundation/ioc/ServiceConstructor.h"
@@ -59,6 +60,12 @@ struct ServiceDescriptor {
     static ServiceDescriptor ForInstance(const ServiceInstance& instance, std::vector<ServiceBinding> bindings) {
         const Object& object = *Ref(instance.Get());
         return {ServiceLifetime::Singleton, ServiceType{typeid(object)}, std::move(bindings), instance};
+    }
+
+    /// Every registered service has one; throws std::invalid_argument for a descriptor without.
+    ServiceType RequiredImplementationType() const {
+        if (!implementationType) throw std::invalid_argument("A service needs an implementation type.");
+        return *implementationType;
     }
 
     bool operator==(const ServiceDescriptor& other) const {

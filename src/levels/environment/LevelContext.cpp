@@ -12,7 +12,7 @@ std::optional<SublevelData> FindPlaceInOrder(const LevelDescription& level) {
     ILevelOrderService* order = LevelsOrderServiceSelector::Select(level.mode);
     if (level.requestedTitle.empty()) return order->FindData(level.mode, level.index);
 
-    const std::optional<SublevelData> place = order->FindDataWithoutOverflowCheck(level.mode, level.index);
+    std::optional<SublevelData> place = order->FindDataWithoutOverflowCheck(level.mode, level.index);
     if (place && place->nameId == level.requestedTitle) return place;
     return SublevelData{.nameId = level.requestedTitle, .sublevelsCount = 1, .isEndOfLevel = true};
 }

@@ -132,6 +132,7 @@ Routine DynamicPlank::Move() {
 
 void DynamicPlank::MoveToNextPoint() {
     const int count = static_cast<int>(route.path.size());
+    if (count < 2) return;
     int next = nextPathPointIndex + (isMovingForward ? 1 : -1);
     if (next < 0 || next >= count) {
         if (route.cycleType == CycleType::None) return;

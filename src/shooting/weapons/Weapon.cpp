@@ -30,7 +30,7 @@ void Weapon::SetupWeaponTransform(Transform* value) {
 
 void Weapon::Fire(ShooterColorType colorType, const std::vector<Vector2>& trajectory,
                   std::optional<Vector3> spawnPoint) const {
-    Content::Management()->CreateProjectile(projectileType, type, colorType, trajectory, spawnPoint);
+    Content::Management()->CreateProjectile(projectileType, type, colorType, trajectory, std::move(spawnPoint));
 }
 
 }  // namespace Inkvale

@@ -103,8 +103,8 @@ void AnimatorController::AddTrack(AnimatorState& state, std::string_view channel
     const std::size_t index = std::ranges::find(channels, channel) - channels.begin();
     if (index == channels.size()) channels.push_back(channel);
     state.tracks.resize(channels.size());
-    state.tracks[index] = AnimationTrack::Parse(keys, channel.property);
-    state.length = std::max(state.length, state.tracks[index]->EndTime());
+    const AnimationTrack& track = state.tracks[index].emplace(AnimationTrack::Parse(keys, channel.property));
+    state.length = std::max(state.length, track.EndTime());
 }
 
 AnimatorTransition AnimatorController::ParseTransition(std::string_view conditions, std::size_t to) {
@@ -113,8 +113,12 @@ AnimatorTransition AnimatorController::ParseTransition(std::string_view conditio
     for (std::string name; words >> name;) {
         const bool isNegated = name.starts_with('!');
         if (isNegated) name.erase(0, 1);
-        if (!FindParameter(name)) parameters.push_back({name, name});
-        const std::size_t parameter = *FindParameter(name);
+        std::optional<std::size_t> found = FindParameter(name);
+        if (!found) {
+            found = parameters.size();
+            parameters.push_back({name, name});
+        }
+        const std::size_t parameter = *found;
         if (isNegated && parameters[parameter].isTrigger)
             throw ContentError(fmt::format("\"{}\" is not among the \"bools\"", name));
         transition.conditions.push_back({parameter, !isNegated});

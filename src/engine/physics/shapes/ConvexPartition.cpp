@@ -83,7 +83,7 @@ private:
 
 void PartitionIntoConvex(std::span<const Vector2> outline, std::vector<ConvexShape>& pieces) {
     Ring ring(outline);
-    while (const auto piece = ring.CutPiece()) pieces.push_back(*piece);
+    for (auto piece = ring.CutPiece(); piece; piece = ring.CutPiece()) pieces.push_back(*piece);
 }
 
 }  // namespace Inkvale

@@ -12,6 +12,7 @@ namespace {
 
 std::string Signature(ServiceType type, const ServiceConstructor& constructor) {
     std::vector<std::string> names;
+    names.reserve(constructor.parameters.size());
     for (const ServiceType& parameter : constructor.parameters) names.push_back(parameter.DisplayName());
     return fmt::format("{}({})", type.DisplayName(), fmt::join(names, ", "));
 }
@@ -35,15 +36,15 @@ CallSite CallSiteFactory::CreateCallSite(const ServiceDescriptor& descriptor) {
                                                       ? CallSite{FactoryCallSite{descriptor.implementationFactory}}
                                                       : CreateConstructorCallSite(descriptor));
     switch (descriptor.lifetime) {
-        case ServiceLifetime::Singleton: return {SingletonCallSite{{inner, *descriptor.implementationType}}};
-        case ServiceLifetime::Scoped: return {ScopedCallSite{inner, *descriptor.implementationType}};
+        case ServiceLifetime::Singleton: return {SingletonCallSite{{inner, descriptor.RequiredImplementationType()}}};
+        case ServiceLifetime::Scoped: return {ScopedCallSite{inner, descriptor.RequiredImplementationType()}};
         case ServiceLifetime::Transient: return {TransientCallSite{inner}};
     }
     throw std::out_of_range("descriptorLifetime");
 }
 
 CallSite CallSiteFactory::CreateConstructorCallSite(const ServiceDescriptor& descriptor) {
-    const ServiceType type = *descriptor.implementationType;
+    const ServiceType type = descriptor.RequiredImplementationType();
     std::vector<ServiceConstructor> constructors = descriptor.constructors;
     if (constructors.empty()) {
         throw std::logic_error(fmt::format(

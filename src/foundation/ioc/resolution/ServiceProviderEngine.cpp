@@ -22,8 +22,7 @@ int ServiceProviderEngine::Count() const {
 
 void ServiceProviderEngine::AddService(const ServiceDescriptor& descriptor) {
     ThrowIfDisposed();
-    if (!descriptor.implementationType) throw std::invalid_argument("A service needs an implementation type.");
-    const ServiceType type = *descriptor.implementationType;
+    const ServiceType type = descriptor.RequiredImplementationType();
     const auto entity = std::make_shared<ServiceEntity>(ServiceEntity{descriptor});
 
     const std::scoped_lock lock(mutex);
