@@ -67,12 +67,12 @@ void Outfits(const std::filesystem::path& folder) {
 
 void Pets(const std::filesystem::path& folder) {
     constexpr std::array Poses = {"idle", "fly", "shoot", "win"};
-    SheetStudio studio(360, 100);
+    SheetStudio studio(360, 120);
     const auto& settings = Assets::Require<PetSkinsSettings>("settings/skins/PetSkinsSettings");
     for (const PetSkinsSettings::Data& pet : settings.skinsData) {
         const float scale = settings.FindTargetLocalScaleLevel(pet.type).x;
         for (std::size_t i = 0; i < Poses.size(); ++i) {
-            studio.Spawn(Figure(pet.asset->Path(), Poses[i], {(float(i) - 1.5f) * 20, 0}, scale));
+            studio.Spawn(Figure(pet.asset->Path(), Poses[i], {(float(i) - 1.5f) * 20, -3}, scale));
         }
         SheetStudio::RunSeconds(0.2);
         studio.Shoot(folder / fmt::format("{}.png", pet.asset->Name()));
