@@ -129,13 +129,15 @@ void ArtLibrary::ExpandSheetVariant(const Drawing& row) {
 }
 
 void ArtLibrary::ExpandPortraits(BakeContext& context, const Drawing& table) {
+    std::vector<SvgElement> drawn;
     try {
-        for (SvgElement& drawn : SkinPortraits(context, *this, table).Draw()) {
-            const SvgElement& portrait = portraits.emplace_back(std::move(drawn));
-            Add(fmt::format("{}/{}", table.file->path, portrait.Attribute("id")), {table.file, &portrait, {}});
-        }
+        drawn = SkinPortraits(context, *this, table).Draw();
     } catch (const std::exception& error) {
         throw table.file->Error(*table.element, error.what());
+    }
+    for (SvgElement& each : drawn) {
+        const SvgElement& portrait = portraits.emplace_back(std::move(each));
+        Add(fmt::format("{}/{}", table.file->path, portrait.Attribute("id")), {table.file, &portrait, {}});
     }
 }
 
