@@ -48,6 +48,18 @@ void ShooterSkinsSettings::Fields(FieldVisitor& visit) {
     visit("fxData", fxData);
 }
 
+void ShooterSkinsSettings::CheckContent() {
+    for (const Data& outfit : skinsData) {
+        const Ref<SkeletonData> rig = GetSkeletonDataAsset(outfit.type);
+        if (!rig) throw ContentError(fmt::format("{}: no rig for the body {}", outfit.type, outfit.skeletonType));
+        for (const SkinsColorsData& look : outfit.skinsData) {
+            if (!rig->FindSkin(look.skinName)) {
+                throw ContentError(fmt::format("{}: {} has no skin \"{}\"", outfit.type, rig->Path(), look.skinName));
+            }
+        }
+    }
+}
+
 Ref<SkeletonData> ShooterSkinsSettings::GetSkeletonDataAsset(ShooterSkinType type) const {
     const SkinSkeletonType body = ValueOf(FindRow(skinsData, &Data::type, type), &Data::skeletonType);
     return ValueOf(FindRow(linkInfo, &LinkInfo::type, body), &LinkInfo::asset);

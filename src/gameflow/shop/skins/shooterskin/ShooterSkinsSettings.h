@@ -59,6 +59,8 @@ public:
     };
 
     void Fields(FieldVisitor& visit) override;
+    /// Refuses an outfit whose body has no rig, or whose rig lacks the skin of one of its colours.
+    void CheckContent() override;
 
     Ref<SkeletonData> GetSkeletonDataAsset(ShooterSkinType type) const;
     std::string GetAssetSkin(ShooterSkinType type, ShooterColorType colorType) const;
