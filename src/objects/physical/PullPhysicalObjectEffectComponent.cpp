@@ -33,7 +33,7 @@ void PullPhysicalObjectEffectComponent::Disable() {
 }
 
 void PullPhysicalObjectEffectComponent::Gun_OnObjectPull(LevelObject* object, Rigidbody2D*) {
-    if (object != sourceLevelObject) return;
+    if (object == nullptr || object != sourceLevelObject) return;
 
     Transform* prop = object->transform;
     if (EffectHandler* flash = ObjectEffects::PlayOnce(startEffectKey, prop->Position(), prop->Rotation(), prop)) {

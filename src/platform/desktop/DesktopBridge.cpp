@@ -18,7 +18,7 @@ void Answer(const NativeValue& callback, const NativeArguments& arguments) {
     if (const auto proxy = NativeCast<std::shared_ptr<NativeProxy>>(callback)) proxy->Invoke("OnCallback", arguments);
 }
 
-void AnswerLater(NativeValue callback, NativeValue answer) {
+void AnswerLater(const NativeValue& callback, const NativeValue& answer) {
     MainThread::Post([callback, answer] { Answer(callback, {answer}); });
 }
 
@@ -160,8 +160,9 @@ void DesktopBridge::AddFramework() {
 }
 
 void DesktopBridge::AddAnswer(std::string_view className, std::string_view method, NativeValue answer) {
-    AddAction(className, method,
-              [answer](const NativeArguments& arguments) { AnswerLater(arguments.at(arguments.size() - 1), answer); });
+    AddAction(className, method, [answer = std::move(answer)](const NativeArguments& arguments) {
+        AnswerLater(arguments.at(arguments.size() - 1), answer);
+    });
 }
 
 void DesktopBridge::Notices_OnVisibilityChanged(bool isVisible) {

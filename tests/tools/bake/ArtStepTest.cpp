@@ -32,7 +32,8 @@ TEST_F(ArtStepTest, TrimsASpriteAndPlacesItFromItsPivotInGameUnits) {
     Author("art/world/box.svg",
            R"(<svg viewBox="0 0 100 100" data-pivot="50 100"><rect x="21" y="11" width="28" height="18"/></svg>)");
     EXPECT_THAT(Run(BakeArt), testing::IsEmpty());
-    EXPECT_THAT(*Baked("art/world.sprites"), HasSubstr("sprite world/box 4 4 60 40 -5 0 10 10 -3 7 3 2 "));
+    EXPECT_THAT(Baked("art/world.sprites"),
+                testing::Optional(HasSubstr("sprite world/box 4 4 60 40 -5 0 10 10 -3 7 3 2 ")));
 }
 
 TEST_F(ArtStepTest, VariantsSwapLayerOutlineAndGrey) {
