@@ -88,18 +88,28 @@ void Props(const std::filesystem::path& folder) {
         const std::optional<Json> answer = driver.Execute(line);
         if (answer && !answer->At("ok").AsBool()) throw std::runtime_error(fmt::format("{}: {}", line, answer->Dump()));
     };
-    run("level Draw test_objects_props");
-    run("wait 1");
     const auto shoot = [&run, &folder](std::string_view name) {
         run(fmt::format("shot {}", (folder / name).string()));
         std::cout << name << std::endl;
     };
+    const auto each = [](auto act) {
+        for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
+            if (const Ref<PhysicalLevelObject> prop = object.As<PhysicalLevelObject>()) act(*prop);
+        }
+    };
+    run("level Draw test_objects_props");
+    run("wait 1");
     shoot("whole.png");
-    for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
-        if (const Ref<PhysicalLevelObject> prop = object.As<PhysicalLevelObject>()) prop->DestroyObject();
-    }
+    // As a blow breaks it, which metal withstands.
+    each([](PhysicalLevelObject& prop) { prop.DestroyObject(); });
     run("wait 0.2");
     shoot("broken.png");
+    // As a laser burns it, which is the way metal goes.
+    run("level Draw test_objects_props");
+    run("wait 1");
+    each([](PhysicalLevelObject& prop) { prop.StartLaserDestroy(); });
+    run("wait 0.6");
+    shoot("burnt.png");
     driver.Quit();
 }
 

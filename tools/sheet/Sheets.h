@@ -13,7 +13,7 @@ namespace Sheets {
 void Outfits(const std::filesystem::path& folder);
 /// Every pet idle, flying, shooting and cheering.
 void Pets(const std::filesystem::path& folder);
-/// Every prop whole, and a moment after it broke, in the level that holds one of each.
+/// Every prop whole, a moment after a blow broke it and as a laser burns it, in the level that holds one of each.
 void Props(const std::filesystem::path& folder);
 /// Every effect key at the moment in its first one and a half seconds when it covers the most.
 void Effects(const std::filesystem::path& folder);
