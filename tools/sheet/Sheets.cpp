@@ -110,6 +110,10 @@ void Props(const std::filesystem::path& folder) {
     each([](PhysicalLevelObject& prop) { prop.StartLaserDestroy(); });
     run("wait 0.6");
     shoot("burnt.png");
+    // Spikes stay as they are; they have a level of their own.
+    run("level Draw test_objects_spikes");
+    run("wait 1");
+    shoot("spikes.png");
     driver.Quit();
 }
 
