@@ -37,5 +37,21 @@ TEST(Sheets, OutfitsAndPetsHaveAPictureEachWithTheirFiguresOnIt) {
     EXPECT_GT(SheetStudio::Coverage(Pixels::LoadPng(folder.Path() / "pets/cat.png")), 3000);
 }
 
+TEST(Sheets, ThePropsArePicturedWholeBrokenAndBurnt) {
+    const TemporaryFolder folder;
+    Sheets::Props(folder.Path());
+    EXPECT_EQ(PicturesIn(folder.Path()), (std::set<std::string>{"whole", "broken", "burnt", "spikes"}));
+    // Breaking and burning change much of the level's top half, where the props stand.
+    const Pixels whole = Pixels::LoadPng(folder.Path() / "whole.png");
+    for (const char* after : {"broken.png", "burnt.png"}) {
+        const Pixels changed = Pixels::LoadPng(folder.Path() / after);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.data.size() / 2; ++i) {
+            differing += glm::distance(Vector4(whole.data[i]), Vector4(changed.data[i])) > 40;
+        }
+        EXPECT_GT(differing, 5000) << after;
+    }
+}
+
 }  // namespace
 }  // namespace Inkvale
