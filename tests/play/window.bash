@@ -2,11 +2,19 @@
 # Sourced by the tests that work the real game's window, given the game as their first argument: each runs on a virtual
 # display of its own, and saves into a scratch folder.
 game=$1
-[[ -n ${INKVALE_ON_XVFB:-} ]] || exec env INKVALE_ON_XVFB=1 xvfb-run --auto-servernum -s '-screen 0 1600x1200x24' "$0" "$@"
-
 scratch=$(mktemp -d)
-trap 'kill "${running:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill "${running:-}" "${display_server:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export INKVALE_SAVE_DIR=$scratch/saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+
+# The server picks a free display itself, so tests that start at once never share one.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+display_server=$!
+until [[ -s $scratch/display ]]; do
+    kill -0 "$display_server" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
+    sleep 0.05
+done
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
 
 # start_game: starts the game, as $running, and waits for its window, as $window. Its standard error is $scratch/log.
 start_game() {
@@ -23,6 +31,11 @@ window_size() {
 # no_faults: fails unless the game's log is free of faults.
 no_faults() {
     if grep '^fault' "$scratch/log"; then exit 1; fi
+}
+
+# pref KEY: the value stored under that key, read beside the running game.
+pref() {
+    sqlite3 -readonly -cmd '.timeout 2000' "$INKVALE_SAVE_DIR/prefs.db" "SELECT value FROM prefs WHERE key = '$1'"
 }
 
 # plays_on_to TITLE COMMAND...: whether a copy of the save, after the driver's commands, plays that level.
