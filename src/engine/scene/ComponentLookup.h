@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Ref.h"
 
 namespace Inkvale {
@@ -56,7 +57,7 @@ private:
     Ref<T> First(Reach reach, Inactive inactive) const {
         T* found = nullptr;
         const Visit visit = [](Component* component, void* result) {
-            return (*static_cast<T**>(result) = dynamic_cast<T*>(component)) != nullptr;
+            return (*static_cast<T**>(result) = CachedCast<T>(component)) != nullptr;
         };
         Search(reach, inactive, visit, &found);
         return found;
@@ -66,7 +67,7 @@ private:
     std::vector<Ref<T>> All(Reach reach, Inactive inactive) const {
         std::vector<Ref<T>> found;
         const Visit visit = [](Component* component, void* result) {
-            if (T* match = dynamic_cast<T*>(component)) static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
+            if (T* match = CachedCast<T>(component)) static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
             return false;
         };
         Search(reach, inactive, visit, &found);

@@ -1,5 +1,6 @@
 #include "engine/physics/solver/ContactLedger.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/physics/IContactListener.h"
 #include "engine/physics/solver/ColliderProxy.h"
@@ -33,7 +34,7 @@ void TellBoth(Kind kind, Change change, const Collision2D& collision) {
         // By index, since a handler may add components.
         const auto& components = side.ownCollider->sceneObject->Components();
         for (size_t i = 0; i < components.size(); ++i) {
-            auto* listener = dynamic_cast<IContactListener*>(components[i].get());
+            auto* listener = CachedCast<IContactListener>(components[i].get());
             if (listener != nullptr && !components[i]->IsDestroyed())
                 RunGuarded([&] { Tell(*listener, kind, change, side); });
         }
@@ -88,11 +89,24 @@ void ContactLedger::Meet(ColliderProxy& a, ColliderProxy& b, const Meeting& meet
 
 template <class Predicate>
 void ContactLedger::EndPairs(Predicate ends) {
+    SortTouching();
     std::erase_if(touching, [&](const Pair& pair) {
         if (!ends(pair)) return false;
         exits.push_back(pair);
         return true;
     });
+    sortedCount = touching.size();
+}
+
+void ContactLedger::SortTouching() {
+    const auto fresh = touching.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+    if (fresh == touching.end()) return;
+    std::ranges::sort(fresh, touching.end(), {}, &Pair::key);
+    merged.clear();
+    std::ranges::merge(touching.begin(), fresh, fresh, touching.end(), std::back_inserter(merged), {}, &Pair::key,
+                       &Pair::key);
+    std::swap(touching, merged);
+    sortedCount = touching.size();
 }
 
 void ContactLedger::Part(const ColliderProxy& proxy) {
@@ -116,6 +130,7 @@ void ContactLedger::DeliverStep() {
         DeliverExits();
     }
     entries.clear();
+    SortTouching();
 }
 
 void ContactLedger::DeliverEntry(const Entry& entry) {
@@ -124,7 +139,7 @@ void ContactLedger::DeliverEntry(const Entry& entry) {
     if (Key::Of(pair.key.kind, ColliderProxy::Of(*pair.first), ColliderProxy::Of(*pair.second)) != pair.key) return;
 
     if (entry.meeting.lasts) {
-        touching.insert(std::ranges::lower_bound(touching, pair.key, {}, &Pair::key), pair);
+        touching.push_back(pair);
     } else {
         exits.push_back(pair);
         parted.push_back(pair.key);

@@ -66,10 +66,15 @@ private:
 
     template <class Predicate>
     void EndPairs(Predicate ends);
+    /// Sorts in the pairs that began while the step was delivered.
+    void SortTouching();
     void DeliverEntry(const Entry& entry);
 
-    /// Sorted by key.
+    /// Sorted by key up to `sortedCount`; the pairs after it began during the delivery of this step. Inserting each
+    /// in its place would move the whole list for every pair that a blast starts.
     std::vector<Pair> touching;
+    std::size_t sortedCount = 0;
+    std::vector<Pair> merged;
     std::vector<Entry> entries;
     std::vector<Pair> exits;
     /// The pairs that moved apart in the last step.

@@ -45,7 +45,7 @@ PhysicsWorld::PhysicsWorld()
 
 void PhysicsWorld::Add(BodyProxy& body) {
     bodies.push_back(&body);
-    haveBodiesChanged = true;
+    joinedBodies.push_back(&body);
 }
 
 void PhysicsWorld::Remove(BodyProxy& body) {
@@ -53,18 +53,31 @@ void PhysicsWorld::Remove(BodyProxy& body) {
         if (collider->Owner() == &body) collider->Disown();
     }
     std::erase(bodies, &body);
+    std::erase(joinedBodies, &body);
+}
+
+void PhysicsWorld::FindNewOwners() {
+    std::vector<const Transform*> places;
+    for (const BodyProxy* body : std::exchange(joinedBodies, {})) places.push_back(body->rigidbody.transform);
+    std::ranges::sort(places);
+    // Only a collider at or below a body that has just joined can have a new owner.
+    for (ColliderProxy* collider : colliders) {
+        for (const Transform* above = collider->collider.transform; above != nullptr; above = above->Parent()) {
+            if (std::ranges::binary_search(places, above)) {
+                collider->MarkOwnerStale();
+                break;
+            }
+        }
+    }
 }
 
 void PhysicsWorld::Sync() {
     // The transforms are not the game's just now, and a debug overlay may well cast a ray.
     if (areDrawPosesShown) return;
 
-    const bool mayHaveNewOwners = std::exchange(haveBodiesChanged, false);
     for (BodyProxy* body : bodies) body->FollowTransform();
-    for (ColliderProxy* collider : colliders) {
-        if (mayHaveNewOwners) collider->MarkOwnerStale();
-        collider->Sync();
-    }
+    if (!joinedBodies.empty()) FindNewOwners();
+    for (ColliderProxy* collider : colliders) collider->Sync();
     for (BodyProxy* body : bodies) body->RefreshMass();
     for (Joint2D* joint : joints) joint->Sync();
 }

@@ -58,6 +58,7 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
 
+    void FindNewOwners();
     void Step();
     void ReportCollision(b2Contact& contact, bool lasts);
     void SortParentsFirst();
@@ -65,13 +66,14 @@ private:
     void HideDrawPoses();
 
     std::vector<BodyProxy*> bodies;
+    /// Since the last sync.
+    std::vector<BodyProxy*> joinedBodies;
     std::vector<ColliderProxy*> colliders;
     std::vector<Joint2D*> joints;
     TriggerPass triggers;
     ScenePointer pointer;
     std::uint32_t lastSerial = 0;
     std::uint64_t sortedHierarchy = 0;
-    bool haveBodiesChanged = false;
     bool areDrawPosesShown = false;
 };
 
