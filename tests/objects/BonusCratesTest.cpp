@@ -1,4 +1,14 @@
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/utils/CommonUtility.h"
+#include "drive/Driver.h"
+#include "drive/Finger.h"
+#include "drive/LevelWatcher.h"
+#include "levels/controllers/ILevelControllerService.h"
 #include "objects/ObjectsTest.h"
+#include "objects/bonus/BonusLevelBehaviourComponent.h"
+#include "pets/bonus/BonusLevelController.h"
+#include "pets/bonus/BonusLevelSettings.h"
 #include "presentation/effects/EffectHandler.h"
 
 namespace Inkvale {
@@ -20,6 +30,83 @@ TEST_F(BonusCrates, TakeNoTrailWithThemIntoThePool) {
 
     Play("props");
     EXPECT_TRUE(crate->GetComponentsInChildren<EffectHandler>(Inactive::Include).empty());
+}
+
+/// The crates of the level with a pet among the coins, played up to the freeze of its last throw.
+class PetCrate : public ObjectsTest {
+protected:
+    void SetUp() override {
+        Boot();
+        Run("level Draw test_pets_bonus\nwait 0.2");
+        pet = First("BonusPet");
+        coins = All("BonusCoins").at(2);
+        for (int stage = 0; stage < 2; ++stage) {
+            UntilSlowest(stage);
+            Stroke({-45, -61}, {-80, -40});
+        }
+        UntilSlowest(2);
+    }
+
+    static const BonusLevelController& Bonus() {
+        return *GameServices::Instance()->LevelControllerService()->BonusLevelController();
+    }
+
+    void UntilSlowest(int stage) {
+        const float slowest = IngameData::Settings().bonusLevelSettings->minTimeScale;
+        driver->WaitUntil(
+            [&] {
+                return Bonus().CurrentStageIndex() == stage && Approximately(Bonus().CustomTimeScale(), slowest) &&
+                       LevelWatcher::TakesTouches();
+            },
+            "the throw did not slow down", 10);
+    }
+
+    /// A stroke that misses every crate.
+    void Stroke(Vector2 from, Vector2 to) {
+        driver->finger.Down(Finger::FromWorld(from));
+        driver->finger.Glide(Finger::FromWorld(to));
+        driver->finger.Up(Finger::FromWorld(to));
+    }
+
+    static int Shines(const PhysicalLevelObject* crate) {
+        int count = 0;
+        for (const EffectHandler* effect : crate->GetComponentsInChildren<EffectHandler>(Inactive::Include)) {
+            if (effect->Name().starts_with("FxGUIBonusLevelPetShine")) ++count;
+        }
+        return count;
+    }
+
+    Ref<PhysicalLevelObject> pet;
+    Ref<PhysicalLevelObject> coins;
+};
+
+TEST_F(PetCrate, ShinesWhileFrozenUnderTheFingerAndNoLongerOnceItFalls) {
+    driver->finger.Down(Finger::FromWorld({-45, -61}));
+    driver->finger.Glide(Finger::FromWorld({-80, -40}));
+    Run("wait 0.5");
+    ASSERT_EQ(Bonus().CustomTimeScale(), 0);
+    EXPECT_EQ(Shines(pet), 1);
+    EXPECT_EQ(Shines(coins), 0) << "a crate of coins does not shine";
+
+    using State = BonusLevelBehaviourComponent::BonusLevelObjectState;
+    const Object listener;
+    int shinesAtRelease = -1;
+    BonusLevelBehaviourComponent::OnStateChanged.Add(&listener, [&](PhysicalLevelObject* crate, State state) {
+        if (crate == pet && state == State::Unstopped) shinesAtRelease = Shines(pet);
+    });
+    driver->finger.Up(Finger::FromWorld({-80, -40}));
+    driver->WaitUntil([&] { return shinesAtRelease >= 0; }, "the crate is let go", 3);
+    EXPECT_EQ(shinesAtRelease, 0);
+}
+
+TEST_F(PetCrate, TakesNoShineIntoThePool) {
+    driver->finger.Down(Finger::FromWorld({-45, -61}));
+    driver->finger.Glide(Finger::FromWorld({-80, -40}));
+    Run("wait 0.5");
+    ASSERT_EQ(Shines(pet), 1);
+
+    Play("props");
+    EXPECT_EQ(Shines(pet), 0);
 }
 
 }  // namespace

@@ -158,6 +158,27 @@ TEST_F(SpikeStrips, BurnOutTileByTileWhereTheyHang) {
     EXPECT_NEAR(burnt[1], -20 + 6.7f, 0.5f);
 }
 
+TEST_F(SpikeStrips, KeepTheFirstPropTheyHoldWhenAskedToHoldASecond) {
+    Play("spikes");
+    const Ref<Spikes> spikes = First<Spikes>("Spikes");
+    const Ref<PhysicalLevelObject> beam = First("WoodPlank");
+    const Ref<PhysicalLevelObject> ledge = First("WoodPlankSmall");
+    spikes->OnShouldConnectObject.Raise(ledge);
+
+    EXPECT_EQ(CountEvents("Multiply connected. Spikes will be connected to the first linked object"), 1);
+    const std::vector<Ref<FixedJoint2D>> joints = spikes->GetComponents<FixedJoint2D>();
+    ASSERT_EQ(joints.size(), 1u);
+    EXPECT_EQ(joints[0]->ConnectedBody(), beam->GetRigidbody2D());
+
+    ledge->DestroyObject();
+    Run("wait 0.5");
+    EXPECT_EQ(All("Spikes").size(), 1u) << "the second prop does not take them along";
+    EXPECT_LT(glm::distance(At(spikes), {-20, 33.6f}), 0.3f) << "they still hang on the first";
+
+    beam->DestroyObject();
+    EXPECT_TRUE(All("Spikes").empty());
+}
+
 using Planks = ObjectsTest;
 
 TEST_F(Planks, CarryABlockToAndFro) {
@@ -175,6 +196,29 @@ TEST_F(Planks, TurnTowardsEachPointOfACircle) {
         driver->WaitUntil([&] { return glm::distance(body->Position(), Vector2(point)) < 0.6f; },
                           "it reaches the point", 2.5);
         EXPECT_NEAR(body->Rotation(), point.z, 1.5f);
+    }
+}
+
+// A plank that has travelled is put back in its place by a new drawing and by the next level; its way must then
+// start from there, not from where it had got to.
+TEST_F(Planks, SetOutAgainFromTheirOwnPlaceAfterANewDrawingAndInTheNextLevel) {
+    Play("plank");
+    const auto circle = [] { return All<DynamicPlank>().at(1)->GetRigidbody2D(); };
+    const auto near = [](const Rigidbody2D* body, Vector2 point) {
+        return glm::distance(body->Position(), point) < 0.05f;
+    };
+    for (const bool isNextLevel : {false, true}) {
+        driver->WaitUntil([&] { return circle()->Position().x > 0; }, "it travels", 4);
+        if (isNextLevel) {
+            Play("props");
+            Play("plank");
+        } else {
+            Redraw();
+        }
+        const Ref<Rigidbody2D> body = circle();
+        driver->WaitUntil([&] { return near(body, {30, 20}); }, "it reaches its last point", 6);
+        driver->WaitUntil([&] { return near(body, {-30, 20}); }, "it comes round to where it stood", 3);
+        EXPECT_NEAR(body->Rotation(), 0, 0.5f);
     }
 }
 

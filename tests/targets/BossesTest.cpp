@@ -1,9 +1,14 @@
+#include "core/services/GameServices.h"
+#include "engine/base/Time.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelProjectileController.h"
 #include "levels/controllers/LevelStageController.h"
 #include "levels/data/LevelObjectData.h"
 #include "levels/perfects/PerfectsManager.h"
 #include "targets/TargetsTest.h"
 #include "targets/boss/EnemyBoltreachBoss.h"
 #include "targets/boss/EnemyBoss.h"
+#include "targets/boss/rockets/LevelTargetRocketLaunchComponent.h"
 #include "targets/boss/stages/BossHealthBar.h"
 
 namespace Inkvale {
@@ -93,6 +98,7 @@ TEST_F(Bosses, TheBakeRefusesABossThatCannotBeFought) {
         R"({"skinIndex": 99})",
         R"({"stagesMovement": [{"path": [[0, 99], [0, 0]]}]})",
         rockets(R"({"colorType": "Red", "trajectory": [[0, 0]]})"),
+        rockets(R"({"colorType": "Red", "trajectory": [[0, 0], [0, -50], [0, -50]]})"),
         rockets(
             R"({"colorType": "Red", "trajectory": [0, 1]}, {"colorType": "Blue", "trajectory": [0, 1]}, {"colorType": "Green", "trajectory": [0, 1]})"),
     };
@@ -102,6 +108,111 @@ TEST_F(Bosses, TheBakeRefusesABossThatCannotBeFought) {
         data.additionalInfo = record;
         EXPECT_THROW(Find<EnemyBoss>()->CheckData(data), ContentError) << record;
     }
+}
+
+/// What the launcher reports, with the boss's rockets still in flight at each report.
+class RocketWatch {
+public:
+    RocketWatch() {
+        LevelTargetRocketLaunchComponent::OnRocketsLaunched.Add(
+            &owner, [this](std::span<const RocketLaunchData::Data> rockets) {
+                std::vector<ShooterColorType>& colors = launches.emplace_back();
+                for (const RocketLaunchData::Data& rocket : rockets) colors.push_back(rocket.colorType);
+                launchTimes.push_back(Time::Now());
+            });
+        LevelTargetRocketLaunchComponent::OnAllRocketsDestroyed.Add(&owner, [this] {
+            inFlightWhenAllGone.push_back(InFlight());
+            allGoneTimes.push_back(Time::Now());
+        });
+        Projectiles().OnProjectileLeftGameZone.Add(&owner, [this] {
+            removals.push_back({InFlight(), LevelStageController::CurrentStageIndex()});
+        });
+    }
+
+    static LevelProjectileController& Projectiles() {
+        return *GameServices::Instance()->LevelControllerService()->Projectile();
+    }
+    static long InFlight() {
+        return std::ranges::count_if(Projectiles().ActiveProjectiles(), [](const Ref<Projectile>& projectile) {
+            return projectile && projectile->Type() == ProjectileType::BossRocket;
+        });
+    }
+
+    struct Removal {
+        long inFlight;
+        int stage;
+        bool operator==(const Removal&) const = default;
+    };
+
+    std::vector<std::vector<ShooterColorType>> launches;
+    std::vector<double> launchTimes;
+    std::vector<long> inFlightWhenAllGone;
+    std::vector<double> allGoneTimes;
+    std::vector<Removal> removals;
+
+private:
+    const Object owner;
+};
+
+/// The names of the journal's entries since it was last read that start with one of the prefixes, in order.
+std::vector<std::string> Played(std::initializer_list<std::string_view> prefixes) {
+    std::vector<std::string> names;
+    for (const JournalEntry& entry : Journal::Take()) {
+        if (std::ranges::any_of(prefixes, [&](std::string_view prefix) { return entry.name.starts_with(prefix); }))
+            names.push_back(entry.name);
+    }
+    return names;
+}
+
+TEST_F(Bosses, FireTheStagesRocketsInOrderAndChangeStageOnlyOnceTheLastIsGone) {
+    using enum ShooterColorType;
+    Play("boss_rockets");
+    const RocketWatch watch;
+    Played({});
+
+    // The arrow hits the boss while both rockets still fly; the red one lands first.
+    Run("draw -45 -61 -30 0 20 30\nwait 0.2");
+    EXPECT_EQ(watch.launches, (std::vector<std::vector<ShooterColorType>>{{Red, Blue}}));
+    EXPECT_EQ(watch.InFlight(), 2);
+    EXPECT_EQ(Played({"Boss_shot", "FxBossRocketRed", "FxBossRocketBlue"}),
+              (std::vector<std::string>{"FxBossRocketRedTrail", "FxBossRocketBlueTrail", "Boss_shot"}));
+    UntilStage(1);
+    const auto firstRocketGone =
+        std::ranges::find_if(watch.removals, [](const RocketWatch::Removal& removal) { return removal.inFlight < 2; });
+    ASSERT_NE(firstRocketGone, watch.removals.end());
+    EXPECT_EQ(*firstRocketGone, (RocketWatch::Removal{1, 0})) << "one rocket left, and the stage unchanged";
+    EXPECT_EQ(watch.inFlightWhenAllGone, std::vector<long>{0});
+    EXPECT_EQ(Played({"BossPain"}).size(), 1u);
+
+    // A stage without rockets still sounds the launch, and has none to wait for.
+    Played({});
+    Run("draw -45 -61 -30 0 -20 20\nwait 0.1");
+    ASSERT_EQ(watch.launches.size(), 2u);
+    EXPECT_TRUE(watch.launches[1].empty());
+    EXPECT_EQ(Played({"Boss_shot", "FxBossRocketRed", "FxBossRocketBlue"}), std::vector<std::string>{"Boss_shot"});
+    ASSERT_EQ(watch.allGoneTimes.size(), 2u);
+    EXPECT_EQ(watch.allGoneTimes[1], watch.launchTimes[1]);
+    Run("until state EndPlaying");
+}
+
+TEST_F(Bosses, NeitherFireNorAwaitARocketOfOnePoint) {
+    Play("boss_rockets");
+    const Ref<EnemyBoss> boss = Find<EnemyBoss>();
+    // The bake refuses such a record, so it is put in place here. The level keeps a pointer to it.
+    static LevelObjectData record;
+    record = *boss->CurrentData();
+    record.additionalInfo =
+        R"({"rocketLaunchData": [{"data": [{"colorType": "Red", "trajectory": [[5, 14]]}, {"colorType": "Red", "trajectory": []}]}]})";
+    boss->SetData(record);
+    const RocketWatch watch;
+    Played({});
+
+    Run("draw -45 -61 -30 0 20 30");
+    UntilStage(1);
+    EXPECT_EQ(watch.launches, std::vector<std::vector<ShooterColorType>>{{}});
+    EXPECT_EQ(watch.inFlightWhenAllGone, std::vector<long>{0});
+    EXPECT_EQ(Played({"Boss_shot", "FxBossRocketRed", "FxBossRocketBlue"}), std::vector<std::string>{"Boss_shot"});
+    Play("boss");
 }
 
 TEST_F(Bosses, TheBruteFadesToItsNextPlaceAtEachHitAndFallsAtTheLast) {

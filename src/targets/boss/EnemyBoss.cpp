@@ -81,6 +81,8 @@ void EnemyBoss::CheckData(const LevelObjectData& data) const {
             refuse("has no path to come back by");
         if (!std::ranges::all_of(rockets, &RocketLaunchData::Data::CanFly))
             refuse("has a rocket of fewer than two points");
+        if (!std::ranges::all_of(rockets, &RocketLaunchData::Data::HasHeading))
+            refuse("has a rocket whose path ends in two equal points, which give it no heading to fly on");
         if (isUsed(ShooterColorType::Red) && isUsed(ShooterColorType::Blue) && isUsed(ShooterColorType::Green))
             refuse("leaves no colour to hit it with");
     }

@@ -15,6 +15,8 @@ struct RocketLaunchData {
         void Fields(FieldVisitor& visit);
 
         bool CanFly() const { return trajectory.size() >= 2; }
+        /// Past its last point a rocket keeps the direction of the last step of its path.
+        bool HasHeading() const { return !CanFly() || Vector2(trajectory.end()[-1]) != Vector2(trajectory.end()[-2]); }
 
         /// Only x and y are used.
         std::vector<Vector3> trajectory;
