@@ -16,6 +16,17 @@
 namespace Inkvale {
 namespace {
 
+/// The height of the UI canvas's reference, for which the art is drawn.
+constexpr int ArtHeight = 2208;
+
+/// Levels of detail that a screen of that height cannot show: each halves the texels that the renderer samples
+/// and keeps.
+int SkippedTextureLevels(int screenHeight) {
+    int levels = 0;
+    while (screenHeight << (levels + 1) <= ArtHeight) ++levels;
+    return levels;
+}
+
 /// The loader screen's background, from its template: the splash lies on it too, so the change is not seen.
 constexpr std::string_view LoaderBackground = "#9a86c6";
 
@@ -66,6 +77,7 @@ void WindowedGame::ShowSplash() {
 void WindowedGame::FitScreen() {
     area = window.GameArea();
     Screen::SetSize(area.width, area.height);
+    graphics.SetSkippedTextureLevels(SkippedTextureLevels(area.height));
 }
 
 void WindowedGame::Draw() {

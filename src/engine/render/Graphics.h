@@ -30,6 +30,8 @@ public:
     /// The screen as last drawn. In a window, read it before swapping.
     Pixels ReadFrame();
     int DrawCalls() const { return drawCalls; }
+    /// Textures from files are drawn with this many of their finest levels of detail left out, between frames.
+    void SetSkippedTextureLevels(int levels) { device.SetSkippedTextureLevels(levels); }
     void WaitUntilDrawn() { device.Wait(); }
 
     /// Both give a new picture, which starts transparent and can become a `Texture`.

@@ -16,6 +16,8 @@ struct Pixels {
     void SavePng(const std::filesystem::path& file) const;
 
     Pixel At(int x, int y) const { return data.at(size_t(y) * width + x); }
+    /// Half as wide and high, each pixel the mean of four. Raises unless both sides are even.
+    Pixels Halved() const;
 
     int width = 0;
     int height = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "platform/desktop/TemporaryFolder.h"
 #include "support/EngineTest.h"
 #include "support/TestScreen.h"
 
@@ -238,6 +239,26 @@ TEST_F(GraphicsTest, BlitMakesATintedCopyTheRightWayUp) {
     material.SetMainColor(Green);
     Show(screen.graphics.Blit(source, &material), R"({"scale": 40, "SpriteRenderer": {}})");
     Expect({{{0, 30}, Green}, {{0, -30}, Black}});
+}
+
+TEST_F(GraphicsTest, SkippedLevelsDrawAFileAtHalfItsDetailUntilTheyAreTakenBack) {
+    // Columns of red and blue a texel wide, which halving mixes into purple.
+    Pixels stripes{8, 8, {}};
+    for (int i = 0; i < 64; ++i) stripes.data.push_back(i % 2 ? Pixel(0, 0, 255, 255) : Pixel(255, 0, 0, 255));
+    const TemporaryFolder folder;
+    stripes.SavePng(folder.Path() / "stripes.png");
+    const Sprite sprite(std::make_shared<Texture>(folder.Path() / "stripes.png", 8, 8, Texture::Sampling{}));
+    // The middle of the first column, on a view of 100 x 100 pixels.
+    const Probe red{{-44, 0}, Red}, purple{{-44, 0}, {0.5f, 0, 0.5f}};
+    const auto paint = [&] {
+        return Paint([&](MeshBatch& batch) { batch.AddSprite(sprite, {-50, -50, 100, 100}, {}); });
+    };
+
+    Expect(paint(), {red});
+    screen.graphics.SetSkippedTextureLevels(1);
+    Expect(paint(), {purple});
+    screen.graphics.SetSkippedTextureLevels(0);
+    Expect(paint(), {red});
 }
 
 TEST_F(GraphicsTest, DebugLinesLastTheirDuration) {

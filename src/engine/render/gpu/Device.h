@@ -41,6 +41,7 @@ public:
     /// Returns once all that was asked for is drawn.
     void Wait();
     void EndFrame() { textures.EndFrame(); }
+    void SetSkippedTextureLevels(int levels) { textures.SetSkippedLevels(levels); }
 
 private:
     void Apply(const DrawList::State& state, const glm::mat4& worldToClip, const Viewport& viewport);

@@ -9,7 +9,7 @@ namespace Inkvale {
 namespace {
 
 constexpr size_t FileBudget = 56 << 20;
-/// As many as the gaps between the sprites of an atlas allow.
+/// As many as the gaps between the sprites of an atlas allow, counted from the page's full size.
 constexpr int SmallerMipLevels = 2;
 
 }  // namespace
@@ -23,35 +23,51 @@ void TextureCache::Bind(const Texture& texture) {
     if (!copy.name) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.source.expired() || copy.revision != *texture.revision) {
-        Upload(texture);
+        copy.fileBytes = Upload(texture);
         copy.source = texture.revision;
         copy.revision = *texture.revision;
-        copy.fileBytes = texture.file.empty() ? 0 : size_t(texture.width) * texture.height * 4;
     }
     copy.lastFrame = frame;
 }
 
-void TextureCache::Upload(const Texture& texture) {
-    const Pixels loaded = texture.file.empty() ? Pixels() : Pixels::LoadPng(texture.file);
-    if (!texture.file.empty() && (loaded.width != texture.width || loaded.height != texture.height)) {
+void TextureCache::SetSkippedLevels(int levels) {
+    if (std::exchange(skippedLevels, levels) == levels) return;
+    std::erase_if(copies, [](const auto& entry) {
+        const bool isFile = entry.second.fileBytes > 0;
+        if (isFile) glDeleteTextures(1, &entry.second.name);
+        return isFile;
+    });
+}
+
+size_t TextureCache::Upload(const Texture& texture) const {
+    const bool isFile = !texture.file.empty();
+    Pixels loaded = isFile ? Pixels::LoadPng(texture.file) : Pixels();
+    if (isFile && (loaded.width != texture.width || loaded.height != texture.height)) {
         throw std::runtime_error(fmt::format("{} has changed since the game started", texture.file.string()));
+    }
+    int skipped = 0;
+    for (; isFile && skipped < skippedLevels && loaded.width % 2 == 0 && loaded.height % 2 == 0; ++skipped) {
+        loaded = loaded.Halved();
     }
     const bool isColor = texture.format == TextureFormat::Color;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0,
-                 isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                 texture.file.empty() ? static_cast<const void*>(texture.texels.data()) : loaded.data.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, isFile ? loaded.width : texture.width,
+                 isFile ? loaded.height : texture.height, 0, isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                 isFile ? static_cast<const void*>(loaded.data.data()) : texture.texels.data());
 
     const Texture::Sampling sampling = texture.sampling;
     const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // Blending two levels would double the software renderer's cost for each pixel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (sampling.hasMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallerMipLevels);
+    const int mipLevels = std::max(SmallerMipLevels - skipped, 0);
+    const bool hasMipmaps = sampling.hasMipmaps && mipLevels > 0;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (hasMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+    return loaded.data.size() * sizeof(Pixels::Pixel);
 }
 
 void TextureCache::EndFrame() {

@@ -18,6 +18,10 @@ public:
     /// Binds it to the active unit, uploading it when it is new or has changed.
     void Bind(const Texture& texture);
 
+    /// Pictures from files lose this many of their finest levels of detail, for a screen too small to show them.
+    /// Their copies are dropped, to be uploaded again as they are next drawn.
+    void SetSkippedLevels(int levels);
+
     /// Frees the copies of dead textures and, while over budget, those of the files that were drawn longest ago.
     void EndFrame();
 
@@ -30,10 +34,12 @@ private:
         uint64_t lastFrame = 0;
     };
 
-    static void Upload(const Texture& texture);
+    /// Answers the bytes that the copy of a file takes, without its smaller levels; 0 for other textures.
+    size_t Upload(const Texture& texture) const;
 
     std::unordered_map<const Texture*, Copy> copies;
     uint64_t frame = 0;
+    int skippedLevels = 0;
 };
 
 }  // namespace Inkvale
