@@ -6,9 +6,10 @@ namespace Inkvale {
 
 double FramePacer::WaitForNextFrame(int framesPerSecond) {
     if (framesPerSecond > 0) {
-        // Counted from when the last frame was due, so that oversleeping does not add up; a slow frame is not made up
-        // for.
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / framesPerSecond, Clock::now());
+        // Frames are due on a fixed grid, so that a late wake-up or a slow frame is made up by the next one starting
+        // at once; a frame that is more than one behind is dropped rather than run in a burst.
+        const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
+        due = std::max(due + period, Clock::now() - period);
         std::this_thread::sleep_until(due);
     }
     const Clock::time_point now = Clock::now();

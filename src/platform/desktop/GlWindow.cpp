@@ -10,8 +10,17 @@ extern "C" int dlclose(void*) noexcept {
 #endif
 
 namespace Inkvale {
+namespace {
+
+/// Mesa's software renderer otherwise starts a thread for every core, and wakes them all for every picture. A window
+/// of the game's size gives too little work to share that widely, and on a busy machine each thread that waits for a
+/// core holds the picture back. A value that the player has set is kept.
+constexpr const char* SoftwareRendererThreads = "2";
+
+}  // namespace
 
 GlWindow::GlWindow(const char* title, int width, int height, std::uint32_t sdlFlags) {
+    setenv("LP_NUM_THREADS", SoftwareRendererThreads, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("No window can be opened here ({}).", SDL_GetError()));
     }
