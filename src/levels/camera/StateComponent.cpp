@@ -1,5 +1,7 @@
 #include "levels/camera/StateComponent.h"
 
+#include <algorithm>
+
 #include "core/services/GameServices.h"
 #include "engine/render/Camera.h"
 #include "levels/Level.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr float MenuSizeFactor = 0.5f;
 constexpr float MenuHeight = -16.0f;
+/// How far to each side levels are laid out to be seen. A screen too narrow for it shows more above and below.
+constexpr float LevelHalfWidth = 52.0f;
 
 }  // namespace
 
@@ -27,7 +31,10 @@ void StateComponent::Deinitialize() {
 void StateComponent::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Initialized) return;
     const bool isMenu = GameServices::Instance()->LevelEnvironment()->Context()->sceneMode == GameMode::MenuScene;
-    if (!IngameCamera::IsSizeLocked()) mainCamera->orthographicSize = defaultSize * (isMenu ? MenuSizeFactor : 1.0f);
+    if (!IngameCamera::IsSizeLocked()) {
+        mainCamera->orthographicSize =
+            isMenu ? defaultSize * MenuSizeFactor : std::max(defaultSize, LevelHalfWidth / mainCamera->Aspect());
+    }
     Transform* transform = mainCamera->transform;
     transform->SetLocalPosition(Vector2(transform->LocalPosition().x, isMenu ? MenuHeight : 0.0f));
 }
