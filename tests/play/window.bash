@@ -20,7 +20,12 @@ export DISPLAY
 start_game() {
     "$game" 2>>"$scratch/log" &
     running=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Inkvale$')
+    local start=$SECONDS
+    # A search ends in an X error when a window that it looks at closes meanwhile.
+    until window=$(xdotool search --onlyvisible --name '^Inkvale$' 2>/dev/null); do
+        ((SECONDS - start < 60)) || { echo "The game showed no window." >&2; exit 1; }
+        sleep 0.1
+    done
 }
 
 # window_size: the window's width and height, in pixels.
