@@ -81,7 +81,7 @@ bool LacksRoom(const fs::path& folder) {
     const fs::path probe = folder / "prefs.db-room";
     const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0) return errno == ENOSPC || errno == EDQUOT;
-    const std::array<char, 64 * 1024> bytes{};
+    const std::array<char, std::size_t{64} * 1024> bytes{};
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     const int reason = errno;
     close(descriptor);
