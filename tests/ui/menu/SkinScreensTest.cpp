@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,14 +10,17 @@
 #include "core/shop/BaseChoosableCard.h"
 #include "core/shop/SkinShops.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Image.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
@@ -164,6 +169,40 @@ TEST_F(SkinScreens, EachSingleTabScreenShowsItsCards) {
         Run("until screen " + EnumName(type));
         EXPECT_EQ(Cards<BaseChoosableCard>().size(), count);
         Run("press BackButton\nuntil screen MainMenu");
+    }
+}
+
+// Cards show their icons at the size they were baked at, one size to a family: that size must fill the card, and what
+// is drawn in it must reach across most of the card, along its width or its height, without spilling over.
+TEST_F(SkinScreens, EachFamilysIconsShareOneSizeThatFillsItsCards) {
+    BootMenu();
+    Shops().ShooterSkins()->OpenAll();
+    Shops().WeaponSkins()->OpenAll();
+    Open();
+    for (const char* tab : {"OutfitsTab", "WeaponsTab", "PetsTab"}) {
+        SCOPED_TRACE(tab);
+        Run(std::string("press ") + tab + "\nwait 0.5");
+        std::optional<Vector2> family;
+        Vector2 room;
+        float reach = 0;
+        int icons = 0;
+        for (const Ref<BaseChoosableCard>& card : Cards<BaseChoosableCard>()) {
+            room = card->GetComponent<RectTransform>()->Size();
+            for (const Ref<Image>& icon : card->GetComponentsInChildren<Image>()) {
+                if (icon->sceneObject->name != "Picture" || !icon->sprite) continue;
+                const Vector2 size = icon->GetRectTransform().Size();
+                if (!family) family = size;
+                EXPECT_EQ(size, *family) << icon->sprite->Path();
+                EXPECT_LE(size.x, room.x) << icon->sprite->Path();
+                EXPECT_LE(size.y, room.y) << icon->sprite->Path();
+                const Vector2 drawn = icon->sprite->DrawnFraction().Size() * size / room;
+                reach += std::max(drawn.x, drawn.y);
+                ++icons;
+            }
+        }
+        ASSERT_GT(icons, 1);
+        EXPECT_GE(family->y, 0.65f * room.y);
+        EXPECT_GE(reach / static_cast<float>(icons), 0.55f);
     }
 }
 
