@@ -25,6 +25,8 @@
 namespace Inkvale {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view WatchedScene = R"({"children": [
@@ -93,8 +95,35 @@ TEST_F(DriverTest, TheWallClockFollowsWaitsAndJumpsButNoFrameRunsInTheBackground
     Run("wait 10\nbackground\nwait 20\nclock -3600");
     EXPECT_EQ(WallClock::Now(), DateTime(2030, 2, 3, 3, 5, 30));
     EXPECT_NEAR(Time::Now(), 10, 1e-6);
-    EXPECT_EQ(Run("stats").At("frames"), 1440);
+    // Start-up counts as a frame of its own.
+    EXPECT_EQ(Run("stats").At("frames"), 1 + 1440);
     EXPECT_THAT(ErrorOf("tap 1 1"), HasSubstr("background"));
+}
+
+TEST_F(DriverTest, StatsNameTheLevelLoadsAndScreenOpeningsOfTheirFrames) {
+    const auto notesOf = [](const Json& stats) {
+        std::vector<std::string> notes;
+        for (const Json& frame : stats.At("slowestFrames").AsArray()) {
+            for (const Json& note : frame.At("notes").AsArray()) notes.push_back(note.AsString());
+        }
+        return notes;
+    };
+    Boot();
+    const Json started = Run("until state Playing\nstats");
+    EXPECT_EQ(started.At("levelLoads"), 1);
+    EXPECT_GE(started.At("screenOpenings").AsInteger(), 1);
+    EXPECT_THAT(notesOf(started), Contains("screen Ingame"));
+
+    // The command loads between frames; its work still counts as one.
+    const Json loaded = Run("level Draw test_screens_hostage\nstats");
+    EXPECT_EQ(loaded.At("levelLoads"), 1);
+    EXPECT_GT(loaded.At("levelLoadMsMax").AsDouble(), 0);
+    EXPECT_THAT(notesOf(loaded), Contains("level test_screens_hostage"));
+
+    const Json paused = Run("press PauseButton\nuntil screen Result\nstats");
+    EXPECT_EQ(paused.At("levelLoads"), 0);
+    EXPECT_EQ(paused.At("screenOpenings"), 1);
+    EXPECT_THAT(notesOf(paused), ElementsAre("screen Result"));
 }
 
 TEST_F(DriverTest, StrokesPassExactlyThroughTheirPoints) {

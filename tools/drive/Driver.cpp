@@ -67,8 +67,11 @@ Driver::~Driver() {
 }
 
 void Driver::Start() {
+    // A window's game starts within its first frame, so start-up counts as one.
+    const FrameStats::Clock::time_point start = FrameStats::Clock::now();
     app.Start(options.firstScene);
     app.RunFrame(0);
+    stats.AddFrame(start, 0);
     RaiseFirstFault();
 }
 
@@ -145,7 +148,7 @@ void Driver::RunFrame() {
 
     const FrameStats::Clock::time_point start = FrameStats::Clock::now();
     app.RunFrame(1.0 / options.framesPerSecond);
-    stats.AddFrame(start);
+    stats.AddFrame(start, Elapsed());
     OnFrame.Raise();
     RaiseFirstFault();
 }

@@ -138,15 +138,16 @@ void PlayLevel(Driver& driver, GameMode mode, const std::string& title) {
         throw std::invalid_argument(fmt::format("{} has no level \"{}\"", mode, title));
 
     const Ref<LevelsManager> levels = LevelsManager::Instance();
+    // Done between frames, where a player's game would do it in one, so it counts as one.
+    const auto start = FrameStats::Clock::now();
     // Twice, because closing a result screen opens the menu and loads its backdrop.
     for (int pass = 0; pass < 2; ++pass) {
         levels->UnloadLevel();
         Ui::UiScreenManager::Instance()->HideAll(true);
     }
-    const auto start = FrameStats::Clock::now();
     levels->LoadLevelByTitle(mode, title);
-    driver.stats.AddLevelLoad(start);
     levels->PlayLevel();
+    driver.stats.AddFrame(start, driver.Elapsed());
 }
 
 void AddStrokeStarts(bool& takesStrokes, std::vector<Vector2>& starts) {

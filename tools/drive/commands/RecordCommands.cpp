@@ -1,6 +1,11 @@
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
 #include "engine/base/Journal.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/data/LevelHeader.h"
+#include "levels/repository/IHeaderLoader.h"
+#include "presentation/screens/AnimatorScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -27,6 +32,13 @@ void AddRecordCommands(Driver& driver) {
         const auto toJson = [](const auto& value) { return Json(value); };
         return Json::MakeObject({{"value", stored ? std::visit(toJson, *stored) : Json()}});
     });
+    Level::OnLevelStateChanged.Add(&driver, [&driver](LevelState state) {
+        if (state != LevelState::Initialized) return;
+        const LevelHeader* header = LevelsManager::Instance()->GetLevel()->HeaderLoader()->LoadedHeader();
+        driver.stats.NoteLevelLoad(header ? std::string_view(header->title) : "");
+    });
+    AnimatorScreen::OnScreenShow.Add(&driver,
+                                     [&driver](ScreenType type) { driver.stats.NoteScreenOpening(EnumName(type)); });
     driver.Add("stats", [&driver](Words&) { return driver.stats.Take(); });
 }
 
