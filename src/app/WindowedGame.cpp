@@ -33,12 +33,12 @@ constexpr std::string_view LoaderBackground = "#9a86c6";
 }  // namespace
 
 WindowedGame::WindowedGame(PlatformServices services) : window(Platform::App().productName), app(std::move(services)) {
-    window.SetIcon(*Assets::Load<Sprite>("icon"));
     FrameLoop::On(FramePhase::Draw).Add(this, &WindowedGame::Draw);
 }
 
 void WindowedGame::Run(std::string_view scene) {
     ShowSplash();
+    window.SetIcon(*Assets::Load<Sprite>("icon"));
     Random::Seed(std::random_device()());
     Audio::OpenDevice();
     FitScreen();
@@ -66,10 +66,8 @@ void WindowedGame::ShowSplash() {
     FitScreen();
     SplashHelper splashHelper;
     const Ref<Sprite> splash = splashHelper.LoadSplash();
-    const Vector2 screen = Screen::Size();
-    graphics.DrawPicture({area.left, 0}, [&](MeshBatch& batch) {
-        batch.AddRect(Rect::FromMinMax({}, screen), Color::FromHex(LoaderBackground).value());
-        if (splash) batch.AddSprite(*splash, Rect::FromCenter(screen / 2.0f, splashHelper.SplashSize()), {});
+    graphics.DrawPicture({area.left, 0}, Color::FromHex(LoaderBackground).value(), [&](MeshBatch& batch) {
+        if (splash) batch.AddSprite(*splash, Rect::FromCenter(Screen::Size() / 2.0f, splashHelper.SplashSize()), {});
     });
     window.Present();
 }

@@ -39,8 +39,9 @@ void Graphics::DrawFrame(Vector2Int origin) {
     device.EndFrame();
 }
 
-void Graphics::DrawPicture(Vector2Int origin, const std::function<void(MeshBatch&)>& draw) {
+void Graphics::DrawPicture(Vector2Int origin, Color background, const std::function<void(MeshBatch&)>& draw) {
     BeginFrame(origin);
+    device.Clear(background, screen);
     DrawFlat(Rect::FromMinMax({}, Screen::Size()), screen, draw);
     device.EndFrame();
 }

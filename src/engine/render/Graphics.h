@@ -24,9 +24,9 @@ public:
     /// Draws every enabled camera and then the immediate GUI. The screen lies at `origin` in the window, in pixels
     /// from the bottom left; the rest of the window becomes side bars.
     void DrawFrame(Vector2Int origin = {});
-    /// A picture with no scene behind it, such as a splash before anything has loaded. `draw` counts in pixels of
-    /// the screen, from its bottom left.
-    void DrawPicture(Vector2Int origin, const std::function<void(MeshBatch&)>& draw);
+    /// A picture with no scene behind it, such as a splash before anything has loaded: the screen in one colour, and
+    /// what `draw` adds, counted in pixels of the screen from its bottom left.
+    void DrawPicture(Vector2Int origin, Color background, const std::function<void(MeshBatch&)>& draw);
     /// The screen as last drawn. In a window, read it before swapping.
     Pixels ReadFrame();
     int DrawCalls() const { return drawCalls; }
