@@ -1,14 +1,23 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings/IngameData.h"
+#include "engine/base/Rect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/Localize.h"
+#include "levels/camera/IngameCamera.h"
+#include "levels/perfects/PerfectType.h"
+#include "levels/perfects/PerfectsManager.h"
 #include "pets/PetsFixture.h"
 #include "pets/announcers/Announcer.h"
 #include "pets/announcers/AnnouncerSettings.h"
 #include "presentation/pool/ComponentPool.h"
 #include "presentation/pool/PoolManager.h"
+#include "targets/LevelTarget.h"
 
 namespace Inkvale {
 namespace {
@@ -23,6 +32,20 @@ protected:
             if (announcer->IsActive()) terms.push_back(announcer->GetComponentInChildren<Localize>()->Term());
         }
         return terms;
+    }
+
+    /// Shows a picture as the level's controllers do, without their queue.
+    static Ref<Announcer> Show(const AnnouncerSettings& settings, PerfectType type, Vector3 position) {
+        ComponentPool& pool = *PoolManager::Instance()->GetComponentPool(settings.announcerTemplate);
+        const Ref<Announcer> announcer = pool.Pop<Announcer>();
+        announcer->Init(&pool, settings.FindSpriteLocalizationKey(type), position,
+                        position + Vector3(0, settings.offsetY, 0), settings.lifeTime, settings.moveCurve,
+                        settings.alphaCurve, {});
+        return announcer;
+    }
+
+    static Rect PictureOf(const Announcer& announcer) {
+        return announcer.GetComponentInChildren<SpriteRenderer>()->Bounds();
     }
 };
 
@@ -54,6 +77,56 @@ TEST_F(Announcers, OneTakenBackEarlyLivesItsWholeTimeWhenShownAgain) {
     Run("wait 0.5");
     EXPECT_FALSE(second->IsActive());
     second->Deinitialize();
+}
+
+// German has the longest praise. A hit at either edge of the view, at any shape of screen, shows the whole picture
+// clear of the edges.
+TEST_F(Announcers, PraiseAtTheEdgeOfTheViewStaysInsideAMargin) {
+    for (const std::string_view size : {"540x960", "540x1260", "720x960", "240x960"}) {
+        SCOPED_TRACE(size);
+        BootMenu(std::string("--ads finish --pref language=German --size ") + std::string(size));
+        Run("level Draw test_pets_coins");
+        const Ref<LevelTarget> target = Scene::Get().FindAll<LevelTarget>().at(0);
+        const Rect view = IngameCamera::Instance()->GetCamera()->VisibleRect();
+        const float height = view.y + view.height / 2;
+        for (const float x : {view.x, view.XMax()}) {
+            PerfectsManager::OnPerfectReceived.Raise(PerfectType::Headshot, Vector3(x, height, 0), target.Get());
+            Run("wait 0.2");
+            const std::vector<Ref<Announcer>> shown = Scene::Get().FindAll<Announcer>();
+            ASSERT_EQ(shown.size(), 1u);
+            const Rect picture = PictureOf(*shown[0]);
+            EXPECT_GE(picture.x - view.x, 0.03f * view.width) << x;
+            EXPECT_GE(view.XMax() - picture.XMax(), 0.03f * view.width) << x;
+            EXPECT_GE(picture.width, 0.3f * view.width) << "a picture is shrunk only as far as it must be";
+            Run("wait 1");
+        }
+    }
+}
+
+// A kill can show a praise and a skull, the skull after its own delay. From a hit on the head or the body, the skull
+// stays below the praise for as long as both are up; where a lower hit's praise meets it, the praise is in front.
+TEST_F(Announcers, TheSkullOfAKillStaysBelowItsPraise) {
+    const AnnouncerSettings& praise = *IngameData::Settings().announcerSettings;
+    const AnnouncerSettings& skull = *IngameData::Settings().skullAnnouncerSettings;
+    for (const float hitBelowHead : {0.0f, 6.0f}) {
+        SCOPED_TRACE(hitBelowHead);
+        const Vector3 head(0, 20, 0);
+        const Ref<Announcer> words = Show(praise, PerfectType::Legshot, head - Vector3(0, hitBelowHead, 0));
+        Run("wait 0.35");
+        const Ref<Announcer> mark = Show(skull, PerfectType::LeagueKill, head);
+        int frames = 0;
+        while (words->IsActive() && mark->IsActive()) {
+            EXPECT_LT(PictureOf(*mark).YMax(), PictureOf(*words).y) << "after " << frames << " frames";
+            Run("wait 0.05");
+            ++frames;
+        }
+        EXPECT_GT(frames, 10);
+        const Ref<SpriteRenderer> front = words->GetComponentInChildren<SpriteRenderer>();
+        const Ref<SpriteRenderer> back = mark->GetComponentInChildren<SpriteRenderer>();
+        EXPECT_EQ(back->sortingLayer, front->sortingLayer);
+        EXPECT_LT(back->sortingOrder, front->sortingOrder);
+        Run("wait 1.5");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pets/announcers/QueuedAnnouncersController.h"
 
+#include <algorithm>
+
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Camera.h"
@@ -15,11 +17,22 @@ namespace Inkvale {
 
 namespace {
 
-/// Slides a picture sideways until it is all in view.
-float OffsetIntoView(const SpriteRenderer& picture) {
+/// The share of the view's width that a picture keeps clear of each side.
+constexpr float SafeMargin = 0.05f;
+
+/// Shrinks a picture that is wider than the view within its margins, and slides it sideways until it is inside them.
+void FitIntoView(SpriteRenderer& picture) {
+    const Vector2 place(0, picture.transform->LocalPosition().y);
+    picture.transform->SetLocalScale(1.0f);
+    picture.transform->SetLocalPosition(place);
     const Rect view = IngameCamera::Instance()->GetCamera()->VisibleRect();
+    const float margin = view.width * SafeMargin;
+    const float room = view.width - 2 * margin;
+    if (picture.Bounds().width > room) picture.transform->SetLocalScale(room / picture.Bounds().width);
     const Rect bounds = picture.Bounds();
-    return std::max(view.x - bounds.x, 0.0f) + std::min(view.XMax() - bounds.XMax(), 0.0f);
+    const float offset =
+        std::max(view.x + margin - bounds.x, 0.0f) + std::min(view.XMax() - margin - bounds.XMax(), 0.0f);
+    picture.transform->SetLocalPosition(place + Vector2(offset, 0));
 }
 
 }  // namespace
@@ -44,10 +57,7 @@ Ref<Levels::Announcer> QueuedAnnouncersController::CreateAnnouncer(const DelayDa
 
     announcer->Init(pool, term, entry.position, entry.position + Vector3(0, settings.offsetY, 0), settings.lifeTime,
                     settings.moveCurve, settings.alphaCurve, {});
-    const Ref<SpriteRenderer> picture = announcer->GetComponentInChildren<SpriteRenderer>();
-    const float height = picture->transform->LocalPosition().y;
-    picture->transform->SetLocalPosition(Vector2(0, height));
-    picture->transform->SetLocalPosition(Vector2(OffsetIntoView(*picture), height));
+    FitIntoView(*announcer->GetComponentInChildren<SpriteRenderer>());
     return announcer;
 }
 
