@@ -99,14 +99,21 @@ void ContactLedger::EndPairs(Predicate ends) {
 }
 
 void ContactLedger::SortTouching() {
-    const auto fresh = touching.begin() + static_cast<std::ptrdiff_t>(sortedCount);
-    if (fresh == touching.end()) return;
-    std::ranges::sort(fresh, touching.end(), {}, &Pair::key);
-    merged.clear();
-    std::ranges::merge(touching.begin(), fresh, fresh, touching.end(), std::back_inserter(merged), {}, &Pair::key,
-                       &Pair::key);
-    std::swap(touching, merged);
-    sortedCount = touching.size();
+    const std::size_t count = touching.size();
+    if (sortedCount == count) return;
+    fresh.assign(touching.begin() + static_cast<std::ptrdiff_t>(sortedCount), touching.end());
+    std::ranges::sort(fresh, {}, &Pair::key);
+    // Filled from the back, so that each older pair moves once at most; a new one goes before an equal older one.
+    std::size_t older = sortedCount;
+    std::size_t newer = fresh.size();
+    for (std::size_t slot = count; newer > 0;) {
+        if (older > 0 && !(touching[older - 1].key < fresh[newer - 1].key)) {
+            touching[--slot] = touching[--older];
+        } else {
+            touching[--slot] = fresh[--newer];
+        }
+    }
+    sortedCount = count;
 }
 
 void ContactLedger::Part(const ColliderProxy& proxy) {

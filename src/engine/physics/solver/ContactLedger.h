@@ -74,7 +74,7 @@ private:
     /// in its place would move the whole list for every pair that a blast starts.
     std::vector<Pair> touching;
     std::size_t sortedCount = 0;
-    std::vector<Pair> merged;
+    std::vector<Pair> fresh;
     std::vector<Entry> entries;
     std::vector<Pair> exits;
     /// The pairs that moved apart in the last step.
