@@ -1,4 +1,8 @@
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "objects/ObjectsTest.h"
 #include "objects/physical/PhysicsCalculation.h"
 #include "shooting/weapons/ProjectilePullThrowComponent.h"
@@ -45,6 +49,61 @@ TEST_F(Props, ANewDrawingRestoresWhatWasWreckedAndLeaksNothing) {
             if (round == 2) counts = now;
             if (round == 3) EXPECT_EQ(now, counts);
         }
+    }
+}
+
+/// Where each body and collider of the level's objects stands, and how many joints each object holds, sorted. Parts
+/// that follow an animated bone are left out: they show the moment of the animation.
+std::vector<std::string> Poses() {
+    std::vector<std::string> poses;
+    for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
+        if (!object) continue;
+        poses.push_back(fmt::format("{}: {} joints", object->Name(),
+                                    object->GetComponentsInChildren<Joint2D>(Inactive::Include).size()));
+        for (const Ref<Transform>& part : object->GetComponentsInChildren<Transform>(Inactive::Include)) {
+            if (part->GetComponent<BoneFollower>()) continue;
+            if (!part->GetComponent<Rigidbody2D>() && !part->GetComponent<Collider2D>()) continue;
+            const Vector3 at = part->Position();
+            poses.push_back(fmt::format("{} {}: ({}, {}) {} {}", object->Name(), part->Name(), at.x, at.y,
+                                        part->EulerAngles().z, part->sceneObject->IsActiveInHierarchy()));
+        }
+    }
+    std::ranges::sort(poses);
+    return poses;
+}
+
+TEST_F(Props, ANewStrokeAndTheNextLevelPutEveryBodyBackExactlyAfterAWreck) {
+    Boot();
+    // Taken as a stroke has rebuilt the level, before any step.
+    std::vector<std::string> poses;
+    bool isRebuilt = false;
+    const Object listener;
+    Level::OnLevelStateChanged.Add(&listener, [&](LevelState state) {
+        if (state == LevelState::ReturnToInitial) isRebuilt = true;
+        if (state == LevelState::Playing && std::exchange(isRebuilt, false)) poses = Poses();
+    });
+    const auto wreck = [this] {
+        for (PhysicalLevelObject* prop : All()) prop->DestroyObject();
+        for (LevelEnemy* enemy : All<LevelEnemy>()) enemy->ApplyRagdoll();
+        Run("wait 1");
+    };
+
+    for (const char* topic : {"props", "support", "rope", "spikes", "plank", "welds", "liquid"}) {
+        SCOPED_TRACE(topic);
+        Play(topic);
+        Redraw();
+        const std::vector<std::string> untouched = poses;
+        ASSERT_GT(untouched.size(), 3u);
+
+        wreck();
+        Redraw();
+        EXPECT_EQ(poses, untouched) << "after a new stroke";
+
+        wreck();
+        Play("dynamite");
+        Play(topic);
+        Redraw();
+        EXPECT_EQ(poses, untouched) << "reused in the next level";
     }
 }
 
