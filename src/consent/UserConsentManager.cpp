@@ -141,7 +141,7 @@ Future<bool> UserConsentManager::HasInternet() {
 }
 
 IConsentSdk::Answer UserConsentManager::AnswerInto(Promise<bool> outcome) {
-    const auto answer = [this, outcome](const std::optional<FormError>& error) {
+    const auto answer = [this, outcome = std::move(outcome)](const std::optional<FormError>& error) {
         if (error) {
             ConsentLog::Error(fmt::format("CMP flow error! Code {}. Message: {}", error->code, error->message));
             cmpHadError = true;

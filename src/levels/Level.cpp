@@ -46,7 +46,8 @@ GameMode StagedScene(GameMode sceneMode) {
 int FindIndexOf(GameMode mode, const std::string& title) {
     const ILevelOrderService* order = LevelsOrderServiceSelector::Select(mode);
     for (int index = 0; index < order->FindLevelsCount(mode); ++index) {
-        if (order->FindDataWithoutOverflowCheck(mode, index)->nameId == title) return index;
+        const std::optional<SublevelData> place = order->FindDataWithoutOverflowCheck(mode, index);
+        if (place && place->nameId == title) return index;
     }
     return GameModeExtension::GetCurrentLevelIndex(mode);
 }

@@ -26,7 +26,7 @@ bool ColorTypesSolutions::ShouldHighlightLevelTarget(const LevelTarget* target, 
 
 bool ColorTypesSolutions::CanHitEnemy(const Projectile* projectile, const LevelTarget* target) {
     if (projectile->Type() == ProjectileType::PetRocket) return true;
-    if (IsBossRocket(projectile)) return false;
+    if (IsBossRocket(projectile) || target == nullptr) return false;
     const EnemyBoss* boss = AsBoss(target);
     return (boss ? boss->CurrentStageColorType() : target->ColorType()) == projectile->ColorType();
 }
@@ -44,6 +44,7 @@ bool ColorTypesSolutions::ShouldExplodeProjectiles(const Projectile* first, cons
 }
 
 bool ColorTypesSolutions::ShouldSmashProjectile(const Projectile* mainProjectile, const LevelTarget* target) {
+    if (target == nullptr) return false;
     if (const EnemyBoss* boss = AsBoss(target)) return boss->CurrentStageColorType() != mainProjectile->ColorType();
     return !target->IsHitted() && target->Type() != LevelTargetType::Shooter && !target->IsBoss() &&
            target->ColorType() != mainProjectile->ColorType();

@@ -20,7 +20,7 @@ bool EndsWithNames(std::string_view path, std::string_view names) {
 std::string ShortestName(const std::string& path, const std::vector<Pressable>& all) {
     for (std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0;
          slash = path.rfind('/', slash - 1)) {
-        const std::string name = path.substr(slash + 1);
+        std::string name = path.substr(slash + 1);
         const auto isMistakable = [&](const Pressable& other) {
             return other.path != path && EndsWithNames(other.path, name);
         };
@@ -73,11 +73,11 @@ std::optional<Vector2> Pressable::PointOf(std::span<const std::string_view> name
     for (const std::string_view name : names) {
         for (const auto& [control, path] : controls) {
             if (!EndsWithNames(path, name)) continue;
-            if (const std::optional<Vector2> point = events->PressPoint(*control)) return point;
+            if (std::optional<Vector2> point = events->PressPoint(*control)) return point;
         }
         for (const auto& [collider, path] : colliders) {
             if (!EndsWithNames(path, name)) continue;
-            if (const std::optional<Vector2> point = PressPoint(*collider)) return point;
+            if (std::optional<Vector2> point = PressPoint(*collider)) return point;
         }
     }
     return std::nullopt;

@@ -58,8 +58,9 @@ Pixels SheetStudio::Capture() {
 }
 
 int SheetStudio::Coverage(const Pixels& picture) {
-    return int(std::ranges::count_if(
-        picture.data, [](Pixels::Pixel pixel) { return glm::distance(Vector3(pixel), Vector3(Backdrop)) > 12; }));
+    return int(std::ranges::count_if(picture.data, [](const Pixels::Pixel& pixel) {
+        return glm::distance(Vector3(pixel), Vector3(Backdrop)) > 12;
+    }));
 }
 
 void SheetStudio::Keep(const Pixels& picture, const std::filesystem::path& file) {

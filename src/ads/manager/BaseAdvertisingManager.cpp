@@ -72,7 +72,7 @@ void BaseAdvertisingManager::ShowAdByModule(AdModule adModule, const std::string
     }
 }
 
-void BaseAdvertisingManager::UpdateBannerVisibility(std::string placementName, AdCallback callback) {
+void BaseAdvertisingManager::UpdateBannerVisibility(const std::string& placementName, AdCallback callback) {
     if (isNeedShowBanner && IsAdModuleByPlacementAvailable(AdModule::Banner, placementName)) {
         bannerController.ShowBanner(placementName, std::move(callback));
         OnShowBanner.Raise();
@@ -145,7 +145,7 @@ void BaseAdvertisingManager::FillPreDefinedPlacements() {
 void BaseAdvertisingManager::AddParameter(AdModule adModule, std::string name, std::function<bool()> passes,
                                           int priority) {
     availabilityParametersLib.Add(
-        {adModule, std::move(name), [passes](const std::string&) { return passes(); }, priority});
+        {adModule, std::move(name), [passes = std::move(passes)](const std::string&) { return passes(); }, priority});
 }
 
 void BaseAdvertisingManager::AddPlacement(const AdPlacementModel& model) {

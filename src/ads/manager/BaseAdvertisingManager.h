@@ -67,7 +67,7 @@ private:
     static void LogMissingService(const std::type_info& type);
     bool MayShow(AdModule adModule) const { return !IsFullScreenAdShowing() && lockAdReasons.at(adModule).empty(); }
     void ShowAdByModule(AdModule adModule, const std::string& placementName, AdCallback callback);
-    void UpdateBannerVisibility(std::string placementName, AdCallback callback);
+    void UpdateBannerVisibility(const std::string& placementName, AdCallback callback);
     void RefreshBanner() { UpdateBannerVisibility(bannerController.advertisingPlacement, nullptr); }
 
     AdAvailabilityParametersLib availabilityParametersLib;

@@ -28,7 +28,7 @@ std::string ReadDeviceCode() {
         hasLocaleList ? ConsentLog::Error("Android current activity is null") : ConsentLog::Info("locale null");
         return "";
     }
-    const std::string code = locale->language + "-" + locale->country;
+    std::string code = fmt::format("{}-{}", locale->language, locale->country);
     ConsentLog::Info("Android lang: " + code);
     return code;
 }

@@ -59,12 +59,14 @@ void ContentStorage::InitializePools() const {
 
 std::vector<int> ContentStorage::Indexes() const {
     std::vector<int> indexes;
+    indexes.reserve(levelObjects.size());
     for (const LevelObjectItem& item : levelObjects) indexes.push_back(item.Index);
     return indexes;
 }
 
 std::vector<AssetLink> ContentStorage::LevelObjectLinks() const {
     std::vector<AssetLink> links;
+    links.reserve(levelObjects.size());
     for (const LevelObjectItem& item : levelObjects) links.push_back(item.Link);
     return links;
 }

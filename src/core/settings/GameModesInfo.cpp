@@ -52,6 +52,7 @@ std::vector<GameMode> GameModesInfo::Modes() const {
     std::vector<ModeInfo> rows = modesInfos;
     std::ranges::stable_sort(rows, {}, &ModeInfo::neededCompletedChapters);
     std::vector<GameMode> modes;
+    modes.reserve(rows.size());
     for (const ModeInfo& row : rows) modes.push_back(row.mode);
     return modes;
 }

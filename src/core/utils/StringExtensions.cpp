@@ -21,7 +21,7 @@ std::vector<int> PlaceholderIndices(std::string_view text) {
 
 std::string ListText(const auto& values) {
     std::string text;
-    for (const FormatArgument value : values) text += (text.empty() ? "" : ", ") + value.Written();
+    for (const FormatArgument& value : values) text += (text.empty() ? "" : ", ") + value.Written();
     return "(" + text + ")";
 }
 

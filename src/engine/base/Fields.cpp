@@ -81,11 +81,16 @@ Json WriteNumbers(std::span<const float> numbers, const Names<4>& names) {
     return json;
 }
 
-/// A type that is nothing but floats, as their array.
+/// A type that is nothing but floats, as their array. glm's types are not trivially copyable, since they zero
+/// themselves when default-constructed, so they are copied through their subscript, which follows their layout.
 template <class T>
 auto FloatsOf(const T& value) {
     std::array<float, sizeof(T) / sizeof(float)> numbers;
-    std::memcpy(numbers.data(), &value, sizeof value);
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        std::memcpy(numbers.data(), &value, sizeof value);
+    } else {
+        for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = value[static_cast<glm::length_t>(i)];
+    }
     return numbers;
 }
 
@@ -93,7 +98,11 @@ template <class T>
 void ReadFloats(T& value, const Names<4>& names, const Json& json, FieldReader& reader) {
     auto numbers = FloatsOf(value);
     ReadNumbers(numbers, names, json, reader);
-    std::memcpy(static_cast<void*>(&value), numbers.data(), sizeof value);
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        std::memcpy(&value, numbers.data(), sizeof value);
+    } else {
+        for (std::size_t i = 0; i < numbers.size(); ++i) value[static_cast<glm::length_t>(i)] = numbers[i];
+    }
 }
 
 template <class T>

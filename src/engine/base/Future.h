@@ -133,8 +133,9 @@ public:
         if (!IsDone()) throw std::logic_error("The future is not done yet");
         if (state->error) std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>) {
-            if (!state->value) throw std::logic_error("The future is done without a result");
-            return *state->value;
+            const std::optional<FutureDetail::Stored<T>>& value = state->value;
+            if (!value) throw std::logic_error("The future is done without a result");
+            return *value;
         }
     }
 

@@ -64,6 +64,7 @@ std::shared_ptr<Sprite> SpriteCatalog::Create(std::string_view path) const {
 
 std::vector<std::string> SpriteCatalog::Paths() const {
     std::vector<std::string> paths;
+    paths.reserve(entries.size());
     for (const auto& [path, entry] : entries) paths.push_back(path);
     return paths;
 }

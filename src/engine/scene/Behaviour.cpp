@@ -12,7 +12,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         return {};
     }
     std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-    const RoutineHandle handle = RunRoutine(std::move(routine));
+    RoutineHandle handle = RunRoutine(std::move(routine));
     routines.push_back(handle);
     // Its first stretch may have deactivated the host.
     if (!CanHostRoutines()) handle.Stop();

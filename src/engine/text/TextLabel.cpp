@@ -96,7 +96,8 @@ void TextLabel::CheckText() const {
 void TextLabel::DrawText(MeshBatch& batch, Color tint) const {
     if (text.empty() || tint.a <= 0) return;
     Cache& known = LaidOut();
-    if (!std::exchange(known.hasMesh, true)) known.mesh.Build(known.layout, style, known.box->Center());
+    if (!std::exchange(known.hasMesh, true))
+        known.mesh.Build(known.layout, style, known.box.value_or(TextBox()).Center());
     known.mesh.Draw(batch, tint);
 }
 

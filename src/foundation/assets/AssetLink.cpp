@@ -162,7 +162,8 @@ Object* AssetLink::LoadedAsset() const {
 }
 
 const std::string* AssetLink::LoadedBytes() const {
-    return state->loadedWWW ? &*state->loadedWWW : nullptr;
+    const std::optional<std::string>& bytes = state->loadedWWW;
+    return bytes ? &*bytes : nullptr;
 }
 
 void FieldCodec<AssetLink>::Read(AssetLink& link, const Json& json, FieldReader& reader) {

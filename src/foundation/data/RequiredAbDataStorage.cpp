@@ -19,6 +19,7 @@ void RequiredAbDataStorage::RemoveTestData(const TypeRegistry::Entry& type) {
 
 std::vector<const TypeRegistry::Entry*> RequiredAbDataStorage::GetAllTestDataTypes() const {
     std::vector<const TypeRegistry::Entry*> types;
+    types.reserve(requiredAbDataClasses.size());
     for (const std::string& name : requiredAbDataClasses) types.push_back(TypeRegistry::Find(name));
     return types;
 }

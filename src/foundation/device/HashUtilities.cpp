@@ -45,7 +45,7 @@ std::string HashUtilities::SHA256HMAC(std::string_view text, std::string_view ke
               reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &size)) {
         throw std::runtime_error("The signature cannot be computed");
     }
-    std::array<unsigned char, 2 * EVP_MAX_MD_SIZE> base64;
+    std::array<unsigned char, std::size_t{2} * EVP_MAX_MD_SIZE> base64;
     return {base64.begin(), base64.begin() + EVP_EncodeBlock(base64.data(), digest.data(), static_cast<int>(size))};
 }
 

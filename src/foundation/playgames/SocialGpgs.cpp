@@ -115,6 +115,7 @@ ISocialGpgs::Scores SocialGpgs::ParseScores(const std::string& json, const std::
     const auto natives = type == LeaderboardType::CurrentPlayer ? std::vector{FromJson<NativeScore>(parsed)}
                                                                 : FromJson<std::vector<NativeScore>>(parsed);
     std::vector<ScoreGpgs> scores;
+    scores.reserve(natives.size());
     for (const NativeScore& native : natives) scores.emplace_back(this, native, leaderboardID);
     return scores;
 }

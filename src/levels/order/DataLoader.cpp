@@ -7,10 +7,11 @@ namespace Inkvale {
 void DataLoader::Load() {
     loaded = std::vector<SublevelData>();
     for (const ChapterData& chapter : chapters) {
-        const bool isLastChapter = chapter.index == std::ssize(chapters) - 1;
         for (int level = 0; level < std::ssize(chapter.levels); ++level) {
             std::vector<std::string> ids = chapter.levels[level].sublevels;
-            if (BuildInfo::IsUaBuild() && isLastChapter && level == std::ssize(chapter.levels) - 1) {
+            const bool isLastLevel =
+                chapter.index == std::ssize(chapters) - 1 && level == std::ssize(chapter.levels) - 1;
+            if (BuildInfo::IsUaBuild() && isLastLevel) {
                 ids.insert(ids.end(), specialUaLevels.begin(), specialUaLevels.end());
             }
             const int count = static_cast<int>(ids.size());

@@ -15,7 +15,10 @@ public:
         : chapters(chapters), specialUaLevels(specialUaLevels) {}
 
     bool IsLoaded() const override { return loaded.has_value(); }
-    const std::vector<SublevelData>& LoadedObject() const override { return loaded.value(); }
+    const std::vector<SublevelData>& LoadedObject() const override {
+        if (!loaded) throw std::logic_error("The order is read before it is loaded");
+        return *loaded;
+    }
     void Load() override;
 
 private:

@@ -29,7 +29,7 @@ bool PhysicalObjectBonusLevelShineComponent::CanUseShine() const {
 
 void PhysicalObjectBonusLevelShineComponent::Behaviour_OnStateChanged(
     PhysicalLevelObject* object, BonusLevelBehaviourComponent::BonusLevelObjectState state) {
-    if (object != sourceLevelObject) return;
+    if (object == nullptr || object != sourceLevelObject) return;
 
     shineEffectHandler.ReturnToPool();
     if (state == BonusLevelBehaviourComponent::BonusLevelObjectState::Stopped) {

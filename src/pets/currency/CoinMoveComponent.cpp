@@ -28,7 +28,7 @@ void CoinMoveComponent::Disable() {
 }
 
 void CoinMoveComponent::Coins_OnShouldAbsorbObject(CurrencyLevelObject* coin, ICurrencyAbsorber* absorber) {
-    if (coin != levelObject) return;
+    if (coin == nullptr || coin != levelObject) return;
 
     VectorAnimation flight = IngameData::Settings().coinLevelObjectSettings->absorbAnimation;
     flight.beginValue = coin->transform->Position();

@@ -40,7 +40,7 @@ void LimbsDamageHandler::Enable() {
     ProjectileHitHandler::Enable();
     DynamiteExplosion::OnLimbPartExploded.Add(
         this, [this](LevelTarget* target, LevelTargetLimbPart* part, const DynamiteSettings::ExplosionData& explosion) {
-            if (target != levelTarget) return;
+            if (target == nullptr || target != levelTarget) return;
             if (LevelTargetLimb* limb = target->FindLimbOfPart(part->BoneName()))
                 HandleLimbExplosion(limb, explosion.enemyDamage);
         });

@@ -242,9 +242,14 @@ const AnimatorTransition* Animator::ChooseTransition() const {
         chosen = &transition;
         chosenAge = age;
     };
-    std::ranges::for_each(Controller()->states[*current].transitions, consider);
+    std::ranges::for_each(CurrentState().transitions, consider);
     std::ranges::for_each(Controller()->fromAnyState, consider);
     return chosen;
+}
+
+const AnimatorState& Animator::CurrentState() const {
+    if (!current) throw std::logic_error("The animator is in no state");
+    return Controller()->states[*current];
 }
 
 void Animator::Enter(std::size_t state) {
@@ -269,7 +274,7 @@ void Animator::Notify(std::size_t state, void (StateMachineBehaviour::*notice)(A
 
 void Animator::SendEventsUpTo(float clipTime) {
     const unsigned resetsBefore = resets;
-    const std::vector<AnimatorState::ClipEvent>& events = Controller()->states[*current].events;
+    const std::vector<AnimatorState::ClipEvent>& events = CurrentState().events;
     while (resets == resetsBefore && nextEvent < events.size() && events[nextEvent].time <= clipTime) {
         const AnimatorState::ClipEvent& event = events[nextEvent++];
         if (!Send(event.method, &event.argument))
@@ -287,7 +292,7 @@ bool Animator::Send(std::string_view method, const std::string* argument) const 
 void Animator::Pose() {
     // A finished clip writes nothing more, so that code can move what it left.
     if (isPoseFinal) return;
-    const AnimatorState& state = Controller()->states[*current];
+    const AnimatorState& state = CurrentState();
     if (bindings.empty())
         for (const AnimationChannel& channel : Controller()->channels) bindings.emplace_back(channel, *transform);
 
@@ -295,8 +300,8 @@ void Animator::Pose() {
     isPoseFinal = weight == 1 && time == state.length && !state.loops;
     // Activating an object runs its code, which may swap the controller and so empty the bindings.
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        if (state.tracks[i])
-            bindings[i].Drive(state.tracks[i]->Evaluate(time), weight);
+        if (const std::optional<AnimationTrack>& track = state.tracks[i])
+            bindings[i].Drive(track->Evaluate(time), weight);
         else if (!state.keepsPose)
             bindings[i].Release(weight);
     }

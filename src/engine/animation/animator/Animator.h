@@ -83,6 +83,8 @@ private:
     void Reset();
     void Run(float seconds);
     const AnimatorTransition* ChooseTransition() const;
+    /// Throws std::logic_error before the first state is entered.
+    const AnimatorState& CurrentState() const;
     void Enter(std::size_t state);
     void Notify(std::size_t state, void (StateMachineBehaviour::*notice)(Animator*));
     void SendEventsUpTo(float clipTime);

@@ -83,7 +83,11 @@ private:
 
 void PartitionIntoConvex(std::span<const Vector2> outline, std::vector<ConvexShape>& pieces) {
     Ring ring(outline);
-    for (auto piece = ring.CutPiece(); piece; piece = ring.CutPiece()) pieces.push_back(*piece);
+    for (;;) {
+        std::optional<ConvexShape> piece = ring.CutPiece();
+        if (!piece) return;
+        pieces.push_back(std::move(*piece));
+    }
 }
 
 }  // namespace Inkvale

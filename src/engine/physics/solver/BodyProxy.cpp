@@ -25,7 +25,7 @@ bool IsFinite(Vector2 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y);
 }
 
-void SetSolverMotion(b2Body& body, BodyProxy::Velocities motion) {
+void SetSolverMotion(b2Body& body, const BodyProxy::Velocities& motion) {
     body.SetLinearVelocity(ToSolver(motion.linear));
     body.SetAngularVelocity(glm::radians(motion.angular));
 }
@@ -163,7 +163,7 @@ BodyProxy::Velocities BodyProxy::Motion() const {
     return {FromSolver(body->GetLinearVelocity()), glm::degrees(body->GetAngularVelocity())};
 }
 
-void BodyProxy::SetMotion(Velocities value) {
+void BodyProxy::SetMotion(const Velocities& value) {
     if (!IsFinite(value.linear) || !std::isfinite(value.angular)) return;
     keptMotion = Constrained(value);
     if (body != nullptr) SetSolverMotion(*body, keptMotion);

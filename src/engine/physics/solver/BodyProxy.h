@@ -39,7 +39,7 @@ public:
     std::uint32_t Life() const { return life; }
 
     Velocities Motion() const;
-    void SetMotion(Velocities value);
+    void SetMotion(const Velocities& value);
     void Push(Vector2 force, std::optional<Vector2> point, ForceMode2D mode);
     void Twist(float torque, ForceMode2D mode);
     bool IsSleeping() const;

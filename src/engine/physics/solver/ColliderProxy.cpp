@@ -24,7 +24,7 @@ bool ColliderProxy::Placement::Differs(const Placement& other) const {
 
 ColliderProxy& ColliderProxy::Of(b2Fixture& fixture) {
     // Box2D keeps a fixture's user data as an integer: the address of its proxy, stored when the fixture is made.
-    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
 }
 
 void ColliderProxy::Enable() {

@@ -143,7 +143,7 @@ Pixels Device::Read(const Viewport& viewport) {
     const int width = viewport.size.x, height = viewport.size.y;
     Pixels pixels{width, height, std::vector<Pixels::Pixel>(size_t(width) * height)};
     glReadPixels(viewport.origin.x, viewport.origin.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
-    const auto row = [&](int y) { return pixels.data.begin() + y * width; };
+    const auto row = [&](int y) { return pixels.data.begin() + std::ptrdiff_t(y) * width; };
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
     return pixels;
 }

@@ -15,7 +15,8 @@ void DrawList::Add(const State& state, std::span<const Vertex> newVertices, std:
     for (uint16_t index : newIndices) indices.push_back(base + index);
 }
 
-void DrawList::AddCopy(Run original, const State& state) {
+// By value: adding vertices may add a run, and so move the one that this copies.
+void DrawList::AddCopy(Run original, const State& state) {  // NOLINT(performance-unnecessary-value-param)
     const uint32_t shift = AddVertices(state, copies, original.endIndex - original.firstIndex) - original.firstVertex;
     for (uint32_t i = original.firstIndex; i < original.endIndex; ++i) indices.push_back(indices[i] + shift);
 }

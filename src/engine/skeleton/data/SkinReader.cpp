@@ -41,7 +41,7 @@ std::vector<SkinPointer> SkinReader::Read(const std::string& name, const Json& r
         // The row has the last word, so that an outfit can move or hide what the variant adds.
         Json variant = RigRows::Compose(changes, {&tables.kits});
         Document::Merge(variant, common);
-        skins.push_back(ReadOne(name + "_" + suffix, variant));
+        skins.push_back(ReadOne(fmt::format("{}_{}", name, suffix), variant));
     }
     return skins;
 }
@@ -116,7 +116,7 @@ const Attachment& SkinReader::Picture(const std::string& part) {
     picture.art = &Assets::Require<Sprite>(path);
     std::size_t colorIndex = 0;
     for (const auto& [name, value] : tables.palette) {
-        if (const Ref<Sprite> flat = Assets::Find<Sprite>(path + "-" + name))
+        if (const Ref<Sprite> flat = Assets::Find<Sprite>(fmt::format("{}-{}", path, name)))
             picture.flats.push_back({flat, colorIndex});
         ++colorIndex;
     }

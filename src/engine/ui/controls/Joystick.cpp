@@ -31,7 +31,9 @@ void Joystick::OnDrag(const PointerEventData& pointer) {
 
 void Joystick::Release() {
     if (!restPosition) return;
-    background->SetAnchoredPosition(*std::exchange(restPosition, std::nullopt));
+    const Vector2 rest = *restPosition;
+    restPosition.reset();
+    background->SetAnchoredPosition(rest);
     direction = {};
     handle->SetAnchoredPosition({});
     OnReleased.Raise();

@@ -44,7 +44,8 @@ void LayoutGroup::PlaceChild(std::size_t index, Axis axis, float start, float le
     if (slot.child == &child && slot.start == start && slot.length == length) return;
     slot = {&child, start, length};
 
-    Vector2 size = child.Size();
+    // The children collected are never null; comparing the address above only makes the analyser think so.
+    Vector2 size = child.Size();  // NOLINT(clang-analyzer-core.CallAndMessage)
     size[axis] = length;
     child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     child.SetSizeDelta(size);

@@ -28,14 +28,15 @@ FileSystemDataSource::FileSystemDataSource(ModelType type, Path path, std::share
                                            std::shared_ptr<ISerializer> serializer, StorageScope scope,
                                            DataSourceBackupMode backupMode, std::string identifier)
     : DataSource(type, std::move(identifier)),
-      path(path),
-      scope(path.is_absolute() ? StorageScope::Undefined : scope),
+      path(std::move(path)),
+      // The member, as the parameter has been moved from; it is declared first.
+      scope(this->path.is_absolute() ? StorageScope::Undefined : scope),
       backupMode(backupMode),
-      forms(serializer),
-      storage(storage) {
-    if (StringExtension::Trim(path.native()).empty()) throw ArgumentNullException("path");
-    if (!storage) throw ArgumentNullException("storage");
-    if (!serializer) throw ArgumentNullException("serializer");
+      forms(std::move(serializer)),
+      storage(std::move(storage)) {
+    if (StringExtension::Trim(this->path.native()).empty()) throw ArgumentNullException("path");
+    if (!this->storage) throw ArgumentNullException("storage");
+    if (!forms.serializer) throw ArgumentNullException("serializer");
 }
 
 std::filesystem::path FileSystemDataSource::GetAbsolutePath(DataSourceFileKind kind) {

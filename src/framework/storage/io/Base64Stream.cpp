@@ -26,30 +26,30 @@ Base64Stream::Base64Stream(Stream& baseStream, Base64StreamMode mode) : baseStre
     }
 }
 
+template <class Side>
+Side& Base64Stream::Usable(std::optional<Side>& side, bool isSupported) const {
+    if (isDisposed) throw ObjectDisposedException("Base64Stream");
+    if (!side || !isSupported) throw NotSupportedException("Base64Stream");
+    return *side;
+}
+
 std::size_t Base64Stream::Read(std::span<char> bytes) {
-    AssertUsable(CanRead());
-    return reader->Read(bytes);
+    return Usable(reader, baseStream.CanRead()).Read(bytes);
 }
 
 void Base64Stream::Write(std::string_view bytes) {
-    AssertUsable(CanWrite());
-    writer->Write(bytes);
+    Usable(writer, baseStream.CanWrite()).Write(bytes);
 }
 
 void Base64Stream::Flush() {
-    AssertUsable(CanWrite());
-    writer->Flush();
+    Usable(writer, baseStream.CanWrite()).Flush();
     baseStream.Flush();
 }
 
 void Base64Stream::Dispose() {
     isDisposed = true;
-    reader ? reader->Dispose() : writer->Dispose();
-}
-
-void Base64Stream::AssertUsable(bool isSupported) const {
-    if (isDisposed) throw ObjectDisposedException("Base64Stream");
-    if (!isSupported) throw NotSupportedException("Base64Stream");
+    if (reader) reader->Dispose();
+    if (writer) writer->Dispose();
 }
 
 }  // namespace Inkvale::Framework

@@ -25,7 +25,9 @@ public:
     void Dispose() override;
 
 private:
-    void AssertUsable(bool isSupported) const;
+    /// The reading or writing side, once it is known to be there and the stream underneath can take it.
+    template <class Side>
+    Side& Usable(std::optional<Side>& side, bool isSupported) const;
 
     Stream& baseStream;
     std::optional<Base64Reader> reader;

@@ -48,7 +48,7 @@ RewardList ShopResultRewardPackSettings::GetCommonShowRewardPack() {
 }
 
 RewardList ShopResultRewardPackSettings::SkinCandidates(const RewardList& pack) const {
-    const RewardList skins = RewardDataUtility::Except(AvailableSkinsRewardData(), pack);
+    RewardList skins = RewardDataUtility::Except(AvailableSkinsRewardData(), pack);
     if (!shouldProposeCloseToPlayerCurrency) return skins;
     const float coins =
         GameServices::Instance()->PlayerStatisticService()->CurrencyData()->GetEarnedCurrency(CurrencyType::Simple);
@@ -64,7 +64,7 @@ RewardList ShopResultRewardPackSettings::CurrencyCandidates(const RewardList& pa
         const auto* currency = dynamic_cast<const CurrencyReward*>(reward.get());
         return currency != nullptr && currency->currencyType == CurrencyType::Premium;
     });
-    const RewardList premium = RewardDataUtility::Except(AvailablePremiumCurrencyRewardData(), pack);
+    RewardList premium = RewardDataUtility::Except(AvailablePremiumCurrencyRewardData(), pack);
     if (premiumCount < premiumRewardCountInPack && areSkinsSoldOut && !premium.empty()) return premium;
     return RewardDataUtility::Except(AvailableCurrencyRewardData(), pack);
 }

@@ -6,6 +6,11 @@
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 
 namespace Inkvale {
+namespace {
+
+constexpr auto NotInitialized = "The panel's cooldown is used before it is initialised";
+
+}  // namespace
 
 void AdsSkinPanelsSettings::Initialize(Callback<> onTimerRefreshCallback) {
     cooldownTimer.emplace(TimerPostfix(), true);
@@ -13,13 +18,19 @@ void AdsSkinPanelsSettings::Initialize(Callback<> onTimerRefreshCallback) {
     cooldownTimer->SetTimeOverCallback(std::move(onTimerRefreshCallback));
 }
 
+const RealtimeTimer& AdsSkinPanelsSettings::CooldownTimer() const {
+    if (!cooldownTimer) throw std::logic_error(NotInitialized);
+    return *cooldownTimer;
+}
+
 void AdsSkinPanelsSettings::MarkVideoWatched(Callback<> onTimerRefreshCallback) {
-    cooldownTimer.value().Start(ButtonCooldown());
+    if (!cooldownTimer) throw std::logic_error(NotInitialized);
+    cooldownTimer->Start(ButtonCooldown());
     cooldownTimer->SetTimeOverCallback(std::move(onTimerRefreshCallback));
 }
 
 std::string AdsSkinPanelsSettings::UiTimeLeft() const {
-    return cooldownTimer.value().ConvertTime(FlexibleUiTimerTimeConverter());
+    return CooldownTimer().ConvertTime(FlexibleUiTimerTimeConverter());
 }
 
 RewardList AdsSkinPanelsSettings::CommonAvailableRewards() const {

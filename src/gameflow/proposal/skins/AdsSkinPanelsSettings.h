@@ -15,7 +15,7 @@ public:
     /// Must run before the cooldown is asked about.
     void Initialize(Callback<> onTimerRefreshCallback = nullptr);
     void MarkVideoWatched(Callback<> onTimerRefreshCallback);
-    bool IsCoolDownExpired() const { return cooldownTimer.value().IsTimeOver(); }
+    bool IsCoolDownExpired() const { return CooldownTimer().IsTimeOver(); }
     std::string UiTimeLeft() const;
     virtual float ButtonCooldown() const = 0;
 
@@ -33,6 +33,9 @@ private:
     virtual RewardType Kind() const = 0;
     virtual RewardList Rewards() const = 0;
     virtual RewardList SequenceRewards() const = 0;
+
+    /// Throws std::logic_error before Initialize.
+    const RealtimeTimer& CooldownTimer() const;
 
     std::optional<RealtimeTimer> cooldownTimer;
     WeaponType availableWeaponType = WeaponType::None;

@@ -23,8 +23,8 @@ void ProjectileDestroyAfterShotComponent::ApplySettings(WeaponSettings* settings
     if (const auto* sniperSettings = dynamic_cast<const SniperSettings*>(settings)) {
         delay = sniperSettings->lifeTime;
     } else {
-        CustomDebug::LogFormat("Apply logic for settings {0} not implemented in {1}!", settings->Name(),
-                               TypeName(typeid(*this)));
+        CustomDebug::LogFormat("Apply logic for settings {0} not implemented in {1}!",
+                               settings != nullptr ? settings->Name() : "(none)", TypeName(typeid(*this)));
     }
 }
 
