@@ -8,6 +8,7 @@
 namespace Inkvale {
 namespace {
 
+/// For pages at full detail. Each level left out quarters it, so that it holds as many pages in less memory.
 constexpr size_t FileBudget = 56 << 20;
 /// As many as the gaps between the sprites of an atlas allow, counted from the page's full size.
 constexpr int SmallerMipLevels = 2;
@@ -79,7 +80,8 @@ void TextureCache::EndFrame() {
     }
     std::erase_if(copies, [&](const auto& entry) {
         const Copy& copy = entry.second;
-        const bool isDropped = copy.source.expired() || (&copy == oldest && fileBytes > FileBudget);
+        const bool isDropped =
+            copy.source.expired() || (&copy == oldest && fileBytes > FileBudget >> (2 * skippedLevels));
         if (isDropped) glDeleteTextures(1, &copy.name);
         return isDropped;
     });
