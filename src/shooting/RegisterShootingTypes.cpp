@@ -8,6 +8,7 @@
 #include "shooting/drawers/RocketLaunchDrawSettings.h"
 #include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
 #include "shooting/input/ShooterTapZone.h"
+#include "shooting/shooter/ContactShadow.h"
 #include "shooting/shooter/Shooter.h"
 #include "shooting/shooter/ShooterSkinLink.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
@@ -30,6 +31,7 @@ void RegisterShootingTypes() {
     TypeRegistry::Add<BoltreachShotgunSettings>("BoltreachShotgunSettings");
     TypeRegistry::Add<BoltreachSniperSettings>("BoltreachSniperSettings");
     TypeRegistry::Add<BossLauncherSettings>("BossLauncherSettings");
+    TypeRegistry::Add<ContactShadow>("ContactShadow");
     TypeRegistry::Add<GravitygunAimVfx>("GravitygunAimVfx");
     TypeRegistry::Add<PetRocketSettings>("PetRocketSettings");
     TypeRegistry::Add<ProjectileSkinsSettings>("ProjectileSkinsSettings");

@@ -11,6 +11,7 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -37,6 +38,7 @@
 #include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
 #include "shooting/drawers/TrajectoryDrawer.h"
 #include "shooting/input/ShooterTapZone.h"
+#include "shooting/shooter/ContactShadow.h"
 #include "shooting/shooter/ShooterLookSide.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
 #include "shooting/weapons/BoxSprayShotWeapon.h"
@@ -234,6 +236,31 @@ TEST_F(ShooterInPlay, AWeaponCountsEachShotOnceAndAPathWeaponNever) {
     for (const auto& [trajectory, direction] : trajectories)
         EXPECT_LT(glm::distance(Weapon::TrajectoryDirection(trajectory), direction), 1e-5f) << trajectory.size();
     Weapon::OnProjectilesCountChange.RemoveAll(driver.get());
+}
+
+TEST_F(ShooterInPlay, ItStandsOnAShadowThatGoesWhenItFallsAndIsBackInTheNextLevel) {
+    const auto shadow = [] {
+        const Ref<ContactShadow> found = FirstShooter().GetComponentInChildren<ContactShadow>();
+        EXPECT_TRUE(found);
+        return found ? found->GetComponent<SpriteRenderer>() : nullptr;
+    };
+    Play("Draw", "test_stroke_wall");
+    Run("wait 0.5");
+    ASSERT_TRUE(shadow());
+    EXPECT_TRUE(shadow()->IsEnabled());
+    const Rect under = shadow()->Bounds();
+    const Vector2 feet = FirstShooter().transform->Position();
+    EXPECT_TRUE(under.Contains(feet + Vector2(0, -0.5f))) << "it lies under the feet";
+    EXPECT_LT(under.YMax(), feet.y + 1) << "and not over the legs";
+
+    FirstShooter().ApplyRagdoll();
+    Run("wait 0.5");
+    EXPECT_FALSE(shadow()->IsEnabled());
+
+    Play("Draw", "test_stroke_wall");
+    Run("wait 0.5");
+    ASSERT_TRUE(shadow());
+    EXPECT_TRUE(shadow()->IsEnabled());
 }
 
 TEST_F(ShooterInPlay, InTheMenuItAnswersTapsChangesItsBodyAndNeverShoots) {
