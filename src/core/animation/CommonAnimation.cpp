@@ -2,7 +2,7 @@
 
 namespace Inkvale {
 
-Tween CommonAnimation::Configure(Tween tween, TweenKey handler, Callback<> callback) const {
+Tween CommonAnimation::Configure(const Tween& tween, TweenKey handler, Callback<> callback) const {
     tween.SetDelay(delay)
         .SetEase(curve)
         .SetId(handler)

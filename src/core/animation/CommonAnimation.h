@@ -14,7 +14,7 @@ struct CommonAnimation : UiKit::CommonAnimation {
 
 protected:
     /// Gives the tween this timing, `handler` as its id, and its callback.
-    Tween Configure(Tween tween, TweenKey handler, Callback<> callback) const;
+    Tween Configure(const Tween& tween, TweenKey handler, Callback<> callback) const;
 };
 
 }  // namespace Inkvale

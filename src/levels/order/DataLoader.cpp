@@ -9,9 +9,8 @@ void DataLoader::Load() {
     for (const ChapterData& chapter : chapters) {
         for (int level = 0; level < std::ssize(chapter.levels); ++level) {
             std::vector<std::string> ids = chapter.levels[level].sublevels;
-            const bool isLastLevel =
-                chapter.index == std::ssize(chapters) - 1 && level == std::ssize(chapter.levels) - 1;
-            if (BuildInfo::IsUaBuild() && isLastLevel) {
+            if (BuildInfo::IsUaBuild() && chapter.index == std::ssize(chapters) - 1 &&
+                level == std::ssize(chapter.levels) - 1) {
                 ids.insert(ids.end(), specialUaLevels.begin(), specialUaLevels.end());
             }
             const int count = static_cast<int>(ids.size());

@@ -41,6 +41,7 @@ Sprite* CommonBackgroundsSettings::RandomUiMainMenuProgressSprites(const Sprite*
 
 std::vector<std::string> CommonBackgroundsSettings::BackgroundNames() const {
     std::vector<std::string> names;
+    names.reserve(backgroundsData.size());
     for (const BackgroundData& row : backgroundsData) names.push_back(std::to_string(row.backgroundIndex));
     return names;
 }
