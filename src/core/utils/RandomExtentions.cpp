@@ -20,7 +20,11 @@ double NextUnit() {
 
 double RandomExtentions::RandomGauss() {
     std::optional<double>& nextGauss = ClassWide<Generator>().nextGauss;
-    if (nextGauss) return *std::exchange(nextGauss, std::nullopt);
+    if (nextGauss) {
+        const double kept = *nextGauss;
+        nextGauss.reset();
+        return kept;
+    }
     // Box-Muller, which gives two numbers at a time.
     const double radius = std::sqrt(-2.0 * std::log(NextUnit()));
     const double angle = 2.0 * std::numbers::pi * NextUnit();

@@ -17,6 +17,7 @@ void LaserObjectsDestroyComponent::Disable() {
 }
 
 void LaserObjectsDestroyComponent::Laser_OnObjectHitted(ILaserDestroyable* hitted) {
+    if (hitted == nullptr) return;
     if (dynamic_cast<EnemyBossBase*>(hitted) != nullptr) return hitted->StartLaserDestroy();
 
     const auto* projectile = dynamic_cast<const Projectile*>(hitted);

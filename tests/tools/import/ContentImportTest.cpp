@@ -39,7 +39,9 @@ protected:
     T Import(const SkinCatalogue& catalogue, std::string_view tab, int code = 200) {
         server.Answer(code, tab);
         Await(Make<ContentImport>(catalogue, project.Path())->ReimportContent());
-        return FromJson<T>(Json::Parse(*BakeFiles::Read(FileOf(catalogue))), ReadOptions::Content());
+        const std::optional<std::string> written = BakeFiles::Read(FileOf(catalogue));
+        if (!written) throw std::runtime_error("The import wrote no file");
+        return FromJson<T>(Json::Parse(*written), ReadOptions::Content());
     }
 
     static constexpr std::string_view Header = "INKVALE_ENUM(Skin, None = 0,\n Archer = 2, Wendy = 74);";
@@ -59,8 +61,8 @@ TEST_F(ContentImportTest, FillsTheOutfitsAndAppendsNewOnesToTheEnumeration) {
     EXPECT_EQ(settings.progressReachInfo.size(), 1u);
     EXPECT_EQ(settings.GetAssetSkin(ShooterSkinType::Archer, ShooterColorType::None), "r");
     EXPECT_EQ(TimesLogged("Can't find shooter skin type Newcomer"), 1);
-    EXPECT_THAT(*BakeFiles::Read(project.Path() / shooters.enumerationFile),
-                testing::ContainsRegex("Wendy = 74,\n +Newcomer = 75.;$"));
+    EXPECT_THAT(BakeFiles::Read(project.Path() / shooters.enumerationFile),
+                testing::Optional(testing::ContainsRegex("Wendy = 74,\n +Newcomer = 75.;$")));
 }
 
 TEST_F(ContentImportTest, ABadRowOrAFailedDownloadChangesNoFile) {
