@@ -27,7 +27,7 @@ void PhysicalObjectRopeConnectComponent::Disable() {
 
 void PhysicalObjectRopeConnectComponent::Rope_OnShouldConnectLevelObject(LevelObject* object, Rigidbody2D* ropeEnd,
                                                                          Vector3 anchor) {
-    if (object != sourceLevelObject || !ropeEnd) return;
+    if (object == nullptr || object != sourceLevelObject || !ropeEnd) return;
 
     if (!joint) joint = object->sceneObject->AddComponent<HingeJoint2D>();
     joint->SetEnabled(false);

@@ -7,7 +7,7 @@ namespace Inkvale {
 ScreenAnnouncer::ScreenAnnouncer(bool isEnabled, AnimatorView* screen, Moment moment, Transform* animatable,
                                  const VectorAnimation& animation, std::string_view effectKey)
     : Announcer(animatable, animation, effectKey), screen(screen) {
-    if (!isEnabled) return;
+    if (!isEnabled || screen == nullptr) return;
     (moment == Moment::ShowBegin ? screen->OnShowBegin : screen->OnShowEnd).Add(this, &ScreenAnnouncer::Ready);
 }
 
