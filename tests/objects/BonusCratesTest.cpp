@@ -7,6 +7,7 @@
 #include "levels/controllers/ILevelControllerService.h"
 #include "objects/ObjectsTest.h"
 #include "objects/bonus/BonusLevelBehaviourComponent.h"
+#include "objects/bonus/RewardCollectComponent.h"
 #include "pets/bonus/BonusLevelController.h"
 #include "pets/bonus/BonusLevelSettings.h"
 #include "presentation/effects/EffectHandler.h"
@@ -37,7 +38,7 @@ class PetCrate : public ObjectsTest {
 protected:
     void SetUp() override {
         Boot();
-        Run("level Draw test_pets_bonus\nwait 0.2");
+        Run("level Draw " + Level() + "\nwait 0.2");
         pet = First("BonusPet");
         coins = All("BonusCoins").at(2);
         for (int stage = 0; stage < 2; ++stage) {
@@ -46,6 +47,8 @@ protected:
         }
         UntilSlowest(2);
     }
+
+    virtual std::string Level() const { return "test_pets_bonus"; }
 
     static const BonusLevelController& Bonus() {
         return *GameServices::Instance()->LevelControllerService()->BonusLevelController();
@@ -76,33 +79,77 @@ protected:
         return count;
     }
 
+    /// Freezes the last throw under the finger.
+    void Freeze() {
+        driver->finger.Down(Finger::FromWorld({-45, -61}));
+        driver->finger.Glide(Finger::FromWorld({-80, -40}));
+        Run("wait 0.5");
+        ASSERT_EQ(Bonus().CustomTimeScale(), 0);
+    }
+
+    struct Release {
+        int shines = -1;
+        bool collected = false;
+        bool active = false;
+    };
+
+    /// Lets the frozen throw go, and tells how the pet crate was as it was let go.
+    Release LetGo() {
+        using State = BonusLevelBehaviourComponent::BonusLevelObjectState;
+        const Object listener;
+        Release release;
+        RewardCollectComponent::OnRewardDropped.Add(&listener,
+                                                    [&](PhysicalLevelObject* crate, const BonusLevelObjectData&) {
+                                                        if (crate == pet) release.collected = true;
+                                                    });
+        BonusLevelBehaviourComponent::OnStateChanged.Add(&listener, [&](PhysicalLevelObject* crate, State state) {
+            if (crate != pet || state != State::Unstopped) return;
+            release.shines = Shines(pet);
+            release.active = pet->sceneObject->IsActiveInHierarchy();
+        });
+        driver->finger.Up(Finger::FromWorld({-80, -40}));
+        driver->WaitUntil([&] { return release.shines >= 0; }, "the crate is let go", 3);
+        RewardCollectComponent::OnRewardDropped.RemoveAll(&listener);
+        BonusLevelBehaviourComponent::OnStateChanged.RemoveAll(&listener);
+        return release;
+    }
+
     Ref<PhysicalLevelObject> pet;
     Ref<PhysicalLevelObject> coins;
 };
 
-TEST_F(PetCrate, ShinesWhileFrozenUnderTheFingerAndNoLongerOnceItFalls) {
-    driver->finger.Down(Finger::FromWorld({-45, -61}));
-    driver->finger.Glide(Finger::FromWorld({-80, -40}));
-    Run("wait 0.5");
-    ASSERT_EQ(Bonus().CustomTimeScale(), 0);
+/// The same, but the pet crate names no pet, so nothing collects it and it stays in the level when it is let go.
+class UnnamedPetCrate : public PetCrate {
+protected:
+    std::string Level() const override { return "test_pets_bonus_unnamed"; }
+};
+
+// When time resumes, a pet crate collects its pet and is pooled on the spot, and pooling the crate returns its shine.
+// So here the shine would be gone at the release even if the release did not put it out; the crate below, which
+// nothing collects, shows that the release does.
+TEST_F(PetCrate, ShinesWhileFrozenUnderTheFingerAndIsPooledWithoutItWhenLetGo) {
+    Freeze();
     EXPECT_EQ(Shines(pet), 1);
     EXPECT_EQ(Shines(coins), 0) << "a crate of coins does not shine";
 
-    using State = BonusLevelBehaviourComponent::BonusLevelObjectState;
-    const Object listener;
-    int shinesAtRelease = -1;
-    BonusLevelBehaviourComponent::OnStateChanged.Add(&listener, [&](PhysicalLevelObject* crate, State state) {
-        if (crate == pet && state == State::Unstopped) shinesAtRelease = Shines(pet);
-    });
-    driver->finger.Up(Finger::FromWorld({-80, -40}));
-    driver->WaitUntil([&] { return shinesAtRelease >= 0; }, "the crate is let go", 3);
-    EXPECT_EQ(shinesAtRelease, 0);
+    const Release release = LetGo();
+    EXPECT_TRUE(release.collected);
+    EXPECT_FALSE(release.active) << "a collected pet crate is pooled as it is let go";
+    EXPECT_EQ(release.shines, 0);
+}
+
+TEST_F(UnnamedPetCrate, ShinesWhileFrozenAndNoLongerOnceItIsLetGo) {
+    Freeze();
+    EXPECT_EQ(Shines(pet), 1);
+
+    const Release release = LetGo();
+    ASSERT_FALSE(release.collected);
+    ASSERT_TRUE(release.active) << "the crate that nobody collects falls on in the level";
+    EXPECT_EQ(release.shines, 0);
 }
 
 TEST_F(PetCrate, TakesNoShineIntoThePool) {
-    driver->finger.Down(Finger::FromWorld({-45, -61}));
-    driver->finger.Glide(Finger::FromWorld({-80, -40}));
-    Run("wait 0.5");
+    Freeze();
     ASSERT_EQ(Shines(pet), 1);
 
     Play("props");
