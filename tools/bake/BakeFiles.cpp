@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 namespace Inkvale::BakeFiles {
 
@@ -11,6 +12,12 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
     if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
+}
+
+std::string ReadWritten(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = Read(file);
+    if (!bytes) throw std::runtime_error(file.string() + " cannot be read");
+    return std::move(*bytes);
 }
 
 void Write(const std::filesystem::path& file, std::string_view bytes) {

@@ -9,6 +9,8 @@
 namespace Inkvale::BakeFiles {
 
 std::optional<std::string> Read(const std::filesystem::path& file);
+/// For a file that must be there, such as one that a tool has just written: throws std::runtime_error, naming it.
+std::string ReadWritten(const std::filesystem::path& file);
 
 /// Creates missing folders. Another process sees the old file or the new one, never a part.
 void Write(const std::filesystem::path& file, std::string_view bytes);

@@ -39,15 +39,9 @@ bool Loops(const std::string& key, const std::string& category) {
     return category == "Ingame" && (lower.find("loop") != std::string::npos || key == "weapon_portalgun_idle");
 }
 
-std::string Read(const std::filesystem::path& file) {
-    std::optional<std::string> text = BakeFiles::Read(file);
-    if (!text) throw std::runtime_error(file.string() + " was not baked");
-    return std::move(*text);
-}
-
 /// Two rounds of a loop, so that its seam lies in the middle.
 Waveform Hear(const std::filesystem::path& file, bool loops) {
-    const auto data = std::make_shared<AudioData>(Read(file));
+    const auto data = std::make_shared<AudioData>(BakeFiles::ReadWritten(file));
     const int rounds = loops ? 2 : 1;
     std::vector<int16_t> samples(Waveform::FramesIn(data->Seconds()) * data->Channels() * rounds);
     EXPECT_EQ(AudioData::Cursor(data).Read(samples, loops), samples.size()) << file;
@@ -61,7 +55,7 @@ std::vector<Clip> BakedClips() {
     std::vector<Clip> clips;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(BakedAssets() / "templates/sounds")) {
         if (entry.path().extension() != ".json") continue;
-        const Json row = Json::Parse(Read(entry.path()));
+        const Json row = Json::Parse(BakeFiles::ReadWritten(entry.path()));
         const Json& config = *row.Find("SoundConfig");
         const std::string key = entry.path().stem();
         const Json* clip = config.Find("audioClip");

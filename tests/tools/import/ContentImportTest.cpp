@@ -39,9 +39,7 @@ protected:
     T Import(const SkinCatalogue& catalogue, std::string_view tab, int code = 200) {
         server.Answer(code, tab);
         Await(Make<ContentImport>(catalogue, project.Path())->ReimportContent());
-        const std::optional<std::string> written = BakeFiles::Read(FileOf(catalogue));
-        if (!written) throw std::runtime_error("The import wrote no file");
-        return FromJson<T>(Json::Parse(*written), ReadOptions::Content());
+        return FromJson<T>(Json::Parse(BakeFiles::ReadWritten(FileOf(catalogue))), ReadOptions::Content());
     }
 
     static constexpr std::string_view Header = "INKVALE_ENUM(Skin, None = 0,\n Archer = 2, Wendy = 74);";

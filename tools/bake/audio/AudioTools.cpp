@@ -44,7 +44,7 @@ MidiScore AudioTools::ReadAbc(const std::filesystem::path& tune) const {
         if (line.starts_with("Error") || line.starts_with("Warning")) complaints += "\n  " + line;
     }
     if (!complaints.empty()) throw std::runtime_error(tune.filename().string() + complaints);
-    return MidiScore::Read(BakeFiles::Read(midi).value());
+    return MidiScore::Read(BakeFiles::ReadWritten(midi));
 }
 
 Waveform AudioTools::Play(const MidiScore& score, bool hasReverb) const {
@@ -61,11 +61,12 @@ std::string AudioTools::Encode(const Waveform& sound, int quality) const {
     std::vector<std::string> command = SoxReading(sound);
     command.insert(command.end(), {"-C", std::to_string(quality), encoded});
     Run(command);
-    return BakeFiles::Read(encoded).value();
+    return BakeFiles::ReadWritten(encoded);
 }
 
 std::string AudioTools::Run(const std::vector<std::string>& command) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
@@ -82,7 +83,7 @@ std::string AudioTools::Run(const std::vector<std::string>& command) const {
 
     int status = 0;
     const bool hasSucceeded = waitpid(process, &status, 0) == process && status == 0;
-    std::string printed = BakeFiles::Read(log).value();
+    std::string printed = BakeFiles::ReadWritten(log);
     if (!hasSucceeded) throw std::runtime_error(fmt::format("{} failed: {}", command[0], printed));
     return printed;
 }
@@ -96,7 +97,7 @@ std::vector<std::string> AudioTools::SoxReading(const Waveform& sound) const {
 }
 
 Waveform AudioTools::ReadResult(int channels) const {
-    const std::string bytes = BakeFiles::Read(folder.Path() / Result).value();
+    const std::string bytes = BakeFiles::ReadWritten(folder.Path() / Result);
     Waveform sound{channels, std::vector<float>(bytes.size() / sizeof(float))};
     std::copy_n(bytes.data(), sound.samples.size() * sizeof(float), reinterpret_cast<char*>(sound.samples.data()));
     return sound;
