@@ -9,16 +9,23 @@
 namespace Inkvale {
 
 bool AdsNecessaryInfoServiceImplementation::IsPersonalDataDeleted() {
-    if (!privacyManager && (privacyManager = Services::PrivacyManager())) {
-        EventDispatcher::Subscribe<PrivacyPersonalDataDeletingDetected>(
-            this, [this] { OnPersonalDataDeletingDetect.Raise(); });
+    if (!privacyManager) {
+        privacyManager = Services::PrivacyManager();
+        if (privacyManager) {
+            EventDispatcher::Subscribe<PrivacyPersonalDataDeletingDetected>(
+                this, [this] { OnPersonalDataDeletingDetect.Raise(); });
+        }
     }
     return privacyManager && privacyManager->WasPersonalDataDeleted();
 }
 
 int AdsNecessaryInfoServiceImplementation::CurrentPlayerLevel() {
-    if (!statisticsManager && (statisticsManager = Services::StatisticsManager())) {
-        statisticsManager->OnCurrentLevelChanged.Add(this, [this] { OnPlayerLevelUpdate.Raise(CurrentPlayerLevel()); });
+    if (!statisticsManager) {
+        statisticsManager = Services::StatisticsManager();
+        if (statisticsManager) {
+            statisticsManager->OnCurrentLevelChanged.Add(this,
+                                                         [this] { OnPlayerLevelUpdate.Raise(CurrentPlayerLevel()); });
+        }
     }
     return statisticsManager ? statisticsManager->CurrentLevelNumber() : -1;
 }

@@ -28,8 +28,7 @@ std::shared_ptr<PolymorphicObject> PolymorphicObject::ReadAny(std::string_view t
     std::string_view name = storedName->AsString();
     name = name.substr(0, name.find(','));
     const TypeRegistry::Entry* entry = TypeRegistry::Find(name.substr(name.rfind('.') + 1));
-    const auto record =
-        entry ? std::dynamic_pointer_cast<PolymorphicObject>(TypeRegistry::MakeShared(*entry)) : nullptr;
+    auto record = entry ? std::dynamic_pointer_cast<PolymorphicObject>(TypeRegistry::MakeShared(*entry)) : nullptr;
     if (record) ReadJson(*record, json, {.replacesCollections = true});
     return record;
 }

@@ -56,7 +56,10 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnParentChanged() {
     // At once, since its next holder may set a layer before the next update.
-    if (ownLayer) sortingLayer = *std::exchange(ownLayer, std::nullopt);
+    if (ownLayer) {
+        sortingLayer = *ownLayer;
+        ownLayer.reset();
+    }
     isCanvasKnown = false;
 }
 
@@ -135,7 +138,8 @@ void ParticleSystem::Tick() {
 
 void ParticleSystem::RunAhead(float seconds) {
     needsPrewarm = false;
-    for (; seconds > 0; seconds -= runAheadStep) Advance(std::min(seconds, runAheadStep));
+    const int steps = static_cast<int>(std::ceil(seconds / runAheadStep));
+    for (int step = 0; step < steps; ++step) Advance(std::min(seconds - float(step) * runAheadStep, runAheadStep));
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -210,7 +210,10 @@ void LevelObject::StartReturnToInitialState() {
         ResetRigidbodyMovement();
         rigidbody2D->SetSimulated(false);
         rigidbody2D->Sleep();
-        if (gravityScaleBeforeFall) rigidbody2D->SetGravityScale(*std::exchange(gravityScaleBeforeFall, std::nullopt));
+        if (gravityScaleBeforeFall) {
+            rigidbody2D->SetGravityScale(*gravityScaleBeforeFall);
+            gravityScaleBeforeFall.reset();
+        }
     }
     allowTeleportRoutine.Stop();
 }

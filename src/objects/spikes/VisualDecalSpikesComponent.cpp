@@ -19,6 +19,15 @@
 #include "targets/limbs/LevelTargetLimbPart.h"
 
 namespace Inkvale {
+namespace {
+
+/// Spikes that a level did not place have the first picture.
+int SpriteIndex(const Spikes& spikes) {
+    const std::optional<PhysicalLevelObject::SerializableData>& data = spikes.LoadedData();
+    return data ? data->spriteIndex : 0;
+}
+
+}  // namespace
 
 void VisualDecalSpikesComponent::Disable() {
     for (const auto& [tile, decal] : createdSpriteRenderers) {
@@ -44,8 +53,7 @@ void VisualDecalSpikesComponent::CreateDecal(const Spikes& spikes, int tile) {
     const CommonSpikesSettings& settings = *IngameData::Settings().commonSpikesSettings;
     const Ref<SpriteRenderer> decal = Instantiate(settings.decalSpriteRenderer, spikes.transform);
     decal->transform->SetLocalPosition(Vector2(spikes.TileCenter(tile), 0));
-    decal->sprite =
-        settings.FindDecalSprite(spikes.PhysicalData(), spikes.LoadedData()->spriteIndex, tile, spikes.TileCount() - 1);
+    decal->sprite = settings.FindDecalSprite(spikes.PhysicalData(), SpriteIndex(spikes), tile, spikes.TileCount() - 1);
 
     createdSpriteRenderers[tile] = decal;
     settings.alphaDecalAnimation.Play({decal.Get(), [decal](float alpha) { decal->color.a = alpha; }}, this);

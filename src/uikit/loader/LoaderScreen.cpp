@@ -65,7 +65,7 @@ void LoaderScreen::OnDestroy() {
 }
 
 Sequence LoaderScreen::CreateShowSequence() {
-    const Sequence sequence = Tweens::NewSequence().SetId(this);
+    Sequence sequence = Tweens::NewSequence().SetId(this);
     for (Image* image : {loaderImage.Get(), hideSpinner ? nullptr : spinner.Get()}) {
         if (image == nullptr) continue;
         image->SetAlpha(0.0f);

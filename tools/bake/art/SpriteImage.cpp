@@ -91,7 +91,7 @@ SpriteImage Make(const SpriteRecipe& recipe) {
     }
     if (outline > 0) image.bitmap.AddOutline(outline, recipe.outlineColor);
     if (isTrimmed) Trim(image);
-    if (recipe.isOpaque && std::ranges::any_of(image.bitmap.texels, [](Bitmap::Texel t) { return t.a < 255; })) {
+    if (recipe.isOpaque && std::ranges::any_of(image.bitmap.texels, [](const Bitmap::Texel& t) { return t.a < 255; })) {
         throw recipe.Error("an opaque sprite must cover its whole box");
     }
     return image;
