@@ -97,7 +97,7 @@ void CommonEvents::SendStageFinish(const EventParameters& parameters) {
 }
 
 EventParameters CommonEvents::GetLevelStartParameters(const LevelEventInfo& level) {
-    const EventParameters parameters = LevelParameters(level);
+    EventParameters parameters = LevelParameters(level);
     CustomPreferenceStore::SetString(LevelStartParamsKey, ParametersToText(parameters));
     ClassWide<Memory>().lastLevelStartParams = parameters;
     return parameters;

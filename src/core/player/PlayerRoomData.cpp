@@ -20,6 +20,7 @@ void PlayerRoomData::Fields(FieldVisitor& visit) {
 
 std::vector<MansionRoomObjectType> PlayerRoomData::GetAvailableObjectsTypes() const {
     std::vector<MansionRoomObjectType> types;
+    types.reserve(objectData.size());
     for (const ObjectData& object : objectData) types.push_back(object.objectType);
     return types;
 }

@@ -18,7 +18,10 @@ void BannerMover::OnShowBanner() {
 }
 
 void BannerMover::OnHideBanner() {
-    if (appliedLift) MoveLowerEdges(-*std::exchange(appliedLift, std::nullopt));
+    if (!appliedLift) return;
+    const float lift = *appliedLift;
+    appliedLift.reset();
+    MoveLowerEdges(-lift);
 }
 
 void BannerMover::OnEnable() {

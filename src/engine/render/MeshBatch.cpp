@@ -1,5 +1,7 @@
 #include "engine/render/MeshBatch.h"
 
+#include <cmath>
+
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -16,7 +18,7 @@ constexpr int OutlineCopies = 8;
 constexpr int MaxTilesPerAxis = 256;
 
 uint8_t ToByte(float channel) {
-    return channel >= 1 ? 255 : channel > 0 ? uint8_t(channel * 255 + 0.5f) : 0;
+    return channel >= 1 ? 255 : channel > 0 ? uint8_t(std::lround(channel * 255)) : 0;
 }
 
 glm::u8vec4 Premultiplied(const Color& color) {

@@ -140,7 +140,7 @@ private:
 
         for (const auto& [name, value] : request.headers) {
             // To libcurl "Name:" means "leave it out", and "Name;" an empty value.
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            const std::string line = value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value);
             headerLines.reset(curl_slist_append(headerLines.release(), line.c_str()));
         }
         set(CURLOPT_HTTPHEADER, headerLines.get());

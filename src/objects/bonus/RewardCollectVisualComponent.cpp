@@ -22,7 +22,7 @@ void RewardCollectVisualComponent::Disable() {
 
 void RewardCollectVisualComponent::Reward_OnRewardDropped(PhysicalLevelObject* object,
                                                           const BonusLevelObjectData& reward) {
-    if (object != sourceLevelObject) return;
+    if (object == nullptr || object != sourceLevelObject) return;
 
     const BonusLevelSettings& settings = *IngameData::Settings().bonusLevelSettings;
     if (reward.rewardType == RewardType::PetSkin) {

@@ -27,7 +27,7 @@ void Spikes::SetData(const LevelObjectData& data) {
         PhysicalData().type == PhysicalLevelObjectType::Monolit) {
         ChangeSpriteColor();
     }
-    GetSpriteRenderer()->size.x = LoadedData()->width;
+    if (const std::optional<SerializableData>& loaded = LoadedData()) GetSpriteRenderer()->size.x = loaded->width;
 }
 
 void Spikes::SetLinks(const std::vector<Ref<LevelObject>>& linkedObjects) {
@@ -49,6 +49,7 @@ void Spikes::ChangeSpriteColor() {
 std::vector<HeldEffect> Spikes::PlayFx(const std::string& fxKey) {
     Transform* strip = GetSpriteRenderer()->transform;
     std::vector<HeldEffect> effects;
+    effects.reserve(TileCount());
     for (int tile = 0; tile < TileCount(); ++tile) {
         effects.push_back(ObjectEffects::Play(fxKey, strip->TransformPoint(Vector3(TileCenter(tile), 0, 0)),
                                               strip->Rotation(), strip));

@@ -44,6 +44,7 @@ void LevelTargetLimb::Initialize(LevelTarget* target) {
 
 std::vector<std::string> LevelTargetLimb::PartsBonesNames() const {
     std::vector<std::string> names;
+    names.reserve(limbParts.size());
     for (const LevelTargetLimbPart* part : limbParts) names.push_back(part->BoneName());
     return names;
 }

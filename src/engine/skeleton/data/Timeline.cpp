@@ -33,7 +33,9 @@ void Timeline::Reset(Skeleton& skeleton) const {
         case Property::Move: bone().position = bone().Data().position; break;
         case Property::Rotate: bone().rotation = bone().Data().rotation; break;
         case Property::Scale: bone().scale = bone().Data().scale; break;
-        case Property::Reach: bone().reachWeight = bone().Data().reach->weight; break;
+        case Property::Reach:
+            if (const std::optional<BoneData::Reach>& reach = bone().Data().reach) bone().reachWeight = reach->weight;
+            break;
         case Property::Color: slot().color = slot().Data().color; break;
         case Property::Alpha: slot().color.a = slot().Data().color.a; break;
         case Property::Show: slot().SetAttachment(slot().Data().attachmentName); break;

@@ -28,6 +28,7 @@ ServiceInstance CallSiteResolver::Visit(const ActivatorCallSite& site) const {
 
 ServiceInstance CallSiteResolver::Visit(const ConstructorCallSite& site) const {
     std::vector<ServiceInstance> arguments;
+    arguments.reserve(site.constructorInfo.parameters.size());
     for (const ServiceType& parameter : site.constructorInfo.parameters) {
         arguments.push_back(scope.Engine().Resolve(parameter, scope));
     }
