@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/assets/Document.h"
+#include "engine/assets/Preload.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
@@ -27,6 +28,16 @@ struct Cache {
     std::map<std::string, Json, std::less<>> documents;
     std::optional<std::vector<std::string>> settings;
     bool checksLinks = false;
+    /// How many loads are under way, one inside another.
+    int loading = 0;
+    /// While a preload steps, the assets that its loads have stopped for so far.
+    std::set<std::string, std::less<>>* stoppedFor = nullptr;
+};
+
+/// Stops a load that a preload runs at an asset it needs and that is not loaded yet. No error: nobody else catches it.
+struct Missing {
+    std::string path;
+    Loader loader;
 };
 
 Installation& Installed() {
@@ -51,10 +62,21 @@ std::shared_ptr<Asset> CreateFor(std::string_view path, const Json& document, co
 }
 
 Asset* LoadCached(std::string_view path, const Loader& loader) {
-    auto& assets = State().assets[loader.loadOwnFile ? loader.type : typeid(Asset)];
+    Cache& cache = State();
+    auto& assets = cache.assets[loader.loadOwnFile ? loader.type : typeid(Asset)];
     if (const auto found = assets.find(path); found != assets.end()) return found->second.get();
 
     const std::string key(path);
+    // Only for JSON assets, which need others: one that loads its own file needs none, and one of them may be needed
+    // many times over, each time stopping a large load that must then start again. Only once for each, so that one
+    // that is absent or bad is then loaded as usual.
+    if (cache.loading > 0 && cache.stoppedFor && !loader.loadOwnFile && cache.stoppedFor->insert(key).second)
+        throw Missing{key, loader};
+    const struct Nested {
+        explicit Nested(int& count) : count(++count) {}
+        ~Nested() { --count; }
+        int& count;
+    } nested(cache.loading);
     if (loader.loadOwnFile) {
         const std::shared_ptr<Asset> asset = loader.loadOwnFile(path);
         if (!asset) return nullptr;
@@ -160,12 +182,46 @@ void DeclareFolder(std::string folder, const Loader& loader) {
     Installed().folders.try_emplace(std::move(folder) + "/", loader);
 }
 
-Asset& RequireAny(std::string_view path) {
+namespace {
+
+const Loader& LoaderFor(std::string_view path) {
+    static const Loader anyAsset = LoaderOf<Asset>();
     // Backwards, a sub-folder comes before the folder that holds it.
     const auto& folders = Installed().folders;
     const auto declared = std::find_if(folders.rbegin(), folders.rend(),
                                        [&](const auto& folder) { return path.starts_with(folder.first); });
-    return *Get(path, declared != folders.rend() ? declared->second : LoaderOf<Asset>(), IfAbsent::Throw);
+    return declared != folders.rend() ? declared->second : anyAsset;
+}
+
+}  // namespace
+
+Asset& RequireAny(std::string_view path) {
+    return *Get(path, LoaderFor(path), IfAbsent::Throw);
+}
+
+Preload::Preload(std::string path) {
+    const Loader& loader = LoaderFor(path);
+    pending.emplace_back(std::move(path), loader);
+}
+
+bool Preload::Step(std::chrono::microseconds budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    Cache& cache = State();
+    do {
+        if (pending.empty()) return true;
+        const auto [path, loader] = pending.back();
+        cache.stoppedFor = &stoppedFor;
+        try {
+            LoadOrThrow(path, loader, true);
+            pending.pop_back();
+        } catch (const Missing& missing) {
+            pending.emplace_back(missing.path, missing.loader);
+        } catch (const ContentError&) {
+            pending.clear();
+        }
+        cache.stoppedFor = nullptr;
+    } while (std::chrono::steady_clock::now() < end);
+    return pending.empty();
 }
 
 bool ChecksLinks() {

@@ -1,6 +1,6 @@
 #include "engine/render/SpriteCatalog.h"
 
-#include <fstream>
+#include <charconv>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
@@ -9,26 +9,62 @@ namespace Inkvale {
 
 namespace {
 
-std::istream& operator>>(std::istream& stream, Rect& rect) {
-    return stream >> rect.x >> rect.y >> rect.width >> rect.height;
-}
+/// The words of an atlas index, one after another. Numbers are read without streams, which would take several
+/// milliseconds over all the indices at start-up.
+class IndexReader {
+public:
+    explicit IndexReader(std::string_view text) : rest(text) {}
 
-std::shared_ptr<const Texture> ReadPage(std::istream& index) {
-    std::string file;
-    int width = 0, height = 0;
+    /// Empty at the end.
+    std::string_view Word() {
+        const std::size_t start = std::min(rest.find_first_not_of(" \t\r\n"), rest.size());
+        const std::size_t end = std::min(rest.find_first_of(" \t\r\n", start), rest.size());
+        const std::string_view word = rest.substr(start, end - start);
+        rest.remove_prefix(end);
+        return word;
+    }
+
+    template <class T>
+    T Number() {
+        const std::string_view word = Word();
+        T value{};
+        if (std::from_chars(word.data(), word.data() + word.size(), value).ec != std::errc())
+            throw ContentError(fmt::format("\"{}\" is no number", word));
+        return value;
+    }
+
+    Rect ReadRect() {
+        Rect rect;
+        rect.x = Number<float>();
+        rect.y = Number<float>();
+        rect.width = Number<float>();
+        rect.height = Number<float>();
+        return rect;
+    }
+
+private:
+    std::string_view rest;
+};
+
+std::shared_ptr<const Texture> ReadPage(IndexReader& index) {
+    const std::string file(index.Word());
+    const int width = index.Number<int>();
+    const int height = index.Number<int>();
     Texture::Sampling sampling;
-    index >> file >> width >> height >> sampling.repeats >> sampling.isOpaque;
+    sampling.repeats = index.Number<int>() != 0;
+    sampling.isOpaque = index.Number<int>() != 0;
     // Backgrounds and fills are soft, and cover most of the screen: they get the cheapest sampling.
     sampling.hasMipmaps = !sampling.isOpaque;
     return std::make_shared<Texture>(Assets::Root() / file, width, height, sampling);
 }
 
-Sprite::Layout ReadLayout(std::istream& index, const Texture& page) {
+Sprite::Layout ReadLayout(IndexReader& index, const Texture& page) {
     Sprite::Layout layout;
-    Rect place;
-    index >> place >> layout.box >> layout.drawn;
-    for (int side = 0; side < 4; ++side) index >> layout.border[side];
-    index >> layout.pixelsPerUnit;
+    const Rect place = index.ReadRect();
+    layout.box = index.ReadRect();
+    layout.drawn = index.ReadRect();
+    for (int side = 0; side < 4; ++side) layout.border[side] = index.Number<float>();
+    layout.pixelsPerUnit = index.Number<float>();
     const Vector2 pageSize(page.Width(), page.Height());
     layout.uvMin = Vector2(place.x, place.YMax()) / pageSize;
     layout.uvMax = Vector2(place.XMax(), place.y) / pageSize;
@@ -41,18 +77,20 @@ SpriteCatalog::SpriteCatalog() {
     std::error_code ignored;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Root() / "art", ignored)) {
         if (file.path().extension() != ".sprites") continue;
-        std::ifstream index(file.path());
-        ReadIndex(index);
+        const std::optional<std::string> text =
+            Assets::ReadFile(file.path().lexically_relative(Assets::Root()).string());
+        if (text) ReadIndex(*text);
     }
 }
 
-void SpriteCatalog::ReadIndex(std::istream& index) {
+void SpriteCatalog::ReadIndex(std::string_view text) {
+    IndexReader index(text);
     std::shared_ptr<const Texture> page;
-    for (std::string kind, path; index >> kind;) {
+    for (std::string_view kind = index.Word(); !kind.empty(); kind = index.Word()) {
         if (kind == "page") {
             page = ReadPage(index);
-        } else if (page && index >> path) {
-            entries[path] = {page, ReadLayout(index, *page)};
+        } else if (const std::string_view path = index.Word(); page && !path.empty()) {
+            entries[std::string(path)] = {page, ReadLayout(index, *page)};
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <iosfwd>
 #include <map>
+#include <string_view>
 
 #include "engine/render/Sprite.h"
 
@@ -17,7 +17,7 @@ public:
     std::vector<std::string> Paths() const;
 
 private:
-    void ReadIndex(std::istream& index);
+    void ReadIndex(std::string_view text);
 
     std::map<std::string, std::pair<std::shared_ptr<const Texture>, Sprite::Layout>, std::less<>> entries;
 };

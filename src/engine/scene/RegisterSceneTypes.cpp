@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/LayerList.h"
+#include "engine/scene/Preloader.h"
 #include "engine/scene/Template.h"
 
 namespace Inkvale {
@@ -9,6 +10,7 @@ namespace Inkvale {
 void RegisterSceneTypes() {
     TypeRegistry::Add<Transform>("Transform");
     TypeRegistry::Add<LayerList>("LayerList");
+    TypeRegistry::Add<Preloader>("Preloader");
     Assets::DeclareFolder<Template>("templates");
     Assets::DeclareFolder<Template>("effects");
 }

@@ -1,0 +1,23 @@
+#include "engine/scene/Preloader.h"
+
+#include "engine/base/Fields.h"
+
+namespace Inkvale {
+
+void Preloader::Fields(FieldVisitor& visit) {
+    Behaviour::Fields(visit);
+    visit("assets", assets);
+    visit("millisecondsAFrame", millisecondsAFrame);
+}
+
+void Preloader::Update() {
+    if (!loading) {
+        if (next == assets.size()) return Destroy(this);
+        loading.emplace(assets[next++]);
+    }
+    const auto budget = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::duration<float, std::milli>(millisecondsAFrame));
+    if (loading->Step(budget)) loading.reset();
+}
+
+}  // namespace Inkvale
