@@ -11,6 +11,8 @@ void Preloader::Fields(FieldVisitor& visit) {
 }
 
 void Preloader::Update() {
+    // The frame in which it wakes is start-up's, which is full enough.
+    if (!std::exchange(hasWaited, true)) return;
     if (!loading) {
         if (next == assets.size()) return Destroy(this);
         loading.emplace(assets[next++]);

@@ -5,8 +5,8 @@
 
 namespace Inkvale {
 
-/// Loads its assets a little in each frame, one after another, so that the frame that first asks for one of them
-/// finds it loaded. It ends itself when they all are.
+/// Loads its assets a little in each frame from its second on, one after another, so that the frame that first asks
+/// for one of them finds it loaded. It ends itself when they all are.
 class Preloader final : public Behaviour {
 public:
     void Fields(FieldVisitor& visit) override;
@@ -18,6 +18,7 @@ private:
     std::vector<std::string> assets;
     /// The time that it may take in each frame. It always loads at least one asset, which may take longer.
     float millisecondsAFrame = 3;
+    bool hasWaited = false;
     std::size_t next = 0;
     std::optional<Assets::Preload> loading;
 };

@@ -90,7 +90,9 @@ TEST_F(PreloaderTest, EndsAtABadOrMissingAssetAndLeavesItsErrorToWhoeverAsksLate
 TEST_F(PreloaderTest, TheComponentLoadsItsAssetsOverFramesAndEndsItself) {
     const Ref<SceneObject> loader =
         Spawn(R"({"Preloader": {"assets": ["test/Left", "test/Root"], "millisecondsAFrame": 0}})");
-    // A frame to find that the leaf is needed, one for it, one for its branch; the root's loads come later.
+    // The frame in which it wakes goes by; then one to find that the leaf is needed, one for it, one for its branch.
+    RunFrames(1);
+    EXPECT_THAT(Piece::loaded, IsEmpty());
     RunFrames(3);
     EXPECT_THAT(Piece::loaded, testing::AnyOf(ElementsAre("test/Leaf"), ElementsAre("test/Leaf", "test/Left")));
     EXPECT_NE(loader->GetComponent<Preloader>(), nullptr);
