@@ -17,7 +17,7 @@ private:
     /// In the order of loading.
     std::vector<std::string> assets;
     /// The time that it may take in each frame. It always loads at least one asset, which may take longer.
-    float millisecondsAFrame = 3;
+    float millisecondsAFrame = 1;
     bool hasWaited = false;
     std::size_t next = 0;
     std::optional<Assets::Preload> loading;
