@@ -6,8 +6,9 @@ scratch=$(mktemp -d)
 trap 'kill "${running:-}" "${display_server:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export INKVALE_SAVE_DIR=$scratch/saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
-# The server picks a free display itself, so tests that start at once never share one.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+# The server picks a free display itself, so tests that start at once never share one. It must not reset when its last
+# client leaves: a game started just then fails to connect, or loses its new window to the reset.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 display_server=$!
 until [[ -s $scratch/display ]]; do
     kill -0 "$display_server" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
