@@ -32,7 +32,8 @@ size_t VorbisDecoder::Frames() const {
 }
 
 size_t VorbisDecoder::Read(std::span<int16_t> samples) {
-    return stb_vorbis_get_samples_short_interleaved(stream, Channels(), samples.data(), samples.size()) * Channels();
+    const int frames = stb_vorbis_get_samples_short_interleaved(stream, Channels(), samples.data(), samples.size());
+    return std::size_t(frames) * Channels();
 }
 
 void VorbisDecoder::Rewind() {

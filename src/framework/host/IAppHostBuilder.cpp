@@ -11,7 +11,7 @@ Future<> IAppHostBuilder::BuildAndRunAsync(std::shared_ptr<IAppLifecycleHandler>
     return ApplyEngineExceptionLogger(AddAppLifecycleHandler(std::move(handler)).Build()->RunAsync());
 }
 
-Future<> ApplyEngineExceptionLogger(Future<> operation) {
+Future<> ApplyEngineExceptionLogger(const Future<>& operation) {
     const Promise<> logged;
     operation.Then([operation, logged] {
         Log::Info("Thread Id = {0}", std::hash<std::thread::id>()(std::this_thread::get_id()));

@@ -28,6 +28,6 @@ public:
 };
 
 /// Logs how the operation ended, and itself never fails.
-Future<> ApplyEngineExceptionLogger(Future<> operation);
+Future<> ApplyEngineExceptionLogger(const Future<>& operation);
 
 }  // namespace Inkvale::Framework

@@ -32,7 +32,7 @@ void LinkedMarkerShowHideComponent::Level_OnLevelStateChanged(LevelState state) 
 }
 
 void LinkedMarkerShowHideComponent::Monitor_OnShouldHide(LinkedMarkerLevelObject* marker, LevelObject*) {
-    if (marker != levelObject) return;
+    if (marker == nullptr || marker != levelObject) return;
     LinkedMarkerMonitorComponent::OnShouldHide.RemoveAll(this);
     marker->MainAnimator()->SetTrigger("Hide");
 }
