@@ -28,12 +28,13 @@ void AdvertisingController::Initialize(const std::vector<Ref<IAdvertisingService
         const auto own = std::ranges::find_if(
             modules, [this](const EventAdsImplementor* implementor) { return Controls(*implementor); });
         if (own == modules.end()) continue;
-        service->OnServiceInitialized.Add(
-            this, [this, service, implementor = *own](General::IInitializable*, InitializationStatus status) {
-                if (status != InitializationStatus::Success) return;
-                service->OnServiceInitialized.RemoveAll(this);
-                advertisingServiceInfos.push_back({service, implementor});
-            });
+        service->OnServiceInitialized.Add(this, [this, service, implementor = *own](General::IInitializable*,
+                                                                                    InitializationStatus status) {
+            if (status != InitializationStatus::Success) return;
+            service->OnServiceInitialized.RemoveAll(this);
+            // The analyser takes the captured host for possibly null; a handler runs only while its owner lives.
+            advertisingServiceInfos.push_back({service, implementor});  // NOLINT(clang-analyzer-core.CallAndMessage)
+        });
         SubscribeOnServiceEvents(**own);
     }
 }

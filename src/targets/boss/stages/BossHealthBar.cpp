@@ -69,7 +69,9 @@ void BossHealthBar::Boss_OnAppeared() {
 }
 
 void BossHealthBar::Boss_OnDefeated() {
+    // The analyser takes the captured host for possibly null; the callback runs only while its owner lives.
     PlayOnHitAnimation(0, {this, [this] {
+                               // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                                healthBarFadeAnimation.Play({this, &BossHealthBar::SetRenderersAlpha}, this);
                            }});
 }
