@@ -47,7 +47,9 @@ void EnemySounds::VisualDamage_OnMonolithCollision(LevelTargetLimb* limb, float 
 }
 
 void EnemySounds::Aiming_OnAimAtEnemy(LevelTarget* target) {
-    if (target == nullptr || target != levelTarget || target->IsBoss() || SoundManager::Instance()->IsActive(aimingSoundGuid)) return;
+    if (target == nullptr || target != levelTarget || target->IsBoss() ||
+        SoundManager::Instance()->IsActive(aimingSoundGuid))
+        return;
 
     const float volume = TargetUtility::LoadedLevel().isBonusLevel ? BonusLevelVoiceVolume : 1.0f;
     aimingSoundGuid = SoundManager::Instance()->PlayOneShot(SoundGroupKeys::RandomScaryEnemiesKey(), volume);
