@@ -21,6 +21,7 @@ public:
     Event<> OnSystemPopupsContentTextsChanged;
 };
 
+/// The texts of the two privacy popups, each given by a property of its own.
 class PrivacyPopupContentTexts : public IPrivacyPopupContentTexts {
 public:
     virtual const PopupContentTexts& FirstSystemPopupContentTexts() const = 0;

@@ -5,6 +5,7 @@
 
 namespace Inkvale {
 
+/// Lets a manager keep its instances out of the registry of singletons.
 class ISingletonBehaviour {
 public:
     virtual ~ISingletonBehaviour() = default;

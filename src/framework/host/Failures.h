@@ -5,6 +5,7 @@
 
 namespace Inkvale::Framework {
 
+/// The failures that the host and the storage throw at a caller that misuses them.
 class ArgumentNullException : public std::invalid_argument {
 public:
     explicit ArgumentNullException(const std::string& parameter)
