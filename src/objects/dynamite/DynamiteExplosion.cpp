@@ -1,7 +1,5 @@
 #include "objects/dynamite/DynamiteExplosion.h"
 
-#include <algorithm>
-
 #include "core/keys/AudioKeys.h"
 #include "core/keys/EffectKeys.h"
 #include "core/player/PlayerData.h"
@@ -9,7 +7,6 @@
 #include "core/vibration/IngameVibrationType.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
@@ -30,9 +27,6 @@
 namespace Inkvale {
 
 namespace {
-
-/// The nearest so many take part in a blast.
-constexpr std::size_t MaxColliders = 128;
 
 bool IsSpared(const LevelTarget& target) {
     return target.Type() == LevelTargetType::Shooter && !PlayerData::IsUaKillingShootersEnabled();
@@ -61,28 +55,15 @@ void DynamiteExplosion::Disable() {
 void DynamiteExplosion::Source_OnPreDestroy() {
     if (sourceLevelObject->IsOutOfZone() || !explosionData) return;
 
-    const std::vector<Ref<CollidableObject>> targets = FindTargets();
+    const std::vector<Ref<CollidableObject>> targets = ExplosionUtility::FindExplosibles(
+        sourceLevelObject->transform->Position(), *explosionData, sourceLevelObject->MainCollider2D());
     ExplodeEnemies(targets);
-    ExplodeProps(targets);
+    ExplosionUtility::BlastProps(targets, sourceLevelObject->transform, *explosionData);
 
     ObjectEffects::PlayOnceAt(EffectKeys::FxObjectBombExplosion, sourceLevelObject->transform);
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ingame::EXPLODE_1);
     VibrationManager::Play(IngameVibrationType::DynamiteExplosion);
     IngameCamera::Instance()->Shake(IngameData::Settings().cameraShakeSettings->dynamiteExplosion);
-}
-
-std::vector<Ref<CollidableObject>> DynamiteExplosion::FindTargets() {
-    Physics2D::OverlapCircleAll(sourceLevelObject->transform->Position(), explosionData->radius,
-                                DynamiteSettings::ExplosionMask(), castColliders);
-    if (castColliders.size() > MaxColliders) castColliders.resize(MaxColliders);
-
-    std::vector<Ref<CollidableObject>> targets;
-    for (const Collider2D* collider : castColliders) {
-        if (collider == sourceLevelObject->MainCollider2D()) continue;
-        const Ref<CollidableObject> tag = collider->GetComponent<CollidableObject>();
-        if (tag && std::ranges::count(DynamiteSettings::ExplosibleTypes, tag->Type()) > 0) targets.push_back(tag);
-    }
-    return targets;
 }
 
 void DynamiteExplosion::ExplodeEnemies(const std::vector<Ref<CollidableObject>>& targets) {
@@ -106,26 +87,7 @@ void DynamiteExplosion::ExplodeEnemies(const std::vector<Ref<CollidableObject>>&
         bodiesToPush.push_back(body);
     }
 
-    for (Rigidbody2D* body : bodiesToPush) {
-        body->SetVelocity(Vector2());
-        body->SetAngularVelocity(0);
-        ExplosionUtility::ApplyEnemyForce(body, sourceLevelObject->transform, *explosionData);
-    }
-}
-
-void DynamiteExplosion::ExplodeProps(const std::vector<Ref<CollidableObject>>& targets) {
-    for (const CollidableObject* tag : targets) {
-        if (tag->Type() != CollidableObjectType::PhysicalObject) continue;
-        PhysicalLevelObject* prop = tag->Owner<PhysicalLevelObject>();
-        if (!prop) continue;
-
-        if (prop->Strength() <= explosionData->damage ||
-            prop->PhysicalData().type == PhysicalLevelObjectType::Dynamite) {
-            prop->DestroyObject();
-        } else {
-            ExplosionUtility::ApplyForce(prop->GetRigidbody2D(), sourceLevelObject->transform, *explosionData);
-        }
-    }
+    ExplosionUtility::ThrowBodies(bodiesToPush, sourceLevelObject->transform, *explosionData);
 }
 
 }  // namespace Inkvale

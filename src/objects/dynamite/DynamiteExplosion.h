@@ -9,11 +9,9 @@
 namespace Inkvale {
 
 class CollidableObject;
-class Collider2D;
 class CollisionNotifier;
 class LevelTarget;
 class LevelTargetLimbPart;
-class PhysicalLevelObject;
 class Rigidbody2D;
 
 /// Blows up a prop as it is destroyed. Dynamite in range goes off inside the same call, so blasts nest.
@@ -27,13 +25,10 @@ public:
     void Disable() override;
 
 private:
-    std::vector<Ref<CollidableObject>> FindTargets();
     void ExplodeEnemies(const std::vector<Ref<CollidableObject>>& targets);
-    void ExplodeProps(const std::vector<Ref<CollidableObject>>& targets);
     void Source_OnPreDestroy();
 
     const DynamiteSettings::ExplosionData* explosionData = nullptr;
-    std::vector<Ref<Collider2D>> castColliders;
 };
 
 }  // namespace Inkvale

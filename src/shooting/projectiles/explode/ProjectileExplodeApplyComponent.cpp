@@ -2,16 +2,12 @@
 
 #include "core/settings/IngameData.h"
 #include "core/vibration/VibrationManager.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
 #include "levels/camera/CameraShakeSettings.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/explosions/ExplosionUtility.h"
-#include "objects/physical/PhysicalLevelObject.h"
-#include "objects/physical/PhysicalLevelObjectData.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/ColorTypesSolutions.h"
 #include "shooting/projectiles/Projectile.h"
@@ -24,8 +20,6 @@
 
 namespace Inkvale {
 namespace {
-
-constexpr std::size_t maxReachedColliders = 128;
 
 void Topple(LevelTarget* target) {
     target->ApplyRagdoll();
@@ -61,29 +55,14 @@ void ProjectileExplodeApplyComponent::ProjectileExplodeOnCollisionComponent_OnSh
                                                                                             CollidableObject*) {
     if (projectile != mainProjectile || explosionData == nullptr) return;
 
-    const Collidables reached = FindInRadius();
+    const Collidables reached = ExplosionUtility::FindExplosibles(mainProjectile->CurrentPosition(), *explosionData);
     BlastTargets(reached);
-    BlastProps(reached);
+    ExplosionUtility::BlastProps(reached, mainProjectile->transform, *explosionData);
 
     ProjectileEffects::PlayOn(vfxKeyOnExplodeFunc(), *mainProjectile);
     SoundManager::Instance()->PlayOneShot(sfxKeyOnExplodeFunc());
     VibrationManager::Play(IngameVibrationType::DynamiteExplosion);
     IngameCamera::Instance()->Shake(IngameData::Settings().cameraShakeSettings->dynamiteExplosion);
-}
-
-ProjectileExplodeApplyComponent::Collidables ProjectileExplodeApplyComponent::FindInRadius() const {
-    std::vector<Ref<Collider2D>> colliders;
-    Physics2D::OverlapCircleAll(mainProjectile->CurrentPosition(), explosionData->radius,
-                                DynamiteSettings::ExplosionMask(), colliders);
-    if (colliders.size() > maxReachedColliders) colliders.resize(maxReachedColliders);
-
-    Collidables reached;
-    for (const auto& collider : colliders) {
-        const auto collidable = collider->GetComponent<CollidableObject>();
-        if (collidable && std::ranges::count(DynamiteSettings::ExplosibleTypes, collidable->Type()) > 0)
-            reached.push_back(collidable);
-    }
-    return reached;
 }
 
 void ProjectileExplodeApplyComponent::BlastTargets(const Collidables& reached) const {
@@ -100,25 +79,7 @@ void ProjectileExplodeApplyComponent::BlastTargets(const Collidables& reached) c
             OnShouldChopOffLimb.Raise(target, std::numeric_limits<float>::max(), part->BoneName());
         bodies.push_back(body);
     }
-    for (const auto& body : bodies) {
-        body->SetVelocity({});
-        body->SetAngularVelocity(0);
-        ExplosionUtility::ApplyEnemyForce(body, mainProjectile->transform, *explosionData);
-    }
-}
-
-void ProjectileExplodeApplyComponent::BlastProps(const Collidables& reached) const {
-    for (const auto& collidable : reached) {
-        if (collidable->Type() != CollidableObjectType::PhysicalObject) continue;
-        const auto prop = collidable->Owner<PhysicalLevelObject>();
-        if (!prop) continue;
-        if (prop->Strength() <= explosionData->damage ||
-            prop->PhysicalData().type == PhysicalLevelObjectType::Dynamite) {
-            prop->DestroyObject();
-        } else {
-            ExplosionUtility::ApplyForce(prop->GetRigidbody2D(), mainProjectile->transform, *explosionData);
-        }
-    }
+    ExplosionUtility::ThrowBodies(bodies, mainProjectile->transform, *explosionData);
 }
 
 }  // namespace Inkvale

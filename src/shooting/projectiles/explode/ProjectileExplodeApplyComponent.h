@@ -35,9 +35,7 @@ private:
     using Collidables = std::vector<Ref<CollidableObject>>;
 
     void ProjectileExplodeOnCollisionComponent_OnShouldExplode(Projectile* projectile, CollidableObject* cause);
-    Collidables FindInRadius() const;
     void BlastTargets(const Collidables& reached) const;
-    void BlastProps(const Collidables& reached) const;
 
     KeyFunction vfxKeyOnExplodeFunc;
     KeyFunction sfxKeyOnExplodeFunc;
