@@ -5,6 +5,8 @@
 
 namespace Inkvale {
 
+/// Shows an interstitial through the first implementor that has one ready. A request to hide one is
+/// answered with an error and throws.
 class InterstitialController final : public AdvertisingControllerOf<InterstitialModuleImplementor> {
 public:
     void ShowInterstitial(const std::string& placement, AdCallback callback) {

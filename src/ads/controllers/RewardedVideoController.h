@@ -5,6 +5,8 @@
 
 namespace Inkvale {
 
+/// Shows a rewarded video through the first implementor that has one ready. A request to hide one is
+/// answered with an error and throws.
 class RewardedVideoController final : public AdvertisingControllerOf<RewardedVideoModuleImplementor> {
 public:
     void ShowVideo(const std::string& placement, AdCallback callback) {

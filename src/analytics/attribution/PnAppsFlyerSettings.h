@@ -13,6 +13,7 @@ struct AppsFlyerSettings {
     bool IsDebugEnabled = false;
 };
 
+/// The attribution SDK's keys, read from content.
 class PnAppsFlyerSettings final : public AssetSingleton<PnAppsFlyerSettings> {
 public:
     static const std::string& AppID() { return Instance()->appID; }

@@ -6,6 +6,7 @@
 
 namespace Inkvale {
 
+/// Makes the ad limiter and the controller of the ads after inactivity once, and lends them out.
 class AdsHelperService final : public Object, public IAdsHelperService {
 public:
     AdsHelperService(IAbTestService* abTestService, ICommonStatisticsService* commonStatisticsService)

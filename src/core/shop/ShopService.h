@@ -4,6 +4,7 @@
 
 namespace Inkvale {
 
+/// Owns the three skin shops, which take their prices from the player's coins.
 class ShopService final : public Object, public IShopService {
 public:
     explicit ShopService(IPlayerStatisticService* playerStatistic)

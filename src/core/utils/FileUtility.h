@@ -6,6 +6,7 @@
 
 namespace Inkvale {
 
+/// Reads data files that hold one record to a line.
 class FileUtility {
 public:
     /// Throws `std::runtime_error` when the file cannot be opened.

@@ -6,6 +6,7 @@
 
 namespace Inkvale {
 
+/// Formatting of authored texts, whose placeholders may not match what the code passes.
 class StringExtensions {
 public:
     /// Replaces each plain "{n}". What does not fit the arguments is logged and left as written.

@@ -4,6 +4,7 @@
 
 namespace Inkvale {
 
+/// Puts a vector on a grid.
 template <class Vector>
 struct VectorSnap {
     /// Cuts each component towards zero, to a multiple of the step.

@@ -17,10 +17,12 @@ class AbTestHeaderLoader final : public IHeaderLoader {
     const LevelHeader* FindHeader(GameMode mode, int index, GameMode) const override;
 };
 
+/// The header of the special scene asked for, whatever the mode and index.
 class SceneHeaderLoader final : public IHeaderLoader {
     const LevelHeader* FindHeader(GameMode, int, GameMode specialScene) const override;
 };
 
+/// Always the force meter's scene.
 class ForcemeterHeaderLoader final : public IHeaderLoader {
     const LevelHeader* FindHeader(GameMode, int, GameMode) const override;
 };
@@ -41,6 +43,8 @@ private:
     std::string title;
 };
 
+/// The editor's loader, a special scene's, or for play the common one where bosses are on, else the one that
+/// replaces them.
 namespace LevelHeaderLoaderCreator {
 
 std::shared_ptr<IHeaderLoader> CreateLoader(GameMode gameMode, GameMode specialScene, bool isEditor);

@@ -10,6 +10,8 @@ namespace Inkvale {
 
 class LiveOpsProposeController;
 
+/// Keeps the game's reminders (the free spin, the missed days and the live events) and registers them on going to
+/// the background.
 class NotificationService final : public Object, public INotificationService {
 public:
     /// Whether the player may be asked to allow notifications.

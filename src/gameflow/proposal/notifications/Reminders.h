@@ -15,6 +15,7 @@ public:
     DateTime FireDateTime() const override;
 };
 
+/// Calls back a player who has not played for so many days.
 class UserMissingNotification final : public Notification {
 public:
     UserMissingNotification(std::string id, std::string text, int missedDays)

@@ -8,6 +8,8 @@ namespace Inkvale {
 
 class IAbTestService;
 
+/// Stores whether the player has rated the game and pays the rating's reward. Whether either is offered comes from
+/// the A/B data.
 class RateUsService final : public Object, public IRateUsService {
 public:
     using AbTestParams = RateUsAbTestParams;
