@@ -7,6 +7,7 @@
 
 namespace Inkvale {
 
+/// A key that closes the editor's ad with that result.
 struct AdCloseStatusHotKey {
     void Fields(FieldVisitor& visit);
 

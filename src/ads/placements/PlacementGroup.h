@@ -9,6 +9,7 @@
 
 namespace Inkvale {
 
+/// A named place in the game where an ad may show.
 class IPlacement {
 public:
     virtual ~IPlacement() = default;
@@ -16,6 +17,7 @@ public:
     virtual std::string PlacementName() const = 0;
 };
 
+/// A banner's place, which says when its banner is to show and when to go.
 class IBannerPlacement : public IPlacement {
 public:
     Event<IBannerPlacement*> OnPlacementReady;

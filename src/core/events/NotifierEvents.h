@@ -7,6 +7,7 @@
 /// Deferred events: one is registered now and delivered late in the frame, in the order of registration.
 namespace Inkvale::Core {
 
+/// One kind of deferred event, with its registrations waiting in order.
 class IEvent : public Object {
 public:
     /// Delivers its oldest registration.

@@ -12,6 +12,7 @@ public:
     virtual bool IsAvailable() const = 0;
 };
 
+/// How an offer is made, apart from whether it may be.
 class IProposeImplementation {
 public:
     virtual ~IProposeImplementation() = default;

@@ -4,6 +4,7 @@
 
 namespace Inkvale {
 
+/// One entry of `RandomWeights`: a number of levels and the chance given to them.
 struct LevelWeight {
     int levelsCount = 0;
     int chance = 0;

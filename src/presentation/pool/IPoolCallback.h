@@ -2,6 +2,7 @@
 
 namespace Inkvale {
 
+/// Something that a pool hands out, and that knows whether it is back in the pool.
 class IPoolableObject {
 public:
     virtual ~IPoolableObject() = default;

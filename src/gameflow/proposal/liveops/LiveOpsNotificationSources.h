@@ -4,6 +4,7 @@
 
 namespace Inkvale {
 
+/// A live event that can say when to remind the player that it is about to end.
 class ILiveOpsFinishSoonNotification {
 public:
     virtual ~ILiveOpsFinishSoonNotification() = default;
@@ -11,6 +12,7 @@ public:
     virtual DateTime FireDateTimeFinishSoonNotification() const = 0;
 };
 
+/// A live event that can say when to tell the player that its next round has begun.
 class ILiveOpsNextStartNotification {
 public:
     virtual ~ILiveOpsNextStartNotification() = default;

@@ -13,12 +13,14 @@ public:
     void Propose(Callback<bool> onProposed) override;
 };
 
+/// Grants the skip for a rewarded video watched to the end.
 class RewardVideoImplementation final : public IProposeImplementation {
 public:
     /// Tells the player when there is no video or no network.
     void Propose(Callback<bool> onProposed) override;
 };
 
+/// Grants the skip at once.
 class NoVideoImplementation final : public IProposeImplementation {
 public:
     void Propose(Callback<bool> onProposed) override { onProposed(true); }
