@@ -33,7 +33,11 @@ public:
         return typed;
     }
     operator T*() const { return Get(); }
-    T* operator->() const { return Get() ? typed.Get() : typed.operator->(); }
+    T* operator->() const {
+        T* target = Get();
+        if (!target) ThrowNullReference(typeid(T*));
+        return target;
+    }
     T& operator*() const { return *operator->(); }
 
 private:

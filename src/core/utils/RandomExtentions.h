@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
     template <class Entries, class GetWeight>
     static std::vector<int> GetWeights(const Entries& entries, GetWeight weight) {
         std::vector<int> sums;
+        sums.reserve(std::ranges::size(entries));
         for (const auto& entry : entries) sums.push_back((sums.empty() ? 0 : sums.back()) + std::invoke(weight, entry));
         return sums;
     }
