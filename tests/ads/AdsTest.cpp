@@ -40,7 +40,7 @@ protected:
 
     /// Of the journal since the last look.
     std::vector<Json> Entries(std::string_view prefix) {
-        std::vector<Json> entries = Run("events").At("events").AsArray();
+        std::vector<Json> entries = Events();
         std::erase_if(entries, [&](const Json& entry) { return !entry.At("name").AsString().starts_with(prefix); });
         return entries;
     }

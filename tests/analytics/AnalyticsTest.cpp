@@ -23,8 +23,7 @@ protected:
     /// The events since the last look whose name matches.
     std::vector<std::string> Sent(const testing::Matcher<std::string>& matcher = testing::_) {
         std::vector<std::string> names;
-        const Json events = Run("events").At("events");
-        for (const Json& entry : events.AsArray()) {
+        for (const Json& entry : Events()) {
             const std::string& name = entry.At("name").AsString();
             if (entry.At("kind") == "analytics" && matcher.Matches(name)) names.push_back(name);
         }
@@ -45,7 +44,7 @@ TEST_F(AnalyticsTest, AWatchEventCarriesTheLastStageAndAfterARestartOnlyItsLevel
     const auto watch = [this] {
         CommonEvents::SendVideoAdsStarted(AdModule::Interstitial, "BeforeResult", "start");
         CommonEvents::SendVideoAdsWatched(AdModule::Interstitial, AdActionResultType::Skip);
-        return Run("events").At("events").AsArray().back().At("data");
+        return Events().back().At("data");
     };
     Json expected = Json::Parse(R"({
         "ad_type": "interstitial", "placement": "beforeresult", "result": "canceled", "connection": 1,

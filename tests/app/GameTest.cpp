@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/assets/Assets.h"
@@ -49,6 +50,15 @@ Json GameTest::Run(std::string_view commands) {
 std::string GameTest::ErrorOf(std::string_view command) {
     const Json answer = driver->Execute(command).value();
     return answer.Find("error") ? answer.At("error").AsString() : "";
+}
+
+Json::Array GameTest::Events() {
+    return Run("events").At("events").AsArray();
+}
+
+int GameTest::CountEvents(std::string_view name) {
+    return static_cast<int>(
+        std::ranges::count_if(Events(), [name](const Json& event) { return event.At("name").AsString() == name; }));
 }
 
 void GameTest::Prepare(std::string_view options, std::string_view scene) {

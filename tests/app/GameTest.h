@@ -29,6 +29,10 @@ protected:
     Json Run(std::string_view commands);
     /// The error of a command that is expected to fail; empty if it does not.
     std::string ErrorOf(std::string_view command);
+    /// What the driver has journalled since the last look, oldest first.
+    Json::Array Events();
+    /// How many of those events have that name.
+    int CountEvents(std::string_view name);
 
     TemporaryFolder saves;
     std::unique_ptr<Driver> driver;

@@ -58,8 +58,7 @@ TEST_F(ConsentTest, TheFirstStartWaitsForThePlayerAndTheNextDoesNot) {
 TEST_F(ConsentTest, AWithdrawnConsentIsPassedOnAsRefusedAndTheNoticeDoesNotRenewIt) {
     Boot("--pref cons=-1");
     std::vector<Json> heard;
-    const Json events = Run("events").At("events");
-    for (const Json& entry : events.AsArray()) {
+    for (const Json& entry : Events()) {
         if (entry.At("name") == "attribution_consent" || entry.At("name") == "backend_collection")
             heard.push_back(entry.At("data"));
     }

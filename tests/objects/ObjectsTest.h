@@ -42,13 +42,6 @@ protected:
 
     /// A stroke that hits nothing, before which the level is rebuilt.
     void Redraw() { Run("draw -45 -61 -56 -50 -60 -40"); }
-
-    /// Among the events since the last call.
-    int CountEvents(std::string_view name) {
-        const Json answer = Run("events");
-        return static_cast<int>(std::ranges::count_if(
-            answer.At("events").AsArray(), [name](const Json& event) { return event.At("name").AsString() == name; }));
-    }
 };
 
 }  // namespace Inkvale

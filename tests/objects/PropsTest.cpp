@@ -160,10 +160,8 @@ TEST_F(Props, AWeldHoldsAgainstArrowsOnMetalAndIsMadeAgainAtTheNextDrawing) {
 TEST_F(Props, AHeldPropShowsNoGravityGunEffectsWhereAFigureDoes) {
     Play("props");
     const auto gunEffects = [this] {
-        const Json answer = Run("events");
-        return std::ranges::count_if(answer.At("events").AsArray(), [](const Json& event) {
-            return event.At("name").AsString().starts_with("FxWeaponGraviGun");
-        });
+        return std::ranges::count_if(
+            Events(), [](const Json& event) { return event.At("name").AsString().starts_with("FxWeaponGraviGun"); });
     };
     for (PhysicalLevelObject* prop : All())
         ProjectilePullThrowComponent::OnObjectPull.Raise(prop, prop->GetRigidbody2D());

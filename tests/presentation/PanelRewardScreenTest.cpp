@@ -104,9 +104,8 @@ TEST_F(PanelRewardScreenTest, TheMenuButtonLeadsToTheMenuAfterTheHideAndThenToAn
     Run("events\npress Back\nuntil screen MainMenu\nwait 1");
     EXPECT_FALSE(panel->sceneObject->IsActiveSelf());
     EXPECT_TRUE(CanPress("PlayButton"));
-    const Json events = Run("events").At("events");
     std::vector<std::string> order;
-    for (const Json& event : events.AsArray()) {
+    for (const Json& event : Events()) {
         const std::string dump = event.Dump();
         if (dump.find(R"("placement":"galleryclose")") != std::string::npos) order.push_back("interstitial");
         if (dump.find("MainMenu") != std::string::npos && dump.find("show") != std::string::npos)

@@ -35,9 +35,8 @@ void ShootingTest::AimAt(Vector2 point) {
 }
 
 std::vector<std::string> ShootingTest::Events(std::string_view kind) {
-    const Json answer = Run("events");
     std::vector<std::string> names;
-    for (const Json& event : answer.At("events").AsArray()) {
+    for (const Json& event : GameTest::Events()) {
         if (event.At("kind").AsString() == kind) names.push_back(event.At("name").AsString());
     }
     return names;

@@ -52,8 +52,7 @@ protected:
 
     /// How many events since the last look hold all of these texts.
     int CountEvents(std::initializer_list<std::string_view> texts) {
-        const Json answer = Run("events");
-        return static_cast<int>(std::ranges::count_if(answer.At("events").AsArray(), [&](const Json& event) {
+        return static_cast<int>(std::ranges::count_if(Events(), [&](const Json& event) {
             const std::string dump = event.Dump();
             return std::ranges::all_of(texts,
                                        [&](std::string_view text) { return dump.find(text) != std::string::npos; });

@@ -39,14 +39,6 @@ protected:
     static bool IsSeen(ScreenType type, std::string_view name) {
         return Widget(type, name).sceneObject->IsActiveInHierarchy();
     }
-
-    /// How often that name was journalled since the last look.
-    int CountEvents(std::string_view name) {
-        int count = 0;
-        for (const Json events = Run("events").At("events"); const Json& event : events.AsArray())
-            count += event.At("name") == Json(std::string(name));
-        return count;
-    }
 };
 
 }  // namespace Inkvale
