@@ -15,6 +15,16 @@ inline const std::vector<Ref<LevelObject>>& All() {
     return LevelsManager::Instance()->GetLevel()->LevelObjects();
 }
 
+/// Those of that class, and of that template if one is named, in the order of their creation.
+template <class T>
+std::vector<Ref<T>> OfClass(std::string_view name = {}) {
+    std::vector<Ref<T>> found;
+    for (const Ref<LevelObject>& object : All()) {
+        if (object.As<T>() && (name.empty() || object->Name() == name)) found.push_back(object.As<T>());
+    }
+    return found;
+}
+
 inline bool IsPlaced(const LevelObject* object) {
     return std::ranges::count(All(), object, &Ref<LevelObject>::Get) > 0;
 }

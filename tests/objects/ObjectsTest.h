@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
+#include "levels/PlacedObjects.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "shooting/projectiles/Projectile.h"
 
@@ -23,11 +24,7 @@ protected:
     /// The level's objects of that class, and of that template if one is named, in the order of their creation.
     template <class T = PhysicalLevelObject>
     static std::vector<Ref<T>> All(std::string_view name = {}) {
-        std::vector<Ref<T>> found;
-        for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
-            if (object.As<T>() && (name.empty() || object->Name() == name)) found.push_back(object.As<T>());
-        }
-        return found;
+        return PlacedObjects::OfClass<T>(name);
     }
     template <class T = PhysicalLevelObject>
     static Ref<T> First(std::string_view name = {}) {

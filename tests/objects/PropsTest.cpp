@@ -56,7 +56,7 @@ TEST_F(Props, ANewDrawingRestoresWhatWasWreckedAndLeaksNothing) {
 /// that follow an animated bone are left out: they show the moment of the animation.
 std::vector<std::string> Poses() {
     std::vector<std::string> poses;
-    for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
+    for (const Ref<LevelObject>& object : PlacedObjects::All()) {
         if (!object) continue;
         poses.push_back(fmt::format("{}: {} joints", object->Name(),
                                     object->GetComponentsInChildren<Joint2D>(Inactive::Include).size()));

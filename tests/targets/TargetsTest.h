@@ -10,6 +10,7 @@
 #include "engine/skeleton/data/SkeletonClip.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
+#include "levels/PlacedObjects.h"
 #include "shooting/projectiles/Projectile.h"
 #include "targets/LevelTarget.h"
 
@@ -23,13 +24,12 @@ protected:
         Run(fmt::format("level {} test_targets_{}\nwait 0.1\nevents", mode, topic));
     }
 
-    /// The level's objects of that class, and of that template if one is named, in the order of their creation.
+    /// The level's object of that class, and of that template if one is named, at that place in the order of their
+    /// creation; null past the last.
     template <class T>
-    static Ref<T> Find(std::string_view name = {}, int position = 0) {
-        for (const Ref<LevelObject>& object : LevelsManager::Instance()->GetLevel()->LevelObjects()) {
-            if (object.As<T>() && (name.empty() || object->Name() == name) && position-- == 0) return object.As<T>();
-        }
-        return nullptr;
+    static Ref<T> Find(std::string_view name = {}, std::size_t position = 0) {
+        const std::vector<Ref<T>> found = PlacedObjects::OfClass<T>(name);
+        return position < found.size() ? found[position] : nullptr;
     }
 
     static LevelState State() { return LevelsManager::Instance()->GetLevel()->CurrentState(); }
