@@ -16,7 +16,8 @@ constexpr std::string_view Usage = R"(Usage: inkvale [--help | --version]
 Draw a line from the archer through the enemies, let go, and the arrow flies along it.
 The mouse or a touch screen is your finger.
 
-Progress is saved in ~/.local/share/inkvale, or in the folder that INKVALE_SAVE_DIR names.
+Progress is saved in the folder that INKVALE_SAVE_DIR names, else in $XDG_DATA_HOME/inkvale,
+else in ~/.local/share/inkvale.
 )";
 
 }  // namespace
