@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/TextureDetail.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FrameLoop.h"
@@ -15,17 +16,6 @@
 
 namespace Inkvale {
 namespace {
-
-/// The height of the UI canvas's reference, for which the art is drawn.
-constexpr int ArtHeight = 2208;
-
-/// Levels of detail that a screen of that height cannot show: each halves the texels that the renderer samples
-/// and keeps.
-int SkippedTextureLevels(int screenHeight) {
-    int levels = 0;
-    while (screenHeight << (levels + 1) <= ArtHeight) ++levels;
-    return levels;
-}
 
 /// The loader screen's background, from its template: the splash lies on it too, so the change is not seen.
 constexpr std::string_view LoaderBackground = "#9a86c6";
@@ -66,7 +56,8 @@ void WindowedGame::ShowSplash() {
     FitScreen();
     SplashHelper splashHelper;
     const Ref<Sprite> splash = splashHelper.LoadSplash();
-    graphics.DrawPicture({area.left, 0}, Color::FromHex(LoaderBackground).value(), [&](MeshBatch& batch) {
+    const Color background = Color::FromHex(LoaderBackground).value_or(Color::Black());
+    graphics.DrawPicture({area.left, 0}, background, [&](MeshBatch& batch) {
         if (splash) batch.AddSprite(*splash, Rect::FromCenter(Screen::Size() / 2.0f, splashHelper.SplashSize()), {});
     });
     window.Present();

@@ -11,13 +11,16 @@ namespace Inkvale {
 struct Pixels {
     using Pixel = glm::u8vec4;
 
-    /// Both raise when the file cannot be read or written.
-    static Pixels LoadPng(const std::filesystem::path& file);
+    /// Both raise when the file cannot be read or written. Reading halves the picture up to `halvings` times, each
+    /// pixel the rounded mean of four, as far as both sides stay even (see `Halvings`). It goes a few rows at a time,
+    /// so that only the halved picture is ever whole in memory.
+    static Pixels LoadPng(const std::filesystem::path& file, int halvings = 0);
     void SavePng(const std::filesystem::path& file) const;
 
+    /// How many of `most` halvings a picture of that size takes before a side would become odd.
+    static int Halvings(int width, int height, int most);
+
     Pixel At(int x, int y) const { return data.at(size_t(y) * width + x); }
-    /// Half as wide and high, each pixel the mean of four. Raises unless both sides are even.
-    Pixels Halved() const;
 
     int width = 0;
     int height = 0;

@@ -1,3 +1,4 @@
+#include "app/TextureDetail.h"
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
 #include "engine/render/Graphics.h"
@@ -8,7 +9,9 @@ namespace Inkvale {
 namespace {
 
 struct Studio {
-    Studio(int width, int height) : context(width, height) {}
+    Studio(int width, int height) : context(width, height) {
+        graphics.SetSkippedTextureLevels(SkippedTextureLevels(height));
+    }
 
     OffscreenContext context;
     Graphics graphics;

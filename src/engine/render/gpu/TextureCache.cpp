@@ -42,13 +42,10 @@ void TextureCache::SetSkippedLevels(int levels) {
 
 size_t TextureCache::Upload(const Texture& texture) const {
     const bool isFile = !texture.file.empty();
-    Pixels loaded = isFile ? Pixels::LoadPng(texture.file) : Pixels();
-    if (isFile && (loaded.width != texture.width || loaded.height != texture.height)) {
+    const int skipped = isFile ? Pixels::Halvings(texture.width, texture.height, skippedLevels) : 0;
+    const Pixels loaded = isFile ? Pixels::LoadPng(texture.file, skipped) : Pixels();
+    if (isFile && (loaded.width != texture.width >> skipped || loaded.height != texture.height >> skipped)) {
         throw std::runtime_error(fmt::format("{} has changed since the game started", texture.file.string()));
-    }
-    int skipped = 0;
-    for (; isFile && skipped < skippedLevels && loaded.width % 2 == 0 && loaded.height % 2 == 0; ++skipped) {
-        loaded = loaded.Halved();
     }
     const bool isColor = texture.format == TextureFormat::Color;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
