@@ -257,8 +257,12 @@ TEST_F(DriverTest, TheStateReadsWhatEachShooterWearsFromItsBodyInItsOwnColour) {
             outfits.push_back(shooter.At("outfit").AsString() + " " + shooter.At("weapon").AsString());
         return outfits;
     };
-    Run("until state Playing\nlevel Draw test_stroke_colors");
+    Run("until state Playing\nlevel Draw test_stroke_colors\nevents");
     EXPECT_THAT(worn(), testing::ElementsAre("Archer BowDefault", "Archer BowDefault"));
+    std::vector<std::string> logged;
+    for (const Json& event : Run("events").At("events").AsArray())
+        if (event.At("kind").AsString() == "log") logged.push_back(event.At("name").AsString());
+    EXPECT_THAT(logged, testing::IsEmpty()) << "reading what is worn asks the settings only for real skins";
 
     GameServices::Instance()->PlayerStatisticService()->PlayerData()->SetCurrentSkin(ShooterSkinType::Ninja);
     Run("wait 0.1");

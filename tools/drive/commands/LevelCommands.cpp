@@ -46,12 +46,14 @@ Json Placed(Json json, Vector2 position) {
 }
 
 /// Of the skins that a name gives for each member of T, the largest that the body wears whole; "None" for none.
+/// None itself is not asked for: it names no skin, and the settings would log the question.
 template <DescribedEnum T>
 std::string WornOf(SkeletonAnimation& body, const std::function<std::string(T)>& skinName) {
     const SkinPointer worn = body.GetSkeleton() ? body.GetSkeleton()->GetSkin() : nullptr;
     T best{};
     int bestCount = 0;
     for (const T type : EnumValues<T>()) {
+        if (type == T{}) continue;
         const SkinPointer skin = body.skeletonData ? body.skeletonData->FindSkin(skinName(type)) : nullptr;
         if (worn && skin && skin->AttachmentCount() > bestCount && worn->Includes(*skin)) {
             best = type;
