@@ -1,5 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <cstdlib>
+#include <utility>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -9,7 +12,27 @@ namespace Inkvale {
 struct AudioDevice::Handles {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+
+    void Close() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(std::exchange(context, nullptr));
+        }
+        if (device) alcCloseDevice(std::exchange(device, nullptr));
+    }
 };
+
+namespace {
+
+/// The device that is open, if any. A process can end in exit() without the game being torn down, as when the
+/// display's connection breaks and the windowing library exits, and the sound library would find it still open.
+AudioDevice::Handles* openHandles = nullptr;
+
+void CloseAtExit() {
+    if (openHandles) openHandles->Close();
+}
+
+}  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
     constexpr ALCint LoopbackFormat[] = {
@@ -20,17 +43,17 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
     opened->isLoopback = isLoopback;
     device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, isLoopback ? LoopbackFormat : nullptr);
-    return context && alcMakeContextCurrent(context) ? std::move(opened) : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) return nullptr;
+    [[maybe_unused]] static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
+    openHandles = opened->handles.get();
+    return opened;
 }
 
 AudioDevice::AudioDevice() : handles(std::make_unique<Handles>()) {}
 
 AudioDevice::~AudioDevice() {
-    if (handles->context) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(handles->context);
-    }
-    if (handles->device) alcCloseDevice(handles->device);
+    if (openHandles == handles.get()) openHandles = nullptr;
+    handles->Close();
 }
 
 bool AudioDevice::IsConnected() const {

@@ -28,8 +28,10 @@ public:
     /// The next stretch of a loopback device's output, in mono.
     std::vector<float> Render(size_t frames);
 
-private:
+    /// The sound library's own objects, which only the source file sees.
     struct Handles;
+
+private:
     std::unique_ptr<Handles> handles;
     bool isLoopback = false;
 };
