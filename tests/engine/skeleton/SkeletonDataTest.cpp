@@ -23,6 +23,8 @@ TEST_F(SkeletonDataTest, BadRigsAreRefusedWithPlaceAndReason) {
         {R"("clips": {"a": {"arm.rotate": "0 0, 1 5x"}})", R"("5x" is no number)"},
         {R"("clips": {"a": {"arm.rotate": "0 0, 1 5 Quick"}})", "unknown ease"},
         {R"("clips": {"a": {"arm.move": "0 1, 1 2 3"}})", "the key at 0 has 1 values"},
+        {R"("clips": {"a": {"arm.rotate": "0 0,, 1 5"}})", "a key needs a time and a value"},
+        {R"("clips": {"a": {"arm.rotate": " "}})", "a key needs a time and a value"},
         {R"("clips": {"a": {"arm.show": "fist"}})", R"(no skin has the attachment "fist")"},
         {R"("clips": {"a": {"arm.reach": 1}})", "no reach"},
         {R"("clips": {"a": {"length": 1, "events": "2 late"}})", "cuts off an event"},
@@ -32,6 +34,28 @@ TEST_F(SkeletonDataTest, BadRigsAreRefusedWithPlaceAndReason) {
         EXPECT_THAT([] { Assets::Require<SkeletonData>("rigs/bad"); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
     }
+}
+
+TEST_F(SkeletonDataTest, KeysAreReadWhateverTheSpacesBetweenTheirWords) {
+    AddDocument("rigs/spaced", R"({
+        "bones": {"arm": {}}, "slots": {"arm": {}},
+        "clips": {
+            "tight": {"arm.move": "0 1 2,0.5 3 4 Linear,1 5 6"},
+            "loose": {"arm.move": "  0\t1 2 ,\n 0.5  3 4   Linear,1 5 6  "}
+        }
+    })");
+    const SkeletonData& rig = Assets::Require<SkeletonData>("rigs/spaced");
+    for (const char* name : {"tight", "loose"}) {
+        SCOPED_TRACE(name);
+        const std::vector<Timeline::Key>& keys = rig.FindAnimation(name)->timelines.at(0).keys;
+        ASSERT_EQ(keys.size(), 3u);
+        EXPECT_EQ(keys[1].time, 0.5f);
+        EXPECT_EQ(keys[1].value, Vector4(3, 4, 0, 0));
+        EXPECT_EQ(keys[1].ease, Ease::Linear);
+        EXPECT_EQ(keys[2].value, Vector4(5, 6, 0, 0));
+        EXPECT_EQ(keys[2].ease, Ease::InOutSine);
+    }
+    EXPECT_EQ(rig.FindAnimation("tight")->duration, 1);
 }
 
 TEST_F(SkeletonDataTest, AMergedSkinShowsBothAndKeepsTheOutfitsColours) {

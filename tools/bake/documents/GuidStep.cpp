@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/SpriteCatalog.h"
 #include "foundation/assets/GUIDMapper.h"
+#include "foundation/assets/GuidMapFile.h"
 
 namespace Inkvale {
 namespace {
@@ -18,14 +19,14 @@ void BakeShippedFiles(BakeContext& context) {
 
 void BakeGuidMap(BakeContext& context) {
     Assets::SetRoot(context.AssetsFolder());
-    Json::Members map;
+    std::vector<GuidMapFile::Entry> map;
     for (const std::vector<std::string>& paths : {Assets::ListDocuments(""), SpriteCatalog().Paths()}) {
         for (const std::string& path : paths) map.push_back({path, GUIDMapper::ResourceProjectPath(path)});
     }
     for (const std::string& source : context.Sources(ShippedFolder, "")) {
         map.push_back({source, "Assets/StreamingAssets" + source.substr(ShippedFolder.size())});
     }
-    context.Write(std::string(GUIDMapper::MapFile), Json(std::move(map)).Dump());
+    context.Write(std::string(GUIDMapper::MapFile), GuidMapFile::Encode(std::move(map)));
 }
 
 }  // namespace Inkvale

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <span>
-#include <sstream>
 
 #include "engine/base/Fields.h"
 #include "engine/skeleton/data/RigRows.h"
@@ -39,6 +38,18 @@ float ParseNumber(const std::string& word) {
     return number;
 }
 
+/// The words of a text, between runs of white space.
+Words SplitWords(std::string_view text) {
+    constexpr std::string_view Space = " \t\n\r\f\v";
+    Words words;
+    for (std::size_t start = text.find_first_not_of(Space); start != std::string_view::npos;) {
+        const std::size_t end = std::min(text.find_first_of(Space, start), text.size());
+        words.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(Space, end);
+    }
+    return words;
+}
+
 /// The words of each key, starting with its time. A bare value is one key at time 0.
 std::vector<Words> SplitKeys(const Json& json) {
     if (json.IsNumber()) return {{"0", json.Dump()}};
@@ -48,11 +59,13 @@ std::vector<Words> SplitKeys(const Json& json) {
         return {words};
     }
 
+    // Without streams, which would cost more than the rest of a rig's reading: a rig has thousands of keys.
     std::vector<Words> keys;
-    std::istringstream text(json.AsString());
-    for (std::string key; std::getline(text, key, ',');) {
-        std::istringstream words(key);
-        keys.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    const std::string_view text = json.AsString();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        keys.push_back(SplitWords(text.substr(start, comma - start)));
+        start = comma + 1;
     }
     if (keys.size() == 1 && keys[0].size() == 1) keys[0].insert(keys[0].begin(), "0");
     if (keys.empty() || std::ranges::any_of(keys, [](const Words& words) { return words.size() < 2; })) {
