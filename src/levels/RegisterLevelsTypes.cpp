@@ -1,5 +1,6 @@
 #include "levels/RegisterLevelsTypes.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/base/TypeRegistry.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
@@ -8,11 +9,13 @@
 #include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "levels/data/LevelHeader.h"
 #include "levels/model/BackgroundVisualObject.h"
 #include "levels/model/LevelPortalsController.h"
 #include "levels/order/LevelsOrder.h"
 #include "levels/perfects/PerfectsSettings.h"
 #include "levels/physics/Rigidbody2DInfo.h"
+#include "levels/repository/LevelsContainer.h"
 #include "levels/settings/ColorProfilesSettings.h"
 #include "levels/settings/CommonBackgroundsSettings.h"
 #include "levels/settings/CommonLevelSettings.h"
@@ -24,6 +27,9 @@
 namespace Inkvale {
 
 void RegisterLevelsTypes() {
+    // So that the loading screen can load them ahead of the first level.
+    Assets::DeclareFolder<LevelHeader>(
+        fmt::format("{}/{}", LevelsContainer::ResourcePath, LevelsContainer::HeadersFolder));
     TypeRegistry::Add<CollidableObject>("CollidableObject");
     TypeRegistry::Add<CollisionNotifier>("CollisionNotifier");
     TypeRegistry::Add<LevelPortalsController>("LevelPortalsController");

@@ -28,6 +28,9 @@ public:
     T Number() {
         const std::string_view word = Word();
         T value{};
+        if constexpr (std::is_same_v<T, float>) {
+            if (const std::optional<float> simple = SimpleDecimal(word)) return *simple;
+        }
         if (std::from_chars(word.data(), word.data() + word.size(), value).ec != std::errc())
             throw ContentError(fmt::format("\"{}\" is no number", word));
         return value;
@@ -43,6 +46,33 @@ public:
     }
 
 private:
+    /// A number such as "-6.4" with few digits, which is most of an index, in a tenth of the time that `from_chars`
+    /// takes; nothing for any other. Its digits and its power of ten are exact as floats, so one division rounds it
+    /// as `from_chars` would.
+    static std::optional<float> SimpleDecimal(std::string_view word) {
+        constexpr std::size_t MostDigits = 7;
+        constexpr float PowersOfTen[] = {1, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        const bool isNegative = word.starts_with('-');
+        if (isNegative) word.remove_prefix(1);
+        std::uint32_t digits = 0;
+        std::size_t digitCount = 0, decimals = 0;
+        bool hasPoint = false;
+        for (const char character : word) {
+            if (character == '.' && !hasPoint) {
+                hasPoint = true;
+            } else if (character >= '0' && character <= '9' && digitCount < MostDigits) {
+                digits = digits * 10 + static_cast<std::uint32_t>(character - '0');
+                ++digitCount;
+                decimals += hasPoint ? 1 : 0;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (digitCount == 0) return std::nullopt;
+        const float value = static_cast<float>(digits) / PowersOfTen[decimals];
+        return isNegative ? -value : value;
+    }
+
     std::string_view rest;
 };
 

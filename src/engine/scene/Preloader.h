@@ -16,6 +16,8 @@ private:
 
     /// In the order of loading.
     std::vector<std::string> assets;
+    /// Every JSON file in these, after the assets. The folder must be declared (`Assets::DeclareFolder`).
+    std::vector<std::string> folders;
     /// The time that it may take in each frame. It always loads at least one asset, which may take longer.
     float millisecondsAFrame = 1;
     bool hasWaited = false;

@@ -101,5 +101,15 @@ TEST_F(PreloaderTest, TheComponentLoadsItsAssetsOverFramesAndEndsItself) {
     EXPECT_EQ(loader->GetComponent<Preloader>(), nullptr);
 }
 
+TEST_F(PreloaderTest, TheComponentLoadsEveryFileOfAFolderAfterItsAssets) {
+    Assets::DeclareFolder<Piece>("pieces");
+    AddDocument("pieces/B", R"({"parts": ["test/Leaf"]})");
+    AddDocument("pieces/A", "{}");
+    Spawn(R"({"Preloader": {"assets": ["test/Left"], "folders": ["pieces"], "millisecondsAFrame": 0}})");
+    RunFrames(20);
+    EXPECT_THAT(Piece::loaded, ElementsAre("test/Leaf", "test/Left", "pieces/A", "pieces/B"));
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Inkvale
