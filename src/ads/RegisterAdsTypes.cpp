@@ -7,7 +7,6 @@
 #include "ads/mediation/MaxDebuggerService.h"
 #include "ads/mediation/MaxPrivacyManager.h"
 #include "ads/mediation/PnMaxSettings.h"
-#include "core/screen/ShowDebugMediation.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/services/ServiceClass.h"
 #include "platform/desktop/sdks/SimulatedAdView.h"
@@ -21,7 +20,6 @@ void RegisterAdsTypes() {
     TypeRegistry::Add<BannerView>("BannerView");
     TypeRegistry::Add<MaxPrivacyManager>("MaxPrivacyManager");
     TypeRegistry::Add<PnMaxSettings>("PnMaxSettings");
-    TypeRegistry::Add<ShowDebugMediation>("ShowDebugMediation");
     TypeRegistry::Add<SimulatedAdView>("SimulatedAdView");
 
     ServiceClass::Register<CustomAdsManager>("CustomAdsManager");

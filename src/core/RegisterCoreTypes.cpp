@@ -7,10 +7,12 @@
 #include "core/input/ScrollLocker.h"
 #include "core/input/TouchManager.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/player/MansionRewardPackSettings.h"
 #include "core/screen/BannerHelper.h"
 #include "core/screen/BannerMover.h"
 #include "core/screen/IphoneXCellInfo.h"
 #include "core/screen/MeterScrollRect.h"
+#include "core/screen/ShowDebugMediation.h"
 #include "core/settings/CameraOffsetSettings.h"
 #include "core/settings/GameModesInfo.h"
 #include "core/settings/IngameCameraSettings.h"
@@ -26,6 +28,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/AppLifecycle.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
+#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsFxsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
@@ -42,6 +45,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<BannerHelper>("BannerHelper");
     TypeRegistry::Add<BannerMover>("BannerMover");
     TypeRegistry::Add<IphoneXCellInfo>("IphoneXCellInfo");
+    TypeRegistry::Add<ShowDebugMediation>("ShowDebugMediation");
     TypeRegistry::Add<MeterScrollRect>("MeterScrollRect");
     TypeRegistry::Add<AllSkeletonSkinsLogger>("AllSkeletonSkinsLogger");
     TypeRegistry::Add<CustomBoneFollower>("CustomBoneFollower");
@@ -54,6 +58,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<GameManager>("GameManager");
     TypeRegistry::Add<IngameData>("IngameData");
     TypeRegistry::Add<GameModesInfo>("GameModesInfo");
+    TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
     TypeRegistry::Add<ShooterSettings>("ShooterSettings");
     TypeRegistry::Add<IngameCameraSettings>("IngameCameraSettings");
     TypeRegistry::Add<CameraOffsetSettings>("CameraOffsetSettings");
@@ -62,6 +67,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<ShooterSkinsFxsSettings>("ShooterSkinsFxsSettings");
     TypeRegistry::Add<WeaponSkinSettings>("WeaponSkinSettings");
     TypeRegistry::Add<PetSkinsSettings>("PetSkinsSettings");
+    TypeRegistry::Add<PetWeaponSkinSettings>("PetWeaponSkinSettings");
 }
 
 }  // namespace Inkvale

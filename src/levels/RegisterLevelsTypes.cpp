@@ -10,8 +10,15 @@
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
 #include "levels/data/LevelHeader.h"
+#include "levels/explosions/ProjectileSmashSettings.h"
+#include "levels/explosions/ProjectileSmashShakeSettings.h"
+#include "levels/lasers/LaserLevelObject.h"
+#include "levels/lasers/LaserSettings.h"
+#include "levels/markers/LinkedMarkerLevelObject.h"
+#include "levels/markers/LinkedMarkerLevelObjectSettings.h"
 #include "levels/model/BackgroundVisualObject.h"
 #include "levels/model/LevelPortalsController.h"
+#include "levels/monolith/CornerGraphic.h"
 #include "levels/order/LevelsOrder.h"
 #include "levels/perfects/PerfectsSettings.h"
 #include "levels/physics/Rigidbody2DInfo.h"
@@ -22,7 +29,6 @@
 #include "levels/settings/CommonLevelTargetSettings.h"
 #include "levels/settings/LevelWinMotionSettings.h"
 #include "levels/settings/SkipAnimationSettings.h"
-#include "targets/boss/BossLevelSettings.h"
 
 namespace Inkvale {
 
@@ -49,7 +55,13 @@ void RegisterLevelsTypes() {
     TypeRegistry::Add<LevelWinMotionSettings>("LevelWinMotionSettings");
     TypeRegistry::Add<PerfectsSettings>("PerfectsSettings");
     TypeRegistry::Add<SkipAnimationSettings>("SkipAnimationSettings");
-    TypeRegistry::Add<BossLevelSettings>("BossLevelSettings");
+    TypeRegistry::Add<CornerGraphic>("CornerGraphic");
+    TypeRegistry::Add<LinkedMarkerLevelObject>("LinkedMarkerLevelObject");
+    TypeRegistry::Add<LinkedMarkerLevelObjectSettings>("LinkedMarkerLevelObjectSettings");
+    TypeRegistry::Add<LaserLevelObject>("LaserLevelObject");
+    TypeRegistry::Add<LaserSettings>("LaserSettings");
+    TypeRegistry::Add<ProjectileSmashSettings>("ProjectileSmashSettings");
+    TypeRegistry::Add<ProjectileSmashShakeSettings>("ProjectileSmashShakeSettings");
 }
 
 }  // namespace Inkvale

@@ -1,9 +1,6 @@
 #include "objects/RegisterObjectsTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "levels/markers/LinkedMarkerLevelObject.h"
-#include "levels/markers/LinkedMarkerLevelObjectSettings.h"
-#include "levels/monolith/CornerGraphic.h"
 #include "objects/bonus/BonusLevelAnimationComponent.h"
 #include "objects/bonus/BonusLevelTrailComponent.h"
 #include "objects/bonus/BonusLevelVisualComponent.h"
@@ -72,7 +69,6 @@ void RegisterObjectsTypes() {
 
     TypeRegistry::Add<LevelObjectMonolith>("LevelObjectMonolith");
     TypeRegistry::Add<CommonMonolithSettings>("CommonMonolithSettings");
-    TypeRegistry::Add<CornerGraphic>("CornerGraphic");
     TypeRegistry::Add<MonolithCollisionSoundComponent>("MonolithCollisionSoundComponent");
     TypeRegistry::Add<MonolithHitSound>("MonolithHitSound");
 
@@ -107,8 +103,6 @@ void RegisterObjectsTypes() {
     TypeRegistry::Add<WeaponAnimatedDestroy>("WeaponAnimatedDestroy");
 
     TypeRegistry::Add<Marker>("Marker");
-    TypeRegistry::Add<LinkedMarkerLevelObject>("LinkedMarkerLevelObject");
-    TypeRegistry::Add<LinkedMarkerLevelObjectSettings>("LinkedMarkerLevelObjectSettings");
     TypeRegistry::Add<VisualLevelObject>("VisualLevelObject");
     TypeRegistry::Add<CommonVisualObjectsSettings>("CommonVisualObjectsSettings");
     TypeRegistry::Add<SellerLevelObject>("SellerLevelObject");

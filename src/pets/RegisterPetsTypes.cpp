@@ -12,6 +12,10 @@
 #include "pets/service/PetLevelSettings.h"
 #include "pets/tutorial/UiPetsChargeTutorialScreen.h"
 #include "pets/tutorial/UiPetsPreviewScreen.h"
+#include "pets/tutorial/screens/StrokeHint.h"
+#include "pets/tutorial/screens/TutorialButton.h"
+#include "pets/tutorial/screens/TutorialFingerScreen.h"
+#include "pets/tutorial/screens/TutorialScreen.h"
 #include "pets/ui/PetChargePhysicsButton.h"
 #include "pets/ui/PetUiSettings.h"
 #include "pets/ui/UiPetChargeButton.h"
@@ -38,6 +42,10 @@ void RegisterPetsTypes() {
     TypeRegistry::Add<UiPetsChargeProgressBar>("UiPetsChargeProgressBar");
     TypeRegistry::Add<UiPetsChargeTutorialScreen>("UiPetsChargeTutorialScreen");
     TypeRegistry::Add<UiPetsPreviewScreen>("UiPetsPreviewScreen");
+    TypeRegistry::Add<StrokeHint>("StrokeHint");
+    TypeRegistry::Add<TutorialButton>("TutorialButton");
+    TypeRegistry::Add<TutorialFingerScreen>("TutorialFingerScreen");
+    TypeRegistry::Add<TutorialScreen>("TutorialScreen");
     TypeRegistry::Add<Levels::Announcer>("Announcer");
 }
 

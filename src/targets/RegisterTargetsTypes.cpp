@@ -7,6 +7,7 @@
 #include "targets/animation/BossEnemyAnimationNames.h"
 #include "targets/animation/EnemyAnimationNames.h"
 #include "targets/animation/LevelTargetAnimationNamesSettings.h"
+#include "targets/boss/BossLevelSettings.h"
 #include "targets/boss/BossLevelTargetSettings.h"
 #include "targets/boss/EnemyBoltreachBoss.h"
 #include "targets/boss/EnemyBoss.h"
@@ -42,6 +43,7 @@ void RegisterTargetsTypes() {
     TypeRegistry::Add<BossEnemyAnimationNames>("BossEnemyAnimationNames");
     TypeRegistry::Add<LevelTargetAnimationNamesSettings>("LevelTargetAnimationNamesSettings");
     TypeRegistry::Add<BossLevelTargetSettings>("BossLevelTargetSettings");
+    TypeRegistry::Add<BossLevelSettings>("BossLevelSettings");
 }
 
 }  // namespace Inkvale

@@ -1,6 +1,5 @@
 #include "gameflow/proposal/RegisterProposalTypes.h"
 
-#include "core/player/MansionRewardPackSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
@@ -37,7 +36,6 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<PremiumShopResultRewardPackSettings>("PremiumShopResultRewardPackSettings");
     TypeRegistry::Add<AdsShooterSkinPanelSettings>("AdsShooterSkinPanelSettings");
     TypeRegistry::Add<AdsWeaponSkinPanelSettings>("AdsWeaponSkinPanelSettings");
-    TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
     TypeRegistry::Add<HappyHoursVisualSettings>("HappyHoursVisualSettings");
     TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
     TypeRegistry::Add<BoltreachSettings>("BoltreachSettings");

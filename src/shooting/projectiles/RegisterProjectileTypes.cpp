@@ -1,11 +1,6 @@
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
-#include "levels/explosions/ProjectileSmashSettings.h"
-#include "levels/explosions/ProjectileSmashShakeSettings.h"
-#include "levels/lasers/LaserLevelObject.h"
-#include "levels/lasers/LaserSettings.h"
 #include "shooting/projectiles/kinds/BoltreachGravitygunProjectile.h"
 #include "shooting/projectiles/kinds/BoltreachPortalgunProjectile.h"
 #include "shooting/projectiles/kinds/BoltreachShotgunProjectile.h"
@@ -24,12 +19,6 @@ void RegisterProjectileTypes() {
     TypeRegistry::Add<PetRocketProjectile>("PetRocketProjectile");
     TypeRegistry::Add<RocketProjectile>("RocketProjectile");
     TypeRegistry::Add<SniperProjectile>("SniperProjectile");
-
-    TypeRegistry::Add<LaserLevelObject>("LaserLevelObject");
-    TypeRegistry::Add<LaserSettings>("LaserSettings");
-    TypeRegistry::Add<PetWeaponSkinSettings>("PetWeaponSkinSettings");
-    TypeRegistry::Add<ProjectileSmashSettings>("ProjectileSmashSettings");
-    TypeRegistry::Add<ProjectileSmashShakeSettings>("ProjectileSmashShakeSettings");
 }
 
 }  // namespace Inkvale

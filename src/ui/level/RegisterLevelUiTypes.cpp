@@ -1,10 +1,6 @@
 #include "ui/level/RegisterLevelUiTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "pets/tutorial/screens/StrokeHint.h"
-#include "pets/tutorial/screens/TutorialButton.h"
-#include "pets/tutorial/screens/TutorialFingerScreen.h"
-#include "pets/tutorial/screens/TutorialScreen.h"
 #include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/PathProgressBar.h"
@@ -30,10 +26,6 @@ void RegisterLevelUiTypes() {
     TypeRegistry::Add<ShopResultScreen>("ShopResultScreen");
     TypeRegistry::Add<StagesUiHandler>("StagesUiHandler");
     TypeRegistry::Add<StageUi>("StageUi");
-    TypeRegistry::Add<StrokeHint>("StrokeHint");
-    TypeRegistry::Add<TutorialButton>("TutorialButton");
-    TypeRegistry::Add<TutorialFingerScreen>("TutorialFingerScreen");
-    TypeRegistry::Add<TutorialScreen>("TutorialScreen");
     TypeRegistry::Add<UiRewardReceiveScreen>("UiRewardReceiveScreen");
 }
 
