@@ -20,6 +20,7 @@ public:
 private:
     IProposable* Proposal() const override { return nullptr; }
     std::string VideoPlacementKey() const override;
+    /// The outfits' panel, whose cooldown the tab shows: pets have no panel of their own.
     UiPanelRewardController& Controller() const override;
     Event<>& SkinSetEvent() const override;
     void CreateCards() override;
