@@ -1,5 +1,6 @@
 #include "core/RegisterCoreTypes.h"
 
+#include "core/animation/AnimationEventsListener.h"
 #include "core/content/Content.h"
 #include "core/content/ContentStorage.h"
 #include "core/input/DraggableObject.h"
@@ -38,6 +39,7 @@ namespace Inkvale {
 void RegisterCoreTypes() {
     AppLifecycle::OnBeforeFirstScene.Add(&BehaviourLifecycle::Initialize);
 
+    TypeRegistry::Add<AnimationEventsListener>("AnimationEventsListener");
     TypeRegistry::Add<BehaviourLifecycle>("BehaviourLifecycle");
     TypeRegistry::Add<DraggableObject>("DraggableObject");
     TypeRegistry::Add<IngameTouchMonitor>("IngameTouchMonitor");

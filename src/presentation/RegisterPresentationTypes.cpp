@@ -1,6 +1,5 @@
 #include "presentation/RegisterPresentationTypes.h"
 
-#include "core/animation/AnimationEventsListener.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/services/ServiceClass.h"
 #include "presentation/debug/DebugConsole.h"
@@ -57,7 +56,6 @@ void RegisterPresentationTypes() {
     TypeRegistry::Add<EffectManager>("EffectManager");
     TypeRegistry::Add<EffectsCreator>("EffectsCreator");
     TypeRegistry::Add<ResultPetCompleteFx>("ResultPetCompleteFx");
-    TypeRegistry::Add<AnimationEventsListener>("AnimationEventsListener");
 
     TypeRegistry::Add<ButtonSound>("ButtonSound");
     TypeRegistry::Add<ButtonSoundInspectorSetter>("ButtonSoundInspectorSetter");
