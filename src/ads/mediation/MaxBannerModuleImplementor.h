@@ -4,7 +4,8 @@
 
 namespace Inkvale {
 
-/// The SDK confirms neither the show nor the hide of a banner, so both are reported at once.
+/// Loads and shows the mediation's banner. The SDK confirms neither the show nor the hide of a banner, so both are
+/// reported at once.
 class MaxBannerModuleImplementor final : public MaxModuleImplementor<BannerModuleImplementor> {
 public:
     explicit MaxBannerModuleImplementor(IAdvertisingService& service);

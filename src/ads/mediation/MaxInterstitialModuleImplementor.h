@@ -4,7 +4,7 @@
 
 namespace Inkvale {
 
-/// An interstitial counts as watched when it has paid before it closes.
+/// Loads and shows the mediation's interstitials. One counts as watched when it has paid before it closes.
 class MaxInterstitialModuleImplementor final : public MaxModuleImplementor<InterstitialModuleImplementor> {
 public:
     explicit MaxInterstitialModuleImplementor(IAdvertisingService& service);

@@ -4,7 +4,8 @@
 
 namespace Inkvale {
 
-/// A video is reported closed once: when its reward arrives, or else when it really closes.
+/// Loads and shows the mediation's rewarded videos. A video is reported closed once: when its reward arrives, or else
+/// when it really closes.
 class MaxRewardedAdModuleImplementor final : public MaxModuleImplementor<RewardedVideoModuleImplementor> {
 public:
     explicit MaxRewardedAdModuleImplementor(IAdvertisingService& service);

@@ -5,7 +5,8 @@
 
 namespace Inkvale {
 
-/// Nothing chooses the next level of an aiming mode, so this leads to the menu.
+/// Goes on from a sublevel of an aiming mode behind the transition, but to the menu: nothing chooses the next level
+/// of such a mode.
 class BoltreachAnimatedLevelFinisher final : public AnimatedLevelFinisher {
     void LoadNextLevelAction() override { FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode()); }
 };

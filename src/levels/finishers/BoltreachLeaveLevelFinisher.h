@@ -5,7 +5,7 @@
 
 namespace Inkvale {
 
-/// An aiming mode has no menu of its own, so this goes to that of the last played mode.
+/// Leaves a level of an aiming mode for the menu of the last played mode, as an aiming mode has no menu of its own.
 class BoltreachLeaveLevelFinisher final : public ILevelFinisher {
 public:
     void FinishLevel(Callback<> onFinished) override {
