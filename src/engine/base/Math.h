@@ -46,7 +46,6 @@ int CeilToInt(float value);
 float Sign(float value);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn, in -180..180.
 float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxDistance);

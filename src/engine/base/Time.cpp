@@ -64,10 +64,6 @@ void SetFixedDeltaTime(float seconds) {
     State().fixedDelta = seconds > ShortestStep ? seconds : ShortestStep;
 }
 
-bool IsInFixedStep() {
-    return State().isInStep;
-}
-
 float StepFraction() {
     return std::min(static_cast<float>(State().unstepped) / State().fixedDelta, 1.0f);
 }

@@ -20,7 +20,6 @@ void SetScale(float scale);
 /// The length of a physics step, in scaled time.
 float FixedDeltaTime();
 void SetFixedDeltaTime(float seconds);
-bool IsInFixedStep();
 /// How far this frame lies past the last physics step, as a fraction of a step.
 float StepFraction();
 

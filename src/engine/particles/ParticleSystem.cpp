@@ -113,11 +113,6 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
                                                [](const auto& system) { return system->IsAlive(false); });
 }
 
-void ParticleSystem::SetShapeSize(Vector2 size) {
-    settings.shape = EmitterShape::Box;
-    settings.box = size / settings.scale;
-}
-
 void ParticleSystem::BeginEmission() {
     isEmitting = true;
     needsPrewarm = true;

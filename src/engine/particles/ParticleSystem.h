@@ -45,8 +45,6 @@ public:
     /// These three are in the object's local units (times `canvasScale` under a canvas), whatever `settings.scale` is.
     void SetShapeRadius(float radius) { settings.radius = radius / settings.scale; }
     void SetShapePosition(Vector2 position) { settings.offset = position / settings.scale; }
-    /// Makes the shape a box.
-    void SetShapeSize(Vector2 size);
     Vector2 ShapePosition() const { return settings.offset * settings.scale; }
 
     /// The live ones, oldest first. They may be changed; the span is good until the next update.

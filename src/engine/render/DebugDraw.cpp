@@ -2,10 +2,8 @@
 
 #include "engine/base/ClassWide.h"
 #include "engine/base/Time.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/render/lines/LineMesh.h"
-#include "engine/render/meshes/Mesh.h"
 
 namespace Inkvale {
 
@@ -20,23 +18,15 @@ struct Shapes {
         double until;
     };
 
-    struct PlacedMesh {
-        Ref<Mesh> mesh;
-        Matrix4 localToWorld;
-        Material material;
-    };
-
     bool showsLines = false;
     std::int64_t frame = 0;
     std::vector<Line> lines;
-    std::vector<PlacedMesh> meshes;
 };
 
 Shapes& CurrentShapes() {
     Shapes& shapes = ClassWide<Shapes>();
     if (std::exchange(shapes.frame, Time::FrameCount()) != Time::FrameCount()) {
         std::erase_if(shapes.lines, [](const Shapes::Line& line) { return line.until <= Time::UnscaledNow(); });
-        shapes.meshes.clear();
     }
     return shapes;
 }
@@ -55,15 +45,7 @@ void DebugDraw::Line(Vector2 from, Vector2 to, Color color, float duration) {
     if (ShowsLines()) CurrentShapes().lines.push_back({{from, to}, color, Time::UnscaledNow() + duration});
 }
 
-void DebugDraw::MeshNow(Mesh& mesh, const Matrix4& localToWorld, const Material& material) {
-    CurrentShapes().meshes.push_back({&mesh, localToWorld, material});
-}
-
 void DebugDraw::Draw(MeshBatch& batch) {
-    for (const auto& [mesh, localToWorld, material] : CurrentShapes().meshes) {
-        batch.SetMaterial(&material);
-        if (mesh) mesh->Draw(batch, localToWorld, material.MainTexture(), material.shader == Shader::Solid);
-    }
     batch.SetMaterial(nullptr);
     batch.SetTransform(Matrix4(1));
     const float width = LineWidthInPixels * batch.PixelSize();

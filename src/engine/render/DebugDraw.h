@@ -5,11 +5,9 @@
 
 namespace Inkvale {
 
-class Material;
-class Mesh;
 class MeshBatch;
 
-/// Lines and meshes that belong to no object, drawn over all that the main camera shows.
+/// Lines that belong to no object, drawn over all that the main camera shows.
 namespace DebugDraw {
 
 /// Lines are ignored until they are switched on.
@@ -18,8 +16,6 @@ void SetShowsLines(bool shows);
 
 /// Stays for this frame, or for so many seconds of real time.
 void Line(Vector2 from, Vector2 to, Color color = {}, float duration = 0);
-/// Stays for this frame, with the material as it is now.
-void MeshNow(Mesh& mesh, const Matrix4& localToWorld, const Material& material);
 
 void Draw(MeshBatch& batch);
 

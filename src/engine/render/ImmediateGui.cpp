@@ -108,10 +108,6 @@ bool ImmediateGui::IsInUse() {
     return OnGui().HasHandlers();
 }
 
-bool ImmediateGui::WantsPointer() {
-    return IsInUse() && ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse;
-}
-
 void ImmediateGui::Draw(MeshBatch& batch) {
     ClassWide<GuiPass>().Run(batch);
 }

@@ -14,8 +14,6 @@ namespace ImmediateGui {
 Event<>& OnGui();
 
 bool IsInUse();
-/// Whether the finger was on one of its windows in the last pass.
-bool WantsPointer();
 
 /// Runs a pass, into a batch whose units are pixels.
 void Draw(MeshBatch& batch);

@@ -18,11 +18,6 @@ EventTrigger::Entry& EventTrigger::On(EventTriggerType type) {
     return events[type];
 }
 
-void EventTrigger::ClearEntries() {
-    entries.clear();
-    events.clear();
-}
-
 void EventTrigger::Raise(EventTriggerType type, const PointerEventData& pointer) {
     if (const Entry* entry = FindEntry(type)) entry->Raise(pointer);
 }

@@ -25,8 +25,6 @@ public:
     Entry* FindEntry(EventTriggerType type);
     /// Adds the entry if it is absent.
     Entry& On(EventTriggerType type);
-    const std::vector<EventTriggerType>& EntryTypes() const { return entries; }
-    void ClearEntries();
 
     void OnPointerEnter(const PointerEventData& pointer) override { Raise(EventTriggerType::PointerEnter, pointer); }
     void OnPointerExit(const PointerEventData& pointer) override { Raise(EventTriggerType::PointerExit, pointer); }
