@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -60,11 +61,13 @@ TEST_F(SoulTrails, SoulsStillFlyingWhenTheLevelIsWonAreBackInTheirPoolAfterIt) {
     Run("solve");
     const std::vector<Ref<EffectHandler>> souls = FlyingEffects(*screen);
     EXPECT_FALSE(souls.empty()) << "the souls are on their way at the win";
-    Run("wait 5");
-    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::Ingame));
+    const auto isOver = [&] {
+        return !Screens().IsScreenActive(ScreenType::Ingame) &&
+               std::ranges::all_of(souls, [](const Ref<EffectHandler>& soul) { return soul->InPool(); });
+    };
+    driver->WaitUntil(isOver, "the level did not end with every soul in its pool", 10);
     EXPECT_GE(landings, 1);
     EXPECT_LE(static_cast<std::size_t>(landings), enemies) << "one soul for each kill at most";
-    for (const Ref<EffectHandler>& soul : souls) EXPECT_TRUE(soul->InPool());
 }
 
 TEST_F(SoulTrails, ATargetMissingOrWithoutAHeadLandsAndIsDoneAtOnceWithNothingOnScreen) {
