@@ -14,10 +14,10 @@ public:
     ServiceInstance(T* service) : lifetime(LifetimeOf(service)), hold(lifetime) {}
     template <class T>
     ServiceInstance(const std::shared_ptr<T>& service) : ServiceInstance(service.get()) {}
-    template <class T>
     // The analyser cannot see Hold's constructor, and so takes its fields for uninitialised.
-    ServiceInstance(const Ref<T>& service)  // NOLINT(clang-analyzer-optin.cplusplus.UninitializedObject)
-        : ServiceInstance(service.Get()) {}
+    template <class T>
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.UninitializedObject)
+    ServiceInstance(const Ref<T>& service) : ServiceInstance(service.Get()) {}
 
     /// For what the service itself owns.
     static ServiceInstance Weak(const Object& service) {
