@@ -1,4 +1,5 @@
 #include "core/RegisterCoreTypes.h"
+#include "core/input/EventSystemController.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/lines/CurvedLineRenderer.h"
 #include "core/lines/LineSmoother.h"
@@ -7,6 +8,7 @@
 #include "core/screen/MeterScrollRect.h"
 #include "core/screen/ScreenChangesMonitor.h"
 #include "core/screen/SettingsScreenButton.h"
+#include "core/utils/PressButtonUtility.h"
 #include "core/utils/RichTextExtensions.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Screen.h"
@@ -14,6 +16,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
 #include "support/EngineTest.h"
 
 namespace Inkvale {
@@ -138,6 +141,36 @@ TEST_F(ScreenHelpersTest, SmoothingKeepsThePointsAndFillsLongSegments) {
     curve.SetPoints({});
     RunFrames();
     EXPECT_NEAR(curve.VertexPositions().at(2).x, 0.5f, 0.001f);
+}
+
+TEST_F(ScreenHelpersTest, AScriptedPressClicksOnceAfterItsDelaysWithInputOffMeanwhile) {
+    const Ref<EventSystem> events = Spawn(R"({"EventSystem": {}})")->GetComponent<EventSystem>();
+    EventSystemController::SetupEventSystem(events);
+    const auto press = [this](Button* button, std::vector<std::string>& heard) {
+        button->OnClick.Add(this, [&heard] { heard.emplace_back("click"); });
+        const PressButtonUtility::Data timing{.tapDelay = 0.1f, .tapDuration = 0.2f, .afterTapDelay = 0.1f};
+        RunRoutine(PressButtonUtility::PressRoutine(button, timing, {this, [&heard] { heard.emplace_back("press"); }}));
+    };
+
+    std::vector<std::string> heard;
+    const Ref<Button> button = Spawn(R"({"rect": {}, "Button": {}})")->GetComponent<Button>();
+    press(button, heard);
+    RunSeconds(0.05);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(events->IsEnabled()) << "no finger may get in the way of the scripted one";
+    RunSeconds(0.1);
+    EXPECT_THAT(heard, ElementsAre("press"));
+    RunSeconds(0.3);
+    EXPECT_THAT(heard, ElementsAre("press", "click"));
+    EXPECT_TRUE(events->IsEnabled());
+
+    std::vector<std::string> heardByGone;
+    const Ref<Button> gone = Spawn(R"({"rect": {}, "Button": {}})")->GetComponent<Button>();
+    press(gone, heardByGone);
+    RunSeconds(0.15);
+    Destroy(gone->sceneObject);
+    RunSeconds(0.5);
+    EXPECT_THAT(heardByGone, ElementsAre("press")) << "a button that is gone is not clicked";
 }
 
 }  // namespace

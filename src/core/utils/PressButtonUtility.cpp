@@ -38,10 +38,17 @@ void PressButtonUtility::ImmitateButtonClick(Button* button, const PointerEventD
 }
 
 Routine PressButtonUtility::PressRoutine(Ref<Button> target, Data data, Callback<> onPress) {
+    EventSystemController::SetSystemEnabled(false, target);
+    co_await TapRoutine(target, data, std::move(onPress));
+    if (!target) co_return;
+    target->OnClick.Raise();
+    EventSystemController::SetSystemEnabled(true, target);
+}
+
+Routine PressButtonUtility::TapRoutine(Ref<Button> target, Data data, Callback<> onPress) {
     const auto trigger = [&](const std::string& name) {
         if (const Ref<Animator> animator = target->GetComponent<Animator>()) animator->SetTrigger(name);
     };
-    EventSystemController::SetSystemEnabled(false, target);
     co_await Wait::Seconds(data.tapDelay);
     if (!target) co_return;
     onPress();
@@ -51,9 +58,6 @@ Routine PressButtonUtility::PressRoutine(Ref<Button> target, Data data, Callback
     trigger(target->animationTriggers.highlighted);
     trigger(target->animationTriggers.normal);
     co_await Wait::Seconds(data.afterTapDelay);
-    if (!target) co_return;
-    target->OnClick.Raise();
-    EventSystemController::SetSystemEnabled(true, target);
 }
 
 }  // namespace Inkvale

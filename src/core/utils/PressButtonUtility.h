@@ -27,6 +27,9 @@ public:
     static void ImmitateButtonClick(Button* button, const PointerEventData& pointer);
     /// UI input is off while it runs.
     static Routine PressRoutine(Ref<Button> target, Data data, Callback<> onPress);
+    /// The tap without its click: waits `tapDelay`, calls `onPress` and shows the button pressed, waits `tapDuration`,
+    /// shows it let go, and waits `afterTapDelay`. It stops where it is once the button is destroyed.
+    static Routine TapRoutine(Ref<Button> target, Data data, Callback<> onPress);
 };
 
 }  // namespace Inkvale

@@ -5,7 +5,6 @@
 #include "core/player/MansionRewardPackSettings.h"
 #include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
-#include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
 #include "engine/text/UiText.h"
@@ -146,17 +145,7 @@ Routine UiProposal::ProposeRoutine(Callback<> onBeginInteractible, Callback<> on
     co_await Wait::Seconds(timing.beginInteractibleDelay);
 
     onBeginInteractible();
-    co_await Wait::Seconds(timing.tapDelay);
-
-    SetButtonTrigger(openButton->animationTriggers.pressed);
-    EffectManager::Instance()->PlaySystemOnce(openFxKey, {}, {}, openFxRoot, TransformMode::Local,
-                                              MonitorEffectType::LevelUnload);
-    SoundManager::Instance()->PlayOneShot(openSfxKey);
-    co_await Wait::Seconds(timing.tapDuration);
-
-    SetButtonTrigger(openButton->animationTriggers.highlighted);
-    SetButtonTrigger(openButton->animationTriggers.normal);
-    co_await Wait::Seconds(timing.afterTapDelay);
+    co_await PressButtonUtility::TapRoutine(openButton, timing, {this, &UiProposal::PlayOpenFeedback});
 
     OnPostForcePropose();
     if (!Key()->IsActive()) OnShouldForceStart.Raise(Key());
@@ -165,16 +154,18 @@ Routine UiProposal::ProposeRoutine(Callback<> onBeginInteractible, Callback<> on
     EndProposeRoutine();
 }
 
+void UiProposal::PlayOpenFeedback() {
+    EffectManager::Instance()->PlaySystemOnce(openFxKey, {}, {}, openFxRoot, TransformMode::Local,
+                                              MonitorEffectType::LevelUnload);
+    SoundManager::Instance()->PlayOneShot(openSfxKey);
+}
+
 void UiProposal::LiftOpenButton() {
     tutorialCanvas = openButton->GetComponent<Canvas>();
     if (!tutorialCanvas) tutorialCanvas = openButton->sceneObject->AddComponent<Canvas>();
     tutorialCanvas->overrideSorting = true;
     tutorialCanvas->sortingLayer = SortingLayer::Named("UI");
     tutorialCanvas->sortingOrder = ProposeSortingOrder;
-}
-
-void UiProposal::SetButtonTrigger(const std::string& trigger) {
-    if (const Ref<Animator> animator = openButton->GetComponent<Animator>()) animator->SetTrigger(trigger);
 }
 
 void UiProposal::EndProposeRoutine() {

@@ -92,7 +92,8 @@ private:
     IForceProposal& ForceProposal() const { return dynamic_cast<IForceProposal&>(*Key()); }
     Routine ProposeRoutine(Callback<> onBeginInteractible, Callback<> onPreButtonClicked);
     void LiftOpenButton();
-    void SetButtonTrigger(const std::string& trigger);
+    /// The effect and the sound of the open button's scripted press.
+    void PlayOpenFeedback();
     void EndProposeRoutine();
     void AttemptForcePropose();
     void OpenButton_OnClick();
