@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "bake/BakeFiles.h"
+#include "engine/base/FileBytes.h"
 
 namespace Inkvale {
 namespace fs = std::filesystem;
@@ -48,7 +49,7 @@ std::vector<std::string> FilesUnder(const fs::path& root, std::string_view folde
 
 BakeContext::BakeContext(fs::path content, fs::path assets, fs::path cacheFolder)
     : content(std::move(content)), assets(std::move(assets)), cache(std::move(cacheFolder)) {
-    const std::optional<std::string> manifest = BakeFiles::Read(this->assets / ManifestName);
+    const std::optional<std::string> manifest = ReadFileBytes(this->assets / ManifestName);
     if (!manifest && !FilesUnder(this->assets, "").empty()) {
         throw BakeError(this->assets.string(), "", "the folder holds files that were not baked");
     }
@@ -67,14 +68,14 @@ std::vector<std::string> BakeContext::Sources(std::string_view folder, std::stri
 }
 
 std::string BakeContext::Read(std::string_view source) const {
-    std::optional<std::string> bytes = BakeFiles::Read(content / source);
+    std::optional<std::string> bytes = ReadFileBytes(content / source);
     if (!bytes) throw BakeError(source, "", "cannot be read");
     return std::move(*bytes);
 }
 
 void BakeContext::Write(const std::string& output, std::string_view bytes) {
     Claim(output);
-    if (BakeFiles::Read(assets / output) != bytes) BakeFiles::Write(assets / output, bytes);
+    if (ReadFileBytes(assets / output) != bytes) BakeFiles::Write(assets / output, bytes);
 }
 
 void BakeContext::Produce(const BakeKey& key, const std::function<std::vector<BakeOutput>()>& make) {

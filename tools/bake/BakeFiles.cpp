@@ -4,18 +4,12 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/base/FileBytes.h"
+
 namespace Inkvale::BakeFiles {
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream || !std::filesystem::is_regular_file(file)) return std::nullopt;
-    std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
-}
-
 std::string ReadWritten(const std::filesystem::path& file) {
-    std::optional<std::string> bytes = Read(file);
+    std::optional<std::string> bytes = ReadFileBytes(file);
     if (!bytes) throw std::runtime_error(file.string() + " cannot be read");
     return std::move(*bytes);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
-/// Whole-file reading and writing for the bake.
+/// Whole-file reading and writing for the bake. A file that may be absent is read with `ReadFileBytes`.
 namespace Inkvale::BakeFiles {
 
-std::optional<std::string> Read(const std::filesystem::path& file);
 /// For a file that must be there, such as one that a tool has just written: throws std::runtime_error, naming it.
 std::string ReadWritten(const std::filesystem::path& file);
 

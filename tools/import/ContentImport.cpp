@@ -2,6 +2,7 @@
 
 #include "bake/BakeFiles.h"
 #include "core/import/CSVDownloader.h"
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "foundation/sheets/SheetEnvironment.h"
 
@@ -10,7 +11,7 @@ namespace Inkvale {
 namespace {
 
 std::string ReadProjectFile(const std::filesystem::path& file) {
-    if (auto text = BakeFiles::Read(file)) return *text;
+    if (auto text = ReadFileBytes(file)) return *text;
     throw std::runtime_error(file.string() + " cannot be read");
 }
 

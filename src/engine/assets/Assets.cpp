@@ -1,12 +1,11 @@
 #include "engine/assets/Assets.h"
 
-#include <fstream>
-#include <sstream>
 #include <typeindex>
 
 #include "engine/assets/Document.h"
 #include "engine/assets/Preload.h"
 #include "engine/base/ClassWide.h"
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/base/TypeRegistry.h"
@@ -132,11 +131,7 @@ void SetRoot(fs::path folder) {
 }
 
 std::optional<std::string> ReadFile(std::string_view file) {
-    const std::ifstream stream(Root() / file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    return ReadFileBytes(Root() / file);
 }
 
 bool HasDocument(std::string_view path) {

@@ -1,9 +1,8 @@
 #include "foundation/assets/AssetLink.h"
 
-#include <fstream>
-
 #include "engine/assets/Assets.h"
 #include "engine/base/FieldReader.h"
+#include "engine/base/FileBytes.h"
 #include "engine/base/ThreadPool.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -25,13 +24,6 @@ Object* RequireResource(const std::string& path) {
     Asset& asset = Assets::HasDocument(path) ? Assets::RequireAny(path) : Assets::Require<Sprite>(path);
     const auto* authored = dynamic_cast<Template*>(&asset);
     return authored ? static_cast<Object*>(authored->Root()) : &asset;
-}
-
-std::optional<std::string> ReadBytes(const std::string& path) {
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 }  // namespace
@@ -108,7 +100,7 @@ void AssetLink::Load() const {
     if (IsResource()) {
         RunGuarded([&] { state->loadedAsset = RequireResource(ResourcePath()); });
     } else if (IsStreamingAsset()) {
-        state->KeepBytes(ReadBytes(PathUtils::RemoveWwwPrefixes(StreamingAssetPath())));
+        state->KeepBytes(ReadFileBytes(PathUtils::RemoveWwwPrefixes(StreamingAssetPath())));
     }
 }
 
@@ -124,7 +116,7 @@ void AssetLink::LoadAsync(Callback<> callback) const {
         return;
     }
     const auto read =
-        ThreadPool::Run([path = PathUtils::RemoveWwwPrefixes(StreamingAssetPath())] { return ReadBytes(path); });
+        ThreadPool::Run([path = PathUtils::RemoveWwwPrefixes(StreamingAssetPath())] { return ReadFileBytes(path); });
     AsyncOperationExtension::StartRoutine(read, [link = *this, read, callback] {
         if (!link.IsLoaded()) link.state->KeepBytes(read.IsFaulted() ? std::nullopt : read.Get());
         callback();

@@ -6,6 +6,7 @@
 
 #include "bake/BakeContext.h"
 #include "bake/BakeFiles.h"
+#include "engine/base/FileBytes.h"
 
 namespace Inkvale {
 
@@ -15,7 +16,7 @@ protected:
     ~BakeFolders() override { std::filesystem::remove_all(root); }
 
     void Author(std::string_view source, std::string_view text) { BakeFiles::Write(root / "content" / source, text); }
-    std::optional<std::string> Baked(std::string_view output) { return BakeFiles::Read(root / "assets" / output); }
+    std::optional<std::string> Baked(std::string_view output) { return ReadFileBytes(root / "assets" / output); }
 
     /// Answers the refusals.
     std::set<std::string> Run(const std::function<void(BakeContext&)>& step) {

@@ -5,6 +5,7 @@
 #include "core/import/CSVParseUtility.h"
 #include "core/import/CommonContentSettings.h"
 #include "engine/base/Fields.h"
+#include "engine/base/FileBytes.h"
 #include "foundation/http/HttpFixture.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
@@ -59,7 +60,7 @@ TEST_F(ContentImportTest, FillsTheOutfitsAndAppendsNewOnesToTheEnumeration) {
     EXPECT_EQ(settings.progressReachInfo.size(), 1u);
     EXPECT_EQ(settings.GetAssetSkin(ShooterSkinType::Archer, ShooterColorType::None), "r");
     EXPECT_EQ(TimesLogged("Can't find shooter skin type Newcomer"), 1);
-    EXPECT_THAT(BakeFiles::Read(project.Path() / shooters.enumerationFile),
+    EXPECT_THAT(ReadFileBytes(project.Path() / shooters.enumerationFile),
                 testing::Optional(testing::ContainsRegex("Wendy = 74,\n +Newcomer = 75.;$")));
 }
 
@@ -69,8 +70,8 @@ TEST_F(ContentImportTest, ABadRowOrAFailedDownloadChangesNoFile) {
         EXPECT_THROW(Import<ShooterSkinsSettings>(shooters, "head\nNewcomer\n" + row), std::runtime_error) << row;
     }
     EXPECT_THROW(Import<ShooterSkinsSettings>(shooters, "", 401), std::runtime_error);
-    EXPECT_EQ(BakeFiles::Read(FileOf(shooters)), "{}");
-    EXPECT_EQ(BakeFiles::Read(project.Path() / shooters.enumerationFile), Header);
+    EXPECT_EQ(ReadFileBytes(FileOf(shooters)), "{}");
+    EXPECT_EQ(ReadFileBytes(project.Path() / shooters.enumerationFile), Header);
 }
 
 TEST_F(ContentImportTest, WeaponsAndPetsLoadAsTheirSettings) {
@@ -98,7 +99,7 @@ TEST_F(ContentImportTest, AFailedDownloadIsReportedAndKeepsTheOldFile) {
     Await(CSVDownloader::DownloadDataAsync("doc", file, 1));
     server.Answer(500, "broken");
     EXPECT_THROW(Await(CSVDownloader::DownloadDataAsync("doc", file, 1)), std::runtime_error);
-    EXPECT_EQ(BakeFiles::Read(file), "a,b");
+    EXPECT_EQ(ReadFileBytes(file), "a,b");
 }
 
 TEST(CSVParseUtilityTest, KeepsEmptyCellsAndRefusesItemsThatAreNoIntegers) {

@@ -1,8 +1,8 @@
 #include "bake/text/FontStep.h"
 
 #include "bake/BakeContext.h"
-#include "bake/BakeFiles.h"
 #include "engine/base/Fields.h"
+#include "engine/base/FileBytes.h"
 #include "engine/text/font/Font.h"
 
 namespace Inkvale {
@@ -18,7 +18,7 @@ void BakeFonts(BakeContext& context) {
         }
         for (const std::string& file : font.files) {
             if (!copied.insert(file).second) continue;
-            if (const std::optional<std::string> bytes = BakeFiles::Read(file)) {
+            if (const std::optional<std::string> bytes = ReadFileBytes(file)) {
                 context.Write(Font::BakedPath(file), *bytes);
             } else {
                 context.Refuse(source, file, "the font is not installed; run scripts/setup");
