@@ -67,6 +67,18 @@ TEST_F(Rocket, OfAPetFellsAnEnemyOfAnyColour) {
     EXPECT_TRUE(blue->IsHitted());
 }
 
+// A pet aims only at enemies, but its rocket knocks down any figure but a shooter on its way, a hostage too.
+TEST_F(Rocket, OfAPetKnocksDownAHostageInItsWay) {
+    Run("level Draw draw_103");
+    const Ref<LevelTarget> hostage = FigureAt(0);
+    ASSERT_EQ(hostage->Type(), LevelTargetType::Hostage);
+    FirePetRocket({{-20, -62}, {42, -76}});
+    driver->WaitUntil([&] { return explosions == 1; }, "the rocket did not go off", 2);
+    EXPECT_TRUE(hostage->Ragdoll2D()->IsActive());
+    EXPECT_TRUE(hostage->IsHitted());
+    Run("until state FriendlyDeath");
+}
+
 TEST_F(Rocket, OfAPetPassesAndSparesAShooterUnlessShootersMayBeKilled) {
     const Ref<LevelTarget> shooter = FigureAt(-48);
     FirePetRocket({{-48, 0}, {-48, -60}});
