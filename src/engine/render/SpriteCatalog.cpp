@@ -17,8 +17,13 @@ public:
 
     /// Empty at the end.
     std::string_view Word() {
-        const std::size_t start = std::min(rest.find_first_not_of(" \t\r\n"), rest.size());
-        const std::size_t end = std::min(rest.find_first_of(" \t\r\n", start), rest.size());
+        const auto isSpace = [](char character) {
+            return character == ' ' || character == '\n' || character == '\t' || character == '\r';
+        };
+        std::size_t start = 0;
+        while (start < rest.size() && isSpace(rest[start])) ++start;
+        std::size_t end = start;
+        while (end < rest.size() && !isSpace(rest[end])) ++end;
         const std::string_view word = rest.substr(start, end - start);
         rest.remove_prefix(end);
         return word;
