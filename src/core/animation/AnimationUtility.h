@@ -4,7 +4,7 @@
 
 namespace Inkvale {
 
-/// Easing curves shared by code that moves things without an animator.
+/// The easing of what code moves without an animator.
 class AnimationUtility {
 public:
     /// Despite its name, a smooth step; flight times are tuned to that.
