@@ -12,6 +12,7 @@
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelProjectileController.h"
 #include "levels/controllers/LevelStageController.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/data/LevelHeader.h"
@@ -40,11 +41,16 @@ constexpr float PetHoverDistance = 24;
 /// Of the stick, as a share of the screen's width.
 constexpr float StickTravel = 0.1f;
 
+/// A bonus stage is ready once its crates have slowed down, or stand still after a drawing that was let go of
+/// without a shot: they then wait for the next one. While a shot flies they stand still too, and are not ready.
 bool IsStageReady(int stage) {
-    const BonusLevelController& bonus = *GameServices::Instance()->LevelControllerService()->BonusLevelController();
+    const ILevelControllerService& controllers = *GameServices::Instance()->LevelControllerService();
+    const BonusLevelController& bonus = *controllers.BonusLevelController();
     if (!bonus.IsEnabled()) return LevelStageController::CurrentStageIndex() == stage;
+    const float timeScale = bonus.CustomTimeScale();
+    const bool isLetGo = timeScale == 0 && !controllers.Projectile()->IsAnyActiveProjectileExists();
     return bonus.CurrentStageIndex() == stage &&
-           Approximately(bonus.CustomTimeScale(), IngameData::Settings().bonusLevelSettings->minTimeScale);
+           (isLetGo || Approximately(timeScale, IngameData::Settings().bonusLevelSettings->minTimeScale));
 }
 
 /// From the called pet to the first enemy that still stands; zero without either.
