@@ -1,6 +1,7 @@
 #include "engine/base/Journal.h"
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 #include "engine/base/ClassWide.h"
@@ -14,9 +15,17 @@ constinit std::atomic<bool> isOpen = false;
 /// A long run that nobody reads would otherwise grow by megabytes a minute, mostly in log lines.
 constexpr std::size_t KeptEntries = std::size_t(1) << 16;
 
+/// A log line keeps its level here, and becomes an entry with the level as its data only when it is taken: an object
+/// of data for each line would be a third of the journal's memory.
+struct Kept {
+    JournalEntry entry;
+    std::optional<LogLevel> level;
+};
+
+void Keep(JournalKind kind, std::string_view name, Json data, std::optional<LogLevel> level);
+
 void RecordLogLine(LogLevel level, std::string_view text) {
-    static constexpr std::array names{"debug", "info", "warning", "error", "fault"};
-    Journal::Record(JournalKind::Log, text, Json::MakeObject({{"level", names[static_cast<std::size_t>(level)]}}));
+    if (isOpen) Keep(JournalKind::Log, text, {}, level);
 }
 
 struct OpenJournal {
@@ -27,9 +36,19 @@ struct OpenJournal {
     ~OpenJournal() { isOpen = false; }
 
     std::mutex mutex;
-    std::vector<JournalEntry> entries;
+    /// A deque, which drops its oldest entries and grows without moving the rest or holding room to spare.
+    std::deque<Kept> entries;
     LogListener listener{RecordLogLine};
 };
+
+void Keep(JournalKind kind, std::string_view name, Json data, std::optional<LogLevel> level) {
+    OpenJournal& journal = ClassWide<OpenJournal>();
+    const std::scoped_lock lock(journal.mutex);
+    // A quarter at a time, so that dropping costs little for each entry.
+    if (journal.entries.size() >= KeptEntries)
+        journal.entries.erase(journal.entries.begin(), journal.entries.begin() + KeptEntries / 4);
+    journal.entries.push_back({{Time::UnscaledNow(), kind, std::string(name), std::move(data)}, level});
+}
 
 }  // namespace
 
@@ -43,20 +62,27 @@ bool Journal::IsOpen() {
 }
 
 void Journal::Record(JournalKind kind, std::string_view name, Json data) {
-    if (!isOpen) return;
-    OpenJournal& journal = ClassWide<OpenJournal>();
-    const std::scoped_lock lock(journal.mutex);
-    // A quarter at a time, so that dropping costs little for each entry.
-    if (journal.entries.size() >= KeptEntries)
-        journal.entries.erase(journal.entries.begin(), journal.entries.begin() + KeptEntries / 4);
-    journal.entries.push_back({Time::UnscaledNow(), kind, std::string(name), std::move(data)});
+    if (isOpen) Keep(kind, name, std::move(data), {});
 }
 
 std::vector<JournalEntry> Journal::Take() {
     if (!isOpen) return {};
-    OpenJournal& journal = ClassWide<OpenJournal>();
-    const std::scoped_lock lock(journal.mutex);
-    return std::exchange(journal.entries, {});
+    static constexpr std::array levelNames{"debug", "info", "warning", "error", "fault"};
+    std::deque<Kept> taken;
+    {
+        OpenJournal& journal = ClassWide<OpenJournal>();
+        const std::scoped_lock lock(journal.mutex);
+        taken.swap(journal.entries);
+    }
+    std::vector<JournalEntry> entries;
+    entries.reserve(taken.size());
+    // Each block of the deque is freed as soon as it has been moved out.
+    for (; !taken.empty(); taken.pop_front()) {
+        Kept& kept = taken.front();
+        if (kept.level) kept.entry.data = Json::MakeObject({{"level", levelNames[std::size_t(*kept.level)]}});
+        entries.push_back(std::move(kept.entry));
+    }
+    return entries;
 }
 
 }  // namespace Inkvale
