@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopFolders.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/FolderLock.h"
+#include "platform/desktop/HeapLimits.h"
 
 using namespace Inkvale;
 
@@ -23,6 +24,7 @@ else in ~/.local/share/inkvale.
 }  // namespace
 
 int main(int count, char** arguments) {
+    LimitHeapRetention();
     for (int i = 1; i < count; ++i) {
         const std::string_view option = arguments[i];
         if (option == "--help" || option == "--version") continue;

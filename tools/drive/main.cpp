@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "platform/desktop/HeapLimits.h"
 
 using namespace Inkvale;
 
 int main(int count, char** values) {
+    LimitHeapRetention();
     const std::vector<std::string> arguments(values + 1, values + count);
     if (std::ranges::count(arguments, "--help") > 0) {
         std::cout << DriveOptions::Usage();
