@@ -1,5 +1,7 @@
 #include "engine/render/gpu/TextureCache.h"
 
+#include <bit>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/Pixels.h"
@@ -21,12 +23,21 @@ TextureCache::~TextureCache() {
 
 void TextureCache::Bind(const Texture& texture) {
     Copy& copy = copies[&texture];
-    if (!copy.name) glGenTextures(1, &copy.name);
+    // Storage is fixed once made, so a texture that has changed its size, or another one at the same address, gets a
+    // new name.
+    const bool keepsStorage =
+        copy.name && !copy.source.expired() && copy.width == texture.width && copy.height == texture.height;
+    if (!keepsStorage) {
+        glDeleteTextures(1, &copy.name);
+        glGenTextures(1, &copy.name);
+    }
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.source.expired() || copy.revision != *texture.revision) {
-        copy.fileBytes = Upload(texture);
+    if (!keepsStorage || copy.revision != *texture.revision) {
+        copy.fileBytes = Upload(texture, !keepsStorage);
         copy.source = texture.revision;
         copy.revision = *texture.revision;
+        copy.width = texture.width;
+        copy.height = texture.height;
     }
     copy.lastFrame = frame;
 }
@@ -40,31 +51,33 @@ void TextureCache::SetSkippedLevels(int levels) {
     });
 }
 
-size_t TextureCache::Upload(const Texture& texture) const {
+size_t TextureCache::Upload(const Texture& texture, bool makesStorage) const {
     const bool isFile = !texture.file.empty();
     const int skipped = isFile ? Pixels::Halvings(texture.width, texture.height, skippedLevels) : 0;
     const Pixels loaded = isFile ? Pixels::LoadPng(texture.file, skipped) : Pixels();
     if (isFile && (loaded.width != texture.width >> skipped || loaded.height != texture.height >> skipped)) {
         throw std::runtime_error(fmt::format("{} has changed since the game started", texture.file.string()));
     }
-    const bool isColor = texture.format == TextureFormat::Color;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, isFile ? loaded.width : texture.width,
-                 isFile ? loaded.height : texture.height, 0, isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                 isFile ? static_cast<const void*>(loaded.data.data()) : texture.texels.data());
+    const int width = texture.width >> skipped;
+    const int height = texture.height >> skipped;
+    if (width == 0 || height == 0) return 0;
 
-    const Texture::Sampling sampling = texture.sampling;
-    const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // Blending two levels would double the software renderer's cost for each pixel.
-    const int mipLevels = std::max(SmallerMipLevels - skipped, 0);
-    const bool hasMipmaps = sampling.hasMipmaps && mipLevels > 0;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (hasMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
-        glGenerateMipmap(GL_TEXTURE_2D);
+    const int smallerLevels = texture.sampling.hasMipmaps ? std::max(SmallerMipLevels - skipped, 0) : 0;
+    const int levels = std::min(1 + smallerLevels, int(std::bit_width(unsigned(std::max(width, height)))));
+    const bool isColor = texture.format == TextureFormat::Color;
+    if (makesStorage) {
+        // Made whole at once: storage for the first level alone would be made again for the smaller ones.
+        glTexStorage2D(GL_TEXTURE_2D, levels, isColor ? GL_RGBA8 : GL_R8, width, height);
+        const GLint wrap = texture.sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    isFile ? static_cast<const void*>(loaded.data.data()) : texture.texels.data());
+    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
     return loaded.data.size() * sizeof(Pixels::Pixel);
 }
 

@@ -32,10 +32,14 @@ private:
         int revision = 0;
         size_t fileBytes = 0;
         uint64_t lastFrame = 0;
+        /// The texture's, when its storage was made.
+        int width = 0;
+        int height = 0;
     };
 
-    /// Answers the bytes that the copy of a file takes, without its smaller levels; 0 for other textures.
-    size_t Upload(const Texture& texture) const;
+    /// Into the bound name, which has no storage yet when `makesStorage`. Answers the bytes that the copy of a file
+    /// takes, without its smaller levels; 0 for other textures.
+    size_t Upload(const Texture& texture, bool makesStorage) const;
 
     std::unordered_map<const Texture*, Copy> copies;
     uint64_t frame = 0;
