@@ -6,8 +6,11 @@
 namespace Inkvale {
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(std::string_view path) {
-    std::optional<std::string> file = Assets::ReadFile(std::string(path) + ".ogg");
-    return file ? Make<AudioClip>(std::make_shared<AudioData>(std::move(*file))) : nullptr;
+    std::filesystem::path file = Assets::Root() / fmt::format("{}.ogg", path);
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored)
+               ? Make<AudioClip>(std::make_shared<AudioData>(std::move(file)))
+               : nullptr;
 }
 
 float AudioClip::Length() const {

@@ -11,7 +11,7 @@ constexpr double LongestKeptSeconds = 3;
 
 }  // namespace
 
-AudioData::AudioData(std::string bytes) : file(std::move(bytes)) {
+AudioData::AudioData(std::filesystem::path path) : file(std::move(path)) {
     const VorbisDecoder decoder(file);
     channels = decoder.Channels();
     rate = decoder.Rate();

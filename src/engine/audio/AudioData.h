@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace Inkvale {
 
 class VorbisDecoder;
 
-/// The samples behind a clip. A short sound is decoded once, when it is first heard; a long one is decoded as it plays.
+/// The samples behind a clip. A short sound is decoded once, when it is first heard, and then kept; a long one is
+/// decoded from its file as it plays, so that music that is not playing takes no memory.
 class AudioData {
 public:
     /// A position in the data, which it keeps alive.
@@ -31,15 +32,15 @@ public:
         size_t position = 0;
     };
 
-    /// Takes the bytes of an Ogg Vorbis file; throws when they are none.
-    explicit AudioData(std::string file);
+    /// Reads the length of an Ogg Vorbis file, which must stay where it is; throws when it is none.
+    explicit AudioData(std::filesystem::path file);
 
     int Channels() const { return channels; }
     int Rate() const { return rate; }
     double Seconds() const { return static_cast<double>(frames) / rate; }
 
 private:
-    std::string file;
+    std::filesystem::path file;
     std::vector<int16_t> decoded;
     int channels = 0;
     int rate = 0;

@@ -7,12 +7,14 @@
 
 namespace Inkvale {
 
-VorbisDecoder::VorbisDecoder(std::string_view file)
-    : stream(
-          stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), file.size(), nullptr, nullptr)) {
+VorbisDecoder::VorbisDecoder(const std::filesystem::path& file) {
+    int error = VORBIS__no_error;
+    stream = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
     if (stream && Channels() <= 2 && Frames() > 0) return;
     stb_vorbis_close(stream);
-    throw std::runtime_error("Not a Vorbis sound in mono or stereo");
+    const std::string_view reason =
+        error == VORBIS_file_open_failure ? "cannot be read" : "is no Vorbis sound in mono or stereo";
+    throw std::runtime_error(fmt::format("{} {}", file.string(), reason));
 }
 
 VorbisDecoder::~VorbisDecoder() {

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
-#include <string_view>
 
 struct stb_vorbis;
 
 namespace Inkvale {
 
-/// Reads an Ogg Vorbis file that is held in memory, and must stay there, a piece at a time.
+/// Reads an Ogg Vorbis file a piece at a time, from the disk: it holds only the file's pages that it is decoding.
 class VorbisDecoder {
 public:
-    /// Throws when the bytes are no Vorbis sound in mono or stereo.
-    explicit VorbisDecoder(std::string_view file);
+    /// Throws when the file cannot be read or is no Vorbis sound in mono or stereo.
+    explicit VorbisDecoder(const std::filesystem::path& file);
     VorbisDecoder(const VorbisDecoder&) = delete;
     VorbisDecoder& operator=(const VorbisDecoder&) = delete;
     ~VorbisDecoder();

@@ -24,7 +24,7 @@ class AudioStep : public BakeFolders {
 protected:
     /// Plays a baked clip as the game does, for so many rounds.
     Waveform Hear(const std::string& path, int rounds = 1) {
-        const auto data = std::make_shared<AudioData>(BakeFiles::ReadWritten(root / "assets" / (path + ".ogg")));
+        const auto data = std::make_shared<AudioData>(root / "assets" / (path + ".ogg"));
         std::vector<int16_t> samples(Waveform::FramesIn(data->Seconds()) * data->Channels() * rounds);
         EXPECT_EQ(AudioData::Cursor(data).Read(samples, rounds > 1), samples.size());
         Waveform sound{data->Channels(), {samples.begin(), samples.end()}};

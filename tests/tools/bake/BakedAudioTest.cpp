@@ -41,7 +41,7 @@ bool Loops(const std::string& key, const std::string& category) {
 
 /// Two rounds of a loop, so that its seam lies in the middle.
 Waveform Hear(const std::filesystem::path& file, bool loops) {
-    const auto data = std::make_shared<AudioData>(BakeFiles::ReadWritten(file));
+    const auto data = std::make_shared<AudioData>(file);
     const int rounds = loops ? 2 : 1;
     std::vector<int16_t> samples(Waveform::FramesIn(data->Seconds()) * data->Channels() * rounds);
     EXPECT_EQ(AudioData::Cursor(data).Read(samples, loops), samples.size()) << file;
