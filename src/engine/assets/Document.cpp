@@ -67,22 +67,8 @@ void MergeChildren(Json& base, Json over) {
     for (Json& child : added) base.Push(std::move(child));
 }
 
-void Expand(Json& json, int depth) {
-    if (json.IsArray()) {
-        for (Json& element : json.AsArray()) Expand(element, depth);
-    }
-    if (!json.IsObject()) return;
-    for (auto& [name, member] : json.AsObject()) {
-        if (name == "children" && member.IsArray()) {
-            for (Json& child : member.AsArray()) {
-                const Json* base = child.Find("extends");
-                if (base && base->IsString() && !child.Find("name")) child["name"] = Json(NameOf(base->AsString()));
-            }
-        }
-        Expand(member, depth);
-    }
-    if (json.Find("extends") == nullptr) return;
-
+/// Replaces an object that extends others with the merge of those, its own members and its "set".
+void Inherit(Json& json, int depth) {
     Json bases = json.Take("extends");
     if (!bases.IsArray()) bases = Json::Array(1, bases);
     const Json arguments = json.Take("with");
@@ -111,6 +97,23 @@ void Expand(Json& json, int depth) {
         }
     }
     json = std::move(merged);
+}
+
+void Expand(Json& json, int depth) {
+    if (json.IsArray()) {
+        for (Json& element : json.AsArray()) Expand(element, depth);
+    }
+    if (!json.IsObject()) return;
+    for (auto& [name, member] : json.AsObject()) {
+        if (name == "children" && member.IsArray()) {
+            for (Json& child : member.AsArray()) {
+                const Json* base = child.Find("extends");
+                if (base && base->IsString() && !child.Find("name")) child["name"] = Json(NameOf(base->AsString()));
+            }
+        }
+        Expand(member, depth);
+    }
+    if (json.Find("extends")) Inherit(json, depth);
 }
 
 Json LoadWith(std::string_view path, const Json& arguments, int depth) {
