@@ -1,5 +1,6 @@
 #include "drive/LevelWatcher.h"
 
+#include "ads/manager/AdvertisingManager.h"
 #include "core/input/TouchManager.h"
 #include "drive/Driver.h"
 #include "levels/Level.h"
@@ -16,8 +17,11 @@ LevelState LevelWatcher::CurrentState() {
 
 bool LevelWatcher::TakesTouches() {
     const LevelState state = CurrentState();
-    return (state == LevelState::Playing || state == LevelState::FriendlyDeath) &&
-           TouchManager::Instance()->IsEnabled() && Ui::UiScreenManager::IsTouchable();
+    if (state != LevelState::Playing && state != LevelState::FriendlyDeath) return false;
+    // An ad covers the whole level while it shows.
+    const Ref<IAdvertisingManager> ads = AdvertisingManager::Instance();
+    return TouchManager::Instance()->IsEnabled() && Ui::UiScreenManager::IsTouchable() &&
+           !(ads && ads->IsFullScreenAdShowing());
 }
 
 LevelWatcher::LevelWatcher(Driver& driver) : driver(driver) {
