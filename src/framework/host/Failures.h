@@ -5,7 +5,8 @@
 
 namespace Inkvale::Framework {
 
-/// The failures that the host and the storage throw at a caller that misuses them.
+/// What the host and its storage throw: a missing argument, a kind or operation they do not support, and data
+/// of another type than was asked for.
 class ArgumentNullException : public std::invalid_argument {
 public:
     explicit ArgumentNullException(const std::string& parameter)
