@@ -10,6 +10,10 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(std::string_view path) {
     return ClassWide<SpriteCatalog>().Create(path);
 }
 
+bool Sprite::Exists(std::string_view path) {
+    return ClassWide<SpriteCatalog>().Contains(path);
+}
+
 Sprite::Sprite(std::shared_ptr<const Texture> texture, const Layout& layout)
     : texture(std::move(texture)), layout(layout) {}
 

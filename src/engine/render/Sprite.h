@@ -26,6 +26,8 @@ public:
     };
 
     static std::shared_ptr<Sprite> LoadAsset(std::string_view path);
+    /// Whether there is a baked sprite of that path, without loading it.
+    static bool Exists(std::string_view path);
 
     Sprite(std::shared_ptr<const Texture> texture, const Layout& layout);
     /// The whole texture, with the pivot in the middle.

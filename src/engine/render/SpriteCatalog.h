@@ -14,6 +14,7 @@ public:
 
     /// Null for an unknown path.
     std::shared_ptr<Sprite> Create(std::string_view path) const;
+    bool Contains(std::string_view path) const { return entries.contains(path); }
     std::vector<std::string> Paths() const;
 
 private:

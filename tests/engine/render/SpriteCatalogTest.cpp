@@ -37,6 +37,9 @@ TEST_F(SpriteCatalogTest, ReadsEveryFormOfNumberAsTheStandardLibraryRoundsIt) {
     Assets::SetRoot(assets);
     std::filesystem::remove_all(root);
 
+    EXPECT_TRUE(catalog.Contains("test/0"));
+    EXPECT_FALSE(catalog.Contains("test/"));
+    EXPECT_FALSE(catalog.Create("test/"));
     for (std::size_t at = 0; at < std::size(numbers); ++at) {
         const std::shared_ptr<Sprite> sprite = catalog.Create(fmt::format("test/{}", at));
         ASSERT_TRUE(sprite) << numbers[at];

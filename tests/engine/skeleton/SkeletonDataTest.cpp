@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/data/SkeletonData.h"
 #include "support/EngineTest.h"
@@ -56,6 +57,24 @@ TEST_F(SkeletonDataTest, KeysAreReadWhateverTheSpacesBetweenTheirWords) {
         EXPECT_EQ(keys[2].ease, Ease::InOutSine);
     }
     EXPECT_EQ(rig.FindAnimation("tight")->duration, 1);
+}
+
+TEST_F(SkeletonDataTest, APartIsTintedByTheFlatsOfThoseColoursThatItHasOne) {
+    // The palette runs main, trim, skin, hair, top, sleeves, hands, legs, boots; the arm has a flat for the sleeves
+    // only, and the boot for the boots.
+    const SkeletonData& rig = Assets::Require<SkeletonData>("rigs/humanoid");
+    const struct {
+        const char* slot;
+        std::size_t colorIndex;
+        std::string flat;
+    } parts[] = {{"arm_front", 5, "figures/body/arm-sleeves"}, {"foot_back", 8, "figures/body/boot-boots"}};
+    for (const auto& [slot, colorIndex, flat] : parts) {
+        const Attachment* part = rig.DefaultSkin().FindAttachment(rig.FindSlotIndex(slot), slot);
+        ASSERT_TRUE(part) << slot;
+        ASSERT_EQ(part->flats.size(), 1u) << slot;
+        EXPECT_EQ(part->flats[0].colorIndex, colorIndex) << slot;
+        EXPECT_EQ(part->flats[0].sprite->Path(), flat);
+    }
 }
 
 TEST_F(SkeletonDataTest, AMergedSkinShowsBothAndKeepsTheOutfitsColours) {

@@ -11,7 +11,7 @@ namespace Inkvale {
 namespace {
 
 using Property = Timeline::Property;
-using Words = std::vector<std::string>;
+using Words = std::vector<std::string_view>;
 
 struct PropertyForm {
     std::string_view name;
@@ -28,7 +28,7 @@ constexpr PropertyForm Forms[] = {
     {"show", Property::Show, true, 1, 1},
 };
 
-float ParseNumber(const std::string& word) {
+float ParseNumber(std::string_view word) {
     float number = 0;
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, number);
@@ -42,6 +42,7 @@ float ParseNumber(const std::string& word) {
 Words SplitWords(std::string_view text) {
     constexpr std::string_view Space = " \t\n\r\f\v";
     Words words;
+    words.reserve(4);
     for (std::size_t start = text.find_first_not_of(Space); start != std::string_view::npos;) {
         const std::size_t end = std::min(text.find_first_of(Space, start), text.size());
         words.emplace_back(text.substr(start, end - start));
@@ -50,12 +51,16 @@ Words SplitWords(std::string_view text) {
     return words;
 }
 
-/// The words of each key, starting with its time. A bare value is one key at time 0.
-std::vector<Words> SplitKeys(const Json& json) {
-    if (json.IsNumber()) return {{"0", json.Dump()}};
-    if (json.IsArray()) {
+/// The words of each key, starting with its time, in the text or else in `values`. A bare value is one key at time 0.
+std::vector<Words> SplitKeys(const Json& json, std::vector<std::string>& values) {
+    if (json.IsNumber() || json.IsArray()) {
+        if (json.IsNumber()) {
+            values.push_back(json.Dump());
+        } else {
+            for (const Json& value : json.AsArray()) values.push_back(value.Dump());
+        }
         Words words = {"0"};
-        for (const Json& value : json.AsArray()) words.push_back(value.Dump());
+        words.insert(words.end(), values.begin(), values.end());
         return {words};
     }
 
@@ -77,7 +82,7 @@ std::vector<Words> SplitKeys(const Json& json) {
 Timeline::Key ReadKey(const PropertyForm& form, const Words& words) {
     Timeline::Key key;
     key.time = ParseNumber(words[0]);
-    std::span<const std::string> values = std::span(words).subspan(1);
+    std::span<const std::string_view> values = std::span(words).subspan(1);
     if (values.size() > 1 && std::isalpha(static_cast<unsigned char>(values.back()[0]))) {
         const std::optional<Ease> ease = ParseEnum<Ease>(values.back());
         if (!ease) throw ContentError(fmt::format("unknown ease \"{}\"", values.back()));
@@ -102,9 +107,10 @@ Timeline::Key ReadKey(const PropertyForm& form, const Words& words) {
 
 std::vector<SkeletonEvent> ReadEvents(const Json& json) {
     std::vector<SkeletonEvent> events;
-    for (const Words& words : SplitKeys(json)) {
+    std::vector<std::string> values;
+    for (const Words& words : SplitKeys(json, values)) {
         if (words.size() != 2) throw ContentError("an event is a time and a name");
-        events.push_back({ParseNumber(words[0]), words[1]});
+        events.push_back({ParseNumber(words[0]), std::string(words[1])});
     }
     std::ranges::stable_sort(events, {}, &SkeletonEvent::time);
     return events;
@@ -152,7 +158,10 @@ void ClipReader::ReadTimelines(SkeletonClip& clip, std::string_view heading, con
 
     Timeline timeline;
     timeline.property = form->property;
-    for (const Words& words : SplitKeys(keys)) timeline.keys.push_back(ReadKey(*form, words));
+    std::vector<std::string> values;
+    const std::vector<Words> split = SplitKeys(keys, values);
+    timeline.keys.reserve(split.size());
+    for (const Words& words : split) timeline.keys.push_back(ReadKey(*form, words));
     if (!std::ranges::is_sorted(timeline.keys, {}, &Timeline::Key::time))
         throw ContentError("the keys are out of order");
 

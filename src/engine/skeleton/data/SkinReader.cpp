@@ -116,8 +116,9 @@ const Attachment& SkinReader::Picture(const std::string& part) {
     picture.art = &Assets::Require<Sprite>(path);
     std::size_t colorIndex = 0;
     for (const auto& [name, value] : tables.palette) {
-        if (const Ref<Sprite> flat = Assets::Find<Sprite>(fmt::format("{}-{}", path, name)))
-            picture.flats.push_back({flat, colorIndex});
+        // Asked first, since most parts have flats of few colours, and an absent sprite is sought anew each time.
+        const std::string flatPath = std::string(path).append("-").append(name);
+        if (Sprite::Exists(flatPath)) picture.flats.push_back({Assets::Find<Sprite>(flatPath), colorIndex});
         ++colorIndex;
     }
     return picture;
