@@ -194,6 +194,23 @@ TEST_F(GraphicsTest, ADistanceTextureIsCutAtItsEdgeAndCanBeRewritten) {
     Expect(paint(0.2f), {{{-33, 0}, Black}, {{-27, 0}, Red}});
 }
 
+TEST_F(GraphicsTest, ATextureThatGrowsAfterItWasDrawnShowsItsNewPartToo) {
+    Texture grown(1, 1, TextureFormat::Color);
+    grown.Write(0, 0, 1, 1, std::array<uint8_t, 4>{255, 0, 0, 255});
+    const auto paint = [&] {
+        return Paint([&](MeshBatch& batch) {
+            batch.AddQuads(&grown, std::array<MeshVertex, 4>{{{{-50, -50}, {0, 1}, White, 0},
+                                                              {{50, -50}, {1, 1}, White, 0},
+                                                              {{50, 50}, {1, 0}, White, 0},
+                                                              {{-50, 50}, {0, 0}, White, 0}}});
+        });
+    };
+    Expect(paint(), {{{-40, 0}, Red}, {{40, 0}, Red}});
+    grown.Resize(2, 1);
+    grown.Write(1, 0, 1, 1, std::array<uint8_t, 4>{0, 0, 255, 255});
+    Expect(paint(), {{{-40, 0}, Red}, {{40, 0}, Blue}});
+}
+
 TEST_F(GraphicsTest, ALineShowsItsWidthItsRoundCornersAndEveryKey) {
     Spawn(R"({"LineRenderer": {"positions": [[-40, 0], [-40, 0], [30, 0], [30, -30]], "startWidth": 20, "endWidth": 20,
         "colorGradient": [[0, "#f00"], [0.2, "#f00"], [0.3, "#0f0"], [0.4, "#0f0"], [0.5, "#00f"]]}})");
