@@ -17,6 +17,8 @@ namespace Inkvale {
 namespace {
 
 constexpr Color SideBarColor{0.082f, 0.059f, 0.149f};
+/// Past any window's edge; the scissor test stops there.
+constexpr int Beyond = 1 << 15;
 
 }  // namespace
 
@@ -34,7 +36,9 @@ void Graphics::DrawFrame(Vector2Int origin) {
     InstanceList<Camera>::ForEachEnabled([&](const Camera& camera) {
         cameras.insert(std::ranges::upper_bound(cameras, camera.depth, {}, &Camera::depth), &camera);
     });
-    for (const Camera* camera : cameras) DrawCamera(*camera, screen);
+    // A camera that clears covers the whole screen.
+    if (std::ranges::none_of(cameras, &Camera::clearsColor)) device.Clear(SideBarColor, screen);
+    for (const Camera* camera : cameras) DrawCamera(*camera, screen, true);
     if (ImmediateGui::IsInUse()) DrawFlat(Rect::FromMinMax({}, Screen::Size()), screen, ImmediateGui::Draw);
     device.EndFrame();
 }
@@ -46,19 +50,25 @@ void Graphics::DrawPicture(Vector2Int origin, Color background, const std::funct
     device.EndFrame();
 }
 
+// Clears only the window around the screen, which is the side bars or nothing: clearing what is drawn over anyway
+// costs the software renderer a pass over every pixel.
 void Graphics::BeginFrame(Vector2Int origin) {
     screen = {origin, {Screen::Width(), Screen::Height()}};
     drawCalls = 0;
-    device.Clear(SideBarColor);
+    const Vector2Int end = screen.origin + screen.size;
+    for (const Device::Viewport& side :
+         {Device::Viewport{{0, 0}, {origin.x, Beyond}}, Device::Viewport{{end.x, 0}, {Beyond, Beyond}},
+          Device::Viewport{{origin.x, 0}, {screen.size.x, origin.y}},
+          Device::Viewport{{origin.x, end.y}, {screen.size.x, Beyond}}}) {
+        if (side.size.x > 0 && side.size.y > 0) device.Clear(SideBarColor, side);
+    }
 }
 
 Pixels Graphics::ReadFrame() {
     return device.Read(screen);
 }
 
-void Graphics::DrawCamera(const Camera& camera, const Device::Viewport& viewport) {
-    if (camera.clearsColor) device.Clear(camera.backgroundColor, viewport);
-
+void Graphics::DrawCamera(const Camera& camera, const Device::Viewport& viewport, bool isOnScreen) {
     const Vector2 size = viewport.size;
     const Vector2 center = camera.transform->Position();
     const Vector2 half = Vector2(size.x / size.y, 1) * camera.orthographicSize;
@@ -74,7 +84,16 @@ void Graphics::DrawCamera(const Camera& camera, const Device::Viewport& viewport
         RunGuarded([&] { renderer.Draw(batch); });
     }
     if (camera.isMain) DebugDraw::Draw(batch);
-    Flush(camera.WorldToClip(size.x / size.y), viewport);
+
+    DrawList& list = batch.End();
+    const Matrix4 worldToClip = camera.WorldToClip(size.x / size.y);
+    if (camera.clearsColor && isOnScreen) {
+        device.DrawCleared(list, worldToClip, viewport, camera.backgroundColor);
+    } else {
+        if (camera.clearsColor) device.Clear(camera.backgroundColor, viewport);
+        device.Draw(list, worldToClip, viewport);
+    }
+    drawCalls += int(list.Calls().size());
 }
 
 void Graphics::QueueRenderers(const Camera& camera) {
@@ -100,14 +119,14 @@ void Graphics::DrawFlat(const Rect& view, const Device::Viewport& viewport,
 }
 
 void Graphics::Flush(const Matrix4& worldToClip, const Device::Viewport& viewport) {
-    const DrawList& list = batch.End();
-    drawCalls += int(list.Calls().size());
+    DrawList& list = batch.End();
     device.Draw(list, worldToClip, viewport);
+    drawCalls += int(list.Calls().size());
 }
 
 Pixels Graphics::RenderToPixels(const Camera& camera, Vector2Int size) {
     const Device::Offscreen target(size);
-    DrawCamera(camera, {{}, size});
+    DrawCamera(camera, {{}, size}, false);
     return device.Read({{}, size});
 }
 

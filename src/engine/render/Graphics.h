@@ -51,7 +51,8 @@ private:
     };
 
     void BeginFrame(Vector2Int origin);
-    void DrawCamera(const Camera& camera, const Device::Viewport& viewport);
+    /// On the screen, a camera that clears keeps a backdrop for the next frames.
+    void DrawCamera(const Camera& camera, const Device::Viewport& viewport, bool isOnScreen);
     void DrawFlat(const Rect& view, const Device::Viewport& viewport, const std::function<void(MeshBatch&)>& draw);
     void QueueRenderers(const Camera& camera);
     void Flush(const Matrix4& worldToClip, const Device::Viewport& viewport);

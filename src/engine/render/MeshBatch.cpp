@@ -50,9 +50,8 @@ void MeshBatch::Begin(const DrawList::Box& view, float worldPixelSize) {
     SetMaterial(nullptr);
 }
 
-const DrawList& MeshBatch::End() {
+DrawList& MeshBatch::End() {
     CloseOutline();
-    list.Finish();
     return list;
 }
 

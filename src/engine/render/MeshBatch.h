@@ -30,7 +30,8 @@ class MeshBatch {
 public:
     /// `pixelSize` is the world size of one pixel of the target.
     void Begin(const DrawList::Box& view, float pixelSize);
-    const DrawList& End();
+    /// Closes what is open. The device finishes the list as it draws it.
+    DrawList& End();
 
     /// The size of one pixel in the local space that is set.
     float PixelSize() const;

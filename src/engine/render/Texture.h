@@ -50,6 +50,7 @@ public:
     void Resize(int newWidth, int newHeight);
 
 private:
+    friend class Backdrop;
     friend class TextureCache;
 
     int BytesPerTexel() const { return format == TextureFormat::Color ? 4 : 1; }

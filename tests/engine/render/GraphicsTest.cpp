@@ -90,6 +90,30 @@ TEST_F(GraphicsTest, RegroupsDrawCallsOnlyWhereNothingOverlaps) {
     EXPECT_EQ(screen.graphics.DrawCalls(), 3);
 }
 
+// A scene whose first runs stay the same is drawn from a copy of them, from its third frame on.
+TEST_F(GraphicsTest, AStillBackdropShowsEveryChangeBehindAndInFrontOfIt) {
+    const auto sky = std::make_shared<Texture>(Pixels{100, 100, std::vector<Pixel>(100 * 100, Pixel(0, 0, 255, 255))},
+                                               Texture::Sampling{});
+    sprites.push_back(Make<Sprite>(sky));
+    Spawn(R"({"SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->sprite = sprites.back();
+    const Ref<SpriteRenderer> hill = Show(Swatch(Green), R"({"position": [-30, 0], "SpriteRenderer": {}})");
+    const Ref<SpriteRenderer> arrow = Show(Swatch(Red), R"({"SpriteRenderer": {"sortingOrder": 1}})");
+    for (int frame = 0; frame < 4; ++frame) {
+        arrow->transform->SetPosition({frame * 10 - 20, 30, 0});
+        Expect({{{frame * 10.f - 20, 30}, Red}, {{-30, 0}, Green}, {{30, 0}, Blue}, {{-30, -30}, Blue}});
+    }
+
+    hill->transform->SetPosition({30, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) Expect({{{-30, 0}, Blue}, {{30, 0}, Green}, {{10, 30}, Red}});
+
+    sky->Write(0, 50, 50, 50, std::vector<uint8_t>(50 * 50 * 4, 255));
+    Expect({{{-30, -30}, White}, {{30, 30}, Blue}, {{30, 0}, Green}});
+    sprites.erase(sprites.begin());
+    Destroy(hill->sceneObject);
+    RunFrames();
+    Expect({{{-30, 0}, Black}, {{30, 0}, Black}, {{10, 30}, Red}});
+}
+
 TEST_F(GraphicsTest, BlendsAndAdds) {
     Show(Swatch(Red, 100), R"({"SpriteRenderer": {}})");
     Show(Swatch(Blue), R"({"position": [-20, 0], "SpriteRenderer": {"color": "#ffffff80"}})");

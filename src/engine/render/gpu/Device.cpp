@@ -99,17 +99,52 @@ void Device::Clear(Color color, std::optional<Viewport> viewport) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::Draw(const DrawList& list, const glm::mat4& worldToClip, const Viewport& viewport) {
+void Device::Draw(DrawList& list, const glm::mat4& worldToClip, const Viewport& viewport) {
+    list.Finish();
     if (list.Calls().empty()) return;
+    Upload(list);
+    DrawCalls(list.Calls(), worldToClip, viewport);
+}
+
+void Device::DrawCleared(DrawList& list, const glm::mat4& worldToClip, const Viewport& viewport, Color clear) {
+    const size_t kept = backdrop.Plan(list, {viewport.size, worldToClip, clear});
+    if (kept == 0) {
+        Clear(clear, viewport);
+        Draw(list, worldToClip, viewport);
+        return;
+    }
+    list.Finish(kept);
+    const std::span<const DrawList::Call> calls = list.Calls(), behind = calls.first(list.CallsApart());
+    Upload(list);
+    if (backdrop.IsStale()) {
+        Clear(clear, viewport);
+        DrawCalls(behind, worldToClip, viewport);
+        backdrop.Keep(viewport.origin);
+    } else {
+        backdrop.CopyTo(viewport.origin);
+    }
+    DrawCalls(calls.subspan(behind.size()), worldToClip, viewport);
+}
+
+void Device::SetSkippedTextureLevels(int levels) {
+    if (levels != textures.SkippedLevels()) backdrop.Forget();
+    textures.SetSkippedLevels(levels);
+}
+
+void Device::Upload(const DrawList& list) {
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+}
+
+void Device::DrawCalls(std::span<const DrawList::Call> calls, const glm::mat4& worldToClip, const Viewport& viewport) {
+    if (calls.empty()) return;
     const auto needsBuffers = [](const DrawList::Call& call) {
         return call.state.testsDepth || call.state.stencil != Stencil::Ignore;
     };
-    if (std::ranges::any_of(list.Calls(), needsBuffers)) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (std::ranges::any_of(calls, needsBuffers)) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
-    for (const DrawList::Call& call : list.Calls()) {
+    for (const DrawList::Call& call : calls) {
         RunGuarded([&] {
             Apply(call.state, worldToClip, viewport);
             glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,

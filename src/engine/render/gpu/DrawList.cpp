@@ -51,15 +51,18 @@ void DrawList::SlideUnder(size_t under, size_t mark) {
     isRunOpen = false;
 }
 
-void DrawList::Finish() {
+void DrawList::Finish(size_t apart) {
     calls.clear();
+    callsApart = 0;
     for (size_t i = 0; i < runs.size(); ++i) {
+        if (i == apart) callsApart = calls.size();
         Run& run = runs[i];
         run.bounds = view == Box::Everything() ? view : run.bounds & run.state.clip & view;
         if (run.bounds.IsEmpty()) continue;
-        run.call = ChooseCall(i);
+        run.call = ChooseCall(i, i < apart ? 0 : int(callsApart));
         calls[run.call].indexCount += run.endIndex - run.firstIndex;
     }
+    if (apart >= runs.size()) callsApart = calls.size();
 
     uint32_t total = 0;
     for (Call& call : calls) {
@@ -76,11 +79,11 @@ void DrawList::Finish() {
     }
 }
 
-// A run may join any call with its state that is not drawn before something it covers.
-int DrawList::ChooseCall(size_t index) {
+// A run may join any call with its state, from `firstCall` on, that is not drawn before something it covers.
+int DrawList::ChooseCall(size_t index, int firstCall) {
     const Run& run = runs[index];
     const int last = int(calls.size()) - 1;
-    int earliest = 0;
+    int earliest = firstCall;
     for (size_t i = index; i-- > 0 && earliest < last;) {
         if (runs[i].call > earliest && !(runs[i].bounds & run.bounds).IsEmpty()) earliest = runs[i].call;
     }
@@ -89,6 +92,53 @@ int DrawList::ChooseCall(size_t index) {
     }
     calls.push_back({run.state});
     return last + 1;
+}
+
+size_t DrawList::SameRunsAs(const DrawList& other) const {
+    size_t same = 0;
+    while (same < runs.size() && same < other.runs.size() && IsSameRun(runs[same], other, other.runs[same])) ++same;
+    return same;
+}
+
+// Indices count from the list's first vertex, so they are compared from each run's own.
+bool DrawList::IsSameRun(const Run& run, const DrawList& other, const Run& otherRun) const {
+    const auto span = [](const auto& all, uint32_t first, uint32_t end) {
+        return std::span(all).subspan(first, end - first);
+    };
+    const auto vertexBytes = std::as_bytes(span(vertices, run.firstVertex, run.endVertex));
+    const auto otherVertexBytes = std::as_bytes(span(other.vertices, otherRun.firstVertex, otherRun.endVertex));
+    return run.state == otherRun.state && std::ranges::equal(vertexBytes, otherVertexBytes) &&
+           std::ranges::equal(
+               span(indices, run.firstIndex, run.endIndex), span(other.indices, otherRun.firstIndex, otherRun.endIndex),
+               {}, [&](uint32_t index) { return index - run.firstVertex; },
+               [&](uint32_t index) { return index - otherRun.firstVertex; });
+}
+
+size_t DrawList::PlainRuns(size_t most) const {
+    const auto isPlain = [](const Run& run) {
+        return !run.state.testsDepth && run.state.stencil == Stencil::Ignore && !run.state.fadeFrom;
+    };
+    const auto first = runs.begin(), end = first + std::ptrdiff_t(std::min(most, runs.size()));
+    return size_t(std::find_if_not(first, end, isPlain) - first);
+}
+
+float DrawList::CoveredViews(size_t count) const {
+    if (view == Box::Everything() || view.IsEmpty()) return 0;
+    const auto area = [](const Box& box) {
+        return box.IsEmpty() ? 0.f : (box.max.x - box.min.x) * (box.max.y - box.min.y);
+    };
+    float covered = 0;
+    for (size_t i = 0; i < std::min(count, runs.size()); ++i)
+        covered += area(runs[i].bounds & runs[i].state.clip & view);
+    return covered / area(view);
+}
+
+std::vector<const Texture*> DrawList::TexturesOf(size_t count) const {
+    std::vector<const Texture*> textures;
+    for (size_t i = 0; i < std::min(count, runs.size()); ++i) {
+        if (runs[i].state.texture) textures.push_back(runs[i].state.texture);
+    }
+    return textures;
 }
 
 }  // namespace Inkvale

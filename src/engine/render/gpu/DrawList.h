@@ -80,12 +80,26 @@ public:
     /// Moves all that came after `mark` before what came after `under`.
     void SlideUnder(size_t under, size_t mark);
 
-    /// Builds the calls.
-    void Finish();
+    /// Builds the calls. Those for the first `apart` runs come first and take nothing from the others, so that
+    /// they can be drawn elsewhere: see `CallsApart`.
+    void Finish(size_t apart = 0);
+
+    /// How many of the first runs are the same as those of `other`, in state, triangles and order.
+    size_t SameRunsAs(const DrawList& other) const;
+    /// How many of the first runs, at most `most`, are drawn on the colour alone: without depth, stencil or a
+    /// crossfade, whose pictures the state does not name.
+    size_t PlainRuns(size_t most) const;
+    /// The area that the first runs cover, each counted apart and cut to the view, in views. 0 for a list
+    /// without a view.
+    float CoveredViews(size_t runs) const;
+    /// The textures of the first runs, some more than once.
+    std::vector<const Texture*> TexturesOf(size_t runs) const;
 
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return sortedIndices; }
     std::span<const Call> Calls() const { return calls; }
+    /// The calls of the runs that were kept apart, which come first.
+    size_t CallsApart() const { return callsApart; }
 
 private:
     /// Consecutive triangles with one state.
@@ -99,7 +113,8 @@ private:
 
     uint32_t AddVertices(const State& state, std::span<const Vertex> newVertices, size_t indexCount);
     void AddCopy(Run original, const State& state);
-    int ChooseCall(size_t run);
+    int ChooseCall(size_t run, int firstCall);
+    bool IsSameRun(const Run& run, const DrawList& other, const Run& otherRun) const;
 
     Box view;
     bool isRunOpen = false;
@@ -107,6 +122,7 @@ private:
     std::vector<uint32_t> indices, sortedIndices;
     std::vector<Run> runs;
     std::vector<Call> calls;
+    size_t callsApart = 0;
 };
 
 }  // namespace Inkvale

@@ -21,6 +21,7 @@ public:
     /// Pictures from files lose this many of their finest levels of detail, for a screen too small to show them.
     /// Their copies are dropped, to be uploaded again as they are next drawn.
     void SetSkippedLevels(int levels);
+    int SkippedLevels() const { return skippedLevels; }
 
     /// Frees the copies of dead textures and, while over budget, those of the files that were drawn longest ago.
     void EndFrame();
