@@ -16,13 +16,18 @@ void Preloader::Update() {
     if (!std::exchange(hasWaited, true)) return;
     for (const std::string& folder : std::exchange(folders, {}))
         std::ranges::move(Assets::ListDocuments(folder), std::back_inserter(assets));
-    if (!loading) {
-        if (next == assets.size()) return Destroy(this);
-        loading.emplace(assets[next++]);
-    }
-    const auto budget = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::duration<float, std::milli>(millisecondsAFrame));
-    if (loading->Step(budget)) loading.reset();
+    // Goes on to the next asset in the same frame while there is time: many are small.
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::microseconds>(
+                                               std::chrono::duration<float, std::milli>(millisecondsAFrame));
+    do {
+        if (!loading) {
+            if (next == assets.size()) return Destroy(this);
+            loading.emplace(assets[next++]);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - std::chrono::steady_clock::now());
+        if (loading->Step(std::max(left, std::chrono::microseconds(0)))) loading.reset();
+    } while (std::chrono::steady_clock::now() < end);
 }
 
 }  // namespace Inkvale

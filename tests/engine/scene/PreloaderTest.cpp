@@ -101,6 +101,14 @@ TEST_F(PreloaderTest, TheComponentLoadsItsAssetsOverFramesAndEndsItself) {
     EXPECT_EQ(loader->GetComponent<Preloader>(), nullptr);
 }
 
+TEST_F(PreloaderTest, TheComponentGoesOnToItsNextAssetsWhileItsFrameHasTime) {
+    const Ref<SceneObject> loader =
+        Spawn(R"({"Preloader": {"assets": ["test/Left", "test/Right", "test/Root"], "millisecondsAFrame": 10000}})");
+    RunFrames(2);
+    EXPECT_THAT(Piece::loaded, ElementsAre("test/Leaf", "test/Left", "test/Right", "test/Root"));
+    EXPECT_EQ(loader->GetComponent<Preloader>(), nullptr);
+}
+
 TEST_F(PreloaderTest, TheComponentLoadsEveryFileOfAFolderAfterItsAssets) {
     Assets::DeclareFolder<Piece>("pieces");
     AddDocument("pieces/B", R"({"parts": ["test/Leaf"]})");
