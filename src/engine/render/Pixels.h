@@ -13,7 +13,7 @@ struct Pixels {
 
     /// Both raise when the file cannot be read or written. Reading halves the picture up to `halvings` times, each
     /// pixel the rounded mean of four, as far as both sides stay even (see `Halvings`). It goes a few rows at a time,
-    /// so that only the halved picture is ever whole in memory.
+    /// so that only the halved picture is ever whole in memory, unless the file is interlaced.
     static Pixels LoadPng(const std::filesystem::path& file, int halvings = 0);
     void SavePng(const std::filesystem::path& file) const;
 
