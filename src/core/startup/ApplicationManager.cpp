@@ -10,6 +10,7 @@
 #include "core/timers/TimeUtility.h"
 #include "engine/base/Fields.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/native/PnActivity.h"
 #include "platform/ISystemShell.h"
@@ -97,7 +98,12 @@ void ApplicationManager::OnDisable() {
 
 void ApplicationManager::InitializationQueue_OnComplete() {
     GameServices::Instance();
-    CreateManagers(managersTemplates);
+    std::vector<Ref<SceneObject>> templates;
+    for (const Link<Template>& link : managersTemplates) {
+        const Ref<Template> manager = link.Get();
+        templates.push_back(manager ? manager->Root() : nullptr);
+    }
+    CreateManagers(templates);
     InitializationUtil::InitializeIngame();
     BehaviourLifecycle::OnQuit.Add(this, &ApplicationManager::BehaviourLifecycle_OnQuit);
     HideLoader({this, &ApplicationManager::LoaderScreen_OnLoaderHide});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Link.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "foundation/singletons/SingletonBehaviour.h"
@@ -9,6 +10,7 @@ namespace Inkvale {
 class IFixedUpdatable;
 class ILateUpdatable;
 class IUpdatable;
+class Template;
 
 namespace UiKit {
 class LoaderScreen;
@@ -39,7 +41,8 @@ private:
     void BehaviourLifecycle_OnLateUpdate(float deltaTime);
     void BehaviourLifecycle_OnQuit();
 
-    std::vector<Ref<SceneObject>> managersTemplates;
+    /// Loaded only as the managers are made, by which time the loading screen has preloaded them.
+    std::vector<Link<Template>> managersTemplates;
     Ref<SceneObject> uiKitManagerTemplate;
     Ref<UiKit::LoaderScreen> loaderScreen;
     std::vector<Ref<IFixedUpdatable>> fixedUpdatableManagers;
