@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,34 +9,35 @@
 
 namespace Inkvale {
 
-/// The map from GUIDs to project paths as the bake ships it, in a form that is looked up where it lies, with nothing
-/// to parse or copy: so reading it costs the game a file read. The bytes are "GUID", the count, then for each entry in
-/// order of GUID the offset and length of its GUID and of its path, then the texts; numbers are 32-bit little-endian.
+/// The map from GUIDs to project paths as the bake ships it: one JSON object whose members are texts. It has thousands
+/// of members and is read in the start-up frame, so it is scanned once into places in its own text, sorted by GUID,
+/// rather than built as a document: that costs a tenth as much.
 class GuidMapFile {
 public:
     using Entry = std::pair<std::string, std::string>;
 
-    /// Of two entries with one GUID, the first counts.
+    /// The JSON object, its members in order of GUID. Of two entries with one GUID, the first counts.
     static std::string Encode(std::vector<Entry> entries);
-    /// Nothing when the bytes are no such map.
-    static std::optional<GuidMapFile> Decode(std::string bytes);
+    /// Nothing when the text is not one JSON object of texts. Of two members with one GUID, the first counts.
+    static std::optional<GuidMapFile> Decode(std::string text);
 
     /// Holds nothing.
     GuidMapFile() = default;
 
-    std::size_t Size() const { return count; }
+    std::size_t Size() const { return entries.size(); }
     /// A view into the map; nothing for an unknown GUID.
     std::optional<std::string_view> Find(std::string_view guid) const;
 
 private:
-    static constexpr std::string_view Magic = "GUID";
-    static constexpr std::size_t HeaderSize = Magic.size() + 4;
-    static constexpr std::size_t EntrySize = 16;
+    /// Where a member's text lies in `text`, with its escapes already undone.
+    struct Place {
+        std::uint32_t at = 0, length = 0;
+    };
 
-    std::string_view Text(std::size_t entry, std::size_t which) const;
+    std::string_view Text(Place place) const { return std::string_view(text).substr(place.at, place.length); }
 
-    std::string bytes;
-    std::size_t count = 0;
+    std::string text;
+    std::vector<std::pair<Place, Place>> entries;
 };
 
 }  // namespace Inkvale

@@ -37,25 +37,40 @@ TEST_F(GuidMapFileTest, FindsEveryEntryWhateverTheOrderItWasGivenIn) {
     EXPECT_EQ(empty->Find("templates/a"), std::nullopt);
 }
 
-TEST_F(GuidMapFileTest, DamagedBytesAreNoMap) {
+TEST_F(GuidMapFileTest, ReadsAnyJsonObjectOfTexts) {
+    const std::optional<GuidMapFile> map = GuidMapFile::Decode(
+        " {\n\t\"b\" : \"Assets/Resources/b.asset\",\"a\":\"\\\"quoted\\\" \\\\ \\/ \\u00e9 \\ud83d\\ude00\"\r\n} ");
+    ASSERT_TRUE(map);
+    EXPECT_THAT(map->Find("a"), Optional(std::string_view("\"quoted\" \\ / \u00e9 \U0001F600")));
+    EXPECT_THAT(map->Find("b"), Optional(std::string_view("Assets/Resources/b.asset")));
+    const std::optional<GuidMapFile> tiny = GuidMapFile::Decode(R"({"b":"1","a":"2","b":"3"})");
+    ASSERT_TRUE(tiny) << "a text short enough to be kept inside the string itself";
+    EXPECT_THAT(tiny->Find("a"), Optional(std::string_view("2")));
+    EXPECT_THAT(tiny->Find("b"), Optional(std::string_view("1"))) << "the first of two members with one GUID counts";
+    EXPECT_THAT(GuidMapFile::Decode("{}"), Optional(testing::Property(&GuidMapFile::Size, 0u)));
+}
+
+TEST_F(GuidMapFileTest, WhatIsNoJsonObjectOfTextsIsNoMap) {
     const std::string good =
         GuidMapFile::Encode({{"a", "Assets/Resources/a.asset"}, {"b", "Assets/Resources/b.asset"}});
     ASSERT_TRUE(GuidMapFile::Decode(good));
-    const auto changed = [&](std::size_t at, char byte) {
-        std::string bytes = good;
-        bytes.at(at) = byte;
-        return bytes;
-    };
     const std::pair<const char*, std::string> cases[] = {
         {"nothing", ""},
-        {"the JSON of an older bake", R"({"a": "Assets/Resources/a.asset"})"},
         {"cut short", good.substr(0, good.size() - 1)},
-        {"more entries than fit", changed(4, '\x7f')},
-        {"an offset past the end", changed(8 + 3, '\x7f')},
-        {"a length past the end", changed(8 + 4 + 3, '\x7f')},
-        {"out of order", changed(8 + 2 * 16, 'c')},
+        {"cut in a text", good.substr(0, 6)},
+        {"a number for a path", R"({"a": 5})"},
+        {"an array", R"(["a", "b"])"},
+        {"no colon", R"({"a" "b"})"},
+        {"a trailing comma", R"({"a": "b",})"},
+        {"something after it", R"({"a": "b"} x)"},
+        {"an unknown escape", R"({"a": "\q"})"},
+        {"a short code point", R"({"a": "\u12"})"},
+        {"half a surrogate pair", R"({"a": "\ud83d"})"},
+        {"a lone second half", R"({"a": "\ude00"})"},
+        {"a raw line break", "{\"a\": \"b\nc\"}"},
+        {"the table of an earlier bake", std::string("GUID\x01\0\0\0", 8)},
     };
-    for (const auto& [what, bytes] : cases) EXPECT_FALSE(GuidMapFile::Decode(bytes)) << what;
+    for (const auto& [what, text] : cases) EXPECT_FALSE(GuidMapFile::Decode(text)) << what;
 }
 
 TEST_F(GuidMapFileTest, TheShippedMapGivesEachAssetItsProjectPath) {
@@ -67,7 +82,7 @@ TEST_F(GuidMapFileTest, TheShippedMapGivesEachAssetItsProjectPath) {
 TEST_F(GuidMapFileTest, ADamagedShippedMapIsLoggedAndLeavesTheMapEmpty) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "inkvale-damaged-guids";
     std::filesystem::create_directories(root / "shipped");
-    std::ofstream(root / GUIDMapper::MapFile) << R"({"templates/a": "Assets/Resources/templates/a.asset"})";
+    std::ofstream(root / GUIDMapper::MapFile) << R"({"templates/a": "Assets/Resources/templates/a.asset")";
     const std::filesystem::path assets = Assets::Root();
     Assets::SetRoot(root);
     GUIDMapper::Parse();
