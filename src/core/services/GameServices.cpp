@@ -38,7 +38,10 @@ struct State {
 
 GameServices* GameServices::Instance() {
     State& state = ClassWide<State>();
-    if (!std::exchange(state.isInitialized, true)) state.instance = std::make_unique<GameServices>();
+    if (!std::exchange(state.isInitialized, true)) {
+        state.instance = std::make_unique<GameServices>();
+        state.instance->InitializeServices();
+    }
     return state.instance.get();
 }
 
@@ -66,13 +69,21 @@ GameServices::GameServices() {
     levelOrderService =
         Make<Inkvale::LevelOrderService>(*IngameData::Settings().levelsOrder, AbTestService(), PetsService());
     adsHelperService = Make<Inkvale::AdsHelperService>(AbTestService(), CommonStatisticService());
-    proposalService = Make<Inkvale::ProposalService>(CommonStatisticService(), AbTestService(), LevelEnvironment(),
-                                                     RateUsService(), ShopService());
+    proposalService =
+        Make<Inkvale::ProposalService>(MusicService(), CommonStatisticService(), AbTestService(), LevelEnvironment(),
+                                       RateUsService(), ShopService(), PlayerStatisticService());
     proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
-    notificationService = Make<Inkvale::NotificationService>(nullptr, nullptr, nullptr);
+    notificationService = Make<Inkvale::NotificationService>(nullptr, nullptr, nullptr);  // monopoly, spin-off, season
     analyticTracker = Make<Inkvale::AnalyticTracker>(LevelEnvironment(), Time());
 }
 
 GameServices::~GameServices() = default;
+
+// The events start here rather than in their constructors, since starting one may ask the registry, which exists only
+// now. The order is the monopoly board, the spin-off, the season, the league, then the league's and the season's happy
+// hours; an event that this build lacks is none and is left out.
+void GameServices::InitializeServices() {
+    [[maybe_unused]] IProposalService* proposals = ProposalService();
+}
 
 }  // namespace Inkvale

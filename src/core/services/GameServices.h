@@ -62,6 +62,9 @@ public:
     IPetsService* PetsService() const { return petsService.get(); }
 
 private:
+    /// Runs once, right after the registry is stored: what needs other services at its start.
+    void InitializeServices();
+
     std::shared_ptr<IApplicationVersion> applicationVersion;
     std::shared_ptr<IMemoryWarning> memoryWarning;
     std::shared_ptr<ILevelEnvironment> levelEnvironment;

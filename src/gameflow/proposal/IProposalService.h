@@ -22,35 +22,36 @@ class SpinRouletteController;
 class UiPanelRewardController;
 class VideoShooterSkin;
 
-/// The registry of everything that the game proposes to the player.
+/// The registry of everything that the game proposes to the player, in the order in which it is built. A getter
+/// answers none while its feature is switched off in this build; to a caller, none means unavailable and inactive.
 class IProposalService {
 public:
     virtual ~IProposalService() = default;
 
     virtual ResultRewardController* IngameCurrencyMultiplier() = 0;
+    virtual Inkvale::RouletteRewardController* RouletteRewardController() = 0;
     virtual Inkvale::ShopResultController* ShopResultController() = 0;
     virtual Inkvale::PremiumShopResultController* PremiumShopResultController() = 0;
     virtual Inkvale::RateUsProposal* RateUsProposal() = 0;
+    virtual Inkvale::SpinRouletteController* SpinRouletteController() = 0;
+    virtual Inkvale::ForceMeterController* ForceMeterController() = 0;
     virtual LevelSkip* LevelSkipProposal() = 0;
     virtual VideoShooterSkin* VideoShooterSkinProposal() = 0;
     virtual VideoShooterSkin* VideoWeaponSkinProposal() = 0;
     virtual SkinProposalStatistic* SkinProposal() = 0;
+    virtual Inkvale::MansionProposeController* MansionProposeController() = 0;
+    virtual Inkvale::MansionRewardController* MansionRewardController() = 0;
     virtual UiPanelRewardController* UiPanelShooterSkinRewardController() = 0;
     virtual UiPanelRewardController* UiPanelWeaponSkinRewardController() = 0;
+    virtual Inkvale::MonopolyProposeController* MonopolyProposeController() = 0;
+    virtual Inkvale::BoltreachProposeController* BoltreachProposeController() = 0;
+    virtual Inkvale::SeasonEventProposeController* SeasonEventProposeController() = 0;
+    virtual Inkvale::LeagueProposeController* LeagueProposeController() = 0;
+    virtual Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() = 0;
+    virtual Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() = 0;
 
-    /// The features that the game does not have. To a caller, none means unavailable, inactive and no multiplier.
-    bool IsSkullsCollectAvailable() const { return false; }
-    Inkvale::RouletteRewardController* RouletteRewardController() { return nullptr; }
-    Inkvale::SpinRouletteController* SpinRouletteController() { return nullptr; }
-    Inkvale::ForceMeterController* ForceMeterController() { return nullptr; }
-    Inkvale::MansionProposeController* MansionProposeController() { return nullptr; }
-    Inkvale::MansionRewardController* MansionRewardController() { return nullptr; }
-    Inkvale::MonopolyProposeController* MonopolyProposeController() { return nullptr; }
-    Inkvale::BoltreachProposeController* BoltreachProposeController() { return nullptr; }
-    Inkvale::SeasonEventProposeController* SeasonEventProposeController() { return nullptr; }
-    Inkvale::LeagueProposeController* LeagueProposeController() { return nullptr; }
-    Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() { return nullptr; }
-    Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() { return nullptr; }
+    /// Whether a level collects skulls for the league now.
+    virtual bool IsSkullsCollectAvailable() = 0;
 };
 
 }  // namespace Inkvale

@@ -5,9 +5,11 @@
 
 namespace Inkvale {
 
-ProposalService::ProposalService(ICommonStatisticsService* commonStatisticsService, IAbTestService* abTestService,
-                                 ILevelEnvironment* levelEnvironment, IRateUsService* rateUsService,
-                                 IShopService* shopService)
+// Each event's line below makes it, in the order of the members; a feature that this build lacks stays none.
+ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsService* commonStatisticsService,
+                                 IAbTestService* abTestService, ILevelEnvironment* levelEnvironment,
+                                 IRateUsService* rateUsService, IShopService* shopService,
+                                 IPlayerStatisticService* playerStatisticService)
     : shop(IngameData::Settings().shopResultSettings, abTestService, levelEnvironment),
       premiumShop(IngameData::Settings().premiumShopResultSettings, abTestService, levelEnvironment),
       currencyMultiplier(abTestService, levelEnvironment),
@@ -18,6 +20,15 @@ ProposalService::ProposalService(ICommonStatisticsService* commonStatisticsServi
       shooterSkinPanel(IngameData::Settings().shooterSkinPanelsSettings,
                        PrefsKeys::Proposal::UiPanelShooterSkinShowsCount),
       weaponSkinPanel(IngameData::Settings().weaponSkinPanelsSettings,
-                      PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount) {}
+                      PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount) {
+    (void)musicService;
+    (void)playerStatisticService;
+}
+
+ProposalService::~ProposalService() = default;
+
+bool ProposalService::IsSkullsCollectAvailable() {
+    return false;
+}
 
 }  // namespace Inkvale

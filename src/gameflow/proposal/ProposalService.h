@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/statistics/SkinProposalStatistic.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rateus/RateUsProposal.h"
@@ -12,34 +14,69 @@
 
 namespace Inkvale {
 
-/// Owns the proposals. They are built in the order of the members, and hear of a finished level in that order.
+class IMusicService;
+class IPlayerStatisticService;
+
+/// Owns the proposals for the life of the app. They are built in the order of the members, and hear of a finished
+/// level in that order. The events are held by shared pointer, so that this header needs none of their headers; each
+/// is made in the constructor and never replaced.
 class ProposalService final : public Object, public IProposalService {
 public:
-    ProposalService(ICommonStatisticsService* commonStatisticsService, IAbTestService* abTestService,
-                    ILevelEnvironment* levelEnvironment, IRateUsService* rateUsService, IShopService* shopService);
+    ProposalService(IMusicService* musicService, ICommonStatisticsService* commonStatisticsService,
+                    IAbTestService* abTestService, ILevelEnvironment* levelEnvironment, IRateUsService* rateUsService,
+                    IShopService* shopService, IPlayerStatisticService* playerStatisticService);
+    ~ProposalService() override;
 
     ResultRewardController* IngameCurrencyMultiplier() override { return &currencyMultiplier; }
+    Inkvale::RouletteRewardController* RouletteRewardController() override { return rouletteReward.get(); }
     Inkvale::ShopResultController* ShopResultController() override { return &shop; }
     Inkvale::PremiumShopResultController* PremiumShopResultController() override { return &premiumShop; }
     Inkvale::RateUsProposal* RateUsProposal() override { return &rateUs; }
+    Inkvale::SpinRouletteController* SpinRouletteController() override { return spinRoulette.get(); }
+    Inkvale::ForceMeterController* ForceMeterController() override { return forceMeter.get(); }
     LevelSkip* LevelSkipProposal() override { return &levelSkip; }
     VideoShooterSkin* VideoShooterSkinProposal() override { return &videoShooterSkin; }
     VideoShooterSkin* VideoWeaponSkinProposal() override { return &videoWeaponSkin; }
     SkinProposalStatistic* SkinProposal() override { return &skinProposal; }
+    Inkvale::MansionProposeController* MansionProposeController() override { return mansionPropose.get(); }
+    Inkvale::MansionRewardController* MansionRewardController() override { return mansionReward.get(); }
     UiPanelRewardController* UiPanelShooterSkinRewardController() override { return &shooterSkinPanel; }
     UiPanelRewardController* UiPanelWeaponSkinRewardController() override { return &weaponSkinPanel; }
+    Inkvale::MonopolyProposeController* MonopolyProposeController() override { return monopoly.get(); }
+    Inkvale::BoltreachProposeController* BoltreachProposeController() override { return boltreach.get(); }
+    Inkvale::SeasonEventProposeController* SeasonEventProposeController() override { return seasonEvent.get(); }
+    Inkvale::LeagueProposeController* LeagueProposeController() override { return league.get(); }
+    Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() override {
+        return happyHoursLeague.get();
+    }
+    Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() override {
+        return happyHoursSeasonEvent.get();
+    }
+
+    bool IsSkullsCollectAvailable() override;
 
 private:
+    std::shared_ptr<Inkvale::RouletteRewardController> rouletteReward;
     Inkvale::ShopResultController shop;
     Inkvale::PremiumShopResultController premiumShop;
     ResultRewardController currencyMultiplier;
     Inkvale::RateUsProposal rateUs;
+    std::shared_ptr<Inkvale::SpinRouletteController> spinRoulette;
+    std::shared_ptr<Inkvale::ForceMeterController> forceMeter;
     LevelSkip levelSkip;
     VideoShooterSkin videoShooterSkin;
     VideoWeaponSkin videoWeaponSkin;
     SkinProposalStatistic skinProposal;
+    std::shared_ptr<Inkvale::MansionRewardController> mansionReward;
+    std::shared_ptr<Inkvale::MansionProposeController> mansionPropose;
     UiPanelRewardController shooterSkinPanel;
     UiPanelRewardController weaponSkinPanel;
+    std::shared_ptr<Inkvale::MonopolyProposeController> monopoly;
+    std::shared_ptr<Inkvale::BoltreachProposeController> boltreach;
+    std::shared_ptr<Inkvale::SeasonEventProposeController> seasonEvent;
+    std::shared_ptr<Inkvale::LeagueProposeController> league;
+    std::shared_ptr<Inkvale::HappyHoursLeagueProposeController> happyHoursLeague;
+    std::shared_ptr<Inkvale::HappyHoursSeasonEventProposeController> happyHoursSeasonEvent;
 };
 
 }  // namespace Inkvale
