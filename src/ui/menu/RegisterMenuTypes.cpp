@@ -1,6 +1,7 @@
 #include "ui/menu/RegisterMenuTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "ui/menu/announcer/RegisterAnnouncerTypes.h"
 #include "ui/menu/dialogs/DialogPopupSettings.h"
 #include "ui/menu/dialogs/UiNoInternetScreen.h"
 #include "ui/menu/main/ModeButton.h"
@@ -18,6 +19,7 @@
 namespace Inkvale {
 
 void RegisterMenuTypes() {
+    RegisterAnnouncerTypes();
     TypeRegistry::Add<DialogPopupSettings>("DialogPopupSettings");
     TypeRegistry::Add<ModeButton>("ModeButton");
     TypeRegistry::Add<PetSkinCard>("PetSkinCard");
