@@ -8,6 +8,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterParticleTypes();
     RegisterPhysicsTypes();
+    RegisterPhysics3DTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
     RegisterTextTypes();

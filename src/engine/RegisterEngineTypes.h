@@ -6,6 +6,7 @@ namespace Inkvale {
 void RegisterEngineTypes();
 
 void RegisterPhysicsTypes();
+void RegisterPhysics3DTypes();
 void RegisterSceneTypes();
 void RegisterSkeletonTypes();
 void RegisterAnimationTypes();

@@ -128,4 +128,17 @@ Quaternion RotationAboutZ(float degrees) {
     return glm::angleAxis(degrees * DegreesToRadians, Vector3(0, 0, 1));
 }
 
+Quaternion LookRotation(Vector3 forward, Vector3 upwards) {
+    const Vector3 z = Normalized(forward);
+    if (z == Vector3(0)) return {};
+    Vector3 x = Normalized(glm::cross(upwards, z));
+    if (x == Vector3(0)) {
+        // Up lies along forward: take whichever axis is farthest from it.
+        const Vector3 other = std::abs(z.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
+        x = Normalized(glm::cross(other, z));
+    }
+    const Vector3 y = glm::cross(z, x);
+    return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
 }  // namespace Inkvale

@@ -69,5 +69,8 @@ Quaternion FromEuler(Vector3 degrees);
 /// Each angle in 0..360.
 Vector3 ToEuler(Quaternion rotation);
 Quaternion RotationAboutZ(float degrees);
+/// The turn that points the z axis along `forward` and the y axis as near to `upwards` as it can. Without a forward
+/// direction it is no turn; where the two are parallel, any up that is square to `forward` serves.
+Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3(0, 1, 0));
 
 }  // namespace Inkvale

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Ray.h"
 #include "engine/base/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 
 namespace Inkvale {
-
-struct Ray {
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-
-    Vector3 origin;
-    /// Of length 1.
-    Vector3 direction;
-};
 
 /// Shows the scene on the whole screen, looking along its z axis. Cameras draw in ascending `depth`.
 ///

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GradientBackground.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayerList.h"
 #include "engine/render/lines/LineRenderer.h"
@@ -18,6 +19,7 @@ namespace Inkvale {
 
 void RegisterRenderTypes() {
     TypeRegistry::Add<Camera>("Camera");
+    TypeRegistry::Add<GradientBackground>("GradientBackground");
     TypeRegistry::Add<LineRenderer>("LineRenderer");
     TypeRegistry::Add<MeshFilter>("MeshFilter");
     TypeRegistry::Add<MeshRenderer>("MeshRenderer");

@@ -37,6 +37,57 @@ TEST_F(TweensTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
     EXPECT_EQ(Tweens::Count(), 0u);
 }
 
+/// The angle of the turn from one pose to the other, whichever sign each quaternion has.
+float DegreesBetween(Quaternion a, Quaternion b) {
+    return glm::degrees(2 * std::acos(std::min(1.f, std::abs(glm::dot(a, b)))));
+}
+
+TEST_F(TweensTest, AQuaternionTurnGoesTheShortArcEvenlyBetweenTiltedPoses) {
+    // Pitched down and then yawed round: by Euler angles the way between passes through a roll.
+    const Quaternion from = LookRotation({0, -1, 1}), to = LookRotation({-1, -1, -1});
+    transform->SetRotation(from);
+    const Tween tween = Tweens::Rotate(transform, to, 1).SetEase(Ease::Linear);
+    const float whole = DegreesBetween(from, to);
+    ASSERT_LT(whole, 180);
+    for (const float at : {0.25f, 0.5f, 0.75f}) {
+        tween.Goto(at);
+        const Quaternion now = transform->Rotation();
+        EXPECT_NEAR(DegreesBetween(from, now), whole * at, 0.05) << at;
+        EXPECT_NEAR(DegreesBetween(now, to), whole * (1 - at), 0.05) << at;
+    }
+    RunSeconds(1.1);
+    EXPECT_LT(DegreesBetween(transform->Rotation(), to), 0.01);
+    EXPECT_LT(glm::distance(transform->Forward(), Normalized(Vector3(-1, -1, -1))), 1e-4);
+}
+
+TEST_F(TweensTest, ALocalQuaternionTurnKeepsToItsParentAndTakesTheNearSign) {
+    const Ref<Transform> parent = SceneObject::Create("Parent")->transform;
+    parent->SetRotation(FromEuler({0, 90, 0}));
+    transform->SetParent(parent, Keep::LocalPose);
+    transform->SetLocalRotation(FromEuler({10, 0, 0}));
+    // The same rotation written with the other sign must not send it the long way round.
+    Tweens::LocalRotate(transform, -FromEuler({20, 0, 0}), 1).SetEase(Ease::Linear).Goto(0.5f);
+    EXPECT_NEAR(transform->LocalEulerAngles().x, 15, 0.01);
+    EXPECT_NEAR(DegreesBetween(parent->Rotation(), transform->Rotation()), 15, 0.01);
+}
+
+TEST_F(TweensTest, AShakeInSpaceMovesEachAxisWithinItsStrengthAndEndsWhereItBegan) {
+    transform->SetLocalPosition(Vector3(1, 2, 3));
+    Tweens::ShakePosition(transform, 1, Vector3(0, 2, 5), 20, 90, false);
+    Vector3 farthest(0);
+    for (int frame = 0; frame < 55; ++frame) {
+        RunSeconds(1.0 / 60);
+        farthest = glm::max(farthest, glm::abs(transform->LocalPosition() - Vector3(1, 2, 3)));
+    }
+    EXPECT_EQ(farthest.x, 0) << "no strength, no shake";
+    EXPECT_GT(farthest.y, 0.2f);
+    EXPECT_LE(farthest.y, 2.001f);
+    EXPECT_GT(farthest.z, 0.5f);
+    EXPECT_LE(farthest.z, 5.001f);
+    RunSeconds(0.2);
+    EXPECT_EQ(transform->LocalPosition(), Vector3(1, 2, 3));
+}
+
 TEST_F(TweensTest, OnlyUnscaledOnesWriteWhileTimeStands) {
     Count(1, 0);
     Tweens::Move(transform, {1, 0, 0}, 0.1f).SetUnscaled();

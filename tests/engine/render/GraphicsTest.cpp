@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/GradientBackground.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -272,6 +273,30 @@ TEST_F(GraphicsTest, SolidsHideEachOtherByDepthInPerspective) {
     const Pixels pixels = screen.Capture();
     EXPECT_GT(pixels.At(50, 50).r, 220);
     EXPECT_GT(pixels.At(70, 50).g, 220);
+}
+
+TEST_F(GraphicsTest, AGradientBackgroundFillsItsCameraBehindTheSolidsAndBeneathTheSprites) {
+    camera->orthographic = false;
+    camera->farClipPlane = 500;
+    const Ref<GradientBackground> background = camera->sceneObject->AddComponent<GradientBackground>();
+    background->gradient = Gradient::Between(Red, Blue);
+    Spawn(R"({"position": [0, 0, 0], "scale": 20, "MeshFilter": {"mesh": "meshes/Cube"}, "MeshRenderer":
+        {"material": "materials/Solid", "properties": {"colors": {"_Color": "#0f0"}}}})");
+    Show(Swatch(White, 6), R"({"position": [30, 30, 0], "SpriteRenderer": {}})");
+    const Pixels pixels = screen.Capture();
+    EXPECT_GT(pixels.At(50, 50).g, 100) << "the cube stands in front";
+    EXPECT_GT(pixels.At(5, 95).r, 200) << "red at the bottom";
+    EXPECT_GT(pixels.At(5, 5).b, 200) << "blue at the top";
+    EXPECT_EQ(pixels.At(76, 24), Pixel(255)) << "a sprite is drawn over it";
+    for (const GradientType type : {GradientType::Horizontal, GradientType::RadialAspectFitWidth}) {
+        background->gradientType = type;
+        const Pixels seen = screen.Capture();
+        const auto redness = [&](int x, int y) { return seen.At(x, y).r; };
+        if (type == GradientType::Horizontal)
+            EXPECT_GT(redness(2, 50), redness(97, 50) + 150);
+        else
+            EXPECT_GT(redness(50, 20), redness(1, 1) + 60) << "the centre starts the gradient";
+    }
 }
 
 TEST_F(GraphicsTest, BlitMakesATintedCopyTheRightWayUp) {

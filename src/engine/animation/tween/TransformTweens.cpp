@@ -1,4 +1,5 @@
 #include "engine/animation/tween/PathState.h"
+#include "engine/animation/tween/TurnState.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/animation/tween/ValueState.h"
 #include "engine/animation/tween/WobbleState.h"
@@ -49,6 +50,15 @@ Tween Wobble(Transform* transform, Property property, std::vector<Vector3> swing
     return Tween(TweenList::Get().Add(std::move(state), transform));
 }
 
+Tween Turn(Transform* transform, Quaternion (Transform::*get)() const, void (Transform::*set)(Quaternion),
+           Quaternion to, float seconds) {
+    Ref<Transform> subject = transform;
+    auto state =
+        std::make_shared<TurnState>([subject, get] { return (*subject.*get)(); },
+                                    [subject, set](const Quaternion& value) { (*subject.*set)(value); }, to, seconds);
+    return Tween(TweenList::Get().Add(std::move(state), transform));
+}
+
 Mode TurnMode(RotateMode mode) {
     return mode == RotateMode::Fast ? Mode::ShortestTurn : Mode::Straight;
 }
@@ -87,6 +97,14 @@ Tween LocalRotate(Transform* transform, Vector3 degrees, float seconds, RotateMo
     return Change(transform, localAngles, degrees, seconds, TurnMode(mode));
 }
 
+Tween Rotate(Transform* transform, Quaternion to, float seconds) {
+    return Turn(transform, &Transform::Rotation, &Transform::SetRotation, to, seconds);
+}
+
+Tween LocalRotate(Transform* transform, Quaternion to, float seconds) {
+    return Turn(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, to, seconds);
+}
+
 Tween Scale(Transform* transform, Vector3 to, float seconds) {
     return Change(transform, localScale, to, seconds);
 }
@@ -108,6 +126,12 @@ Tween PunchScale(Transform* transform, Vector3 punch, float seconds, int vibrato
 }
 
 Tween ShakePosition(Transform* transform, float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
+    return Wobble(transform, localPosition, WobbleState::ShakeSwings(strength, seconds, vibrato, randomness, fadeOut),
+                  seconds);
+}
+
+Tween ShakePosition(Transform* transform, float seconds, Vector3 strength, int vibrato, float randomness,
+                    bool fadeOut) {
     return Wobble(transform, localPosition, WobbleState::ShakeSwings(strength, seconds, vibrato, randomness, fadeOut),
                   seconds);
 }

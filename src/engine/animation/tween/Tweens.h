@@ -56,6 +56,9 @@ Tween MoveBy(Transform* transform, Vector3 offset, float seconds);
 Tween LocalMoveBy(Transform* transform, Vector3 offset, float seconds);
 Tween Rotate(Transform* transform, Vector3 degrees, float seconds, RotateMode mode = RotateMode::Fast);
 Tween LocalRotate(Transform* transform, Vector3 degrees, float seconds, RotateMode mode = RotateMode::Fast);
+/// Turns by the shortest arc to a rotation, evenly. Relative, it turns by `to` from where it starts.
+Tween Rotate(Transform* transform, Quaternion to, float seconds);
+Tween LocalRotate(Transform* transform, Quaternion to, float seconds);
 Tween Scale(Transform* transform, Vector3 to, float seconds);
 Tween Scale(Transform* transform, float to, float seconds);
 Tween ScaleY(Transform* transform, float to, float seconds);
@@ -65,6 +68,9 @@ Tween PunchPosition(Transform* transform, Vector3 punch, float seconds, int vibr
 Tween PunchScale(Transform* transform, Vector3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 /// Shakes the local x and y and ends where it began. Each swing turns back, give or take `randomness` degrees.
 Tween ShakePosition(Transform* transform, float seconds, float strength, int vibrato = 10, float randomness = 90,
+                    bool fadeOut = true);
+/// Shakes the local position on all three axes, each as far as its part of `strength`, and ends where it began.
+Tween ShakePosition(Transform* transform, float seconds, Vector3 strength, int vibrato = 10, float randomness = 90,
                     bool fadeOut = true);
 
 /// Travels through world points at constant speed (before easing), from where the object stands.

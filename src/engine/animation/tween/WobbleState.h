@@ -16,6 +16,9 @@ public:
 
     static std::vector<Vector3> PunchSwings(Vector3 punch, float seconds, int vibrato, float elasticity);
     static std::vector<Vector3> ShakeSwings(float strength, float seconds, int vibrato, float randomness, bool fadeOut);
+    /// In space: each swing heads back the way it came, off by up to `randomness` degrees, scaled on each axis.
+    static std::vector<Vector3> ShakeSwings(Vector3 strength, float seconds, int vibrato, float randomness,
+                                            bool fadeOut);
 
     /// `swings` are the offsets at which it turns round.
     WobbleState(Reader read, Writer write, std::vector<Vector3> swings, float seconds);
