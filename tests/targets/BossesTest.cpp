@@ -88,6 +88,21 @@ TEST_F(Bosses, WithoutPathsTheBossIsPlacedAndRecolouredAtOnce) {
     EXPECT_EQ(Outline(boss), Color::FromHex("#3fa9ff"));
 }
 
+TEST_F(Bosses, TheLauncherBoneTurnsTowardsTheRocketsFirstPointAndHalfATurnMoreWhenMirrored) {
+    Play("boss");
+    const Ref<EnemyBoss> boss = Find<EnemyBoss>();
+    SkeletonAnimation* animation = boss->GetSkeletonAnimation();
+    const auto turnOf = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+    for (const auto& [yaw, expected] : {std::pair{0.0f, 45.0f}, std::pair{180.0f, 225.0f}}) {
+        boss->transform->SetEulerAngles({0, yaw, 0});
+        const Vector3 launcher = animation->BoneToWorldPosition(animation->FindBone("launcher_red"));
+        const RocketLaunchData::Data rocket{{launcher + Vector3(10, 10, 0), launcher + Vector3(20, 20, 0)},
+                                            ShooterColorType::Red};
+        LevelTargetRocketLaunchComponent::OnRocketsLaunched.Raise(std::span(&rocket, 1));
+        EXPECT_NEAR(turnOf(animation->FindBone("launcher_red")->rotation), expected, 0.01f) << "yaw " << yaw;
+    }
+}
+
 TEST_F(Bosses, TheBakeRefusesABossThatCannotBeFought) {
     Play("boss");
     const auto rockets = [](std::string_view list) {

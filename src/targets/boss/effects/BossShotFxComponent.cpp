@@ -27,7 +27,7 @@ void BossShotFxComponent::Launch_OnRocketsLaunched(std::span<const RocketLaunchD
 
         const Vector3 position = animation->BoneToWorldPosition(bone);
         const float angle = Heading(rocket.trajectory.front() - position);
-        bone->rotation = levelTarget->IsMirrored() ? 180 - angle : angle;
+        bone->rotation = levelTarget->IsMirrored() ? angle + 180 : angle;
         animation->Advance(0);
         TargetUtility::PlayEffect(EffectKeys::FxBossRocketLauncherShot, position, RotationAboutZ(angle + 180));
     }
