@@ -1,8 +1,5 @@
 #include "foundation/native/PnActivity.h"
 
-#include <atomic>
-
-#include "engine/base/ClassWide.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/native/PnAndroidJavaCallback.h"
 #include "foundation/native/PnAndroidJavaSingletone.h"
@@ -16,15 +13,6 @@ using Java = PnAndroidJavaSingletone<PnActivity>;
 
 constexpr std::size_t ButtonCount = 3;
 
-/// Set and taken on the Android side's thread and on the main thread alike, so that a return is heard once.
-struct Visibility {
-    std::atomic<bool> isForegroundPending = false;
-};
-
-void DeliverPendingForeground() {
-    if (ClassWide<Visibility>().isForegroundPending.exchange(false)) PnActivity::OnChangeVisibleState.Raise(true);
-}
-
 }  // namespace
 
 void PnActivity::RegisterVisibilityCallback() {
@@ -35,14 +23,14 @@ void PnActivity::RegisterVisibilityCallback() {
 
 void PnActivity::InvokeOnChangeVisibleState(bool isVisible) {
     if (!OnChangeVisibleState.HasHandlers()) return;
-    if (isVisible) {
-        ClassWide<Visibility>().isForegroundPending = true;
-        Scheduler::Instance()->CallMethodWithDelay(Scheduler::Instance(), Callback<>(DeliverPendingForeground), 0);
+    if (!isVisible) {
+        OnChangeVisibleState.Raise(false);
         return;
     }
-    // Otherwise a return that is followed by leaving before the next tick would be heard after it.
-    DeliverPendingForeground();
-    OnChangeVisibleState.Raise(false);
+    // Leaving is heard on the Android side's thread, before the app is suspended; a return only on the main thread.
+    // So a return and a leave within one frame are heard as the leave and then the return.
+    Scheduler::Instance()->CallMethodWithDelay(Scheduler::Instance(),
+                                               Callback<>([] { OnChangeVisibleState.Raise(true); }), 0);
 }
 
 bool PnActivity::IsNeedUpdate() {

@@ -70,7 +70,7 @@ TEST_F(NativeBridgeTest, CallbacksComeAtOnceOrThroughTheScheduler) {
     EXPECT_THAT(heard, ElementsAre("now true", "later false"));
 }
 
-TEST_F(NativeBridgeTest, BackgroundNoticesKeepTheirOrderAndWhatHandlersStoreIsFlushed) {
+TEST_F(NativeBridgeTest, LeavingIsHeardAtOnceAReturnAtTheNextTickAndWhatHandlersStoreIsFlushed) {
     const Object owner;
     std::vector<bool> heard;
     PnApplicationStateRegister::OnApplicationEnteredBackground.Add(
@@ -82,11 +82,14 @@ TEST_F(NativeBridgeTest, BackgroundNoticesKeepTheirOrderAndWhatHandlersStoreIsFl
     EXPECT_FALSE(Platform::Preferences().HasUnflushedChanges());
     Platform::Notices().EnterForeground();
     EXPECT_THAT(heard, ElementsAre(true));
+    // A return and a leave within one frame: the leave is heard at once, the return at the next tick.
     Platform::Notices().EnterBackground();
-    EXPECT_THAT(heard, ElementsAre(true, false, true));
+    EXPECT_THAT(heard, ElementsAre(true, true));
+    RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre(true, true, false));
     Platform::Notices().EnterForeground();
     RunFrames(3);
-    EXPECT_THAT(heard, ElementsAre(true, false, true, false));
+    EXPECT_THAT(heard, ElementsAre(true, true, false, false));
 }
 
 TEST_F(NativeBridgeTest, APopupShowsTheLastButtonOfEachIndex) {
