@@ -137,6 +137,23 @@ TEST_F(ScreensTest, AnInterruptedTransitionStillMakesItsSwap) {
     EXPECT_TRUE(events->IsEnabled());
 }
 
+TEST_F(ScreensTest, AHideBeginCallbackThatHidesAllAtOnceAgainEndsEachHideOnce) {
+    screens->ShowScreen(ScreenType::Settings, nullptr, Note("settings hidden"));
+    const Ref<AnimatorScreen> result = screens->ShowScreen(ScreenType::Result, nullptr, Note("result hidden"), nullptr,
+                                                           [this] { screens->HideAll(true); });
+    const Object owner;
+    result->OnHideEnd.Add(&owner, [this] { notes.push_back("result's hide ended"); });
+    AnimatorView::OnHided.Add(&owner, [this] { notes.push_back("a view hidden"); });
+
+    screens->HideAll(true);
+    EXPECT_THAT(notes, testing::ElementsAre("result's hide ended", "result hidden", "a view hidden", "settings hidden",
+                                            "a view hidden"));
+    EXPECT_TRUE(screens->ActiveScreens().empty());
+    RunSeconds(0.5);
+    EXPECT_TRUE(events->IsEnabled());
+    AnimatorView::OnHided.RemoveAll(&owner);
+}
+
 TEST_F(ScreensTest, ACallbackStoredWhileTheLastOneRunsIsKeptForTheNextShowOrHide) {
     const Ref<AnimatorView> view = Instantiate("templates/ui/TransitionView")->GetComponent<AnimatorView>();
     view->Initialize({});

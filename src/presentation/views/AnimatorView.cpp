@@ -47,10 +47,7 @@ void AnimatorView::Hide() {
     isShown = false;
     OnHideBegin.Raise(this);
     // No animation would ever end this hide, and UI input would stay off.
-    if (!sceneObject->IsActiveInHierarchy()) {
-        HideState_OnHideBegin();
-        return FinishHide();
-    }
+    if (!sceneObject->IsActiveInHierarchy()) return HideAtOnce();
     EventSystemController::SetSystemEnabled(false, this);
     mainAnimator->SetTrigger(HideKey());
     if (!IdleBeforeHideKey().empty()) mainAnimator->Play(IdleBeforeHideKey());
@@ -59,8 +56,14 @@ void AnimatorView::Hide() {
 void AnimatorView::HideImmediately() {
     isShown = false;
     OnHideBegin.Raise(this);
+    HideAtOnce();
+}
+
+void AnimatorView::HideAtOnce() {
+    const unsigned hide = ++hidesAtOnce;
     HideState_OnHideBegin();
-    FinishHide();
+    // A hide-begin callback that hid this view at once again has finished the hide already.
+    if (hide == hidesAtOnce) FinishHide();
 }
 
 void AnimatorView::Show(const ViewCallback& onShowEnd, const ViewCallback& onShowBegin) {

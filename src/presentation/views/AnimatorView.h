@@ -89,6 +89,7 @@ private:
     void ShowState_OnShowBegin() { callbacks.onShowBegin.Take()(this); }
     void ShowState_OnShowEnd();
     void HideState_OnHideBegin() { callbacks.onHideBegin.Take()(this); }
+    void HideAtOnce();
     void FinishHide();
 
     std::vector<Ref<ShowState>> showStates;
@@ -97,6 +98,7 @@ private:
     int sortingOrder = 0;
     float zPosition = 0.0f;
     bool isShown = false;
+    unsigned hidesAtOnce = 0;
 };
 
 }  // namespace Inkvale
