@@ -6,11 +6,10 @@
 #include "foundation/data/AbTestRvSettings.h"
 #include "foundation/data/AdModule.h"
 #include "foundation/data/IAbTestData.h"
+#include "foundation/data/IAbTestRewardSettingsData.h"
+#include "foundation/data/IAdvertisingAbTestData.h"
 
 namespace Inkvale {
-
-/// An A/B record that is handed to the ad manager, which picks the kinds it knows.
-class IAdvertisingAbTestData : public IAbTestData {};
 
 /// The values of the predefined rules, with the ad module's own defaults. Times are in seconds.
 class IInGameAdvertisingAbTestData : public IAdvertisingAbTestData {
@@ -43,11 +42,6 @@ public:
     int xPromoIntersititalPresentationOffset = 0;
     int xPromoInterstitialMaxPerDay = 0;
     int xPromoFirstInterstitialShowNumber = 0;
-};
-
-class IAbTestRewardSettingsData : public IAdvertisingAbTestData {
-public:
-    std::vector<RvPlacementAbTestData> rewardSettings;
 };
 
 }  // namespace Inkvale

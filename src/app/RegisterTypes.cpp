@@ -3,6 +3,7 @@
 #include "ads/RegisterAdsTypes.h"
 #include "analytics/RegisterAnalyticsTypes.h"
 #include "app/QuitButton.h"
+#include "app/kitflow/RegisterKitFlowTypes.h"
 #include "consent/RegisterConsentTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
@@ -41,6 +42,7 @@ void RegisterTypes() {
     RegisterPetsTypes();
     RegisterMenuTypes();
     TypeRegistry::Add<QuitButton>("QuitButton");
+    RegisterKitFlowTypes();
 }
 
 }  // namespace Inkvale

@@ -6,6 +6,7 @@
 #include "uikit/animation/ButtonScaleBehaviour.h"
 #include "uikit/animation/ScreenAnimations.h"
 #include "uikit/animation/VfxPrewarm.h"
+#include "uikit/flow/RegisterFlowTypes.h"
 #include "uikit/items/RelativeSortingOrder.h"
 #include "uikit/items/UiItemHideStateMachineBehaviour.h"
 #include "uikit/items/UiItemShowStateMachineBehaviour.h"
@@ -13,6 +14,7 @@
 #include "uikit/managers/UiManager.h"
 #include "uikit/managers/UiPopupManager.h"
 #include "uikit/managers/UiScreenManager.h"
+#include "uikit/menu/RegisterMenuKitTypes.h"
 #include "uikit/popups/NoInternetPopupBase.h"
 #include "uikit/popups/RateUsLightPopupBase.h"
 #include "uikit/popups/UiPopupMessage.h"
@@ -56,6 +58,8 @@ void RegisterUiKitTypes() {
     TypeRegistry::Add<UiKit::UiSoundSettings>("UiSoundSettings");
     TypeRegistry::Add<UiKit::UiSoundStorage>("UiSoundStorage");
     TypeRegistry::Add<UiKit::UiSoundTypes>("UiSoundTypes");
+    RegisterFlowTypes();
+    RegisterMenuKitTypes();
 }
 
 }  // namespace Inkvale

@@ -68,6 +68,8 @@ bool Apply(DriveOptions& options, std::string_view name, const std::function<con
         options.isOffline = true;
     } else if (name == "--ab") {
         AddOverride(options.abOverrides, value());
+    } else if (name == "--scene") {
+        options.firstScene = value();
     } else if (name == "--pref") {
         options.preferences.push_back(ParsePreference(value()));
     } else {
@@ -93,6 +95,7 @@ Plays the game without a display, from SCRIPT or standard input. docs/drive.md l
   --offline           the network is reported unreachable
   --ab FIELD=VALUE    overrides a field of the A/B data
   --pref KEY=VALUE    stores a value before the start
+  --scene PATH        the first scene (templates/FirstScene); the kit's is templates/uikit/flow/KitFlowScene
   --help, --version
 )";
 }

@@ -37,7 +37,7 @@ struct DriveOptions {
     /// Every --ab as one nested object, ready to be merged into the A/B data by ReadJson. Null when there is none.
     Json abOverrides;
     std::vector<std::pair<std::string, PreferenceValue>> preferences;
-    /// For tests that bring a scene of their own; no option sets it.
+    /// --scene, and tests that bring a scene of their own.
     std::string firstScene{GameApp::FirstScene};
 };
 

@@ -39,24 +39,26 @@ void InitializationQueue_OnError(Object* service, InitializationStatus) {
     InitializationQueue::Instance()->ResumeAfterFailure();
 }
 
-void RegisterAnalyticsSettings() {
+}  // namespace
+
+void InitializationUtil::RegisterAnalyticsSettings() {
     const auto settings = Make<AnalyticsManagerSettings>();
     settings->Services = {Make<AppsFlyerAnalyticsServiceImplementor>(PnAppsFlyerSettings::GetAppsFlyerSettings()),
                           Make<FirebaseAnalyticsServiceImplementor>(PnFirebaseSettings::Instance())};
     Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(settings);
 }
 
-void RegisterAdvertisingSettings() {
+void InitializationUtil::RegisterAdvertisingSettings(std::vector<std::shared_ptr<IAdvertisingAbTestData>> extraRecords,
+                                                     std::shared_ptr<IAdvertisingNecessaryInfo> advertisingInfo) {
     const auto settings = Make<AdvertisingManagerSettings>();
-    settings->AdvertisingInfo = Make<AdsNecessaryInfo>();
+    settings->AdvertisingInfo = advertisingInfo ? std::move(advertisingInfo) : Make<AdsNecessaryInfo>();
     settings->AdServices = {Make<EditorAdvertisingServiceImplementor>(*AdvertisingEditorSettings::Instance()),
                             Make<MaxAdvertisingServiceImplementor>()};
     settings->AbTestData = {AbTestService::CreateAdsData()};
+    std::ranges::move(extraRecords, std::back_inserter(settings->AbTestData));
     CustomPlacementsHolder::AddTo(*settings);
     Services::CreateServiceSingleton<IAdvertisingManagerSettings, AdvertisingManagerSettings>(settings);
 }
-
-}  // namespace
 
 void InitializationUtil::Initialize(Callback<> onInitialized, SceneObject* uiKitManagerTemplate) {
     RegisterAnalyticsSettings();

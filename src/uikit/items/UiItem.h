@@ -29,7 +29,9 @@ public:
     void Fields(FieldVisitor& visit) override;
     void CheckContent() override;
 
-    /// The manager has set the sorting by now. `settings` is good only during the call, and may be null.
+    /// The manager has set the sorting by now. `settings` may be null. A flow's record is an `Object` that its state
+    /// keeps alive while the item shows, so an item that calls it back later keeps a `Share` of it; another caller's
+    /// record may be good only during the call, and an item that keeps nothing of it takes any.
     virtual void Initialize(const IScreenSettings* settings, IScreenStateEvents* stateEvents);
 
     /// Each replaces the pair of callbacks that is still pending.

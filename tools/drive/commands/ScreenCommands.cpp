@@ -2,6 +2,9 @@
 #include "drive/commands/Commands.h"
 #include "engine/ui/events/EventSystem.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "uikit/managers/UiManager.h"
+#include "uikit/managers/UiPopupManager.h"
+#include "uikit/managers/UiScreenManager.h"
 
 namespace Inkvale {
 
@@ -13,11 +16,28 @@ bool TakesInput(ScreenType type) {
     return screen && screen->IsShown() && EventSystem::Current() && EventSystem::Current()->IsEnabled();
 }
 
+/// The UI kit's screen or top popup of that type string, shown and taking input.
+bool KitTakesInput(std::string_view type) {
+    const Ref<UiKit::UiManager> kit = UiKit::UiManager::Instance();
+    if (!kit || !EventSystem::Current() || !EventSystem::Current()->IsEnabled()) return false;
+    const auto& popups = kit->PopupManager()->ActiveItems();
+    if (!popups.empty()) return popups.back()->ItemType().type == type && popups.back()->IsInteractable();
+    const Ref<UiKit::UiScreen> screen = kit->ScreenManager()->ActiveItem();
+    return screen && screen->ItemType().type == type && screen->IsInteractable();
+}
+
 Json OpenScreens() {
     Json names = Json::MakeArray();
     if (const Ref<Ui::UiScreenManager> screens = Ui::UiScreenManager::InstanceIfExist()) {
         for (const AnimatorScreen* screen : screens->ActiveScreens()) {
             if (screen != nullptr) names.Push(EnumName(screen->GetScreenType()));
+        }
+    }
+    // The kit's screen and its popups, bottom first, by their type strings.
+    if (const Ref<UiKit::UiManager> kit = UiKit::UiManager::Instance()) {
+        if (const Ref<UiKit::UiScreen> screen = kit->ScreenManager()->ActiveItem()) names.Push(screen->ItemType().type);
+        for (const UiKit::UiPopup* popup : kit->PopupManager()->ActiveItems()) {
+            if (popup != nullptr) names.Push(popup->ItemType().type);
         }
     }
     return names;
@@ -27,9 +47,10 @@ Json OpenScreens() {
 
 void AddScreenCommands(Driver& driver) {
     driver.AddWait("screen", [&driver](const std::string& name) {
+        // A name is the game's ScreenType, or a type string of the kit's screens and popups.
         const std::optional<ScreenType> type = ParseEnum<ScreenType>(name);
-        if (!type) throw std::invalid_argument(fmt::format("\"{}\" is no ScreenType", name));
-        driver.WaitUntil([&] { return TakesInput(*type); }, fmt::format("the screen {} did not take input", name));
+        driver.WaitUntil([&] { return (type && TakesInput(*type)) || KitTakesInput(name); },
+                         fmt::format("the screen {} did not take input", name));
     });
     driver.OnState.Add(&driver, [](Json& state) { state["screens"] = OpenScreens(); });
 }

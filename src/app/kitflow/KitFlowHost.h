@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Behaviour.h"
+
+namespace Inkvale::UiKit {
+class FlowSequencer;
+class ProgressMapDataDelegate;
+}  // namespace Inkvale::UiKit
+
+namespace Inkvale {
+
+/// Runs the UI kit's reference flow on its own, on the game's engine, platform and simulated ads. It is the only
+/// thing of the kit's scene that knows the game's start-up.
+class KitFlowHost final : public Behaviour {
+public:
+    static constexpr auto Scene = "templates/uikit/flow/KitFlowScene";
+
+    void Fields(FieldVisitor& visit) override;
+
+    UiKit::FlowSequencer& Sequencer() const { return *sequencer; }
+
+private:
+    void Start() override;
+    /// The one place where the flow's states get their settings and callbacks, or are passed by.
+    void ConfigureStates();
+    void PassBy(std::string_view stateAlias, std::string_view missing, bool keepsGoing);
+
+    Ref<SceneObject> uiManagerTemplate;
+    Ref<UiKit::ProgressMapDataDelegate> progressMap;
+    std::shared_ptr<UiKit::FlowSequencer> sequencer;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "uikit/menu/MainMenuScreen.h"
+
+namespace Inkvale {
+
+class UiText;
+
+/// The kit's stand-in for a round of a game: winning raises the level, and either way the screen hides, which ends
+/// the round.
+class KitIngameScreen final : public UiKit::IngameScreenBase {
+public:
+    void Fields(FieldVisitor& visit) override;
+    void CheckContent() override;
+    void Initialize(const UiKit::IScreenSettings* settings, UiKit::IScreenStateEvents* stateEvents) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void WinButton_OnClick();
+    void LoseButton_OnClick();
+    void EndRound();
+
+    Ref<Button> winButton;
+    Ref<Button> loseButton;
+    Ref<UiText> levelLabel;
+};
+
+}  // namespace Inkvale

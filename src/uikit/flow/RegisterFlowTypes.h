@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Inkvale {
+
+/// The flow kit's popups and settings.
+void RegisterFlowTypes();
+
+}  // namespace Inkvale
