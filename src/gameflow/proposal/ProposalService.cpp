@@ -2,6 +2,8 @@
 
 #include "core/settings/IngameData.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteController.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 
 namespace Inkvale {
 
@@ -14,6 +16,8 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       premiumShop(IngameData::Settings().premiumShopResultSettings, abTestService, levelEnvironment),
       currencyMultiplier(abTestService, levelEnvironment),
       rateUs(commonStatisticsService, rateUsService),
+      spinRoulette(Make<Inkvale::SpinRouletteController>(IngameData::Settings().spinRouletteSettings, musicService,
+                                                         abTestService, commonStatisticsService)),
       videoShooterSkin(IngameData::Settings().shooterSkinPanelsSettings, abTestService, commonStatisticsService),
       videoWeaponSkin(IngameData::Settings().weaponSkinPanelsSettings, abTestService, commonStatisticsService),
       skinProposal(levelEnvironment, abTestService, shopService),
@@ -21,7 +25,6 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
                        PrefsKeys::Proposal::UiPanelShooterSkinShowsCount),
       weaponSkinPanel(IngameData::Settings().weaponSkinPanelsSettings,
                       PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount) {
-    (void)musicService;
     (void)playerStatisticService;
 }
 

@@ -7,6 +7,8 @@
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ShopResultController.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteController.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 #include "levels/LevelsManager.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
@@ -36,9 +38,16 @@ void ProposalsLoader::PremiumShopInstantShow(GameMode mode) {
     EnterShop(mode, GameMode::PremiumShopScene)->InstantPropose({this, &ProposalsLoader::OnProposed});
 }
 
-void ProposalsLoader::SpinRouletteRewardDataShow(GameMode, SpinRouletteSettings*, Callback<> callback) {
-    LogAbsent("spin roulette");
-    callback();
+void ProposalsLoader::SpinRouletteRewardDataShow(GameMode mode, SpinRouletteSettings* pack, Callback<> callback) {
+    const Ref<SpinRouletteSettings> wheel = pack;
+    FromLevelToLevel::PlayTransition(
+        {this, [this, mode, wheel, callback] {
+             Ui::UiScreenManager::Instance()->HideAll(true);
+             LoadScene(mode, GameMode::PremiumRouletteScene);
+             wheel->SetupWeaponType(GameServices::Instance()->LevelEnvironment()->Context()->weaponType);
+             proposalService->SpinRouletteController()->InstantPropose(
+                 nullptr, wheel, -1, callback ? callback : Callback<>{this, &ProposalsLoader::ReturnToMenuScene});
+         }});
 }
 
 void ProposalsLoader::ForcemeterRewardDataShow(GameMode, SequenceRewardPackSettings*, Callback<> callback) {

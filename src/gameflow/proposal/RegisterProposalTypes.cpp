@@ -16,6 +16,7 @@
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "gameflow/proposal/skins/AdsSkinPanels.h"
+#include "gameflow/proposal/spinroulette/RegisterSpinRouletteTypes.h"
 
 namespace Inkvale {
 
@@ -40,6 +41,7 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
     TypeRegistry::Add<BoltreachSettings>("BoltreachSettings");
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
+    RegisterSpinRouletteTypes();
 }
 
 }  // namespace Inkvale

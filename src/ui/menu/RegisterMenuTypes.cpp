@@ -15,11 +15,13 @@
 #include "ui/menu/skins/SingleTabSkinScreens.h"
 #include "ui/menu/skins/UiOutfitsSkinScreen.h"
 #include "ui/menu/skins/WeaponSkinCard.h"
+#include "ui/spinroulette/RegisterSpinRouletteUiTypes.h"
 
 namespace Inkvale {
 
 void RegisterMenuTypes() {
     RegisterAnnouncerTypes();
+    RegisterSpinRouletteUiTypes();
     TypeRegistry::Add<DialogPopupSettings>("DialogPopupSettings");
     TypeRegistry::Add<ModeButton>("ModeButton");
     TypeRegistry::Add<PetSkinCard>("PetSkinCard");

@@ -6,12 +6,13 @@
 
 namespace Inkvale {
 
-/// The wheel's free spin is ready again. Without a wheel it is never allowed.
+/// The wheel's free spin is ready again: allowed while the player has used it, for the wheel's next refresh. Without a
+/// wheel it is never allowed.
 class FreeSpinNotification final : public Notification {
 public:
     using Notification::Notification;
 
-    bool AllowToRegister() const override { return false; }
+    bool AllowToRegister() const override;
     DateTime FireDateTime() const override;
 };
 

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/timers/FlexibleUiTimerTimeConverter.h"
+#include "core/timers/RealtimeTimer.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Color.h"
+#include "engine/base/Object.h"
+#include "gameflow/proposal/ProposalContracts.h"
+#include "gameflow/proposal/liveops/IProposalController.h"
+#include "gameflow/proposal/rewards/RewardDataSerialization.h"
+
+namespace Inkvale {
+
+class IAbTestService;
+class ICommonStatisticsService;
+class IMusicService;
+class SequenceRewardPackSettings;
+class SpinRouletteSettings;
+
+/// The wheel of rewards on the menu. Each refresh, once `FreeRouletteSpinSeconds` have passed on the UTC clock, puts a
+/// new set of segments on it and gives one free spin; further spins cost a video or gems. It also turns the season
+/// event's wheels, which grant a single spin.
+///
+/// A spin's win is kept in the store from the moment that the spin starts until it is granted, so that the player
+/// gets it exactly once whenever the game is closed or killed.
+class SpinRouletteController final : public Object,
+                                     public IProposalController,
+                                     public IForceProposal,
+                                     public IShowsCount {
+public:
+    SpinRouletteController(SpinRouletteSettings* settings, IMusicService* musicService, IAbTestService* abTestService,
+                           ICommonStatisticsService* commonStatisticsService);
+    ~SpinRouletteController() override;
+
+    bool IsMechanicAvailable() const override;
+    bool IsEnoughLevelsFinished() const override;
+    bool IsActive() const override;
+    bool WasFirstLiveOpsStarted() const override { return ShowsCount() > 0; }
+    bool ShouldShowAlert() const override;
+    std::string TimeUi() const override;
+    void AttemptStartProposal() override {}
+    /// Only once, at exactly the configured count of finished levels.
+    bool CanForcePropose() const override;
+    void MarkForceProposed() override { SetWasProposalTutorialShown(true); }
+
+    SpinRouletteSettings* Settings() const { return settings.Get(); }
+    bool ShouldGetOnlyOneReward() const { return shouldGetOnlyOneReward; }
+    void SetShouldGetOnlyOneReward(bool value) { shouldGetOnlyOneReward = value; }
+    bool IsFreeSpinAvailable() const;
+    void SetIsFreeSpinAvailable(bool value);
+    /// Whether the wheel has ever had segments.
+    bool WasRouletteOpened() const;
+    /// A new copy at every call.
+    RewardList LastRewardData() const { return lastRewards.Data(); }
+    void SetLastRewardData(const RewardList& rewards) { lastRewards.SetData(rewards); }
+    bool WasProposalTutorialShown() const;
+    void SetWasProposalTutorialShown(bool value);
+    /// On the local clock: when the free spin comes back.
+    DateTime NextRefreshDate() const;
+    bool ShouldPlayTimerAnimation() const;
+    Color FindSegmentColor(int index) const;
+    float AngleForSegment(int index) const;
+
+    /// Opens the wheel from the menu. `onProposeHidded` hears whether it opened, as the wheel begins to hide.
+    void Propose(Callback<bool> onProposeHidded = nullptr);
+    /// One spin of `pack`'s wheel. `proposalEndCallback` runs as the wheel begins to hide, `hidedCallback` once it has.
+    void InstantPropose(Callback<> hidedCallback, SpinRouletteSettings* pack, int showIndex,
+                        Callback<> proposalEndCallback);
+    void MarkSpinedFree();
+    /// A new set of segments and a free spin.
+    void OnShouldRefreshRoulette();
+    void RestartTimer();
+
+    /// Stores the win of a spin that has started. It stays there until it is taken or granted.
+    void HoldSpinReward(const RewardData* reward);
+    /// Forgets the held win, which the caller now grants.
+    void ReleaseSpinReward();
+    /// Grants a held win that its screen never granted, and forgets it.
+    void GrantHeldSpinReward();
+    bool HasHeldSpinReward() const;
+
+    Event<> OnPreRewardRefresh;
+    Event<> OnRewardRefreshed;
+    Event<> OnFreeSpinned;
+
+private:
+    std::string_view ShowsCountKey() const override;
+    int FinishedLevels() const;
+    /// The start's work that needs the other services, which exist only once the first frame runs.
+    void OnFirstFrame();
+    void OnTimerRefreshOver();
+
+    Ref<SpinRouletteSettings> settings;
+    Ref<IMusicService> musicService;
+    Ref<IAbTestService> abTestService;
+    Ref<ICommonStatisticsService> commonStatisticsService;
+    std::shared_ptr<RealtimeTimer> refreshTimer;
+    FlexibleUiTimerTimeConverter timerConverter;
+    RewardDataSerializationArray lastRewards;
+    RewardDataSerialization heldSpinReward;
+    bool shouldGetOnlyOneReward = false;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,67 @@
+#include "ui/spinroulette/SpinRouletteUiPropose.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "gameflow/proposal/CommonRewardSettings.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteController.h"
+
+namespace Inkvale {
+
+void SpinRouletteUiPropose::Fields(FieldVisitor& visit) {
+    UiProposal::Fields(visit);
+    visit("interactionButton", interactionButton);
+    visit("freeLabel", freeLabel);
+}
+
+void SpinRouletteUiPropose::Initialize() {
+    spinRouletteController = GameServices::Instance()->ProposalService()->SpinRouletteController();
+    UiProposal::Initialize();
+    spinRouletteController->OnRewardRefreshed.Add(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
+    spinRouletteController->OnFreeSpinned.Add(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
+    spinRouletteController->OnStarted.Add(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
+    RefreshButtonInteraction();
+}
+
+void SpinRouletteUiPropose::Deinitialize() {
+    if (spinRouletteController) {
+        spinRouletteController->OnRewardRefreshed.Remove(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
+        spinRouletteController->OnFreeSpinned.Remove(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
+        spinRouletteController->OnStarted.Remove(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
+    }
+    UiProposal::Deinitialize();
+}
+
+bool SpinRouletteUiPropose::ShouldShowProposalRoot() const {
+    return Controller()->IsMechanicAvailable();
+}
+
+void SpinRouletteUiPropose::RefreshButtonInteraction() {
+    SpinRouletteController* controller = Controller();
+    if (interactionButton)
+        interactionButton->SetInteractable(controller->IsEnoughLevelsFinished() && controller->IsMechanicAvailable());
+    if (freeLabel) freeLabel->SetActive(controller->IsFreeSpinAvailable());
+}
+
+Inkvale::IProposalController* SpinRouletteUiPropose::IProposalController() const {
+    return Controller();
+}
+
+PressButtonUtility::Data SpinRouletteUiPropose::PressButtonData() const {
+    return IngameData::Settings().commonRewardSettings->liveOpsesButtonPressData;
+}
+
+void SpinRouletteUiPropose::OnClickOpenButton(bool) {
+    Controller()->Propose();
+    SetFadeEnabled(false);
+}
+
+SpinRouletteController* SpinRouletteUiPropose::Controller() const {
+    if (spinRouletteController) return spinRouletteController;
+    return GameServices::Instance()->ProposalService()->SpinRouletteController();
+}
+
+}  // namespace Inkvale
