@@ -10,6 +10,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
+#include "gameflow/proposal/lottery/RegisterLotteryTypes.h"
 #include "levels/RegisterLevelsTypes.h"
 #include "objects/RegisterObjectsTypes.h"
 #include "pets/RegisterPetsTypes.h"
@@ -18,6 +19,7 @@
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "targets/RegisterTargetsTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
+#include "ui/lottery/RegisterLotteryUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
@@ -32,6 +34,7 @@ void RegisterTypes() {
     RegisterAdsTypes();
     RegisterCoreTypes();
     RegisterProposalTypes();
+    RegisterLotteryTypes();
     RegisterLevelsTypes();
     RegisterObjectsTypes();
     RegisterTargetsTypes();
@@ -39,6 +42,7 @@ void RegisterTypes() {
     RegisterProjectileTypes();
     RegisterPresentationTypes();
     RegisterLevelUiTypes();
+    RegisterLotteryUiTypes();
     RegisterPetsTypes();
     RegisterMenuTypes();
     TypeRegistry::Add<QuitButton>("QuitButton");

@@ -1,6 +1,8 @@
 #include "gameflow/proposal/ProposalService.h"
 
 #include "core/settings/IngameData.h"
+#include "gameflow/proposal/lottery/RouletteRewardController.h"
+#include "gameflow/proposal/lottery/RouletteRewardPackSettings.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
@@ -12,7 +14,9 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
                                  IAbTestService* abTestService, ILevelEnvironment* levelEnvironment,
                                  IRateUsService* rateUsService, IShopService* shopService,
                                  IPlayerStatisticService* playerStatisticService)
-    : shop(IngameData::Settings().shopResultSettings, abTestService, levelEnvironment),
+    : rouletteReward(Make<Inkvale::RouletteRewardController>(IngameData::Settings().rouletteRewardSettings,
+                                                             abTestService, levelEnvironment)),
+      shop(IngameData::Settings().shopResultSettings, abTestService, levelEnvironment),
       premiumShop(IngameData::Settings().premiumShopResultSettings, abTestService, levelEnvironment),
       currencyMultiplier(abTestService, levelEnvironment),
       rateUs(commonStatisticsService, rateUsService),

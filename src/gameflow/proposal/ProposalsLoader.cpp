@@ -5,6 +5,7 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ShopResultController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
@@ -36,6 +37,15 @@ void ProposalsLoader::ShopResultInstantShow(GameMode mode) {
 
 void ProposalsLoader::PremiumShopInstantShow(GameMode mode) {
     EnterShop(mode, GameMode::PremiumShopScene)->InstantPropose({this, &ProposalsLoader::OnProposed});
+}
+
+void ProposalsLoader::RouletteShow(GameMode mode, Callback<> onFinished) {
+    onFinished();
+    EnterLottery(mode)->Propose(mode, {this, &ProposalsLoader::OnProposed});
+}
+
+void ProposalsLoader::RouletteInstantShow(GameMode mode) {
+    EnterLottery(mode)->InstantPropose({this, &ProposalsLoader::OnProposed});
 }
 
 void ProposalsLoader::SpinRouletteRewardDataShow(GameMode mode, SpinRouletteSettings* pack, Callback<> callback) {
@@ -90,6 +100,14 @@ ProposalResultController* ProposalsLoader::EnterShop(GameMode mode, GameMode sce
     }
     shop->SetupAvailableWeaponType(GameServices::Instance()->LevelEnvironment()->Context()->weaponType);
     return shop;
+}
+
+ProposalResultController* ProposalsLoader::EnterLottery(GameMode mode) {
+    LoadScene(mode, GameMode::RouletteScene);
+    LevelProgressObserver::TriggerRouletteShown();
+    ProposalResultController* lottery = proposalService->RouletteRewardController();
+    lottery->SetupAvailableWeaponType(GameServices::Instance()->LevelEnvironment()->Context()->weaponType);
+    return lottery;
 }
 
 }  // namespace Inkvale

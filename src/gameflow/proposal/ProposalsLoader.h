@@ -22,11 +22,10 @@ public:
     void ShopResultInstantShow(GameMode mode);
     void PremiumShopInstantShow(GameMode mode);
 
-    /// The game has no chest lottery, force meter or wheel: these log that and unload nothing. The last two still call
-    /// back.
-    void RouletteShow(GameMode mode, Callback<> onFinished) { LogAbsent("chest lottery"); }
+    void RouletteShow(GameMode mode, Callback<> onFinished);
+    void RouletteInstantShow(GameMode mode);
+    /// The game has no force meter or wheel: these log that and unload nothing. The last two still call back.
     void ForceMeterShow(GameMode mode, Callback<> onFinished) { LogAbsent("force meter"); }
-    void RouletteInstantShow(GameMode mode) { LogAbsent("chest lottery"); }
     void ForcemeterInstantShow(GameMode mode) { LogAbsent("force meter"); }
     void SpinRouletteRewardDataShow(GameMode mode, SpinRouletteSettings* pack, Callback<> callback);
     void ForcemeterRewardDataShow(GameMode mode, SequenceRewardPackSettings* pack, Callback<> callback);
@@ -39,6 +38,7 @@ public:
 private:
     static void LogAbsent(std::string_view feature);
     ProposalResultController* EnterShop(GameMode mode, GameMode sceneMode);
+    ProposalResultController* EnterLottery(GameMode mode);
 
     Ref<IProposalService> proposalService;
 };

@@ -16,10 +16,10 @@ namespace Inkvale {
 namespace {
 
 /// The buttons by which a player who wants nothing but the next level gets on, the first that can be pressed.
-/// A free spin comes before the close button beside it.
-constexpr auto waysOn = std::to_array<std::string_view>({"NextButton", "SkipSkinButton", "ResumeButton", "RetryButton",
-                                                         "OkButton", "ApplyButton", "NoThanksButton", "FreeSpinButton",
-                                                         "CloseButton", "BackButton", "PlayButton"});
+/// A free chest comes before the way on, and a free spin before the close button beside it.
+constexpr auto waysOn = std::to_array<std::string_view>(
+    {"FreeChestButton", "NextButton", "SkipSkinButton", "ResumeButton", "RetryButton", "OkButton", "ApplyButton",
+     "NoThanksButton", "FreeSpinButton", "CloseButton", "BackButton", "PlayButton"});
 
 constexpr double secondsBetweenPresses = 0.1;
 constexpr double secondsWithoutProgress = 60;

@@ -33,6 +33,7 @@
 #include "presentation/effects/EffectManager.h"
 #include "shooting/shooter/Shooter.h"
 #include "ui/level/rewards/ProposalResultScreen.h"
+#include "ui/lottery/RouletteScreen.h"
 
 namespace Inkvale {
 
@@ -54,6 +55,7 @@ void PetAnimationComponent::Initialize(Pet* pet) {
     pet->OnPostPetSkinChange.Add(this, &PetAnimationComponent::Pet_OnPostPetSkinChange);
     if (context.isSceneMode) {
         ProposalResultScreen::OnShouldRewardReceive.Add(this, &PetAnimationComponent::Shop_OnShouldRewardReceive);
+        Ui::RouletteScreen::OnShouldRewardReceive.Add(this, &PetAnimationComponent::Lottery_OnShouldRewardReceive);
     } else {
         FollowLevelEvents();
     }
@@ -76,6 +78,7 @@ void PetAnimationComponent::Deinitialize() {
     PetInvokeComponent::OnShouldInvokePetForLevel.RemoveAll(this);
     PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
     ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
+    Ui::RouletteScreen::OnShouldRewardReceive.RemoveAll(this);
     PetShootComponent::OnShooted.RemoveAll(this);
     PetMoveComponent::OnMoveTypeChanged.RemoveAll(this);
     PetBonusLevelComponent::OnPetSpawn.RemoveAll(this);
@@ -280,6 +283,7 @@ void PetAnimationComponent::Level_OnLevelStateChanged(LevelState state) {
                      &PetAnimationComponent::PlayMoveAnimation);
     } else if (state == LevelState::Finished) {
         ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
+        Ui::RouletteScreen::OnShouldRewardReceive.RemoveAll(this);
     }
 }
 
@@ -327,6 +331,12 @@ void PetAnimationComponent::Shop_OnShouldRewardReceive() {
     if (!AllowWorkWithPet() || IsPetSleep()) return;
     SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
     AddAnimation(animationSettings->RandomPremiumStoreNames(), false, &PetAnimationComponent::PlayIdleAnimation);
+}
+
+void PetAnimationComponent::Lottery_OnShouldRewardReceive() {
+    if (!AllowWorkWithPet() || IsPetSleep()) return;
+    SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
+    AddAnimation(animationSettings->RandomStoreNames(), false, &PetAnimationComponent::PlayIdleAnimation);
 }
 
 void PetAnimationComponent::Bonus_OnPetSpawn() {

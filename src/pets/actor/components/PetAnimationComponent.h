@@ -75,6 +75,7 @@ private:
     void ChargeButton_OnHideButton();
     void ChargeButton_OnShowButton() { sleepEffectHandler.ReturnToPool(); }
     void Shop_OnShouldRewardReceive();
+    void Lottery_OnShouldRewardReceive();
     void Bonus_OnPetSpawn();
     void Bonus_OnPetBeginTeleportation();
     void Bonus_OnPetEndTeleportation();
