@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(FirstLevelsTest, AWinShowsItsNumberAGrowingBarAndItsCoinsAndEitherWayOnPaysThem) {
-    Boot("--pref current_skin_progress=0.1");
+    // The third level is followed by the chest lottery, which is not what this looks at.
+    Boot("--pref current_skin_progress=0.1 --ab isRouletteResultProposalEnabled=false");
     Run("advance 2");
     for (const char* way : {"NextButton", "MultiplyButton"}) {
         SCOPED_TRACE(way);
