@@ -18,6 +18,8 @@
 #include "uikit/popups/NoInternetPopupBase.h"
 #include "uikit/popups/RateUsLightPopupBase.h"
 #include "uikit/popups/UiPopupMessage.h"
+#include "uikit/rewards/RegisterRewardsTypes.h"
+#include "uikit/screens/RegisterScreensTypes.h"
 #include "uikit/sound/UiSoundPlayer.h"
 #include "uikit/sound/UiSoundSettings.h"
 #include "uikit/sound/UiSoundStorage.h"
@@ -60,6 +62,8 @@ void RegisterUiKitTypes() {
     TypeRegistry::Add<UiKit::UiSoundTypes>("UiSoundTypes");
     RegisterFlowTypes();
     RegisterMenuKitTypes();
+    RegisterRewardsTypes();
+    RegisterScreensTypes();
 }
 
 }  // namespace Inkvale

@@ -4,8 +4,10 @@
 #include "core/startup/InitializationUtil.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "foundation/contracts/IStatisticsManager.h"
 #include "foundation/services/InitializationQueue.h"
+#include "foundation/services/InitializationQueueConfiguration.h"
 #include "foundation/services/Services.h"
 #include "uikit/flow/FerroWindAbTestData.h"
 #include "uikit/flow/FlowKitBuilder.h"
@@ -14,6 +16,8 @@
 #include "uikit/managers/UiManager.h"
 #include "uikit/menu/MainMenuScreen.h"
 #include "uikit/menu/ProgressMap.h"
+#include "uikit/rewards/RewardsPool.h"
+#include "uikit/screens/PowerMeter.h"
 
 namespace Inkvale {
 
@@ -26,12 +30,40 @@ void KitFlowHost::Fields(FieldVisitor& visit) {
     Behaviour::Fields(visit);
     visit("uiManagerTemplate", uiManagerTemplate);
     visit("progressMap", progressMap);
+    visit("contentDatabase", contentDatabase);
+    visit("rewardsPool", rewardsPool);
+    visit("coinIcon", coinIcon);
 }
+
+namespace {
+
+IStatisticsManager* Statistics() {
+    return Services::StatisticsManager();
+}
+
+int Coins() {
+    IStatisticsManager* statistics = Statistics();
+    return statistics ? statistics->SoftCurrency() : 0;
+}
+
+void AddCoins(int amount) {
+    if (IStatisticsManager* statistics = Statistics()) statistics->SetSoftCurrency(statistics->SoftCurrency() + amount);
+}
+
+/// The host grants what a screen hands out: coins are its own, and items the pool has marked received already.
+void Grant(const std::shared_ptr<UiKit::Reward>& reward) {
+    if (reward && reward->Type == UiKit::RewardType::Currency) AddCoins(reward->Amount);
+}
+
+}  // namespace
 
 void KitFlowHost::Start() {
     InitializationUtil::RegisterAnalyticsSettings();
     InitializationUtil::RegisterAdvertisingSettings({Make<UiKit::FerroWindAbTestData>()}, Make<KitAdsInfo>());
     InitializationQueue::Instance()->AddService<UiKit::UiManager>(uiManagerTemplate);
+    InitializationQueueConfiguration* queue = InitializationQueueConfiguration::Instance();
+    queue->AddBinding("DefaultContentDatabase", nullptr, contentDatabase);
+    queue->AddBinding("RewardsPool", nullptr, rewardsPool);
 
     sequencer = Make<UiKit::FlowSequencer>();
     UiKit::FlowKitBuilder::BuildFerroWind(*sequencer);
@@ -60,16 +92,30 @@ void KitFlowHost::ConfigureStates() {
         return statistics ? statistics->CurrentKeysCount() : 0;
     };
     menu.progressMapDelegate = progressMap.Get();
+    ConfigurePowerMeter();
 
     PassBy(State::ResultWin, "result screen", true);
     PassBy(State::SingleChest, "single chest", false);
     PassBy(State::NineChest, "chest room", false);
     PassBy(State::Roulette, "roulette", false);
-    PassBy(State::PowerMeter, "power meter", false);
     PassBy(State::ItemStore, "three-item shop", false);
     PassBy(State::Collection, "gallery", false);
     PassBy(State::BuilderUnlock, "builder", false);
     PassBy(State::BuilderFreeLook, "builder", false);
+}
+
+void KitFlowHost::ConfigurePowerMeter() {
+    auto& meter =
+        dynamic_cast<UiKit::PowerMeterSettings&>(*sequencer->GetState(UiKit::FlowKit::State::PowerMeter)->Settings);
+    meter.currencyReward = UiKit::Reward::CreateCurrencyReward(50, coinIcon);
+    meter.getRewardPoolListsSlot = [](int) { return std::vector<std::string>{"accessories", "treasures"}; };
+    // An empty pool needs both.
+    const Ref<Sprite> icon = coinIcon;
+    meter.getRewardForSlot = [icon](int slot) {
+        return UiKit::Reward::CreateCurrencyReward(slot == 1 ? 100 : 150, icon);
+    };
+    meter.onRewardGet = &Grant;
+    meter.getMoney = &Coins;
 }
 
 }  // namespace Inkvale

@@ -4,9 +4,15 @@
 
 #include "engine/scene/Behaviour.h"
 
+namespace Inkvale {
+class Sprite;
+}  // namespace Inkvale
+
 namespace Inkvale::UiKit {
+class DefaultContentDatabase;
 class FlowSequencer;
 class ProgressMapDataDelegate;
+class RewardsPool;
 }  // namespace Inkvale::UiKit
 
 namespace Inkvale {
@@ -26,9 +32,13 @@ private:
     /// The one place where the flow's states get their settings and callbacks, or are passed by.
     void ConfigureStates();
     void PassBy(std::string_view stateAlias, std::string_view missing, bool keepsGoing);
+    void ConfigurePowerMeter();
 
     Ref<SceneObject> uiManagerTemplate;
     Ref<UiKit::ProgressMapDataDelegate> progressMap;
+    Ref<UiKit::DefaultContentDatabase> contentDatabase;
+    Ref<UiKit::RewardsPool> rewardsPool;
+    Ref<Sprite> coinIcon;
     std::shared_ptr<UiKit::FlowSequencer> sequencer;
 };
 

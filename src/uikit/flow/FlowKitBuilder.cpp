@@ -9,6 +9,7 @@
 #include "uikit/flow/RateUsPopup.h"
 #include "uikit/flow/SettingsPopup.h"
 #include "uikit/menu/MainMenuScreen.h"
+#include "uikit/screens/PowerMeter.h"
 
 namespace Inkvale::UiKit {
 
@@ -35,7 +36,7 @@ void FlowKitBuilder::BuildFerroWind(FlowSequencer& sequencer) {
     auto& singleChest = sequencer.CreateState(State::SingleChest, "SingleChest");
     auto& nineChest = sequencer.CreateState(State::NineChest, "ChestRoom");
     auto& roulette = sequencer.CreateState(State::Roulette, "Roulette");
-    auto& powerMeter = sequencer.CreateState(State::PowerMeter, "PowerMeter");
+    auto& powerMeter = sequencer.CreateState(State::PowerMeter, "PowerMeter", Make<PowerMeterSettings>());
     auto& collection = sequencer.CreateState(State::Collection, "Gallery");
     auto& builderFreeLook = sequencer.CreateState(State::BuilderFreeLook, "");
     auto& builderUnlock = sequencer.CreateState(State::BuilderUnlock, "");

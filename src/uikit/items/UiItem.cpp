@@ -44,6 +44,7 @@ void UiItem::Initialize(const IScreenSettings*, IScreenStateEvents* stateEvents)
 
 void UiItem::Show(Callback<> showCallback, Callback<> shownCallback) {
     sceneObject->SetActive(true);
+    isShowing = true;
     showFinishCallback = std::move(showCallback);
     shownFinishCallback = std::move(shownCallback);
     if (animator) {
@@ -64,6 +65,7 @@ void UiItem::Show(Callback<> showCallback, Callback<> shownCallback) {
 
 void UiItem::Hide(Callback<> hideCallback, Callback<> hiddenCallback) {
     isHiding = true;
+    isShowing = false;
     hideFinishCallback = std::move(hideCallback);
     hiddenFinishCallback = std::move(hiddenCallback);
     if (animator) animator->SetTrigger(UiItemHideStateMachineBehaviour::Trigger);
@@ -176,6 +178,7 @@ void UiItem::HandleShowStart() {
 void UiItem::HandleShowEnd() {
     if (const auto behaviour = ShowBehaviour()) behaviour->OnUiItemShown.Remove(this, &UiItem::HandleShowEnd);
     if (const auto transition = Transition()) transition->OnUiItemShown.Remove(this, &UiItem::HandleShowEnd);
+    isShowing = false;
     const Callback<> callback = shownFinishCallback.Take();
     OnShown();
     callback();

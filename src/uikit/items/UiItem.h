@@ -37,6 +37,8 @@ public:
     /// Each replaces the pair of callbacks that is still pending.
     void Show(Callback<> showCallback, Callback<> shownCallback);
     void Hide(Callback<> hideCallback, Callback<> hiddenCallback);
+    /// From a show's start to its end.
+    bool IsShowing() const { return isShowing; }
     /// Brings a running hide to its end now, with all its callbacks.
     void FinishHide();
     /// Each runs once, at the end of the next show or hide.
@@ -86,6 +88,7 @@ private:
     std::vector<Callback<>> hidenCallbacks;
     Ref<IScreenStateEvents> screenStateEvents;
     bool isHiding = false;
+    bool isShowing = false;
 };
 
 }  // namespace Inkvale::UiKit

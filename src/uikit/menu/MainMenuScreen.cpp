@@ -2,8 +2,8 @@
 
 #include "engine/base/Fields.h"
 #include "engine/ui/controls/Button.h"
-#include "uikit/menu/MoneyWidget.h"
 #include "uikit/menu/ProgressBar.h"
+#include "uikit/screens/MoneyWidget.h"
 
 namespace Inkvale::UiKit {
 

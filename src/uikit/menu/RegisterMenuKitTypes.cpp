@@ -2,7 +2,6 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "uikit/menu/MainMenuScreen.h"
-#include "uikit/menu/MoneyWidget.h"
 #include "uikit/menu/ProgressBar.h"
 #include "uikit/menu/ProgressMap.h"
 
@@ -12,7 +11,6 @@ void RegisterMenuKitTypes() {
     using namespace UiKit;
     TypeRegistry::Add<MainMenuKeys>("UiKit.MainMenuKeys");
     TypeRegistry::Add<MainMenuScreen>("UiKit.MainMenuScreen");
-    TypeRegistry::Add<MoneyWidget>("UiKit.MoneyWidget");
     TypeRegistry::Add<UiKit::ProgressBar>("UiKit.ProgressBar");
     TypeRegistry::Add<ProgressMap>("UiKit.ProgressMap");
     TypeRegistry::Add<ProgressMapDataDelegate>("UiKit.ProgressMapDataDelegate");

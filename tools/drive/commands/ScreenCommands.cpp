@@ -21,7 +21,15 @@ bool KitTakesInput(std::string_view type) {
     const Ref<UiKit::UiManager> kit = UiKit::UiManager::Instance();
     if (!kit || !EventSystem::Current() || !EventSystem::Current()->IsEnabled()) return false;
     const auto& popups = kit->PopupManager()->ActiveItems();
-    if (!popups.empty()) return popups.back()->ItemType().type == type && popups.back()->IsInteractable();
+    // A popup that is fading out still stands in front, and keeps touches from what is behind it.
+    for (const auto& [name, popup] : kit->PopupManager()->UsedItems()) {
+        if (popup && popup->sceneObject->IsActiveInHierarchy() && std::ranges::find(popups, popup) == popups.end())
+            return false;
+    }
+    if (!popups.empty()) {
+        const UiKit::UiPopup& top = *popups.back();
+        return top.ItemType().type == type && top.IsInteractable() && !top.IsShowing();
+    }
     const Ref<UiKit::UiScreen> screen = kit->ScreenManager()->ActiveItem();
     return screen && screen->ItemType().type == type && screen->IsInteractable();
 }
