@@ -1,5 +1,6 @@
 #include "ui/spinroulette/SpinRouletteScreen.h"
 
+#include "ads/AdPlaceKeys.h"
 #include "core/keys/AudioKeys.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
@@ -33,8 +34,6 @@
 namespace Inkvale {
 
 namespace {
-
-constexpr auto VideoPlacement = "spin_roulette";
 
 Ref<UiMainMenuScreen> MainMenu() {
     return Ui::UiScreenManager::Instance()->LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu);
@@ -79,7 +78,7 @@ void SpinRouletteScreen::Initialize(ViewCallbacks callbacks) {
     idleShineEffect.CreateAndPlayEffect();
     idleShineFrameEffect.CreateAndPlayEffect();
     gemsForSpinText->SetText(FloatExtension::ToShortFormat(Settings().gemsForSpin));
-    adsSpinButton->Initialize(VideoPlacement, AdModule::RewardedVideo);
+    adsSpinButton->Initialize(AdsVideoPlaceKeys::SpinRoulette, AdModule::RewardedVideo);
     adsSpinButton->OnVideoShowEnded.Add(this, &SpinRouletteScreen::AdsSpinButton_OnVideoShowEnded);
 }
 

@@ -18,6 +18,7 @@
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/MenuFixture.h"
+#include "ui/menu/announcer/IProposeAnnouncerOwner.h"
 #include "ui/menu/main/MainMenuBehaviour.h"
 #include "ui/menu/main/MainMenuCombinedCollectionBehaviour.h"
 #include "ui/menu/main/ModeButton.h"
@@ -105,6 +106,39 @@ TEST_F(MainMenu, OnlyTheFirstWidgetThatCanForcesItselfAndEventsComeLast) {
     UiProposal::OnShouldSetLockedProposals.Raise(false);
     UiProposal::OnShouldForcePropose.Raise();
     EXPECT_EQ(forced(), "event,own,");
+    layout->Deinitialize();
+}
+
+/// A widget with an announcer, that writes down when it was handed it.
+struct AnnouncingWidget : TestWidget, IProposeAnnouncerOwner {
+    void InitializeAnnouncer() override { *log += name; }
+    bool IsAnnouncedFirst() const override { return isFirst; }
+
+    std::string* log = nullptr;
+    std::string name;
+    bool isFirst = false;
+};
+
+TEST_F(MainMenu, TheAnnouncersAreHandedOutOnceTheShowHasEndedTheLeaguesFirst) {
+    BootMenu();
+    const auto menu = Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu);
+    MainMenuCombinedCollectionBehaviour::Data data;
+    data.rootObject = SceneObject::Create("Layout");
+    std::string log;
+    data.uiProposals.push_back(data.rootObject->AddComponent<TestWidget>());
+    for (const auto& [name, isFirst] : {std::pair("season", false), std::pair("league", true)}) {
+        const Ref<AnnouncingWidget> widget = data.rootObject->AddComponent<AnnouncingWidget>();
+        widget->log = &log;
+        widget->name = std::string(name) + " ";
+        widget->isFirst = isFirst;
+        data.uiProposals.push_back(widget);
+    }
+    const auto layout = Make<MainMenuCombinedCollectionBehaviour>(data, menu);
+    layout->MainMenuBehaviour::Enable();
+    EXPECT_EQ(log, "") << "not before the show has ended";
+    menu->OnShow.Raise();
+    menu->OnShow.Raise();
+    EXPECT_EQ(log, "league season ");
     layout->Deinitialize();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/level/rewards/RewardReceiveScreen.h"
 
 #include "core/keys/EffectKeys.h"
+#include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,8 @@
 #include "gameflow/proposal/apply/DefaultRewardApplyHelper.h"
 #include "gameflow/proposal/apply/IRewardApplyHelper.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteRewardApplyHelper.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 #include "presentation/hud/UiHudTop.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"
 
@@ -68,10 +71,17 @@ std::shared_ptr<IRewardApplyHelper> RewardReceiveScreen::InstantHelper() {
 }
 
 RewardReceiveScreen::Helpers RewardReceiveScreen::RewardApplyHelpers() {
+    const IngameData::SeasonEvent& season = IngameData::Settings().seasonEvent;
     return {{RewardType::PetSkin, Make<CommonSkinRewardApplyHelper>(this)},
             {RewardType::ShooterSkin, Make<CommonSkinRewardApplyHelper>(this)},
             {RewardType::WeaponSkin, Make<CommonSkinRewardApplyHelper>(this)},
             {RewardType::Currency, Make<CommonCurrencyRewardApplyHelper>(this)},
+            {RewardType::SpinRouletteCash, Make<SpinRouletteRewardApplyHelper<SpinRouletteCashReward>>(
+                                               season.spinRouletteCashSeasonEventRewardPackSettings)},
+            {RewardType::SpinRouletteSkin, Make<SpinRouletteRewardApplyHelper<SpinRouletteSkinReward>>(
+                                               season.spinRouletteSkinSeasonEventRewardPackSettings)},
+            {RewardType::SpinRouletteWaipon, Make<SpinRouletteRewardApplyHelper<SpinRouletteWaiponReward>>(
+                                                 season.spinRouletteWaiponSeasonEventRewardPackSettings)},
             {RewardType::None, Make<DefaultRewardApplyHelper>()}};
 }
 

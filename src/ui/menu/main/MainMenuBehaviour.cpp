@@ -29,6 +29,7 @@
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "ui/menu/announcer/IProposeAnnouncerOwner.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 
 namespace Inkvale {
@@ -87,7 +88,12 @@ void MainMenuBehaviour::Deinitialize() {
 
 void MainMenuBehaviour::SetProposesAnnouncerParent() {
     mainMenuScreen->OnShow.Remove(this, &MainMenuBehaviour::SetProposesAnnouncerParent);
-    // The league and season-event entry widgets take their announcers here; this layout holds neither yet.
+    for (const bool isFirstTurn : {true, false}) {
+        for (UiProposal* proposal : baseData.uiProposals) {
+            auto* owner = dynamic_cast<IProposeAnnouncerOwner*>(proposal);
+            if (owner != nullptr && owner->IsAnnouncedFirst() == isFirstTurn) owner->InitializeAnnouncer();
+        }
+    }
 }
 
 void MainMenuBehaviour::InitializeButtons() {

@@ -58,7 +58,8 @@ private:
     /// Only changes the backdrop, if that belongs to another mode.
     void LoadLevel(GameMode mode);
     void AttemptMakeAnyForcePropose();
-    /// Once the show animation has ended: hands the league and season-event widgets their announcers.
+    /// Once the show animation has ended: hands the widgets that own an announcer (`IProposeAnnouncerOwner`) their
+    /// announcers, the league's first.
     void SetProposesAnnouncerParent();
     void OnShouldForceProposeLiveOpsEvent(UiLiveOpsPropose* uiLiveOpsProposal);
     void PlayButton_OnClicked();
