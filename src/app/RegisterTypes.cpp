@@ -21,6 +21,7 @@
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "ui/lottery/RegisterLotteryUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
+#include "ui/swipe/RegisterSwipeTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {
@@ -45,6 +46,7 @@ void RegisterTypes() {
     RegisterLotteryUiTypes();
     RegisterPetsTypes();
     RegisterMenuTypes();
+    RegisterSwipeTypes();
     TypeRegistry::Add<QuitButton>("QuitButton");
     RegisterKitFlowTypes();
 }

@@ -1,0 +1,16 @@
+#include "ui/swipe/RegisterSwipeTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "ui/boltreach/UiBoltreachSwipe.h"
+#include "ui/swipe/PagedSwipeView.h"
+#include "ui/swipe/UiMansionSwipe.h"
+
+namespace Inkvale {
+
+void RegisterSwipeTypes() {
+    TypeRegistry::Add<PagedSwipeView>("PagedSwipeView");
+    TypeRegistry::Add<UiMansionSwipe>("UiMansionSwipe");
+    TypeRegistry::Add<UiBoltreachSwipe>("UiBoltreachSwipe");
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,233 @@
+#include "ui/swipe/UiMansionSwipe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Fields.h"
+#include "engine/base/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/RectMask.h"
+#include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/scheduling/Scheduler.h"
+
+namespace Inkvale {
+
+void UiMansionSwipe::Fields(FieldVisitor& visit) {
+    UiBehaviour::Fields(visit);
+    visit("swipeType", swipeType);
+    visit("elasticRubberFactor", elasticRubberFactor);
+    visit("swipeTime", swipeTime);
+    visit("swipeVelocityThreshold", swipeVelocityThreshold);
+    visit("maskContent", maskContent);
+    visit("content", content);
+    visit("contentFollower", contentFollower);
+    visit("currentScreen", currentScreen);
+    visit("spacing", spacing);
+    visit("dragSensitivity", dragSensitivity);
+    visit("screens", screens);
+    visit("isInteractable", isInteractable);
+    visit("tweenTime", tweenTime);
+    visit("ease", ease);
+}
+
+void UiMansionSwipe::Initialize() {
+    if (const Ref<RectMask> mask = GetComponent<RectMask>()) mask->SetEnabled(maskContent);
+    SetScreenPositionsAndContentWidth();
+}
+
+void UiMansionSwipe::Deinitialize() {
+    tweenPageRoutine.Stop();
+    if (IScheduler* scheduler = Scheduler::InstanceIfExist()) scheduler->UnscheduleAllMethodForTarget(this);
+}
+
+void UiMansionSwipe::SetSpacing(float value) {
+    spacing = value;
+    SetScreenPositionsAndContentWidth();
+}
+
+Vector2 UiMansionSwipe::ViewSize() const {
+    return GetRectTransform().Size();
+}
+
+Vector2 UiMansionSwipe::PagePosition(int index) const {
+    const Vector2 view = ViewSize();
+    const float i = static_cast<float>(index);
+    return swipeType == SwipeType::Horizontal ? Vector2{i * view.x + i * spacing, 0.0f}
+                                              : Vector2{0.0f, i * view.y + i * spacing};
+}
+
+void UiMansionSwipe::SetScreenPositionsAndContentWidth() {
+    if (!content) return;
+    const Vector2 view = ViewSize();
+    const Vector2 corner = swipeType == SwipeType::Horizontal ? Vector2{0.0f, 0.5f} : Vector2{0.5f, 0.0f};
+    for (int i = 0; i < ScreenCount(); ++i) {
+        RectTransform* page = screens[i].Get();
+        if (page == nullptr) continue;
+        page->SetAnchors(corner, corner);
+        page->SetPivot(corner);
+        page->SetSizeDelta(view);
+        page->SetLocalScale(Vector3{1.0f});
+        page->SetAnchoredPosition(PagePosition(i));
+    }
+    const float count = static_cast<float>(ScreenCount());
+    content->SetAnchors(corner, corner);
+    content->SetPivot(corner);
+    content->SetSizeDelta(swipeType == SwipeType::Horizontal ? Vector2{(view.x + spacing) * count - spacing, view.y}
+                                                             : Vector2{view.x, (view.y + spacing) * count - spacing});
+}
+
+void UiMansionSwipe::GoToScreen(int screenNumber) {
+    if (!IsWithinScreenCount(screenNumber)) {
+        return CustomDebug::LogErrorFormat("Invalid screen number '{0}'. Must be between 0 and {1}", screenNumber,
+                                           ScreenCount() - 1);
+    }
+    currentScreen = screenNumber;
+    if (!sceneObject->IsActiveInHierarchy() || !content) return;
+    tweenPageRoutine.Stop();
+    tweenPageRoutine = StartRoutine(TweenPage(-PagePosition(screenNumber)));
+}
+
+void UiMansionSwipe::GoToNextScreen() {
+    if (IsWithinScreenCount(currentScreen + 1)) GoToScreen(currentScreen + 1);
+}
+
+void UiMansionSwipe::GoToPreviousScreen() {
+    if (IsWithinScreenCount(currentScreen - 1)) GoToScreen(currentScreen - 1);
+}
+
+Routine UiMansionSwipe::TweenPage(Vector2 target) {
+    SwipeSnap snap{.from = content->AnchoredPosition(), .target = target};
+    snap.last = snap.from;
+    while (!snap.IsDone()) {
+        ApplyPosition(snap.Step(ease, Time::DeltaTime(), tweenTime));
+        co_await Wait::Frame();
+    }
+    tweenPageRoutine = {};
+    OnSwipeEnd.Raise();
+}
+
+void UiMansionSwipe::ApplyPosition(Vector2 position) {
+    const Vector2 current = content->AnchoredPosition();
+    if (swipeType == SwipeType::Horizontal) {
+        position.y = current.y;
+    } else {
+        position.x = current.x;
+    }
+    const float pageHeight = std::abs(ViewSize().y);
+    for (int i = 0; i < ScreenCount(); ++i) {
+        const float factor = pageHeight > 0.0f ? (std::abs(position.y) - pageHeight * i) / pageHeight : 0.0f;
+        OnPageHid.Raise(i, std::clamp(factor, 0.0f, 1.0f));
+    }
+    if (SwipeSnap::DistanceSquared(position, current) < SwipeSnap::SameSquaredDistance) return;
+    content->SetAnchoredPosition(position);
+    if (contentFollower) contentFollower->SetAnchoredPosition(position);
+    UpdateBounds();
+}
+
+void UiMansionSwipe::UpdateBounds() {
+    const RectTransform& view = GetRectTransform();
+    viewBounds = view.GetRect();
+    if (!content) return;
+    contentBounds = content->RectIn(view);
+    if (viewBounds.width > contentBounds.width) {
+        const float centre = contentBounds.x + contentBounds.width / 2.0f -
+                             (viewBounds.width - contentBounds.width) * (content->Pivot().x - 0.5f);
+        contentBounds.width = viewBounds.width;
+        contentBounds.x = centre - contentBounds.width / 2.0f;
+    }
+}
+
+bool UiMansionSwipe::IsPrimary(const PointerEventData& pointer) {
+    if (!hasPrimaryPointer) {
+        primaryPointer = pointer.pointerId;
+        hasPrimaryPointer = true;
+    }
+    return pointer.pointerId == primaryPointer;
+}
+
+bool UiMansionSwipe::TryBeginDrag(const PointerEventData& pointer) {
+    dragStartPos = pointer.position;
+    startTime = Time::Now();
+    pointerStartLocalCursor = pointer.LocalPosition(*content);
+    if (glm::length(pointer.delta) <= dragSensitivity) return false;
+    tweenPageRoutine.Stop();
+    tweenPageRoutine = {};
+    isDragBegin = true;
+    OnSwipeBegin.Raise();
+    return true;
+}
+
+void UiMansionSwipe::OnBeginDrag(const PointerEventData& pointer) {
+    if (!isInteractable || !content || !IsPrimary(pointer)) return;
+    TryBeginDrag(pointer);
+}
+
+void UiMansionSwipe::OnDrag(const PointerEventData& pointer) {
+    if (!isInteractable || !content || !IsPrimary(pointer)) return;
+    if (!isDragBegin) {
+        TryBeginDrag(pointer);
+        return;
+    }
+    UpdateBounds();
+    const Vector2 delta = pointer.LocalPosition(*content) - pointerStartLocalCursor;
+    const Vector2 offset = CalculateOffset(delta);
+    Vector2 position = content->AnchoredPosition() + delta + offset;
+    const Vector2 view = viewBounds.Size();
+    if (offset.x != 0.0f) position.x -= RubberDelta(offset.x, view.x, elasticRubberFactor);
+    if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, view.y, elasticRubberFactor);
+    ApplyPosition(position);
+    isSwipe = SwipeValidator(pointer.position);
+}
+
+void UiMansionSwipe::OnEndDrag(const PointerEventData& pointer) {
+    if (!isInteractable || !content || !IsPrimary(pointer)) return;
+    hasPrimaryPointer = false;
+    if (!isDragBegin) return;
+    ScreenChangeValidate();
+    GoToScreen(currentScreen);
+    isSwipe = false;
+    isDragBegin = false;
+}
+
+Vector2 UiMansionSwipe::CalculateOffset(Vector2 delta) const {
+    Vector2 offset{};
+    if (swipeType == SwipeType::Vertical) {
+        if (viewBounds.YMax() > contentBounds.YMax() + delta.y) {
+            offset.y = viewBounds.YMax() - (contentBounds.YMax() + delta.y);
+        } else if (viewBounds.y < contentBounds.y + delta.y) {
+            offset.y = viewBounds.y - (contentBounds.y + delta.y);
+        }
+    } else {
+        if (viewBounds.x < contentBounds.x + delta.x) {
+            offset.x = viewBounds.x - (contentBounds.x + delta.x);
+        } else if (viewBounds.XMax() > contentBounds.XMax() + delta.x) {
+            offset.x = viewBounds.XMax() - (contentBounds.XMax() + delta.x);
+        }
+    }
+    return offset;
+}
+
+float UiMansionSwipe::RubberDelta(float overStretching, float viewSize, float elasticRubberFactor) {
+    const float sign = overStretching >= 0.0f ? 1.0f : -1.0f;
+    return sign * (1.0f - 1.0f / (std::abs(overStretching) * elasticRubberFactor / viewSize + 1.0f)) * viewSize;
+}
+
+bool UiMansionSwipe::SwipeValidator(Vector2 pointerPosition) {
+    velocity = pointerPosition - dragStartPos;
+    const bool alongAxis = swipeType == SwipeType::Horizontal ? std::abs(velocity.x) > std::abs(velocity.y)
+                                                              : std::abs(velocity.y) > std::abs(velocity.x);
+    if (!alongAxis) return false;
+    const float along = swipeType == SwipeType::Horizontal ? std::abs(velocity.x) : std::abs(velocity.y);
+    return along > swipeVelocityThreshold && Time::Now() - startTime < swipeTime;
+}
+
+void UiMansionSwipe::ScreenChangeValidate() {
+    if (!isSwipe) return;
+    const float v = swipeType == SwipeType::Vertical ? velocity.y : velocity.x;
+    const int candidate = v < 0.0f ? currentScreen + 1 : currentScreen - 1;
+    if (!IsWithinScreenCount(candidate)) return;
+    currentScreen = candidate;
+    OnScreenChanged.Raise(candidate);
+}
+
+}  // namespace Inkvale
