@@ -11,6 +11,7 @@
 #include "ui/level/rewards/PremiumShopResultScreen.h"
 #include "ui/level/rewards/ShopResultElement.h"
 #include "ui/level/rewards/ShopResultScreen.h"
+#include "ui/level/rewards/UiBonusLevelProposeScreen.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"
 
 namespace Inkvale {
@@ -26,6 +27,7 @@ void RegisterLevelUiTypes() {
     TypeRegistry::Add<ShopResultScreen>("ShopResultScreen");
     TypeRegistry::Add<StagesUiHandler>("StagesUiHandler");
     TypeRegistry::Add<StageUi>("StageUi");
+    TypeRegistry::Add<UiBonusLevelProposeScreen>("UiBonusLevelProposeScreen");
     TypeRegistry::Add<UiRewardReceiveScreen>("UiRewardReceiveScreen");
 }
 

@@ -29,6 +29,7 @@ void AddCommands(Driver& driver) {
     AddExpectCommand(driver);
     AddShotCommand(driver);
     AddMonkeyCommand(driver);
+    AddEventCommands(driver);
 }
 
 }  // namespace Inkvale

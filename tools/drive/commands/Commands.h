@@ -19,5 +19,7 @@ void AddRecordCommands(Driver& driver);
 void AddExpectCommand(Driver& driver);
 void AddShotCommand(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
+/// `open SCREEN`, and the running events in `state`.
+void AddEventCommands(Driver& driver);
 
 }  // namespace Inkvale

@@ -1,0 +1,82 @@
+#include <functional>
+
+#include "core/services/GameServices.h"
+#include "drive/Driver.h"
+#include "drive/commands/Commands.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteController.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+namespace {
+
+/// What `state` says of one timed event: whether it runs, how long it has left, and what it keeps in the store.
+struct EventReport {
+    IProposalController* controller = nullptr;
+    double secondsLeft = 0;
+    /// Every stored key that begins with one of these is its progress.
+    std::vector<std::string> keyPrefixes;
+};
+
+[[maybe_unused]] EventReport LiveOps(LiveOpsProposeController* event) {
+    if (event == nullptr) return {};
+    return {event, event->TimeLeftLiveOps().TotalSeconds(), {event->LiveOpsPrefsMainKey() + "_"}};
+}
+
+/// One line per event. A timed live-ops event is `{"league", [](IProposalService& p) { return
+/// LiveOps(p.LeagueProposeController()); }}`: it reports its duration timer and the keys under its main key.
+const std::vector<std::pair<std::string_view, std::function<EventReport(IProposalService&)>>>& Events() {
+    static const std::vector<std::pair<std::string_view, std::function<EventReport(IProposalService&)>>> events{
+        {"spinRoulette",
+         [](IProposalService& proposals) -> EventReport {
+             SpinRouletteController* wheel = proposals.SpinRouletteController();
+             if (wheel == nullptr) return {};
+             const double left = (wheel->NextRefreshDate() - DateTime::Now()).TotalSeconds();
+             return {wheel, left, {"spinroulette_", "is_roulette_free_spin", "last_spin_roulette", "spin_roulette_"}};
+         }},
+    };
+    return events;
+}
+
+Json Progress(const std::vector<std::string>& prefixes) {
+    Json progress = Json::MakeObject();
+    for (const auto& [key, value] : Platform::Preferences().All()) {
+        if (std::ranges::none_of(prefixes, [&](const std::string& prefix) { return key.starts_with(prefix); }))
+            continue;
+        std::visit([&](const auto& stored) { progress[key] = stored; }, value);
+    }
+    return progress;
+}
+
+void AddEvents(Json& state) {
+    if (!GameServices::IsInstanceExist()) return;
+    IProposalService& proposals = *GameServices::Instance()->ProposalService();
+    Json events = Json::MakeObject();
+    for (const auto& [name, report] : Events()) {
+        const EventReport event = report(proposals);
+        if (event.controller == nullptr || !event.controller->IsActive()) continue;
+        events[std::string(name)] = Json::MakeObject({{"secondsLeft", std::max(0.0, event.secondsLeft)},
+                                                      {"time", event.controller->TimeUi()},
+                                                      {"progress", Progress(event.keyPrefixes)}});
+    }
+    state["events"] = std::move(events);
+}
+
+}  // namespace
+
+void AddEventCommands(Driver& driver) {
+    driver.OnState.Add(&driver, AddEvents);
+    // For the screens that only a rare moment opens, so that they can be looked at.
+    driver.Add("open", [](Words& words) {
+        const std::string name = words.Word();
+        const std::optional<ScreenType> type = ParseEnum<ScreenType>(name);
+        if (!type || !Ui::UiScreenManager::Instance()->ForceShowScreen(*type))
+            throw std::invalid_argument(fmt::format("no screen {} to open", name));
+        return Json();
+    });
+}
+
+}  // namespace Inkvale
