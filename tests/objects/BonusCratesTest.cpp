@@ -5,6 +5,7 @@
 #include "drive/Finger.h"
 #include "drive/LevelWatcher.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "levels/perfects/PerfectsSettings.h"
 #include "objects/ObjectsTest.h"
 #include "objects/bonus/BonusLevelBehaviourComponent.h"
 #include "objects/bonus/RewardCollectComponent.h"
@@ -20,7 +21,9 @@ using BonusCrates = ObjectsTest;
 TEST_F(BonusCrates, OnlyThosePiercedPayAndHammersPayAsCoins) {
     Play("bonus");
     Run("solve");
-    EXPECT_EQ(Run("pref skulls_count").At("value"), 20.0 + 4 * 10);
+    // The reward for finishing the level comes on top.
+    EXPECT_EQ(Run("pref skulls_count").At("value"),
+              20.0 + 4 * 10 + IngameData::Settings().currencySettings->levelCompleteReward);
     EXPECT_EQ(Run("pref currency_count_Premium").At("value"), 3.0);
 }
 
