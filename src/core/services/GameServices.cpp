@@ -16,6 +16,8 @@
 #include "engine/base/ClassWide.h"
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/notifications/NotificationService.h"
 #include "gameflow/proposal/rateus/RateUsService.h"
 #include "levels/controllers/LevelControllerService.h"
@@ -84,6 +86,8 @@ GameServices::~GameServices() = default;
 // hours; an event that this build lacks is none and is left out.
 void GameServices::InitializeServices() {
     [[maybe_unused]] IProposalService* proposals = ProposalService();
+    if (auto* league = proposals->LeagueProposeController()) league->Initialize();
+    if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();
 }
 
 }  // namespace Inkvale

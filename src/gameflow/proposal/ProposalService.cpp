@@ -1,6 +1,13 @@
 #include "gameflow/proposal/ProposalService.h"
 
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/league/LeagueSettings.h"
+#include "gameflow/proposal/league/LeagueVisualSettings.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/lottery/RouletteRewardPackSettings.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
@@ -28,14 +35,18 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       shooterSkinPanel(IngameData::Settings().shooterSkinPanelsSettings,
                        PrefsKeys::Proposal::UiPanelShooterSkinShowsCount),
       weaponSkinPanel(IngameData::Settings().weaponSkinPanelsSettings,
-                      PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount) {
-    (void)playerStatisticService;
-}
+                      PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount),
+      league(Make<Inkvale::LeagueProposeController>(IngameData::Settings().league.leagueSettings,
+                                                    IngameData::Settings().league.leagueVisualSettings, abTestService,
+                                                    commonStatisticsService, playerStatisticService)),
+      happyHoursLeague(Make<Inkvale::HappyHoursLeagueProposeController>(
+          league.get(), IngameData::Settings().league.happyHoursVisualSettings,
+          abTestService->CommonData().happyHoursSettingsLeague)) {}
 
 ProposalService::~ProposalService() = default;
 
 bool ProposalService::IsSkullsCollectAvailable() {
-    return false;
+    return league && league->IsSkullsCollectAvailable();
 }
 
 }  // namespace Inkvale

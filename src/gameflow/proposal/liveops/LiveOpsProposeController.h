@@ -86,6 +86,8 @@ protected:
     virtual void StartLiveOps();
     virtual void FinishLiveOps();
     virtual void FinishAction();
+    /// For an event that holds its end open until something is claimed.
+    void StopDurationTimer() { liveOpsDurationTimer.Stop(); }
 
     const LiveOpsProposeSettings settings;
     const Ref<ICommonStatisticsService> commonStatisticsService;
