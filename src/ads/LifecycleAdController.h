@@ -13,8 +13,14 @@ public:
 
     /// `target` is only a token; each blocks at most once.
     void SetTimerBlocked(bool isBlocked, const void* target);
+    bool IsTimerBlocked(const void* target) const { return timerBlockers.contains(target); }
+
+    /// The one token of the dice board's rolls.
+    static const void* MonopolyAvailabilityToken();
 
 private:
+    void UiMonopolyScreen_OnRollsStarted();
+
     std::set<const void*> timerBlockers;
     bool wasGameLoaded = false;
 };

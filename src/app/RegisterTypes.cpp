@@ -11,6 +11,7 @@
 #include "foundation/RegisterFoundationTypes.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
 #include "gameflow/proposal/lottery/RegisterLotteryTypes.h"
+#include "gameflow/proposal/monopoly/RegisterMonopolyTypes.h"
 #include "levels/RegisterLevelsTypes.h"
 #include "objects/RegisterObjectsTypes.h"
 #include "pets/RegisterPetsTypes.h"
@@ -21,6 +22,7 @@
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "ui/lottery/RegisterLotteryUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
+#include "ui/monopoly/RegisterMonopolyUiTypes.h"
 #include "ui/swipe/RegisterSwipeTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
@@ -36,6 +38,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterProposalTypes();
     RegisterLotteryTypes();
+    RegisterMonopolyTypes();
     RegisterLevelsTypes();
     RegisterObjectsTypes();
     RegisterTargetsTypes();
@@ -47,6 +50,7 @@ void RegisterTypes() {
     RegisterPetsTypes();
     RegisterMenuTypes();
     RegisterSwipeTypes();
+    RegisterMonopolyUiTypes();
     TypeRegistry::Add<QuitButton>("QuitButton");
     RegisterKitFlowTypes();
 }

@@ -165,6 +165,7 @@ inline constexpr auto MonopolyLiveOpsDeskCounter = "monopoly_live_ops_desk_count
 inline constexpr auto MonopolyAutoRoll = "monopoly_auto_roll";
 inline constexpr auto LastMonopolyReward = "last_monopoly_reward";
 inline constexpr auto MonopolyBonesProposeTimer = "monopoly_bones_propose_timer";
+inline constexpr auto MonopolyUnpaidCellRewards = "monopoly_unpaid_cell_rewards";
 inline constexpr auto BoltreachSpinOffLiveOpsLevelCounter = "boltreach_spin_off_last_live_ops_level_counter";
 inline constexpr auto BoltreachSpinOffLiveOpsGameMode = "boltreach_spin_off_last_live_ops_game_mode";
 inline constexpr auto BoltreachSpinOffLastReward = "boltreach_spin_off_last_reward";

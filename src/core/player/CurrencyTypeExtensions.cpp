@@ -1,8 +1,12 @@
 #include "core/player/CurrencyTypeExtensions.h"
 
 #include "core/player/PlayerCurrencyData.h"
+#include "core/services/GameServices.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/mansion/MansionProposeController.h"
+#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 
 namespace Inkvale {
 
@@ -20,6 +24,37 @@ bool CurrencyTypeExtensions::IsMonopolyCurrency(CurrencyType type) {
 
 bool CurrencyTypeExtensions::IsLeagueCurrency(CurrencyType type) {
     return ArrayExtension::Contains(PlayerCurrencyData::LeagueCurrencyTypes, type);
+}
+
+namespace {
+
+/// None while the registry is still being built.
+IProposalService* Proposals() {
+    return GameServices::IsInstanceExist() ? GameServices::Instance()->ProposalService() : nullptr;
+}
+
+}  // namespace
+
+bool CurrencyTypeExtensions::IsMonopolyAvailableForShow(CurrencyType type) {
+    if (!IsMonopolyCurrency(type)) return true;
+    IProposalService* proposals = Proposals();
+    const auto* monopoly = proposals ? proposals->MonopolyProposeController() : nullptr;
+    return monopoly != nullptr && monopoly->IsMechanicAvailable();
+}
+
+bool CurrencyTypeExtensions::IsMonopolyAvailableForShowOnLevel(CurrencyType type) {
+    if (!IsMonopolyCurrency(type)) return true;
+    IProposalService* proposals = Proposals();
+    const auto* monopoly = proposals ? proposals->MonopolyProposeController() : nullptr;
+    return monopoly != nullptr && monopoly->IsMechanicAvailable() &&
+           (monopoly->IsEnoughLevelsFinished() || monopoly->IsActive());
+}
+
+bool CurrencyTypeExtensions::IsMansionAvailableForShow(CurrencyType type) {
+    if (!IsMansionCurrency(type)) return true;
+    IProposalService* proposals = Proposals();
+    const auto* mansion = proposals ? proposals->MansionProposeController() : nullptr;
+    return mansion != nullptr && mansion->IsMechanicAvailable();
 }
 
 float CurrencyTypeExtensions::ToPremium(CurrencyType type, float value) {

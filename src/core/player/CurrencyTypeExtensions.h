@@ -15,11 +15,11 @@ public:
     static bool IsMonopolyCurrency(CurrencyType type);
     static bool IsLeagueCurrency(CurrencyType type);
 
-    /// A feature's currency is shown only while the feature is available. The game has no monopoly board and no
-    /// mansion, so theirs never are.
-    static bool IsMonopolyAvailableForShow(CurrencyType type) { return !IsMonopolyCurrency(type); }
-    static bool IsMonopolyAvailableForShowOnLevel(CurrencyType type) { return !IsMonopolyCurrency(type); }
-    static bool IsMansionAvailableForShow(CurrencyType type) { return !IsMansionCurrency(type); }
+    /// A feature's currency is shown only while the feature is available. On a level, roll bones also wait until
+    /// the dice board may start or runs.
+    static bool IsMonopolyAvailableForShow(CurrencyType type);
+    static bool IsMonopolyAvailableForShowOnLevel(CurrencyType type);
+    static bool IsMansionAvailableForShow(CurrencyType type);
     static bool IsAvailableForShow(CurrencyType type) {
         return IsMonopolyAvailableForShow(type) && IsMansionAvailableForShow(type);
     }

@@ -16,8 +16,7 @@
 #include "engine/base/ClassWide.h"
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/notifications/NotificationService.h"
 #include "gameflow/proposal/rateus/RateUsService.h"
 #include "levels/controllers/LevelControllerService.h"
@@ -75,7 +74,8 @@ GameServices::GameServices() {
         Make<Inkvale::ProposalService>(MusicService(), CommonStatisticService(), AbTestService(), LevelEnvironment(),
                                        RateUsService(), ShopService(), PlayerStatisticService());
     proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
-    notificationService = Make<Inkvale::NotificationService>(nullptr, nullptr, nullptr);  // monopoly, spin-off, season
+    notificationService = Make<Inkvale::NotificationService>(ProposalService()->MonopolyProposeController(), nullptr,
+                                                             nullptr);  // monopoly, spin-off, season
     analyticTracker = Make<Inkvale::AnalyticTracker>(LevelEnvironment(), Time());
 }
 
@@ -86,8 +86,7 @@ GameServices::~GameServices() = default;
 // hours; an event that this build lacks is none and is left out.
 void GameServices::InitializeServices() {
     [[maybe_unused]] IProposalService* proposals = ProposalService();
-    if (auto* league = proposals->LeagueProposeController()) league->Initialize();
-    if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();
+    if (auto* monopoly = proposals->MonopolyProposeController()) monopoly->Initialize();
 }
 
 }  // namespace Inkvale

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Fields.h"
 #include "engine/base/Random.h"
 
 namespace Inkvale {
@@ -13,6 +14,11 @@ namespace Inkvale {
 class RandomExtentions {
 public:
     struct DropWeight {
+        void Fields(FieldVisitor& visit) {
+            visit("value", value);
+            visit("weight", weight);
+        }
+
         int value = 0;
         int weight = 0;
     };

@@ -1,15 +1,13 @@
 #include "gameflow/proposal/ProposalService.h"
 
-#include "core/abtest/AbTestData.h"
-#include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
-#include "gameflow/proposal/league/LeagueSettings.h"
-#include "gameflow/proposal/league/LeagueVisualSettings.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/lottery/RouletteRewardPackSettings.h"
+#include "gameflow/proposal/mansion/MansionProposeController.h"
+#include "gameflow/proposal/mansion/MansionRewardController.h"
+#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
+#include "gameflow/proposal/monopoly/MonopolySettings.h"
+#include "gameflow/proposal/monopoly/MonopolyVisualSettings.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
@@ -32,21 +30,22 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       videoShooterSkin(IngameData::Settings().shooterSkinPanelsSettings, abTestService, commonStatisticsService),
       videoWeaponSkin(IngameData::Settings().weaponSkinPanelsSettings, abTestService, commonStatisticsService),
       skinProposal(levelEnvironment, abTestService, shopService),
+      mansionReward(Make<Inkvale::MansionRewardController>()),
+      mansionPropose(Make<Inkvale::MansionProposeController>()),
       shooterSkinPanel(IngameData::Settings().shooterSkinPanelsSettings,
                        PrefsKeys::Proposal::UiPanelShooterSkinShowsCount),
       weaponSkinPanel(IngameData::Settings().weaponSkinPanelsSettings,
                       PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount),
-      league(Make<Inkvale::LeagueProposeController>(IngameData::Settings().league.leagueSettings,
-                                                    IngameData::Settings().league.leagueVisualSettings, abTestService,
-                                                    commonStatisticsService, playerStatisticService)),
-      happyHoursLeague(Make<Inkvale::HappyHoursLeagueProposeController>(
-          league.get(), IngameData::Settings().league.happyHoursVisualSettings,
-          abTestService->CommonData().happyHoursSettingsLeague)) {}
+      monopoly(Make<Inkvale::MonopolyProposeController>(IngameData::Settings().monopoly.settings,
+                                                        IngameData::Settings().monopoly.visualSettings, abTestService,
+                                                        commonStatisticsService, playerStatisticService)) {
+    (void)playerStatisticService;
+}
 
 ProposalService::~ProposalService() = default;
 
 bool ProposalService::IsSkullsCollectAvailable() {
-    return league && league->IsSkullsCollectAvailable();
+    return false;
 }
 
 }  // namespace Inkvale

@@ -86,8 +86,9 @@ protected:
     virtual void StartLiveOps();
     virtual void FinishLiveOps();
     virtual void FinishAction();
-    /// For an event that holds its end open until something is claimed.
-    void StopDurationTimer() { liveOpsDurationTimer.Stop(); }
+    bool IsLiveOpsDurationRunning() const { return liveOpsDurationTimer.IsTimerActive(); }
+    /// Ends the event's time without what follows an event.
+    void StopLiveOpsDuration() { liveOpsDurationTimer.Stop(); }
 
     const LiveOpsProposeSettings settings;
     const Ref<ICommonStatisticsService> commonStatisticsService;

@@ -38,10 +38,10 @@ TEST_F(TutorialScreensTest, AFingerThatIsDownFromTheStartDoesNotStallTheLevel) {
 
 TEST_F(TutorialScreensTest, AFingerScreenWithoutAFingerHidesAndCompletesNothing) {
     Play("test_screens");
-    TutorialManager::StartTurorial(TutorialType::Monopoly, ScreenType::TutorialFinger);
+    TutorialManager::StartTurorial(TutorialType::SelfKill, ScreenType::TutorialFinger);
     Run("wait 1");
     EXPECT_FALSE(IsOpen(ScreenType::TutorialFinger));
-    EXPECT_FALSE(TutorialManager::WasTutorialCompleted(TutorialType::Monopoly));
+    EXPECT_FALSE(TutorialManager::WasTutorialCompleted(TutorialType::SelfKill));
     Run("solve");
 }
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Inkvale {
-
-/// The league's settings and its stored records.
-void RegisterLeagueTypes();
-
-}  // namespace Inkvale

@@ -1,0 +1,158 @@
+#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
+
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
+#include "core/keys/PrefsKeys.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "core/player/RewardDataMergeHelper.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/liveops/LiveOpsNames.h"
+#include "gameflow/proposal/monopoly/MonopolySettings.h"
+#include "gameflow/proposal/monopoly/MonopolyVisualSettings.h"
+#include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "levels/LevelsManager.h"
+#include "levels/transition/FromLevelToLevel.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "ui/monopoly/UiMonopolyScreen.h"
+
+namespace Inkvale {
+
+namespace Keys = PrefsKeys::Proposal;
+
+MonopolyProposeController::MonopolyProposeController(MonopolySettings* settings, MonopolyVisualSettings* visualSettings,
+                                                     IAbTestService* abTestService,
+                                                     ICommonStatisticsService* commonStatisticsService,
+                                                     IPlayerStatisticService* playerStatisticService)
+    : LiveOpsProposeController("MonopolyProposeController", Keys::MonopolyMainKey,
+                               MonopolySettings::LiveOpsProposeSettings(abTestService->CommonData()),
+                               commonStatisticsService, playerStatisticService),
+      settings(settings),
+      visualSettings(visualSettings),
+      abTestService(abTestService),
+      adsRefreshTimer(Keys::MonopolyBonesProposeTimer, true),
+      generatedLiveOpsRewardSerialization(Keys::LastMonopolyReward) {
+    // A pause begun before a restart ends on time.
+    if (adsRefreshTimer.IsTimerActive()) {
+        adsRefreshTimer.SetTimeOverCallback(Callback<>::Weak(this, &MonopolyProposeController::InvokeAdsRefresh));
+        adsRefreshTimer.Initialize();
+    }
+}
+
+MonopolyProposeController::~MonopolyProposeController() = default;
+
+void MonopolyProposeController::Initialize() {
+    // The board stops the event's time when its last lap is in, and the pause begins when the board closes. Had the
+    // game ended in between, neither timer would run now and the next event would start at once.
+    if (WasFirstLiveOpsStarted() && !IsLiveOpsDurationRunning() && !IsLiveOpsReloading()) FinishAction();
+    PayUnpaidCellRewards();
+    LiveOpsProposeController::Initialize();
+    UiMonopolyScreen::OnShouldFinishLiveOps.Add(this, &MonopolyProposeController::FinishLiveOps);
+}
+
+// The board keeps the cell rewards of a throw until it pays them; a game that ended in between pays them now.
+void MonopolyProposeController::PayUnpaidCellRewards() {
+    if (!CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards)) return;
+    const RewardDataSerializationArray unpaid(Keys::MonopolyUnpaidCellRewards);
+    const RewardList rewards = unpaid.Data();
+    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
+    RewardDataMergeHelper merge;
+    for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
+    merge.ApplyMergedReward({this, [](std::shared_ptr<CurrencyReward> sum) { sum->Open(); }});
+}
+
+bool MonopolyProposeController::IsActive() const {
+    if (!LiveOpsProposeController::IsActive()) return false;
+    const std::vector<bool> laps = CollectedLapsReward(MonopolyLiveOpsDeskCounter());
+    return laps.empty() || !laps.back();
+}
+
+bool MonopolyProposeController::ShouldShowAlert() const {
+    return LiveOpsProposeController::ShouldShowAlert() && IsPlayerRollAvailable();
+}
+
+std::string MonopolyProposeController::LiveOpsAnalyticEventId() const {
+    const RewardList rewards = GeneratedLiveOpsReward();
+    return rewards.empty() ? std::string() : LiveOpsNames::Monopoly::GetEventName(rewards.back().get());
+}
+
+bool MonopolyProposeController::IsPlayerRollAvailable() const {
+    return playerStatisticService->CurrencyData()->GetEarnedCurrency(CurrencyType::RollBones) > 0.0f;
+}
+
+void MonopolyProposeController::MarkBonesAdsWatched() {
+    adsRefreshTimer.Start(abTestService->CommonData().monopolyBonesForVideoReloadSeconds);
+    adsRefreshTimer.SetTimeOverCallback(Callback<>::Weak(this, &MonopolyProposeController::InvokeAdsRefresh));
+    adsRefreshTimer.Initialize();
+    OnAdsProposeRefresh.Raise();
+}
+
+void MonopolyProposeController::InvokeAdsRefresh() {
+    OnAdsProposeRefresh.Raise();
+}
+
+int MonopolyProposeController::MonopolyLiveOpsDeskCounter() const {
+    return CustomPreferenceStore::GetInt(Keys::MonopolyLiveOpsDeskCounter);
+}
+
+void MonopolyProposeController::SetMonopolyLiveOpsDeskCounter(int value) {
+    CustomPreferenceStore::SetInt(Keys::MonopolyLiveOpsDeskCounter, value);
+}
+
+std::vector<bool> MonopolyProposeController::CollectedLapsReward(int deskCounter) const {
+    const int cells = settings->DescMovementsForLaps();
+    const int laps = cells > 0 ? deskCounter / cells : 0;
+    std::vector<bool> flags;
+    for (const int threshold : settings->CountsLapsForReward()) flags.push_back(laps >= threshold);
+    return flags;
+}
+
+bool MonopolyProposeController::IsAutoRollEnabled() const {
+    return CustomPreferenceStore::GetBool(Keys::MonopolyAutoRoll);
+}
+
+void MonopolyProposeController::SetAutoRollEnabled(bool isEnabled) {
+    CustomPreferenceStore::SetBool(Keys::MonopolyAutoRoll, isEnabled);
+}
+
+void MonopolyProposeController::StartLiveOps() {
+    generatedLiveOpsRewardSerialization.SetData(settings->GetRandomLapReward(ShowsCount() + 1));
+    SetMonopolyLiveOpsDeskCounter(0);
+    if (!WasFirstLiveOpsStarted() && settings->firstStartReward) {
+        settings->firstStartReward->Open();
+        settings->firstStartReward->Apply();
+    }
+    LiveOpsProposeController::StartLiveOps();
+}
+
+void MonopolyProposeController::FinishLiveOps() {
+    StopLiveOpsDuration();
+    const Ref<UiMonopolyScreen> board =
+        Ui::UiScreenManager::InstanceIfExist()
+            ? Ui::UiScreenManager::Instance()->LoadedScreen<UiMonopolyScreen>(ScreenType::Monopoly)
+            : nullptr;
+    if (!board) return FinishAction();
+    // Time over with the board open, then its last lap: one finish.
+    if (std::exchange(isFinishWaiting, true)) return;
+    board->AddOnHideCallback({this, [this] {
+                                  isFinishWaiting = false;
+                                  FinishAction();
+                              }});
+}
+
+void MonopolyProposeController::Propose() {
+    FromLevelToLevel::PlayTransition({this, &MonopolyProposeController::OpenBoard});
+}
+
+void MonopolyProposeController::OpenBoard() {
+    Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
+    screens.HideScreenImmediately(ScreenType::MainMenu);
+    LevelsManager::Instance()->UnloadLevel();
+    const Ref<UiMonopolyScreen> board = screens.ForceShowScreen(ScreenType::Monopoly).As<UiMonopolyScreen>();
+    if (!board) return;
+    board->SetDeskReward(settings->GetCommonShowRewardPack());
+    board->SetMainReward(GeneratedLiveOpsReward());
+    board->RefreshVisual();
+}
+
+}  // namespace Inkvale

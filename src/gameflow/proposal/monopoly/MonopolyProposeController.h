@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/timers/FlexibleUiTimerTimeConverter.h"
+#include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/rewards/RewardDataSerialization.h"
+
+namespace Inkvale {
+
+class IAbTestService;
+class MonopolySettings;
+class MonopolyVisualSettings;
+
+/// The dice board: each throw of its die costs a roll bone and moves the token round a loop of cells, each of which
+/// pays; three rewards wait for lap counts, and the third completes the event. It keeps the steps taken, the event's
+/// lap rewards and the auto-roll switch, and the pause of the offer of bones for a video.
+class MonopolyProposeController final : public LiveOpsProposeController {
+public:
+    Event<> OnAdsProposeRefresh;
+
+    MonopolyProposeController(MonopolySettings* settings, MonopolyVisualSettings* visualSettings,
+                              IAbTestService* abTestService, ICommonStatisticsService* commonStatisticsService,
+                              IPlayerStatisticService* playerStatisticService);
+    ~MonopolyProposeController() override;
+
+    void Initialize() override;
+    /// Opens the board.
+    void Propose() override;
+
+    /// While the time runs and the last lap reward is not yet in.
+    bool IsActive() const override;
+    bool ShouldShowAlert() const override;
+    std::string LiveOpsAnalyticName() const override { return "monopoly"; }
+    std::string LiveOpsAnalyticEventId() const override;
+    std::string LiveOpsAnalyticPosition() const override { return {}; }
+
+    bool IsPlayerRollAvailable() const;
+    bool IsVideoProposeAvailable() const { return !adsRefreshTimer.IsTimerActive(); }
+    std::string AdsReloadUiTimeLeft() const { return adsRefreshTimer.ConvertTime(converter); }
+    void MarkBonesAdsWatched();
+    void InvokeAdsRefresh();
+
+    /// Every step of the event so far; never taken modulo the board.
+    int MonopolyLiveOpsDeskCounter() const;
+    void SetMonopolyLiveOpsDeskCounter(int value);
+    void IncrementDeskCounter() { SetMonopolyLiveOpsDeskCounter(MonopolyLiveOpsDeskCounter() + 1); }
+    /// One flag for each lap reward: whether so many steps have reached its lap count.
+    std::vector<bool> CollectedLapsReward(int deskCounter) const;
+    /// Read anew at each call; empty before the first event.
+    RewardList GeneratedLiveOpsReward() const { return generatedLiveOpsRewardSerialization.Data(); }
+    const RewardDataSerializationArray& GeneratedLiveOpsRewardSerialization() const {
+        return generatedLiveOpsRewardSerialization;
+    }
+    bool IsAutoRollEnabled() const;
+    void SetAutoRollEnabled(bool isEnabled);
+
+    MonopolySettings& Settings() const { return *settings; }
+    MonopolyVisualSettings& VisualSettings() const { return *visualSettings; }
+
+protected:
+    void StartLiveOps() override;
+    /// An event that ends while the board is open finishes when the board closes.
+    void FinishLiveOps() override;
+
+private:
+    void OpenBoard();
+    void PayUnpaidCellRewards();
+
+    Ref<MonopolySettings> settings;
+    Ref<MonopolyVisualSettings> visualSettings;
+    IAbTestService* abTestService;
+    FlexibleUiTimerTimeConverter converter;
+    RealtimeTimer adsRefreshTimer;
+    RewardDataSerializationArray generatedLiveOpsRewardSerialization;
+    bool isFinishWaiting = false;
+};
+
+}  // namespace Inkvale
