@@ -4,6 +4,7 @@
 #include "uikit/animation/AnimationEventsListener.h"
 #include "uikit/animation/AnimationTrigger.h"
 #include "uikit/animation/ButtonScaleBehaviour.h"
+#include "uikit/animation/DynamicElement.h"
 #include "uikit/animation/ScreenAnimations.h"
 #include "uikit/animation/VfxPrewarm.h"
 #include "uikit/flow/RegisterFlowTypes.h"
@@ -26,6 +27,7 @@
 #include "uikit/sound/UiSoundTypes.h"
 #include "uikit/transitions/AnimatorTransitionView.h"
 #include "uikit/transitions/CrossFadeTransitions.h"
+#include "uikit/transitions/DynamicElementsSequence.h"
 #include "uikit/transitions/FadeComponent.h"
 #include "uikit/transitions/TweenTransitionView.h"
 #include "uikit/utils/SafeArea.h"
@@ -40,6 +42,8 @@ void RegisterUiKitTypes() {
     TypeRegistry::Add<AnimatorTransitionView>("AnimatorTransitionView");
     TypeRegistry::Add<ButtonScaleBehaviour>("ButtonScaleBehaviour");
     TypeRegistry::Add<CrossFadeTransitions>("CrossFadeTransitions");
+    TypeRegistry::Add<DynamicElement>("UiKit.DynamicElement");
+    TypeRegistry::Add<DynamicElementsSequence>("UiKit.DynamicElementsSequence");
     TypeRegistry::Add<FadeComponent>("FadeComponent");
     TypeRegistry::Add<LoaderScreen>("LoaderScreen");
     TypeRegistry::Add<NoInternetPopupBase>("NoInternetPopupBase");

@@ -5,6 +5,7 @@
 #include "drive/Finger.h"
 #include "drive/LevelWatcher.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "levels/perfects/PerfectsSettings.h"
 #include "objects/ObjectsTest.h"
 #include "objects/bonus/BonusLevelBehaviourComponent.h"
 #include "objects/bonus/RewardCollectComponent.h"
@@ -21,7 +22,9 @@ TEST_F(BonusCrates, OnlyThosePiercedPayAndHammersPayAsCoinsWhileTheMansionIsOff)
     Boot("--pref dev_mansion_enabled=0");
     Play("bonus");
     Run("solve");
-    EXPECT_EQ(Run("pref skulls_count").At("value"), 20.0 + 4 * 10);
+    // The reward for finishing the level comes on top.
+    EXPECT_EQ(Run("pref skulls_count").At("value"),
+              20.0 + 4 * 10 + IngameData::Settings().currencySettings->levelCompleteReward);
     EXPECT_EQ(Run("pref currency_count_Premium").At("value"), 3.0);
     EXPECT_EQ(Run("pref currency_count_MansionHammers").At("value"), Json());
 }
@@ -29,7 +32,8 @@ TEST_F(BonusCrates, OnlyThosePiercedPayAndHammersPayAsCoinsWhileTheMansionIsOff)
 TEST_F(BonusCrates, HammersPayAsHammersWhileTheMansionIsOn) {
     Play("bonus");
     Run("solve");
-    EXPECT_EQ(Run("pref skulls_count").At("value"), 20.0);
+    EXPECT_EQ(Run("pref skulls_count").At("value"),
+              20.0 + IngameData::Settings().currencySettings->levelCompleteReward);
     EXPECT_EQ(Run("pref currency_count_Premium").At("value"), 3.0);
     EXPECT_EQ(Run("pref currency_count_MansionHammers").At("value"), 4.0);
 }

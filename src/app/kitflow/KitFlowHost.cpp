@@ -17,7 +17,9 @@
 #include "uikit/menu/MainMenuScreen.h"
 #include "uikit/menu/ProgressMap.h"
 #include "uikit/rewards/RewardsPool.h"
+#include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/PowerMeter.h"
+#include "uikit/screens/ThreeItemShop.h"
 
 namespace Inkvale {
 
@@ -93,13 +95,24 @@ void KitFlowHost::ConfigureStates() {
     };
     menu.progressMapDelegate = progressMap.Get();
     ConfigurePowerMeter();
+    auto& gallery = dynamic_cast<UiKit::GallerySettings&>(*sequencer->GetState(State::Collection)->Settings);
+    gallery.reward = 50;
+    gallery.addCurrency = &AddCoins;
+    gallery.getCurrency = &Coins;
+
+    auto& shop = dynamic_cast<UiKit::ThreeItemShopScreenSettings&>(*sequencer->GetState(State::ItemStore)->Settings);
+    shop.rewardInfos = {{100}, {200}, {0}};
+    shop.getRewardsPoolListsSlot = [](int) { return std::vector<std::string>{"accessories", "treasures"}; };
+    const Ref<Sprite> coin = coinIcon;
+    shop.getRewardForSlot = [coin](int slot) { return UiKit::Reward::CreateCurrencyReward(30 * (slot + 1), coin); };
+    shop.getMoney = &Coins;
+    shop.spendMoney = [](int price) { AddCoins(-price); };
+    shop.onOpen = &Grant;
 
     PassBy(State::ResultWin, "result screen", true);
     PassBy(State::SingleChest, "single chest", false);
     PassBy(State::NineChest, "chest room", false);
     PassBy(State::Roulette, "roulette", false);
-    PassBy(State::ItemStore, "three-item shop", false);
-    PassBy(State::Collection, "gallery", false);
     PassBy(State::BuilderUnlock, "builder", false);
     PassBy(State::BuilderFreeLook, "builder", false);
 }

@@ -16,6 +16,8 @@
 #include "engine/base/ClassWide.h"
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/notifications/NotificationService.h"
 #include "gameflow/proposal/rateus/RateUsService.h"
@@ -87,6 +89,8 @@ GameServices::~GameServices() = default;
 void GameServices::InitializeServices() {
     [[maybe_unused]] IProposalService* proposals = ProposalService();
     if (auto* monopoly = proposals->MonopolyProposeController()) monopoly->Initialize();
+    if (auto* league = proposals->LeagueProposeController()) league->Initialize();
+    if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();
 }
 
 }  // namespace Inkvale

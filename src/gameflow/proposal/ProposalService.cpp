@@ -1,6 +1,13 @@
 #include "gameflow/proposal/ProposalService.h"
 
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/league/LeagueSettings.h"
+#include "gameflow/proposal/league/LeagueVisualSettings.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/lottery/RouletteRewardPackSettings.h"
 #include "gameflow/proposal/mansion/MansionProposeController.h"
@@ -38,14 +45,18 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
                       PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount),
       monopoly(Make<Inkvale::MonopolyProposeController>(IngameData::Settings().monopoly.settings,
                                                         IngameData::Settings().monopoly.visualSettings, abTestService,
-                                                        commonStatisticsService, playerStatisticService)) {
-    (void)playerStatisticService;
-}
+                                                        commonStatisticsService, playerStatisticService)),
+      league(Make<Inkvale::LeagueProposeController>(IngameData::Settings().league.leagueSettings,
+                                                    IngameData::Settings().league.leagueVisualSettings, abTestService,
+                                                    commonStatisticsService, playerStatisticService)),
+      happyHoursLeague(Make<Inkvale::HappyHoursLeagueProposeController>(
+          league.get(), IngameData::Settings().league.happyHoursVisualSettings,
+          abTestService->CommonData().happyHoursSettingsLeague)) {}
 
 ProposalService::~ProposalService() = default;
 
 bool ProposalService::IsSkullsCollectAvailable() {
-    return false;
+    return league && league->IsSkullsCollectAvailable();
 }
 
 }  // namespace Inkvale

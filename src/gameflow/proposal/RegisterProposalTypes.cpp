@@ -5,6 +5,7 @@
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
+#include "gameflow/proposal/league/RegisterLeagueTypes.h"
 #include "gameflow/proposal/packs/PremiumShopResultRewardPackSettings.h"
 #include "gameflow/proposal/packs/ShopResultRewardPackSettings.h"
 #include "gameflow/proposal/rateus/RateUsSettings.h"
@@ -42,6 +43,7 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<BoltreachSettings>("BoltreachSettings");
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
     RegisterSpinRouletteTypes();
+    RegisterLeagueTypes();
 }
 
 }  // namespace Inkvale

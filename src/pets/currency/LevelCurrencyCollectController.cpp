@@ -4,8 +4,10 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
+#include "core/statistics/IPlayerStatisticService.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/RewardType.h"
 #include "levels/Level.h"
@@ -84,8 +86,12 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
         LevelProgressObserver::TriggerCurrencyCollect(
             CurrencyType::Premium, services.AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete);
     } else {
-        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple,
-                                                      IngameData::Settings().currencySettings->levelCompleteReward);
+        const float reward = IngameData::Settings().currencySettings->levelCompleteReward;
+        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple, reward);
+        // A bonus level pays at its end only what a claimed multiplier adds, as its crates were paid when hit; its
+        // reward for finishing is paid here likewise, or the result would show an amount the player never gets.
+        if (services.LevelEnvironment()->Context()->isBonusLevel)
+            services.PlayerStatisticService()->CurrencyData()->AddCurrency(CurrencyType::Simple, reward);
     }
     // A finished level would also earn the season event's points, once the game has that event.
 }

@@ -9,7 +9,9 @@
 #include "uikit/flow/RateUsPopup.h"
 #include "uikit/flow/SettingsPopup.h"
 #include "uikit/menu/MainMenuScreen.h"
+#include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/PowerMeter.h"
+#include "uikit/screens/ThreeItemShop.h"
 
 namespace Inkvale::UiKit {
 
@@ -37,10 +39,10 @@ void FlowKitBuilder::BuildFerroWind(FlowSequencer& sequencer) {
     auto& nineChest = sequencer.CreateState(State::NineChest, "ChestRoom");
     auto& roulette = sequencer.CreateState(State::Roulette, "Roulette");
     auto& powerMeter = sequencer.CreateState(State::PowerMeter, "PowerMeter", Make<PowerMeterSettings>());
-    auto& collection = sequencer.CreateState(State::Collection, "Gallery");
+    auto& collection = sequencer.CreateState(State::Collection, "Gallery", Make<GallerySettings>());
     auto& builderFreeLook = sequencer.CreateState(State::BuilderFreeLook, "");
     auto& builderUnlock = sequencer.CreateState(State::BuilderUnlock, "");
-    auto& itemStore = sequencer.CreateState(State::ItemStore, "ThreeItemShop");
+    auto& itemStore = sequencer.CreateState(State::ItemStore, "ThreeItemShop", Make<ThreeItemShopScreenSettings>());
     auto& rateUs = sequencer.CreateState<RateUsState>(State::RateUs, "");
     rateUs.IsExclusiveUI = false;
     auto& settings = sequencer.CreateState(State::Settings, "Settings", Make<PopupSettingsSettings>());

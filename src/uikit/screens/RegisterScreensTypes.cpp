@@ -1,10 +1,13 @@
 #include "uikit/screens/RegisterScreensTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "uikit/screens/GalleryItem.h"
+#include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/MoneyWidget.h"
 #include "uikit/screens/PowerMeter.h"
 #include "uikit/screens/PowerMeterController.h"
 #include "uikit/screens/RewardedVideoButtons.h"
+#include "uikit/screens/ThreeItemShop.h"
 #include "uikit/screens/UiPopupUnlock.h"
 
 namespace Inkvale {
@@ -12,13 +15,21 @@ namespace Inkvale {
 void RegisterScreensTypes() {
     using namespace UiKit;
     TypeRegistry::Add<CompositeRewardedVideoButton>("UiKit.CompositeRewardedVideoButton");
+    TypeRegistry::Add<GalleryItem>("UiKit.GalleryItem");
+    TypeRegistry::Add<GalleryScreenBase>("UiKit.GalleryScreenBase");
+    TypeRegistry::Add<HorizontalScroll>("UiKit.HorizontalScroll");
     TypeRegistry::Add<MoneyWidget>("UiKit.MoneyWidget");
+    TypeRegistry::Add<PaginationDots>("UiKit.PaginationDots");
+    TypeRegistry::Add<Rotator>("UiKit.Rotator");
     TypeRegistry::Add<PowerMeterCharacterController>("UiKit.PowerMeterCharacterController");
     TypeRegistry::Add<PowerMeterCharacterEffects>("UiKit.PowerMeterCharacterEffects");
     TypeRegistry::Add<PowerMeterController>("UiKit.PowerMeterController");
     TypeRegistry::Add<PowerMeterEffects>("UiKit.PowerMeterEffects");
     TypeRegistry::Add<PowerMeterRewardSlot>("UiKit.PowerMeterRewardSlot");
     TypeRegistry::Add<PowerMeterScreen>("UiKit.PowerMeterScreen");
+    TypeRegistry::Add<ThreeItemShopRewardSlot>("UiKit.ThreeItemShopRewardSlot");
+    TypeRegistry::Add<ThreeItemShopScreenBase>("UiKit.ThreeItemShopScreenBase");
+    TypeRegistry::Add<ThreeItemShopView>("UiKit.ThreeItemShopView");
     TypeRegistry::Add<TempAnimController>("TempAnimController");
     TypeRegistry::Add<RewardedVideoAdvertisingButton>("UiKit.RewardedVideoAdvertisingButton");
     TypeRegistry::Add<RewardedVideoButton>("UiKit.RewardedVideoButton");

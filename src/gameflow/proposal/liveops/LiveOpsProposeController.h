@@ -87,8 +87,8 @@ protected:
     virtual void FinishLiveOps();
     virtual void FinishAction();
     bool IsLiveOpsDurationRunning() const { return liveOpsDurationTimer.IsTimerActive(); }
-    /// Ends the event's time without what follows an event.
-    void StopLiveOpsDuration() { liveOpsDurationTimer.Stop(); }
+    /// For an event that holds its end open until something is claimed.
+    void StopDurationTimer() { liveOpsDurationTimer.Stop(); }
 
     const LiveOpsProposeSettings settings;
     const Ref<ICommonStatisticsService> commonStatisticsService;

@@ -126,7 +126,7 @@ void MonopolyProposeController::StartLiveOps() {
 }
 
 void MonopolyProposeController::FinishLiveOps() {
-    StopLiveOpsDuration();
+    StopDurationTimer();
     const Ref<UiMonopolyScreen> board =
         Ui::UiScreenManager::InstanceIfExist()
             ? Ui::UiScreenManager::Instance()->LoadedScreen<UiMonopolyScreen>(ScreenType::Monopoly)

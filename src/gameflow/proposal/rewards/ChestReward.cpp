@@ -1,7 +1,9 @@
 #include "gameflow/proposal/rewards/ChestReward.h"
 
+#include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/league/ChestSettings.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 
 namespace Inkvale {
@@ -30,9 +32,9 @@ bool ChestReward::IsEqualsReward(const RewardData* anotherReward) const {
 }
 
 RewardList ChestReward::Roll() const {
-    // What chests hold is the league's to say, and the game has no league.
-    CustomDebug::LogFormat("Cannot find data for chest. Chest type: {0}", chestType);
-    return {};
+    const ChestSettings* chests = IngameData::Settings().league.chestSettings.Get();
+    const ChestData* chest = chests ? chests->GetChestData(chestType) : nullptr;
+    return chest ? chest->RandomChestRewards() : RewardList{};
 }
 
 }  // namespace Inkvale

@@ -29,6 +29,9 @@ private:
     static constexpr float TrialPetDelay = 1.5f;
 
     Vector3 ButtonPosition() const;
+    /// The middle of the level, or the nearest place to it that is clear of every hostage: a pet on a hostage
+    /// would hit it with its first shot.
+    Vector3 ArrivalPosition() const;
     void FlyIn();
     void Fly(Vector3 from, Vector3 to, Callback<> onArrived);
     void Arrive();

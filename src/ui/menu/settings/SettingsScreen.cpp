@@ -14,6 +14,7 @@
 #include "foundation/services/Services.h"
 #include "foundation/text/StringExtension.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/notifications/INotificationService.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "presentation/notifications/NotificationManager.h"
@@ -96,9 +97,9 @@ void SettingsScreen::Initialize(ViewCallbacks callbacks) {
     gdprButton->sceneObject->SetActive(privacy && privacy->IsPrivacyButtonAvailable());
     cmpButton->sceneObject->SetActive(UserConsentManager::Instance()->NeedShowCMPButton());
 
-    // Only the league shows the nickname to anybody.
-    userNickNameInputField->SetRootEnabled(GameServices::Instance()->ProposalService()->LeagueProposeController() !=
-                                           nullptr);
+    // Only the league shows the nickname to anybody, once it has begun.
+    const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    userNickNameInputField->SetRootEnabled(league && league->WasFirstLiveOpsStarted() && league->IsMechanicAvailable());
     userNickNameInputField->SetText(League().NickName());
     userNickNameInputField->Initialize();
     userNickNameInputField->OnInputSubmited.Add(this, &SettingsScreen::UserNickNameInputField_OnInputSubmited);

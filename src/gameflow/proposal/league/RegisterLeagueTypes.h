@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Inkvale {
+
+/// The league's settings and its stored records.
+void RegisterLeagueTypes();
+
+}  // namespace Inkvale
