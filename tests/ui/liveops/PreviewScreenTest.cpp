@@ -11,7 +11,7 @@
 namespace Inkvale {
 namespace {
 
-/// Runs for a day from the second finished level on.
+/// Runs for a day from the first finished level on, before anything else opens itself over the menu.
 class DayEvent final : public LiveOpsProposeController {
 public:
     explicit DayEvent(const GameServices& game)
@@ -29,7 +29,7 @@ private:
         LiveOpsProposeSettings rules;
         rules.IsAvailable = true;
         rules.DurationTime = 86400;
-        rules.MinLevelForLiveOps = 2;
+        rules.MinLevelForLiveOps = 1;
         rules.AvailabilitySettings.cooldownSeconds = 600;
         return rules;
     }
@@ -50,7 +50,7 @@ class PreviewScreenTest : public MenuFixture {
 protected:
     void SetUp() override {
         BootMenu();
-        SetFinishedLevels(2);
+        SetFinishedLevels(1);
         TypeRegistry::Add<DayPreview>("DayPreview");
         Assets::AddDocument("test/DayPreview", Json::Parse(R"({
             "extends": "templates/ui/liveops/Preview", "with": { "term": "loc_liveops_preview_open" },
@@ -134,10 +134,10 @@ TEST_F(PreviewScreenTest, TheEventsEndLeavesForTheMenu) {
 TEST_F(PreviewScreenTest, OpenDoesNothingForAnEventThatIsNotRunning) {
     event->AttemptStartProposal();
     preview = Open();
-    SetFinishedLevels(1);
+    SetFinishedLevels(0);
     Run("press OpenButton\nwait 2");
     EXPECT_EQ(CountEvents({"Not enough levels finished"}), 1);
-    SetFinishedLevels(2);
+    SetFinishedLevels(1);
     event->End();
     Run("wait 2");
     Events();
