@@ -19,6 +19,7 @@
 #include "uikit/rewards/RewardsPool.h"
 #include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/PowerMeter.h"
+#include "uikit/screens/SingleChest.h"
 #include "uikit/screens/ThreeItemShop.h"
 
 namespace Inkvale {
@@ -109,8 +110,13 @@ void KitFlowHost::ConfigureStates() {
     shop.spendMoney = [](int price) { AddCoins(-price); };
     shop.onOpen = &Grant;
 
+    const auto chest = Make<UiKit::SingleChestSettings>();
+    chest->rewardPoolLists = {"accessories", "treasures"};
+    chest->getCurrencyForReward = [coin] { return UiKit::Reward::CreateCurrencyReward(40, coin); };
+    chest->onClaimedCallback = &Grant;
+    sequencer->GetState(State::SingleChest)->Settings = chest;
+
     PassBy(State::ResultWin, "result screen", true);
-    PassBy(State::SingleChest, "single chest", false);
     PassBy(State::NineChest, "chest room", false);
     PassBy(State::Roulette, "roulette", false);
     PassBy(State::BuilderUnlock, "builder", false);

@@ -1,12 +1,14 @@
 #include "uikit/screens/RegisterScreensTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "uikit/screens/ChestAnimator.h"
 #include "uikit/screens/GalleryItem.h"
 #include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/MoneyWidget.h"
 #include "uikit/screens/PowerMeter.h"
 #include "uikit/screens/PowerMeterController.h"
 #include "uikit/screens/RewardedVideoButtons.h"
+#include "uikit/screens/SingleChest.h"
 #include "uikit/screens/ThreeItemShop.h"
 #include "uikit/screens/UiPopupUnlock.h"
 
@@ -14,6 +16,8 @@ namespace Inkvale {
 
 void RegisterScreensTypes() {
     using namespace UiKit;
+    TypeRegistry::Add<ChestAnimator>("UiKit.ChestAnimator");
+    TypeRegistry::Add<ChestStateBehaviour>("ChestStateBehaviour");
     TypeRegistry::Add<CompositeRewardedVideoButton>("UiKit.CompositeRewardedVideoButton");
     TypeRegistry::Add<GalleryItem>("UiKit.GalleryItem");
     TypeRegistry::Add<GalleryScreenBase>("UiKit.GalleryScreenBase");
@@ -30,6 +34,7 @@ void RegisterScreensTypes() {
     TypeRegistry::Add<ThreeItemShopRewardSlot>("UiKit.ThreeItemShopRewardSlot");
     TypeRegistry::Add<ThreeItemShopScreenBase>("UiKit.ThreeItemShopScreenBase");
     TypeRegistry::Add<ThreeItemShopView>("UiKit.ThreeItemShopView");
+    TypeRegistry::Add<UiScreenSingleChest>("UiKit.UiScreenSingleChest");
     TypeRegistry::Add<TempAnimController>("TempAnimController");
     TypeRegistry::Add<RewardedVideoAdvertisingButton>("UiKit.RewardedVideoAdvertisingButton");
     TypeRegistry::Add<RewardedVideoButton>("UiKit.RewardedVideoButton");
