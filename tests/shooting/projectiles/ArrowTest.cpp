@@ -2,7 +2,9 @@
 #include "engine/base/FrameLoop.h"
 #include "engine/base/Time.h"
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
@@ -99,6 +101,31 @@ TEST_F(Arrow, SticksInAWallMetSteeplyAndBreaksOnAnyOther) {
             EXPECT_LT(arrow->CurrentPosition().x, spot.x);
             EXPECT_LT(arrow->CurrentPosition().y, spot.y - 10);
         }
+        arrow->Destroy();
+    }
+}
+
+TEST_F(Arrow, MeetsAWallWhereItsDrawnLineAndItsPictureDo) {
+    OpenRange();
+    Run("draw -48 -56 -40 -20 -30 40\nwait 2");
+    // How far from its middle the drawn line shows, rim included, and that the rim shows as much as the line.
+    float lineEdge = 0;
+    for (const LineRenderer* line : Scene::Get().FindAll<LineRenderer>()) {
+        const float width = std::max(line->startWidth, line->endWidth) * line->widthMultiplier;
+        lineEdge = std::max(lineEdge, width / 2 + line->borderWidth);
+        if (line->borderWidth > 0) EXPECT_GE(line->borderColor.a, 0.9f);
+    }
+    ASSERT_GT(lineEdge, 0);
+
+    // Along the top of the wall, a line's breadth above it.
+    for (const auto& [offset, breaks] : {std::pair{lineEdge - 0.05f, true}, std::pair{lineEdge + 0.05f, false}}) {
+        SCOPED_TRACE(offset);
+        smashes = 0;
+        const Ref<Projectile> arrow = FireArrow({{0, 90 + offset}, {90, 90 + offset}});
+        const Rect picture = arrow->GetComponentInChildren<SpriteRenderer>()->Bounds();
+        EXPECT_LE(picture.height / 2, lineEdge + 0.05f) << "the arrow looks broader than what it meets";
+        Wait(0.6);
+        EXPECT_EQ(smashes > 0, breaks);
         arrow->Destroy();
     }
 }
