@@ -2,6 +2,7 @@
 #include "core/skeleton/SkeletonUtility.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/FrameLoop.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "presentation/PresentationTest.h"
@@ -63,6 +64,30 @@ TEST_F(OutfitShapes, AnyTwoOutfitsDifferInShapeAtTheSizeOfALevel) {
             EXPECT_GT(differing, 500) << looks[a].first << " and " << looks[b].first << " have the same shape";
         }
     }
+}
+
+TEST_F(OutfitShapes, AnIconWearsTheRedThatTheShooterWearsInTheMenu) {
+    Spawn(R"({"position": [0, 0, -10], "Camera": {"isMain": true, "orthographicSize": 3, "clearsColor": true,
+        "backgroundColor": "#ffffff", "cullingMask": ["Default"]}})");
+    const auto& settings = Assets::Require<ShooterSkinsSettings>("settings/skins/ShooterSkinsSettings");
+    const Ref<SceneObject> icon = Spawn(R"({"SpriteRenderer": {}})");
+    const Ref<SpriteRenderer> renderer = icon->GetComponent<SpriteRenderer>();
+    renderer->sprite = settings.GetSkinUiSprite(ShooterSkinType::Archer);
+    ASSERT_TRUE(renderer->sprite);
+    const float height = renderer->LocalBounds().height;
+    icon->transform->SetLocalScale(Vector3(6 / height));
+    FrameLoop::RunFrame(0);
+
+    const auto near = [](Pixels::Pixel pixel, glm::ivec3 color) {
+        return glm::length(glm::vec3(glm::ivec3(pixel) - color)) < 30;
+    };
+    int red = 0, violet = 0;
+    for (const Pixels::Pixel& pixel : screen.Capture().data) {
+        red += near(pixel, {0xff, 0x5a, 0x5f});
+        violet += near(pixel, {0x8f, 0x6b, 0xff});
+    }
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(violet, 0);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/SkinProposalStatistic.h"
 #include "engine/audio/Audio.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/data/Skin.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
@@ -290,6 +293,18 @@ TEST_F(ResultScreenTest, ARefusedOutfitIsNotWorn) {
     EXPECT_FALSE(IsOpen(result));
     EXPECT_EQ(Player().PlayerData()->CurrentSkin(), PlayerData::DefaultShooterSkin);
     EXPECT_LT(CustomPreferenceStore::GetFloat(PrefsKeys::PlayerInfo::CurrentSkinProgess), 0.5f);
+}
+
+TEST_F(ResultScreenTest, TheLoserAndThePausedFigureWearTheColourOfTheShooterInPlay) {
+    const auto skinOf = [](std::string_view figure) {
+        return Widget<SkeletonGraphic>(result, fmt::format("{}/Skeleton", figure)).GetSkeleton()->GetSkin()->Name();
+    };
+    Lose();
+    EXPECT_EQ(skinOf("Loser"), "archer_red");
+
+    Play("draw_308");
+    Run("press PauseButton\nuntil screen Result");
+    EXPECT_EQ(skinOf("Waiter"), "archer_blue");
 }
 
 TEST_F(ResultScreenTest, ALossCoversThePauseButtonAndARetryCanBeWon) {

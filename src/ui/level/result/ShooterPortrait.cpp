@@ -10,12 +10,16 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "shooting/shooter/Shooter.h"
 
 namespace Inkvale {
 
 void ShooterPortrait::Fields(FieldVisitor& visit) {
     Component::Fields(visit);
     visit("prefersOfferedSkin", prefersOfferedSkin);
+    visit("wearsShootersColor", wearsShootersColor);
 }
 
 void ShooterPortrait::OnEnable() {
@@ -27,7 +31,15 @@ void ShooterPortrait::OnEnable() {
     const Ref<SkeletonGraphic> figure = GetComponent<SkeletonGraphic>();
     figure->skeletonData = IngameData::Settings().shooterSkinsSettings->GetSkeletonDataAsset(skin);
     figure->Initialize(true);
-    SkeletonUtility::SetShooterSkin(skin, figure, ShooterColorType::Default);
+    SkeletonUtility::SetShooterSkin(skin, figure, wearsShootersColor ? ShootersColor() : ShooterColorType::Default);
+}
+
+ShooterColorType ShooterPortrait::ShootersColor() {
+    const ILevelControllerService* controllers = GameServices::Instance()->LevelControllerService();
+    const LevelTargetController* targets = controllers ? controllers->Target() : nullptr;
+    if (targets == nullptr || targets->GetShooters().empty() || !targets->GetShooters().front())
+        return ShooterColorType::Default;
+    return targets->GetShooters().front()->ColorType();
 }
 
 }  // namespace Inkvale
