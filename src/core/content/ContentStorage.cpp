@@ -21,6 +21,13 @@ void ContentStorage::Fields(FieldVisitor& visit) {
     visit("templates", templates);
     visit("projectileTemplates", projectileTemplates);
     visit("guiScreens", guiScreens);
+    visit("rewardItems", rewardItems);
+}
+
+Ref<SceneObject> ContentStorage::RewardItemTemplate(MultipleRewardType type) const {
+    if (const AssetLinkWrapper* wrapper = rewardItems.Find(type)) return LoadObjectFromLinkWrapper(wrapper);
+    CustomDebug::LogFormat("No reward item template for {0} in {1}", type, Name());
+    return nullptr;
 }
 
 void ContentStorage::OnLoaded() {

@@ -5,6 +5,7 @@
 
 #include "core/content/AssetLinkWrapper.h"
 #include "core/enums/CustomTemplateType.h"
+#include "core/enums/MultipleRewardType.h"
 #include "core/enums/ScreenType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/OrderedMap.h"
@@ -42,6 +43,9 @@ public:
         return LoadOriginalObjectFromLinkWrapper(LinkWrapperByType(type));
     }
 
+    /// The view of a reward on the multiple-rewards screen; null, with a log line, when the type has no row.
+    Ref<SceneObject> RewardItemTemplate(MultipleRewardType type) const;
+
     /// Makes the copies that the projectiles' rows ask for.
     void InitializePools() const;
 
@@ -62,6 +66,7 @@ private:
     OrderedMap<CustomTemplateType, AssetLinkWrapper> templates;
     OrderedMap<ProjectileType, AssetLinkWrapper> projectileTemplates;
     OrderedMap<ScreenType, AssetLinkWrapper> guiScreens;
+    OrderedMap<MultipleRewardType, AssetLinkWrapper> rewardItems;
 };
 
 }  // namespace Inkvale

@@ -13,10 +13,12 @@
 #include "ui/level/rewards/ShopResultScreen.h"
 #include "ui/level/rewards/UiBonusLevelProposeScreen.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"
+#include "ui/level/rewards/multiple/RegisterMultipleRewardTypes.h"
 
 namespace Inkvale {
 
 void RegisterLevelUiTypes() {
+    RegisterMultipleRewardTypes();
     TypeRegistry::Add<IngameScreen>("IngameScreen");
     TypeRegistry::Add<MonopolyCurrencyAnnouncer>("MonopolyCurrencyAnnouncer");
     TypeRegistry::Add<PathProgressBar>("PathProgressBar");

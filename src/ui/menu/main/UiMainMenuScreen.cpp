@@ -13,6 +13,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/scheduling/Scheduler.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/extensions/GameModeExtension.h"
@@ -21,8 +25,10 @@
 #include "pets/service/PetsRestoreController.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 #include "ui/menu/MenuUtility.h"
 #include "ui/menu/main/IMainMenuBehaviour.h"
+#include "ui/menu/main/LeagueRewardProposeSequenceElement.h"
 #include "ui/menu/main/UiModeProgress.h"
 
 namespace Inkvale {
@@ -67,9 +73,12 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
     MenuUtility::StartHud(uiHudTopSelector);
 
     PlayerData& player = MenuUtility::Player();
-    Balances().OnAnyCurrencyCountChanged.Add(this, [this] { RefreshActualUiHudTop(); });
+    Balances().OnAnyCurrencyCountChanged.Add(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
     player.OnShooterSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
     player.OnPetSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
+    leagueProposeController = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    leagueSteps = {Make<LeagueIntermediateRewardProposeSequenceElement>(this),
+                   Make<LeagueFinishRewardProposeSequenceElement>(this), Make<NewLeagueProposeSequenceElement>(this)};
     UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
     UiProposal::OnShouldInitializeButtons.Add(this, &UiMainMenuScreen::InitializeButtons);
 
@@ -95,6 +104,7 @@ void UiMainMenuScreen::Deinitialize() {
 
     uiHudTopSelector.ActualUiHudTop()->DeinitializeCurrencyRefresh();
     uiModeProgress->Deinitialize();
+    Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
     for (const auto& [state, behaviour] : behaviours) behaviour->Deinitialize();
     rewardProposeSequence.Deinitialize();
     AnimatorScreen::Deinitialize();
@@ -160,9 +170,59 @@ IMainMenuBehaviour* UiMainMenuScreen::CurrentBehaviour() const {
     return nullptr;
 }
 
+void UiMainMenuScreen::ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
+                                                Callback<> onScreenWasHided) {
+    const std::string key(rewardTextKey);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this,
+        {this,
+         [this, data, key, onScreenWasHided] {
+             const Callback<> afterHidden{this, [this, onScreenWasHided] {
+                                              Scheduler::Instance()->CallMethodWithDelay(this, onScreenWasHided, 0.0f,
+                                                                                         false);
+                                          }};
+             const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
+                 ScreenType::MultipleReward, nullptr, {this, [afterHidden](AnimatorView*) { afterHidden(); }}, nullptr,
+                 {this, [this](AnimatorView*) { RefreshActualUiHudTop(0.5f); }}, true);
+             if (!screen) {
+                 // Without the screen the rewards are the player's all the same.
+                 RewardDataUtility::OpenRewards(data);
+                 RewardDataUtility::ApplyRewards(data);
+                 return afterHidden();
+             }
+             OnMultipleRewardScreenShown(screen, data, key);
+         }},
+        0.0f, false);
+}
+
+void UiMainMenuScreen::OnMultipleRewardScreenShown(AnimatorView* view, const RewardList& data,
+                                                   std::string_view rewardTextKey) {
+    auto* screen = dynamic_cast<MultipleRewardScreen*>(view);
+    if (screen == nullptr) return;
+    // Opening adds the currencies, which the HUD is to count up only once the screen hides.
+    Balances().OnAnyCurrencyCountChanged.Remove(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
+    uiHudTopSelector.ActualUiHudTop()->DeinitializeCurrencyRefresh();
+    screen->SetRewardTextKey(rewardTextKey);
+    screen->SetupReward(data);
+    Balances().OnAnyCurrencyCountChanged.Add(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
+    uiHudTopSelector.ActualUiHudTop()->InitializeCurrencyRefresh();
+}
+
+bool UiMainMenuScreen::IsLeagueProposeAvaible() const {
+    return leagueProposeController && leagueProposeController->IsInternetAvailable() &&
+           leagueProposeController->IsMechanicAvailable();
+}
+
 void UiMainMenuScreen::ProposeAllLiveOps() {
-    rewardProposeSequence.OnComplete.Add(this, [this] { SetForceProposeLocked(false); });
+    rewardProposeSequence.OnComplete.Add(
+        this, [this] { SetForceProposeLocked(leagueProposeController && leagueProposeController->NeedAnyPropose()); });
     for (UiProposal* proposal : combinedCollectionData.uiProposals) rewardProposeSequence.Append(proposal);
+    if (IsLeagueProposeAvaible()) {
+        rewardProposeSequence.OnComplete.Add(this, [this] {
+            if (leagueProposeController) leagueProposeController->InvokeProposeListener();
+        });
+        for (const auto& step : leagueSteps) rewardProposeSequence.Append(step.get());
+    }
     rewardProposeSequence.Play();
 }
 

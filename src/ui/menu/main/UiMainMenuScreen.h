@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "core/enums/ScreenType.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "gameflow/proposal/rewards/RewardData.h"
 #include "presentation/hud/UiHudTopSelector.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/menu/main/MainMenuCombinedCollectionBehaviour.h"
@@ -13,6 +15,8 @@
 namespace Inkvale {
 
 class IMainMenuBehaviour;
+class LeagueProposeController;
+class LeagueRewardProposeSequenceElement;
 class Image;
 class Localize;
 class UiModeProgress;
@@ -38,6 +42,12 @@ public:
     void RefreshActualUiHudTop(float duration = 0.0f);
     /// Leaves the menu for that screen.
     void ShowSkinScreen(ScreenType skinScreenType);
+    /// On the next tick: grants and shows the rewards on the multiple-rewards screen, with the caption of that term,
+    /// and runs `onScreenWasHided` a tick after it has hidden.
+    void ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
+                                  Callback<> onScreenWasHided = nullptr);
+    /// The league's steps run only while it is reachable and available.
+    bool IsLeagueProposeAvaible() const;
 
     const Ref<Image>& FadeImage() const { return fadeImage; }
     float ScaleFactor() const;
@@ -52,6 +62,8 @@ public:
 private:
     void AnimationShowScreenFinish() { OnShow.Raise(); }
     void ProposeAllLiveOps();
+    void OnMultipleRewardScreenShown(AnimatorView* view, const RewardList& data, std::string_view rewardTextKey);
+    void CurrencyData_OnAnyCurrencyCountChanged() { RefreshActualUiHudTop(); }
     void SetForceProposeLocked(bool isLocked);
 
     UiHudTopSelector uiHudTopSelector;
@@ -62,6 +74,9 @@ private:
 
     OrderedMap<MainMenuScreenState, std::shared_ptr<IMainMenuBehaviour>> behaviours;
     ProposeSequence rewardProposeSequence;
+    Ref<LeagueProposeController> leagueProposeController;
+    /// Kept by the screen: a step that is gone ends the sequence.
+    std::vector<std::shared_ptr<LeagueRewardProposeSequenceElement>> leagueSteps;
 };
 
 }  // namespace Inkvale

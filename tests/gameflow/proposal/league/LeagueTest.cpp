@@ -288,7 +288,8 @@ TEST_F(LeagueTest, ThePlaceThatEndsAPeriodIsTheOneThatPromotesAndPaysWhileRivals
     // The timer and a restart go on, but nobody moves once the period is over.
     Run("wait 200");
     EXPECT_EQ(Board().LidersListId(), standing);
-    BootLeague("--clock 2026-01-06T12:00:00Z");
+    // Offline, so that the menu leaves the claim to this test.
+    BootLeague("--offline --clock 2026-01-06T12:00:00Z");
     EXPECT_EQ(Board().LidersListId(), standing);
 
     const std::string endedId =
@@ -309,8 +310,9 @@ TEST_F(LeagueTest, PeriodsMissedWhileClosedEndOnceAndPayOnce) {
     ASSERT_EQ(Place(), 0);
     const std::string firstId = League().CurrentLiveOpsId();
 
-    // Three days away: one period to settle, nothing started in its place.
-    BootLeague("--clock 2026-01-08T11:00:00Z");
+    // Three days away: one period to settle, nothing started in its place. Offline, so that the menu leaves the claim
+    // to this test.
+    BootLeague("--offline --clock 2026-01-08T11:00:00Z");
     Run("wait 1");
     EXPECT_FALSE(League().IsActive());
     EXPECT_EQ(League().CurrentLiveOpsId(), "");

@@ -1,0 +1,89 @@
+#include "ui/menu/main/LeagueRewardProposeSequenceElement.h"
+
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueLeaderBoard.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/league/LeagueVisualSettings.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "ui/menu/main/ILeagueProposeScreens.h"
+#include "ui/menu/main/ProposeSequence.h"
+#include "ui/menu/main/UiMainMenuScreen.h"
+
+namespace Inkvale {
+
+void LeagueRewardProposeSequenceElement::StartSequenceElementExecution(ProposeSequence* playing) {
+    sequence = playing;
+    Propose();
+}
+
+LeagueProposeController* LeagueRewardProposeSequenceElement::League() {
+    return GameServices::Instance()->ProposalService()->LeagueProposeController();
+}
+
+void LeagueRewardProposeSequenceElement::Complete() {
+    OnCompleteSequenceElement.Raise();
+    OnCompleteSequenceElement.Clear();
+}
+
+void LeagueIntermediateRewardProposeSequenceElement::Propose() {
+    LeagueProposeController* league = League();
+    ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr;
+    RewardList rewards;
+    if (claims == nullptr || !claims->TryClaimIntermediateReward(rewards)) return Complete();
+    uiMainMenuScreen->ShowMultipleRewardScreen(rewards, "",
+                                               {this, &LeagueIntermediateRewardProposeSequenceElement::Propose});
+}
+
+void LeagueFinishRewardProposeSequenceElement::Propose() {
+    LeagueProposeController* league = League();
+    ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr;
+    RewardList rewards;
+    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> rows;
+    if (claims == nullptr || !claims->TryClaimFinishReward(rewards, rows)) return Complete();
+
+    const Callback<AnimatorView*> onHidden{this, [this, rewards](AnimatorView*) {
+                                               LeagueProposeController* league = League();
+                                               if (league == nullptr) return Complete();
+                                               league->ResetSkullsCountCollectOnLastLevel();
+                                               league->LeaderBoard()->Reset();
+                                               if (rewards.empty()) {
+                                                   league->UiMainMenuScreen_OnFinishLeagueClaim();
+                                                   return Propose();
+                                               }
+                                               uiMainMenuScreen->ShowMultipleRewardScreen(
+                                                   rewards, league->VisualSettings()->finalRewardTextKey,
+                                                   {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown});
+                                           }};
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
+        ScreenType::LeagueEnd, nullptr, onHidden,
+        {this,
+         [rows](AnimatorView* view) {
+             auto* end = dynamic_cast<ILeagueEndScreen*>(view);
+             if (end != nullptr && rows) end->SetupLeaderBoard(*rows);
+         }},
+        {this, [this](AnimatorView*) { uiMainMenuScreen->RefreshActualUiHudTop(0.5f); }}, true);
+    // Without its screen the period still ends and pays.
+    if (!screen) onHidden(nullptr);
+}
+
+void LeagueFinishRewardProposeSequenceElement::OnRewardsShown() {
+    // A paying period ends once its rewards are shown, as one without rewards does at once.
+    if (LeagueProposeController* league = League()) league->UiMainMenuScreen_OnFinishLeagueClaim();
+    Propose();
+}
+
+void NewLeagueProposeSequenceElement::Propose() {
+    LeagueProposeController* league = League();
+    LeagueType reached = LeagueType::None;
+    if (league == nullptr || !league->LeagueReachController()->TryClaimNewReachedLeague(reached)) return Complete();
+    league->MarkAsProposed();
+    if (sequence) sequence->OnComplete.Add(uiMainMenuScreen.Get(), &UiMainMenuScreen::RefreshModeVisual);
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
+        ScreenType::LeagueChange, nullptr, {this, [this](AnimatorView*) { Propose(); }}, nullptr, nullptr, true);
+    if (!screen) return Propose();
+    if (auto* change = dynamic_cast<ILeagueChangeScreen*>(screen.Get())) change->Setup(league, reached);
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+#include "gameflow/proposal/widgets/IProposeSequenceElement.h"
+
+namespace Inkvale {
+
+class LeagueProposeController;
+class UiMainMenuScreen;
+
+/// A step of the menu's propose sequence that shows what the league has for the player. It looks the league up at
+/// each use, and is done at once when there is none or nothing to show.
+class LeagueRewardProposeSequenceElement : public Object, public IProposeSequenceElement {
+public:
+    explicit LeagueRewardProposeSequenceElement(UiMainMenuScreen* screen) : uiMainMenuScreen(screen) {}
+
+    void StartSequenceElementExecution(ProposeSequence* sequence) override;
+    void StopSequenceElementExecution() override { OnCompleteSequenceElement.Clear(); }
+    /// Shows the next thing, or completes the step.
+    virtual void Propose() = 0;
+
+protected:
+    static LeagueProposeController* League();
+    void Complete();
+
+    Ref<UiMainMenuScreen> uiMainMenuScreen;
+    Ref<ProposeSequence> sequence;
+};
+
+/// The chests of the league points reached, one screen for each.
+class LeagueIntermediateRewardProposeSequenceElement final : public LeagueRewardProposeSequenceElement {
+public:
+    using LeagueRewardProposeSequenceElement::LeagueRewardProposeSequenceElement;
+    void Propose() override;
+};
+
+/// The end of a league period: its board, then its rewards; one period after another.
+class LeagueFinishRewardProposeSequenceElement final : public LeagueRewardProposeSequenceElement {
+public:
+    using LeagueRewardProposeSequenceElement::LeagueRewardProposeSequenceElement;
+    void Propose() override;
+
+private:
+    void OnRewardsShown();
+};
+
+/// The move to a new league.
+class NewLeagueProposeSequenceElement final : public LeagueRewardProposeSequenceElement {
+public:
+    using LeagueRewardProposeSequenceElement::LeagueRewardProposeSequenceElement;
+    void Propose() override;
+};
+
+}  // namespace Inkvale

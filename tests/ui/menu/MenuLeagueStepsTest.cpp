@@ -1,0 +1,69 @@
+#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/league/LeagueRewardController.h"
+#include "ui/MenuFixture.h"
+#include "ui/level/rewards/multiple/MultipleRewardScreen.h"
+#include "ui/menu/main/UiMainMenuScreen.h"
+
+namespace Inkvale {
+namespace {
+
+/// A menu of a player far enough on for the league.
+class MenuLeagueSteps : public MenuFixture {
+protected:
+    void BootLeague(const std::string& options = {}) { BootMenu("--pref unique_levels_countDraw=7 " + options); }
+    static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
+    static Ref<UiMainMenuScreen> Menu() { return Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu); }
+
+    /// Taps through the pages of the multiple-rewards screen until it has gone.
+    void ClaimAllPages() {
+        driver->WaitUntil(
+            [this] {
+                if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
+                const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
+                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press SkipButton");
+                Run("wait 0.2");
+                return false;
+            },
+            "the rewards' screen did not go", 60);
+    }
+};
+
+TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheNextPeriodStart) {
+    BootLeague();
+    ASSERT_TRUE(League().IsActive());
+    EXPECT_TRUE(Menu()->IsLeagueProposeAvaible());
+    Balances().AddCurrency(CurrencyType::Skulls, 500);
+    const std::string firstId = League().CurrentLiveOpsId();
+    Run("wait 1");
+
+    BootLeague("--clock 2026-01-08T11:00:00Z");
+    Run("until screen MultipleReward\nwait 0.5");
+    EXPECT_TRUE(Shows("LEAGUE REWARDS")) << "the league's caption";
+    ClaimAllPages();
+    RewardList paid;
+    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
+    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(paid, places)) << "paid once, by the menu";
+
+    // The menu ran the period's end: after its pause the next one starts, and a restart claims nothing more.
+    BootLeague("--clock 2026-01-08T11:30:00Z");
+    Run("wait 2");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
+    EXPECT_TRUE(League().IsActive());
+    EXPECT_NE(League().CurrentLiveOpsId(), firstId);
+}
+
+TEST_F(MenuLeagueSteps, OfflineTheMenuLeavesTheLeagueAloneAndTheLockFollowsTheLeaguesNeed) {
+    BootLeague("--offline");
+    EXPECT_FALSE(Menu()->IsLeagueProposeAvaible());
+    League().SetNeedAnyPropose(true);
+    Screens().ForceShowScreen(ScreenType::MainMenu);
+    Run("wait 1");
+    EXPECT_TRUE(Menu()->CurrentBehaviour()->IsAnyForceProposeActive()) << "a league that still needs a propose";
+    League().SetNeedAnyPropose(false);
+    Screens().ForceShowScreen(ScreenType::MainMenu);
+    Run("wait 1");
+    EXPECT_FALSE(Menu()->CurrentBehaviour()->IsAnyForceProposeActive());
+}
+
+}  // namespace
+}  // namespace Inkvale
