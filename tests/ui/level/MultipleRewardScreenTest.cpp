@@ -25,7 +25,7 @@ protected:
         driver->WaitUntil([&] { return screen.CurrentPage() && screen.CurrentPage()->IsSkipArmed(); },
                           "the page never armed its skip button", 20);
     }
-    void Skip() { Run("press SkipButton\nwait 3"); }
+    void Skip() { Run("press ContinueButton\nwait 3"); }
 
     static std::vector<MultipleRewardType> Views(const MultipleRewardScreen& screen) {
         std::vector<MultipleRewardType> types;

@@ -20,7 +20,7 @@ protected:
             [this] {
                 if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
                 const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
-                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press SkipButton");
+                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
                 Run("wait 0.2");
                 return false;
             },
