@@ -18,7 +18,7 @@ Vector3 Wrapped(Vector3 degrees) {
     return degrees;
 }
 
-Tween Shaped(Tween tween, const TweenSettings& settings) {
+Tween Shaped(const Tween& tween, const TweenSettings& settings) {
     tween.SetDelay(settings.delay);
     if (settings.ease == Ease::Custom) return tween.SetEase(settings.curve);
     return tween.SetEase(settings.ease);

@@ -41,14 +41,18 @@ void FlowSequencer::SetState(SequencerState* state, const SequencerTransition* t
     const Ref<IUiManager> ui = Services::GetService<IUiManager>();
     if (viewIndex < 0 || !ui || ui->IsFadedIn(viewIndex)) return ChangeState(state, shouldSuspend, exitType, nullptr);
     const Ref<SequencerState> target = state;
-    ui->FadeIn({this,
-                [this, target, shouldSuspend, exitType, viewIndex, ui] {
-                    Callback<> fadeOut{this, [ui, viewIndex] {
-                                           if (ui) ui->FadeOut(nullptr, viewIndex);
-                                       }};
-                    if (target) ChangeState(target, shouldSuspend, exitType, fadeOut);
-                }},
+    ui->FadeIn({this, [this, target, shouldSuspend, exitType,
+                       viewIndex] { ChangeAfterFadeIn(target, shouldSuspend, exitType, viewIndex); }},
                viewIndex);
+}
+
+void FlowSequencer::ChangeAfterFadeIn(const Ref<SequencerState>& state, bool shouldSuspend, StateExitType exitType,
+                                      int viewIndex) {
+    if (!state) return;
+    const Ref<IUiManager> ui = Services::GetService<IUiManager>();
+    ChangeState(state, shouldSuspend, exitType, {this, [ui, viewIndex] {
+                                                     if (ui) ui->FadeOut(nullptr, viewIndex);
+                                                 }});
 }
 
 void FlowSequencer::ChangeState(SequencerState* state, bool shouldSuspend, StateExitType exitType,
@@ -99,7 +103,7 @@ void FlowSequencer::RemoveState(SequencerState* state) {
     std::erase_if(states, [state](const std::shared_ptr<SequencerState>& kept) { return kept.get() == state; });
 }
 
-void FlowSequencer::ReplaceState(SequencerState* oldState, std::shared_ptr<SequencerState> newState) {
+void FlowSequencer::ReplaceState(SequencerState* oldState, const std::shared_ptr<SequencerState>& newState) {
     std::vector<std::shared_ptr<SequencerState>> pointing;
     for (const auto& state : states) {
         if (std::ranges::any_of(state->Transitions(),

@@ -31,7 +31,7 @@ public:
     void SetEntryState(std::string_view stateAlias);
     void SetEntryState(SequencerState* state) { entryState = state; }
     void RemoveState(SequencerState* state);
-    void ReplaceState(SequencerState* oldState, std::shared_ptr<SequencerState> newState);
+    void ReplaceState(SequencerState* oldState, const std::shared_ptr<SequencerState>& newState);
     /// Throws without an entry state.
     void Run();
     /// Null for an empty alias, or one that no state has.
@@ -48,12 +48,12 @@ public:
 
     template <class T = SequencerState>
     T& CreateState(std::string_view stateAlias, std::string_view templateAlias,
-                   std::shared_ptr<IScreenSettings> settings = nullptr) {
+                   const std::shared_ptr<IScreenSettings>& settings = nullptr) {
         const std::shared_ptr<T> state = Make<T>();
         if (!templateAlias.empty()) state->TemplateAlias = templateAlias;
         if (!stateAlias.empty()) state->StateAlias = stateAlias;
         state->Sequencer = this;
-        state->Settings = std::move(settings);
+        state->Settings = settings;
         AddState(state);
         return *state;
     }
@@ -74,6 +74,8 @@ public:
 
 private:
     void ChangeState(SequencerState* state, bool shouldSuspend, StateExitType exitType, Callback<> afterChange);
+    /// The change that waited for a fade-in; the fade goes out again once it is made.
+    void ChangeAfterFadeIn(const Ref<SequencerState>& state, bool shouldSuspend, StateExitType exitType, int viewIndex);
 
     Ref<SequencerState> currentState;
     Ref<SequencerState> entryState;

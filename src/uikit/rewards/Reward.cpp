@@ -73,7 +73,7 @@ std::shared_ptr<Reward> Reward::CreateFromRewardInfo(const RewardInfo& info) {
 }
 
 std::shared_ptr<Reward> Reward::CreateFromContentItem(const IContentItem& item) {
-    const auto reward = Make<Reward>();
+    auto reward = Make<Reward>();
     reward->Type = RewardType::Content;
     reward->Id = item.Id();
     reward->DisplayName = item.DisplayName();
@@ -84,7 +84,7 @@ std::shared_ptr<Reward> Reward::CreateFromContentItem(const IContentItem& item) 
 }
 
 std::shared_ptr<Reward> Reward::CreateCurrencyReward(int amount, Sprite* icon) {
-    const auto reward = Make<Reward>();
+    auto reward = Make<Reward>();
     reward->Type = RewardType::Currency;
     reward->Amount = amount;
     reward->Icon = icon;

@@ -90,7 +90,9 @@ public:
     const std::vector<std::string>& InitiallyOpenedRewardsIds() const override {
         return initiallyOpenedRewardsIdsOverride ? *initiallyOpenedRewardsIdsOverride : initiallyOpenedRewardsIds;
     }
-    void SetInitiallyOpenedRewardsIds(std::vector<std::string> ids) { initiallyOpenedRewardsIdsOverride = ids; }
+    void SetInitiallyOpenedRewardsIds(std::vector<std::string> ids) {
+        initiallyOpenedRewardsIdsOverride = std::move(ids);
+    }
 
     std::vector<RewardInfo> GetReceivedRewards(const std::vector<std::string>& fromLists) override;
     std::vector<std::optional<RewardInfo>> GetNextRewards(const std::vector<std::string>& fromLists, bool dontReserve,

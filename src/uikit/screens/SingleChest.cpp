@@ -75,7 +75,7 @@ void UiScreenSingleChest::Initialize(const IScreenSettings* given, IScreenStateE
     rewardButton->Initialize(settings->Placement());
     if (giftImage) giftImage->sprite = currentReward->Icon;
     rewardIcon->sprite = currentReward->Icon;
-    const std::string name = settings->GiftName() ? *settings->GiftName() : currentReward->DisplayName;
+    const std::string name = settings->GiftName().value_or(currentReward->DisplayName);
     headerGiftText->SetText(fmt::format(fmt::runtime(GiftClaimText), name));
     if (chestAnimator) chestAnimator->Initialize();
     SetState(State::AdsClaim);
