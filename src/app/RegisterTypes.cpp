@@ -24,6 +24,7 @@
 #include "ui/menu/RegisterMenuTypes.h"
 #include "ui/monopoly/RegisterMonopolyUiTypes.h"
 #include "ui/swipe/RegisterSwipeTypes.h"
+#include "ui/seasonevent/RegisterSeasonEventUiTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {
@@ -51,6 +52,7 @@ void RegisterTypes() {
     RegisterMenuTypes();
     RegisterSwipeTypes();
     RegisterMonopolyUiTypes();
+    RegisterSeasonEventUiTypes();
     TypeRegistry::Add<QuitButton>("QuitButton");
     RegisterKitFlowTypes();
 }

@@ -31,10 +31,13 @@ class SpeechBubble;
 class SpriteRenderer;
 class TextLabel;
 class TrajectoryDrawer;
+class UiSeasonEventLevelElement;
+class UiSeasonEventRewardElement;
 class Weapon;
 struct CornerInfo;
 enum class PortalObjectType;
 enum class ProjectileType;
+enum class SeasonEventRewardType;
 template <class Key, class T>
 class CommonPoolHelper;
 
@@ -91,6 +94,11 @@ public:
 
     // Screens
     Ref<Button> CreateMansionLock(Transform* parent) const;
+    /// The season track's cells, out of the pool of their row, made the first sibling of `parent`.
+    Ref<UiSeasonEventRewardElement> CreateUiSeasonEventRewardElement(SeasonEventRewardType row, Transform* parent);
+    void DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element);
+    Ref<UiSeasonEventLevelElement> CreateUiSeasonEventLevelElement(Transform* parent);
+    void DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element);
 
 private:
     /// A fresh copy of the template of that kind.

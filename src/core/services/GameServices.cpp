@@ -17,10 +17,12 @@
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/notifications/NotificationService.h"
 #include "gameflow/proposal/rateus/RateUsService.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/controllers/LevelControllerService.h"
 #include "levels/environment/LevelEnvironment.h"
 #include "levels/environment/LevelGraphicService.h"
@@ -77,7 +79,7 @@ GameServices::GameServices() {
                                        RateUsService(), ShopService(), PlayerStatisticService());
     proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
     notificationService = Make<Inkvale::NotificationService>(ProposalService()->MonopolyProposeController(), nullptr,
-                                                             nullptr);  // monopoly, spin-off, season
+                                                             ProposalService()->SeasonEventProposeController());
     analyticTracker = Make<Inkvale::AnalyticTracker>(LevelEnvironment(), Time());
 }
 
@@ -89,8 +91,10 @@ GameServices::~GameServices() = default;
 void GameServices::InitializeServices() {
     [[maybe_unused]] IProposalService* proposals = ProposalService();
     if (auto* monopoly = proposals->MonopolyProposeController()) monopoly->Initialize();
+    if (auto* season = proposals->SeasonEventProposeController()) season->Initialize();
     if (auto* league = proposals->LeagueProposeController()) league->Initialize();
     if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();
+    if (auto* happyHours = proposals->HappyHoursSeasonEventProposeController()) happyHours->Initialize();
 }
 
 }  // namespace Inkvale

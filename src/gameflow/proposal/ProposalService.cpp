@@ -4,6 +4,7 @@
 #include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueSettings.h"
@@ -16,6 +17,9 @@
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
 #include "gameflow/proposal/monopoly/MonopolyVisualSettings.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
+#include "gameflow/proposal/seasonevent/SeasonEventSettings.h"
+#include "gameflow/proposal/seasonevent/SeasonEventVisualSettings.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 
@@ -46,12 +50,19 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       monopoly(Make<Inkvale::MonopolyProposeController>(IngameData::Settings().monopoly.settings,
                                                         IngameData::Settings().monopoly.visualSettings, abTestService,
                                                         commonStatisticsService, playerStatisticService)),
+      seasonEvent(Make<Inkvale::SeasonEventProposeController>(
+          IngameData::Settings().seasonEvent.seasonEventSettings.Get(),
+          IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get(), abTestService, shopService,
+          commonStatisticsService, playerStatisticService)),
       league(Make<Inkvale::LeagueProposeController>(IngameData::Settings().league.leagueSettings,
                                                     IngameData::Settings().league.leagueVisualSettings, abTestService,
                                                     commonStatisticsService, playerStatisticService)),
       happyHoursLeague(Make<Inkvale::HappyHoursLeagueProposeController>(
           league.get(), IngameData::Settings().league.happyHoursVisualSettings,
-          abTestService->CommonData().happyHoursSettingsLeague)) {}
+          abTestService->CommonData().happyHoursSettingsLeague)),
+      happyHoursSeasonEvent(Make<Inkvale::HappyHoursSeasonEventProposeController>(
+          seasonEvent.get(), IngameData::Settings().seasonEvent.happyHoursVisualSettings.Get(),
+          abTestService->CommonData().happyHoursSettingsSeasonEvent)) {}
 
 ProposalService::~ProposalService() = default;
 

@@ -16,6 +16,7 @@
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
+#include "gameflow/proposal/seasonevent/RegisterSeasonEventTypes.h"
 #include "gameflow/proposal/skins/AdsSkinPanels.h"
 #include "gameflow/proposal/spinroulette/RegisterSpinRouletteTypes.h"
 
@@ -44,6 +45,7 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
     RegisterSpinRouletteTypes();
     RegisterLeagueTypes();
+    RegisterSeasonEventTypes();
 }
 
 }  // namespace Inkvale

@@ -8,6 +8,7 @@
 #include "core/utils/FloatExtension.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/result/ResultRewardController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -145,7 +146,12 @@ float LevelProgress::Multiplier() const {
 }
 
 float LevelProgress::WithClaimedBonus(CurrencyType type) const {
-    return data.GetCollectedCurrency(type) * (data.CanMultiply(type) ? Multiplier() : 1.0f);
+    float value = data.GetCollectedCurrency(type) * (data.CanMultiply(type) ? Multiplier() : 1.0f);
+    IProposalService* proposals = GameServices::Instance()->ProposalService();
+    if (const auto* happyHours = proposals->HappyHoursSeasonEventProposeController();
+        type == CurrencyType::SeasonEventPoints && happyHours && happyHours->WasActiveBeforeLevelStart())
+        value = happyHours->GetPlayerMultipliedValue(value);
+    return value;
 }
 
 float LevelProgress::LiveOpsBaseCurrency(CurrencyType type) const {

@@ -3,12 +3,18 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/services/GameServices.h"
+#include "core/keys/AudioKeys.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "ui/seasonevent/UiSeasonEventScreen.h"
 
 namespace Inkvale {
 
@@ -25,7 +31,15 @@ void SucceedLevelFinisher::ShowResult() {
 
 void SucceedLevelFinisher::OnScreenHided() {
     const bool returnsToMenu = ShouldReturnToMenu();
+    // Decided before the level goes, while its points are not yet the player's.
+    const bool returnsToSeasonEvent = ShouldReturnToSeasonEventScreen();
+    if (SeasonEventProposeController* season = GameServices::Instance()->ProposalService()->SeasonEventProposeController();
+        season && season->IsActive()) {
+        season->ShouldShowLevelFinishAlert =
+            season->CanClaimAnyReward(season->LevelReachIndex(), {SeasonEventRewardType::Simple});
+    }
     onFinished.Take()();
+    if (returnsToSeasonEvent) return OpenSeasonEventScreen();
     if (returnsToMenu) {
         FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
     } else {
@@ -37,6 +51,36 @@ void SucceedLevelFinisher::OpenResultScreen() {
     Ui::UiScreenManager::Instance()->HideAll(true);
     Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::Result, nullptr, nullptr, nullptr,
                                                 {this, &SucceedLevelFinisher::OnScreenHided});
+}
+
+void SucceedLevelFinisher::OpenSeasonEventScreen() {
+    const Ref<UiSeasonEventScreen> screen = Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::SeasonEventScreen)
+                                                .As<UiSeasonEventScreen>();
+    if (screen) screen->SetCloseCallback([] { FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode()); });
+    SoundManager::Instance()->PlaySound(AudioKeys::Music::MUSIC_MENU, 1.0f, true);
+}
+
+bool SucceedLevelFinisher::ShouldReturnToSeasonEventScreen() {
+    const GameServices& services = *GameServices::Instance();
+    const SeasonEventProposeController* season = services.ProposalService()->SeasonEventProposeController();
+    const LevelContext* context = services.LevelEnvironment()->Context();
+    const LevelProgress* progress = services.LevelEnvironment()->Progress();
+    if (!season || !season->IsMechanicAvailable() || !season->IsActive() || progress->WasAnotherModeTransition())
+        return false;
+
+    const float points = progress->TotalCurrencyPerLevelEnd(CurrencyType::SeasonEventPoints);
+    float earned = season->EarnedPoints();
+    if (context && GameModeExtension::IsProposalSceneMode(context->sceneMode)) earned -= points;
+    switch (services.AbTestService()->CommonData().seasonEventAbSettings.ReturnType) {
+        case SeasonEventReturnType::ReturnAfterEveryLevel:
+            return (context && context->isEndOfLevel) ||
+                   LevelResultExtension::IsLevelOrProposalAccomplished(progress->LevelResultState());
+        case SeasonEventReturnType::ReturnIfCanClaimReward:
+            return season->CanClaimAnyReward(season->LevelReachIndex(earned + points),
+                                             {SeasonEventRewardType::Simple, SeasonEventRewardType::Bonus});
+        case SeasonEventReturnType::ReturnWhenRewardReached: return season->IsNextLevelReached(earned, earned + points);
+        default: return false;
+    }
 }
 
 bool SucceedLevelFinisher::ShouldReturnToMenu() {

@@ -20,6 +20,8 @@ protected:
 private:
     void OpenResultScreen();
     static bool ShouldReturnToMenu();
+    static bool ShouldReturnToSeasonEventScreen();
+    static void OpenSeasonEventScreen();
 };
 
 /// These two add nothing: the offers have been made, or the mode has none.

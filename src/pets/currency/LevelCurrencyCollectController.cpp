@@ -9,7 +9,9 @@
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rewards/RewardType.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
@@ -93,7 +95,13 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
         if (services.LevelEnvironment()->Context()->isBonusLevel)
             services.PlayerStatisticService()->CurrencyData()->AddCurrency(CurrencyType::Simple, reward);
     }
-    // A finished level would also earn the season event's points, once the game has that event.
+    const LevelContext* context = services.LevelEnvironment()->Context();
+    const SeasonEventProposeController* seasonEvent = services.ProposalService()->SeasonEventProposeController();
+    if (seasonEvent && seasonEvent->ShouldCollectPoints() && !context->isBonusLevel && !context->isBossLevel &&
+        context->isEndOfLevel) {
+        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::SeasonEventPoints,
+                                                      seasonEvent->PointsPerLevelEnd());
+    }
 }
 
 void LevelCurrencyCollectController::Progress_OnResult(LevelResult result) {

@@ -2,11 +2,15 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
+#include "core/statistics/ICommonStatisticsService.h"
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
 #include "core/tutorial/TutorialManager.h"
+#include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/Level.h"
 #include "pets/service/PetLevelSettings.h"
 #include "pets/service/PetsChargeController.h"
@@ -51,8 +55,15 @@ TutorialType PetsTutorialController::NextAllowedTutorialType() const {
     using enum TutorialType;
     if (!TutorialManager::WasTutorialCompleted(PetChargePoints) && HasPetToTeach(false)) return PetChargePoints;
     if (!TutorialManager::WasTutorialCompleted(PetInvoke) && HasPetToTeach(true)) return PetInvoke;
-    // The trial pets tease the league and the season event two levels before each opens. The game has neither event
-    // yet, so no trial is due; both lessons can still be started directly.
+    // The trial pets tease the league and the season event two levels before each opens.
+    const auto isTrialDue = [&](int minLevelForLiveOps, TutorialType trial) {
+        const int finished = GameServices::Instance()->CommonStatisticService()->LevelsFinishedCount();
+        return minLevelForLiveOps == finished + 2 && chargeController->CurrentPetSkinType() == PetSkinType::None &&
+               IsShowLeagueSeasonEventTutorial() && !TutorialManager::WasTutorialCompleted(trial);
+    };
+    const SeasonEventProposeController* seasonEvent =
+        GameServices::Instance()->ProposalService()->SeasonEventProposeController();
+    if (seasonEvent && isTrialDue(seasonEvent->MinLevelForLiveOps(), PetSeasonEventTrial)) return PetSeasonEventTrial;
     return None;
 }
 

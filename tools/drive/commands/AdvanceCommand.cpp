@@ -19,7 +19,7 @@ namespace {
 /// A free chest comes before the way on, and a free spin before the close button beside it.
 constexpr auto waysOn = std::to_array<std::string_view>(
     {"FreeChestButton", "NextButton", "SkipSkinButton", "ResumeButton", "RetryButton", "OkButton", "ApplyButton",
-     "NoThanksButton", "ContinueButton", "FreeSpinButton", "CloseButton", "BackButton", "PlayButton"});
+     "NoThanksButton", "ContinueButton", "FreeSpinButton", "CloseButton", "BackButton", "ClaimButton", "PlayButton"});
 
 constexpr double secondsBetweenPresses = 0.1;
 constexpr double secondsWithoutProgress = 60;

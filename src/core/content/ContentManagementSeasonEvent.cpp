@@ -1,0 +1,58 @@
+#include "core/content/ContentManagement.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"
+#include "presentation/pool/ComponentPool.h"
+#include "ui/seasonevent/UiSeasonEventRewardElement.h"
+
+namespace Inkvale {
+
+namespace {
+
+CustomTemplateType TemplateOfRow(SeasonEventRewardType row) {
+    switch (row) {
+        case SeasonEventRewardType::Simple: return CustomTemplateType::RewardSimpleElement;
+        case SeasonEventRewardType::Pass: return CustomTemplateType::RewardPassElement;
+        case SeasonEventRewardType::Main: return CustomTemplateType::RewardMainElement;
+        case SeasonEventRewardType::Bonus: return CustomTemplateType::RewardBonusElement;
+        default: return CustomTemplateType::None;
+    }
+}
+
+}  // namespace
+
+Ref<UiSeasonEventRewardElement> ContentManagement::CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
+                                                                                    Transform* parent) {
+    const CustomTemplateType type = TemplateOfRow(row);
+    if (type == CustomTemplateType::None) return nullptr;
+    const auto element = PopCopy<UiSeasonEventRewardElement>(type);
+    if (!element) return nullptr;
+    element->transform->SetParent(parent, Keep::LocalPose);
+    element->transform->SetAsFirstSibling();
+    element->transform->SetLocalScale(1.0f);
+    return element;
+}
+
+void ContentManagement::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) {
+    if (element == nullptr) return;
+    if (ComponentPool* pool = PoolOf<UiSeasonEventRewardElement>(TemplateOfRow(element->RewardType())))
+        pool->Push(element);
+}
+
+Ref<UiSeasonEventLevelElement> ContentManagement::CreateUiSeasonEventLevelElement(Transform* parent) {
+    const auto element = PopCopy<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement);
+    if (!element) return nullptr;
+    element->transform->SetParent(parent, Keep::LocalPose);
+    element->transform->SetAsFirstSibling();
+    element->transform->SetLocalScale(1.0f);
+    return element;
+}
+
+void ContentManagement::DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) {
+    if (element == nullptr) return;
+    if (ComponentPool* pool = PoolOf<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement))
+        pool->Push(element);
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Inkvale {
+
+/// The season event's settings.
+void RegisterSeasonEventTypes();
+
+}  // namespace Inkvale
