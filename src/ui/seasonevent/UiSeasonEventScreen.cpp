@@ -420,6 +420,11 @@ void UiSeasonEventScreen::OnCurrencyRootScaledIn() {
 
 // The reveal
 
+bool UiSeasonEventScreen::IsTrailSoundPlaying() const {
+    const Ref<SoundManager> sounds = SoundManager::InstanceIfExist();
+    return sounds && sounds->IsActive(trailSound);
+}
+
 void UiSeasonEventScreen::OnLastLapFilled() {
     // The bar calls again when a lap ends at the prize, and a claim plays the bar anew: one reveal at a time.
     if (elementsToAnimate.empty() || isRevealRunning) return;

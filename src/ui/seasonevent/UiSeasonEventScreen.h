@@ -86,6 +86,8 @@ public:
     const std::vector<Ref<UiSeasonEventRewardElement>>& Row(SeasonEventRewardType row) const;
     UiSeasonEventBar* Bar() const { return uiSeasonEventBar; }
     UiSeasonEventLockLine* LockLine() const { return uiSeasonEventLockLine; }
+    /// Whether the sound that loops under the reveal's trail still plays.
+    bool IsTrailSoundPlaying() const;
 
 private:
     void BuildRow(SeasonEventRewardType row, Transform* parent);

@@ -207,6 +207,7 @@ TEST_F(SeasonEventTest, AShortClaimRecordIsFilledUpAtStartUpAndTheNextEventTakes
     Earn(9);
     Run("clock 172800\nwait 1.5");
     EXPECT_FALSE(Season().IsActive());
+    EXPECT_TRUE(CustomPreferenceStore::HasKey("season_event_reload_timer_keyfinish_time_key_"));
     EXPECT_EQ(Points(), 9.0f);
     EXPECT_TRUE(Season().IsRewardClaimed(Simple, 0));
     Run("clock 172800\nwait 1.5");

@@ -5,6 +5,7 @@
 #include "drive/commands/Commands.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
@@ -30,6 +31,13 @@ struct EventReport {
 /// LiveOps(p.LeagueProposeController()); }}`: it reports its duration timer and the keys under its main key.
 const std::vector<std::pair<std::string_view, std::function<EventReport(IProposalService&)>>>& Events() {
     static const std::vector<std::pair<std::string_view, std::function<EventReport(IProposalService&)>>> events{
+        {"seasonEvent",
+         [](IProposalService& proposals) {
+             EventReport report = LiveOps(proposals.SeasonEventProposeController());
+             report.keyPrefixes.insert(report.keyPrefixes.end(),
+                                       {"last_season_event_", "currency_count_SeasonEventPoints"});
+             return report;
+         }},
         {"spinRoulette",
          [](IProposalService& proposals) -> EventReport {
              SpinRouletteController* wheel = proposals.SpinRouletteController();
