@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/enums/CurrencyType.h"
+#include "core/player/CurrencyTypeExtensions.h"
 #include "core/shop/SkinShops.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -185,11 +186,23 @@ TEST_F(SeasonEventTest, AnOwnedSkinShowsItsStandInUnlessItWasClaimedFromThatCell
     EXPECT_NE(Season().GetGeneratedReward(Pass)[5], standIn);
     EXPECT_EQ(Season().GetGeneratedReward(Pass)[5]->Type(), RewardType::ShooterSkin);
 
-    // Dice and hammers show as gems while their features are absent.
-    const auto* dice = dynamic_cast<const CurrencyReward*>(Season().GetGeneratedReward(Simple)[6].get());
-    ASSERT_TRUE(dice);
-    EXPECT_EQ(dice->currencyType, CurrencyType::Premium);
-    EXPECT_EQ(dice->value, 20.0f);
+    // Dice and hammers show as gems, ten and six a piece, while their features cannot be shown.
+    const struct {
+        SeasonEventRewardType row;
+        int index;
+        CurrencyType stored;
+        float value;
+        float gems;
+    } hidden[] = {{Simple, 6, CurrencyType::RollBones, 2, 20}, {Pass, 4, CurrencyType::MansionHammers, 3, 18}};
+    for (const auto& entry : hidden) {
+        SCOPED_TRACE(EnumName(entry.stored));
+        const auto* shown =
+            dynamic_cast<const CurrencyReward*>(Season().GetGeneratedReward(entry.row)[entry.index].get());
+        ASSERT_TRUE(shown);
+        const bool isShown = CurrencyTypeExtensions::IsAvailableForShow(entry.stored);
+        EXPECT_EQ(shown->currencyType, isShown ? entry.stored : CurrencyType::Premium);
+        EXPECT_EQ(shown->value, isShown ? entry.value : entry.gems);
+    }
 }
 
 TEST_F(SeasonEventTest, AShortClaimRecordIsFilledUpAtStartUpAndTheNextEventTakesTheNextSet) {
