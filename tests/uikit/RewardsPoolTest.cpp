@@ -1,8 +1,10 @@
+#include "foundation/ioc/ServiceContainer.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/services/Services.h"
 #include "foundation/state/DataStateService.h"
 #include "support/EngineTest.h"
 #include "uikit/RegisterUiKitTypes.h"
+#include "uikit/rewards/PrizePool.h"
 #include "uikit/rewards/RewardsPool.h"
 #include "uikit/screens/PowerMeter.h"
 #include "uikit/screens/ThreeItemShop.h"
@@ -196,6 +198,49 @@ TEST(ThreeItemShopArrangementTest, ContentTakesTheLastSlotAndTwoItemsTheOuterOne
         {{p0, p1, nullptr}, "p0G2p1"},           {{p0, nullptr, p2}, "p0G1p2"},
         {{nullptr, p1, p2}, "p1G0p2"},           {{p0, p1, p2}, "p0p1p2"}};
     for (const auto& [found, expected] : table) EXPECT_EQ(names(ArrangeThreeItemShopRewards(found, host)), expected);
+}
+
+}  // namespace
+
+}  // namespace Inkvale::UiKit
+
+namespace Inkvale::UiKit {
+
+namespace {
+
+class PrizePoolTest : public EngineTest {
+protected:
+    PrizePoolTest() {
+        RegisterUiKitTypes();
+        pool->SetPoolFromAbTest({{"a", {"p1", "p2"}}});
+    }
+    std::string Next(std::string_view meta, bool markAsReceived = false) {
+        const auto prize = pool->GetNextPrize(meta, std::string("a"), markAsReceived, false);
+        return prize ? prize->id : "-";
+    }
+
+    std::shared_ptr<PrizePoolManager> pool = Make<PrizePoolManager>();
+};
+
+TEST_F(PrizePoolTest, AHeldPrizeIsNeverMovedToAnotherMeta) {
+    EXPECT_EQ(Next("one"), "p1");
+    EXPECT_EQ(Next("two"), "p2");
+    EXPECT_EQ(Next("three"), "-");
+    EXPECT_EQ(Next("one"), "p1");
+}
+
+TEST_F(PrizePoolTest, APrizeMarkedAtOnceIsHeldByNobody) {
+    EXPECT_EQ(Next("one", true), "p1");
+    EXPECT_TRUE(pool->SavedData().reserved.empty());
+    EXPECT_THAT(pool->SavedData().received, ElementsAre("p1"));
+    EXPECT_EQ(pool->PoolsList(), std::vector<std::string>{"a"});
+    // It registers itself when a host starts it.
+    ServiceContainer container;
+    bool isDone = false;
+    pool->InitializeService(
+        container, [&isDone] { isDone = true; }, nullptr);
+    EXPECT_TRUE(isDone);
+    EXPECT_NE((container.GetService<IPrizePool<std::string, SimplePrizeInfo>>()), nullptr);
 }
 
 }  // namespace
