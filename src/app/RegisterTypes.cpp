@@ -10,6 +10,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
+#include "gameflow/proposal/forcemeter/RegisterForceMeterTypes.h"
 #include "gameflow/proposal/lottery/RegisterLotteryTypes.h"
 #include "gameflow/proposal/monopoly/RegisterMonopolyTypes.h"
 #include "levels/RegisterLevelsTypes.h"
@@ -19,6 +20,7 @@
 #include "shooting/RegisterShootingTypes.h"
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "targets/RegisterTargetsTypes.h"
+#include "ui/forcemeter/RegisterForceMeterUiTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "ui/lottery/RegisterLotteryUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
@@ -40,6 +42,7 @@ void RegisterTypes() {
     RegisterProposalTypes();
     RegisterLotteryTypes();
     RegisterMonopolyTypes();
+    RegisterForceMeterTypes();
     RegisterLevelsTypes();
     RegisterObjectsTypes();
     RegisterTargetsTypes();
@@ -48,6 +51,7 @@ void RegisterTypes() {
     RegisterPresentationTypes();
     RegisterLevelUiTypes();
     RegisterLotteryUiTypes();
+    RegisterForceMeterUiTypes();
     RegisterPetsTypes();
     RegisterMenuTypes();
     RegisterSwipeTypes();

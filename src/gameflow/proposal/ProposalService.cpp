@@ -3,6 +3,8 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
+#include "gameflow/proposal/forcemeter/ForceMeterController.h"
+#include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
@@ -38,6 +40,8 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       rateUs(commonStatisticsService, rateUsService),
       spinRoulette(Make<Inkvale::SpinRouletteController>(IngameData::Settings().spinRouletteSettings, musicService,
                                                          abTestService, commonStatisticsService)),
+      forceMeter(Make<Inkvale::ForceMeterController>(IngameData::Settings().forceMeterRewardPackSettings, abTestService,
+                                                     levelEnvironment)),
       videoShooterSkin(IngameData::Settings().shooterSkinPanelsSettings, abTestService, commonStatisticsService),
       videoWeaponSkin(IngameData::Settings().weaponSkinPanelsSettings, abTestService, commonStatisticsService),
       skinProposal(levelEnvironment, abTestService, shopService),

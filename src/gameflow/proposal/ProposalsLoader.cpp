@@ -5,6 +5,8 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/forcemeter/ForceMeterController.h"
+#include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ShopResultController.h"
@@ -48,6 +50,15 @@ void ProposalsLoader::RouletteInstantShow(GameMode mode) {
     EnterLottery(mode)->InstantPropose({this, &ProposalsLoader::OnProposed});
 }
 
+void ProposalsLoader::ForceMeterShow(GameMode mode, Callback<> onFinished) {
+    onFinished();
+    EnterForceMeter(mode)->Propose(mode, {this, &ProposalsLoader::OnProposed});
+}
+
+void ProposalsLoader::ForcemeterInstantShow(GameMode mode) {
+    EnterForceMeter(mode)->InstantPropose({this, &ProposalsLoader::OnProposed}, -1);
+}
+
 void ProposalsLoader::SpinRouletteRewardDataShow(GameMode mode, SpinRouletteSettings* pack, Callback<> callback) {
     const Ref<SpinRouletteSettings> wheel = pack;
     FromLevelToLevel::PlayTransition(
@@ -60,9 +71,18 @@ void ProposalsLoader::SpinRouletteRewardDataShow(GameMode mode, SpinRouletteSett
          }});
 }
 
-void ProposalsLoader::ForcemeterRewardDataShow(GameMode, SequenceRewardPackSettings*, Callback<> callback) {
-    LogAbsent("force meter");
-    callback();
+void ProposalsLoader::ForcemeterRewardDataShow(GameMode mode, SequenceRewardPackSettings* pack, Callback<> callback) {
+    const Ref<SequenceRewardPackSettings> dealt = pack;
+    FromLevelToLevel::PlayTransition(
+        {this, [this, mode, dealt, callback] {
+             Ui::UiScreenManager::Instance()->HideAll(true);
+             LoadScene(mode, GameMode::PremiumForcemeterScene);
+             ForceMeterController* forceMeter = proposalService->ForceMeterController();
+             forceMeter->Settings()->SetupWeaponType(
+                 GameServices::Instance()->LevelEnvironment()->Context()->weaponType);
+             forceMeter->InstantPropose(nullptr, dealt, -1,
+                                        callback ? callback : Callback<>{this, &ProposalsLoader::ReturnToMenuScene});
+         }});
 }
 
 void ProposalsLoader::LoadScene(GameMode mode, GameMode sceneMode) {
@@ -108,6 +128,14 @@ ProposalResultController* ProposalsLoader::EnterLottery(GameMode mode) {
     ProposalResultController* lottery = proposalService->RouletteRewardController();
     lottery->SetupAvailableWeaponType(GameServices::Instance()->LevelEnvironment()->Context()->weaponType);
     return lottery;
+}
+
+ForceMeterController* ProposalsLoader::EnterForceMeter(GameMode mode) {
+    LoadScene(mode, GameMode::ForcemeterScene);
+    LevelProgressObserver::TriggerForcemeterShown();
+    ForceMeterController* forceMeter = proposalService->ForceMeterController();
+    forceMeter->Settings()->SetupWeaponType(GameServices::Instance()->LevelEnvironment()->Context()->weaponType);
+    return forceMeter;
 }
 
 }  // namespace Inkvale

@@ -6,6 +6,7 @@
 
 namespace Inkvale {
 
+class ForceMeterController;
 class IProposalService;
 class ProposalResultController;
 class SequenceRewardPackSettings;
@@ -24,9 +25,9 @@ public:
 
     void RouletteShow(GameMode mode, Callback<> onFinished);
     void RouletteInstantShow(GameMode mode);
-    /// The game has no force meter or wheel: these log that and unload nothing. The last two still call back.
-    void ForceMeterShow(GameMode mode, Callback<> onFinished) { LogAbsent("force meter"); }
-    void ForcemeterInstantShow(GameMode mode) { LogAbsent("force meter"); }
+    void ForceMeterShow(GameMode mode, Callback<> onFinished);
+    void ForcemeterInstantShow(GameMode mode);
+    /// Without a callback, these end in the menu.
     void SpinRouletteRewardDataShow(GameMode mode, SpinRouletteSettings* pack, Callback<> callback);
     void ForcemeterRewardDataShow(GameMode mode, SequenceRewardPackSettings* pack, Callback<> callback);
 
@@ -39,6 +40,7 @@ private:
     static void LogAbsent(std::string_view feature);
     ProposalResultController* EnterShop(GameMode mode, GameMode sceneMode);
     ProposalResultController* EnterLottery(GameMode mode);
+    ForceMeterController* EnterForceMeter(GameMode mode);
 
     Ref<IProposalService> proposalService;
 };

@@ -3,6 +3,7 @@
 #include "core/services/GameServices.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
+#include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ShopResultController.h"
@@ -25,6 +26,7 @@ ShowProposal FindDueProposal(const LevelContext& context, const LevelProgress& p
     if (proposals.PremiumShopResultController()->IsAvailable(context.mode)) return &ProposalsLoader::PremiumShopShow;
     if (proposals.ShopResultController()->IsAvailable(context.mode)) return &ProposalsLoader::ShopResultShow;
     if (proposals.RouletteRewardController()->IsAvailable(context.mode)) return &ProposalsLoader::RouletteShow;
+    if (proposals.ForceMeterController()->IsAvailable(context.mode)) return &ProposalsLoader::ForceMeterShow;
     return nullptr;
 }
 

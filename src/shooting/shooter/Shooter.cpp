@@ -60,6 +60,7 @@
 #include "targets/ragdoll/LevelTargetPhysicalObjectRagdollComponent.h"
 #include "targets/ragdoll/RagdollEffectsComponent.h"
 #include "targets/ragdoll/RagdollLevelTargetComponent.h"
+#include "ui/forcemeter/ShooterForcemeterComponent.h"
 
 namespace Inkvale {
 
@@ -279,6 +280,7 @@ void Shooter::InitializeComponents() {
         shootersComponents = {Make<ShotVfx>(),
                               Make<ReloadVfxComponent>(),
                               Make<ShooterAnimation>(greetingSound, greetingSoundDelay),
+                              Make<ShooterForcemeterComponent>(),
                               Make<ShooterSkinComponent>(),
                               Make<ShooterFxsComponent>(),
                               Make<ShooterIdleFxsComponent>(),

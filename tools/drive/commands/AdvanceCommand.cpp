@@ -16,10 +16,12 @@ namespace Inkvale {
 namespace {
 
 /// The buttons by which a player who wants nothing but the next level gets on, the first that can be pressed.
-/// A free chest comes before the way on, and a free spin before the close button beside it.
-constexpr auto waysOn = std::to_array<std::string_view>(
-    {"FreeChestButton", "NextButton", "SkipSkinButton", "ResumeButton", "RetryButton", "OkButton", "ApplyButton",
-     "NoThanksButton", "ContinueButton", "FreeSpinButton", "CloseButton", "BackButton", "ClaimButton", "PlayButton"});
+/// A free chest comes before the way on, and a free spin before the close button beside it. The force meter's hit
+/// comes after its way on, which shows before the next hit, a video, is offered.
+constexpr auto waysOn =
+    std::to_array<std::string_view>({"FreeChestButton", "NextButton", "HitButton", "SkipSkinButton", "ResumeButton",
+                                     "RetryButton", "OkButton", "ApplyButton", "NoThanksButton", "ContinueButton",
+                                     "FreeSpinButton", "CloseButton", "BackButton", "ClaimButton", "PlayButton"});
 
 constexpr double secondsBetweenPresses = 0.1;
 constexpr double secondsWithoutProgress = 60;

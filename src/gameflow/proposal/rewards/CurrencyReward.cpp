@@ -9,6 +9,7 @@
 #include "engine/base/Fields.h"
 #include "engine/text/Format.h"
 #include "gameflow/proposal/CommonRewardSettings.h"
+#include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 
 namespace Inkvale {
 
@@ -32,6 +33,11 @@ void CurrencyReward::Open() {
 
 Ref<Sprite> CurrencyReward::GetUiSprite() const {
     return IngameData::Settings().commonRewardSettings->FindCurrencyRewardSprite(currencyType);
+}
+
+Ref<Sprite> CurrencyReward::GetForcemeterRewardSprite() const {
+    const auto& pack = IngameData::Settings().forceMeterRewardPackSettings;
+    return pack ? pack->FindCurrencyRewardSprite(currencyType) : nullptr;
 }
 
 bool CurrencyReward::IsEqualsReward(const RewardData* anotherReward) const {

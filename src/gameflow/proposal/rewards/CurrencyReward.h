@@ -14,6 +14,7 @@ public:
     bool IsAvailableForRewardPack() const override;
     void Open() override;
     Ref<Sprite> GetUiSprite() const override;
+    Ref<Sprite> GetForcemeterRewardSprite() const override;
     bool IsEqualsReward(const RewardData* anotherReward) const override;
 
     std::string UiRewardText() const;

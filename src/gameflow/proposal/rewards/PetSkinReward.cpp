@@ -5,6 +5,7 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
@@ -18,6 +19,10 @@ void PetSkinReward::Fields(FieldVisitor& visit) {
 
 Ref<Sprite> PetSkinReward::GetUiSprite() const {
     return IngameData::Settings().pets.skinsSettings->GetSkinUiSprite(skinType);
+}
+
+Ref<Sprite> PetSkinReward::GetForcemeterRewardSprite() const {
+    return ForceMeterRewardPackSettings::GetPetSkinSprite(skinType);
 }
 
 void PetSkinReward::Apply() {

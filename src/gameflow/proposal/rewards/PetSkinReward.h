@@ -11,6 +11,7 @@ public:
     void Fields(FieldVisitor& visit) override;
     std::string RewardText() const override { return "pet_skin_" + EnumName(skinType); }
     Ref<Sprite> GetUiSprite() const override;
+    Ref<Sprite> GetForcemeterRewardSprite() const override;
     void Apply() override;
 
     float petChargePoints = 0.0f;

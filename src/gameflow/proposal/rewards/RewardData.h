@@ -60,7 +60,7 @@ public:
     std::shared_ptr<RewardData> Clone() const override { return Make<Self>(static_cast<const Self&>(*this)); }
 };
 
-/// A reward that the force meter can show. The game has no force meter, and so no sprites for it.
+/// A reward that the force meter can show on a segment of its scale; null shows none.
 class IForcemeterReward {
 public:
     virtual ~IForcemeterReward() = default;

@@ -5,12 +5,17 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 
 Ref<Sprite> ShooterSkinReward::GetUiSprite() const {
     return IngameData::Settings().shooterSkinsSettings->GetSkinUiSprite(skinType);
+}
+
+Ref<Sprite> ShooterSkinReward::GetForcemeterRewardSprite() const {
+    return ForceMeterRewardPackSettings::GetShooterSkinSprite(skinType);
 }
 
 void ShooterSkinReward::Apply() {

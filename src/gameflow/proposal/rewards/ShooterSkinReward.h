@@ -10,6 +10,7 @@ class ShooterSkinReward final : public SkinReward<ShooterSkinReward, RewardType:
 public:
     std::string RewardText() const override { return "shooter_skin_" + EnumName(skinType); }
     Ref<Sprite> GetUiSprite() const override;
+    Ref<Sprite> GetForcemeterRewardSprite() const override;
     void Apply() override;
 
 private:

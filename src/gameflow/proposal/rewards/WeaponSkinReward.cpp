@@ -5,12 +5,17 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 
 Ref<Sprite> WeaponSkinReward::GetUiSprite() const {
     return IngameData::Settings().weaponSkinSettings->GetSkinUiSprite(skinType);
+}
+
+Ref<Sprite> WeaponSkinReward::GetForcemeterRewardSprite() const {
+    return ForceMeterRewardPackSettings::GetWeaponSkinSprite(skinType);
 }
 
 void WeaponSkinReward::Apply() {

@@ -11,6 +11,7 @@ class WeaponSkinReward final : public SkinReward<WeaponSkinReward, RewardType::W
 public:
     std::string RewardText() const override { return "weapon_skin_" + EnumName(skinType); }
     Ref<Sprite> GetUiSprite() const override;
+    Ref<Sprite> GetForcemeterRewardSprite() const override;
     void Apply() override;
 
     /// Every skin fits None.

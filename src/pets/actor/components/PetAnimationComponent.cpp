@@ -32,6 +32,7 @@
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "shooting/shooter/Shooter.h"
+#include "ui/forcemeter/ForcemeterAnimationComponent.h"
 #include "ui/level/rewards/ProposalResultScreen.h"
 #include "ui/lottery/RouletteScreen.h"
 
@@ -56,6 +57,7 @@ void PetAnimationComponent::Initialize(Pet* pet) {
     if (context.isSceneMode) {
         ProposalResultScreen::OnShouldRewardReceive.Add(this, &PetAnimationComponent::Shop_OnShouldRewardReceive);
         Ui::RouletteScreen::OnShouldRewardReceive.Add(this, &PetAnimationComponent::Lottery_OnShouldRewardReceive);
+        ForcemeterAnimationComponent::OnProgressFinishFill.Add(this, &PetAnimationComponent::ForceMeter_OnFinishFill);
     } else {
         FollowLevelEvents();
     }
@@ -79,6 +81,7 @@ void PetAnimationComponent::Deinitialize() {
     PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
     ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
     Ui::RouletteScreen::OnShouldRewardReceive.RemoveAll(this);
+    ForcemeterAnimationComponent::OnProgressFinishFill.RemoveAll(this);
     PetShootComponent::OnShooted.RemoveAll(this);
     PetMoveComponent::OnMoveTypeChanged.RemoveAll(this);
     PetBonusLevelComponent::OnPetSpawn.RemoveAll(this);
@@ -284,6 +287,7 @@ void PetAnimationComponent::Level_OnLevelStateChanged(LevelState state) {
     } else if (state == LevelState::Finished) {
         ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
         Ui::RouletteScreen::OnShouldRewardReceive.RemoveAll(this);
+        ForcemeterAnimationComponent::OnProgressFinishFill.RemoveAll(this);
     }
 }
 
@@ -337,6 +341,12 @@ void PetAnimationComponent::Lottery_OnShouldRewardReceive() {
     if (!AllowWorkWithPet() || IsPetSleep()) return;
     SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
     AddAnimation(animationSettings->RandomStoreNames(), false, &PetAnimationComponent::PlayIdleAnimation);
+}
+
+void PetAnimationComponent::ForceMeter_OnFinishFill() {
+    if (!AllowWorkWithPet() || IsPetSleep()) return;
+    SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
+    AddAnimation(animationSettings->RandomForcemeterNames(), false, &PetAnimationComponent::PlayIdleAnimation);
 }
 
 void PetAnimationComponent::Bonus_OnPetSpawn() {

@@ -76,6 +76,7 @@ private:
     void ChargeButton_OnShowButton() { sleepEffectHandler.ReturnToPool(); }
     void Shop_OnShouldRewardReceive();
     void Lottery_OnShouldRewardReceive();
+    void ForceMeter_OnFinishFill();
     void Bonus_OnPetSpawn();
     void Bonus_OnPetBeginTeleportation();
     void Bonus_OnPetEndTeleportation();

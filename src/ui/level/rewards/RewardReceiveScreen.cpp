@@ -9,6 +9,8 @@
 #include "gameflow/proposal/apply/CommonSkinRewardApplyHelper.h"
 #include "gameflow/proposal/apply/DefaultRewardApplyHelper.h"
 #include "gameflow/proposal/apply/IRewardApplyHelper.h"
+#include "gameflow/proposal/forcemeter/ForcemeterRewardApplyHelper.h"
+#include "gameflow/proposal/packs/SequenceRewardPackSettings.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteRewardApplyHelper.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
@@ -82,6 +84,8 @@ RewardReceiveScreen::Helpers RewardReceiveScreen::RewardApplyHelpers() {
                                                season.spinRouletteSkinSeasonEventRewardPackSettings)},
             {RewardType::SpinRouletteWaipon, Make<SpinRouletteRewardApplyHelper<SpinRouletteWaiponReward>>(
                                                  season.spinRouletteWaiponSeasonEventRewardPackSettings)},
+            {RewardType::Forcemeter, Make<ForcemeterRewardApplyHelper>(
+                                         season.forceMeterSeasonEventRewardPackSettings)},
             {RewardType::None, Make<DefaultRewardApplyHelper>()}};
 }
 
