@@ -211,6 +211,7 @@ void SpinRouletteScreen::AfterApply(const std::shared_ptr<RewardData>& received)
 }
 
 void SpinRouletteScreen::SpinForRefresh() {
+    BehaviourLifecycle::OnUpdate.Remove(this, &SpinRouletteScreen::BehaviourLifecycle_OnUpdateTimerBounce);
     BehaviourLifecycle::OnUpdate.Add(this, &SpinRouletteScreen::BehaviourLifecycle_OnUpdateTimerBounce);
     HideElementWinEffect();
     // A spin for a reward would cut this one short, and with it the return of the refresh's listeners.

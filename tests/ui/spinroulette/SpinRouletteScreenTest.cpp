@@ -7,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "gameflow/proposal/ProposalsLoader.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
@@ -247,6 +248,28 @@ TEST_F(SpinRouletteScreenTest, ASeasonWheelRewardWithoutItsSettingsCallsBackAndO
     Run("wait 1");
     EXPECT_EQ(claims, 1);
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::SpinRoulette));
+}
+
+TEST_F(SpinRouletteScreenTest, ASeasonWheelLeavesForItsSceneSpinsOnceAndWithoutACallbackGoesBackToTheMenu) {
+    BootMenu(Options);
+    SpinRouletteSettings& wheel = *IngameData::Settings().spinRouletteSettings;
+    Game().ProposalsLoader()->SpinRouletteRewardDataShow(GameMode::Draw, &wheel, nullptr);
+    Run("until screen SpinRoulette\nwait 0.5");
+    EXPECT_EQ(Run("state").At("level").At("title"), "scene_roulette");
+    EXPECT_TRUE(Roulette().ShouldGetOnlyOneReward());
+    Run("press FreeSpinButton\nwait 5");
+    if (CanPress("ApplyButton")) Run("press ApplyButton");
+    Run("until screen MainMenu\nwait 0.5");
+    EXPECT_EQ(Run("state").At("level").At("title"), "scene_menu");
+
+    // The season's wheel reward ends on the season's screen, and never calls back.
+    int claims = 0;
+    const auto cash = Make<SpinRouletteRewardApplyHelper<SpinRouletteCashReward>>(&wheel);
+    cash->ApplyReward(Make<SpinRouletteCashReward>(), {cash.get(), [&] { ++claims; }});
+    Run("until screen SpinRoulette\nwait 0.5\npress FreeSpinButton\nwait 5");
+    if (CanPress("ApplyButton")) Run("press ApplyButton");
+    Run("until screen SeasonEventScreen");
+    EXPECT_EQ(claims, 0);
 }
 
 }  // namespace
