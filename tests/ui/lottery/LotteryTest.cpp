@@ -43,6 +43,11 @@ std::shared_ptr<RewardData> Weapon(WeaponSkinType skin) {
     return reward;
 }
 
+RewardData* cheeredFor = nullptr;
+void Cheer(RewardData* reward) {
+    cheeredFor = reward;
+}
+
 class Lottery : public MenuFixture {
 protected:
     static RouletteRewardPackSettings& Pack() { return *IngameData::Settings().rouletteRewardSettings; }
@@ -71,6 +76,7 @@ TEST_F(Lottery, TheFirstChestIsFreeWhereverItSitsAndTheOthersThenAskForAVideo) {
     for (int first = 0; first < 3; ++first) {
         SCOPED_TRACE(first);
         Open({Money(100), Money(200), Money(300)}, {0, 0, 0});
+        RouletteScreen::OnShouldRewardReceive.Add(&Cheer);
         EXPECT_FALSE(CanPress("WatchButton"));
         const float before = Coins();
         OpenChest(first);
@@ -79,6 +85,7 @@ TEST_F(Lottery, TheFirstChestIsFreeWhereverItSitsAndTheOthersThenAskForAVideo) {
             EXPECT_EQ(Chest(chest).IsForVideo(), chest != first) << chest;
         }
         EXPECT_FALSE(CanPress("FreeChestButton"));
+        EXPECT_EQ(cheeredFor, Chest(first).GetRewardData().get()) << "the pet hears of the chest's reward";
         const auto& shown = dynamic_cast<const CurrencyReward&>(*Chest(first).GetRewardData());
         EXPECT_EQ(Coins(), before + shown.value);
         EXPECT_TRUE(Shows(shown.UiPlusRewardText()));
