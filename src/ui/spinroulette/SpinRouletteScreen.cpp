@@ -71,6 +71,8 @@ void SpinRouletteScreen::Initialize(ViewCallbacks callbacks) {
     controller = GameServices::Instance()->ProposalService()->SpinRouletteController();
     spinId = Guid::NewGuid();
     Hud()->InitializeCurrencyRefresh();
+    // It stands in for the menu's, which it hides, and lists the same balances.
+    Hud()->SetupExcludedTypes({CurrencyType::MansionHammers, CurrencyType::RollBones});
     Hud()->RefreshCurrencyVisual(0.0f);
     BehaviourLifecycle::OnUpdate.Add(this, &SpinRouletteScreen::BehaviourLifecycle_OnUpdateTimerBounce);
     BehaviourLifecycle::OnUpdate.Add(this, &SpinRouletteScreen::BehaviourLifecycle_OnUpdateTimerText);
