@@ -17,6 +17,7 @@
 #include "uikit/menu/MainMenuScreen.h"
 #include "uikit/menu/ProgressMap.h"
 #include "uikit/rewards/RewardsPool.h"
+#include "uikit/screens/ChestRoom.h"
 #include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/PowerMeter.h"
 #include "uikit/screens/SingleChest.h"
@@ -116,8 +117,24 @@ void KitFlowHost::ConfigureStates() {
     chest->onClaimedCallback = &Grant;
     sequencer->GetState(State::SingleChest)->Settings = chest;
 
+    const auto room = Make<UiKit::ChestRoomSettings>();
+    for (int i = 1; i <= 8; ++i) room->currencyRewards.push_back(UiKit::Reward::CreateCurrencyReward(10 * i, coin));
+    room->rewardsPoolLists = {"treasures", "accessories"};
+    room->bestPrizeOpenIndex = 4;
+    room->getCurrencyForBestReward = [coin] { return UiKit::Reward::CreateCurrencyReward(200, coin); };
+    room->getMoney = &Coins;
+    room->getKeys = [] {
+        IStatisticsManager* statistics = Statistics();
+        return statistics ? statistics->CurrentKeysCount() : 0;
+    };
+    room->addKeys = [](int amount) {
+        if (IStatisticsManager* statistics = Statistics())
+            statistics->SetCurrentKeysCount(std::max(statistics->CurrentKeysCount() + amount, 0));
+    };
+    room->onClaimedCallback = &Grant;
+    sequencer->GetState(State::NineChest)->Settings = room;
+
     PassBy(State::ResultWin, "result screen", true);
-    PassBy(State::NineChest, "chest room", false);
     PassBy(State::Roulette, "roulette", false);
     PassBy(State::BuilderUnlock, "builder", false);
     PassBy(State::BuilderFreeLook, "builder", false);

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "uikit/screens/ChestAnimator.h"
+#include "uikit/screens/ChestRoom.h"
 #include "uikit/screens/GalleryItem.h"
 #include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/MoneyWidget.h"
@@ -17,7 +18,10 @@ namespace Inkvale {
 void RegisterScreensTypes() {
     using namespace UiKit;
     TypeRegistry::Add<ChestAnimator>("UiKit.ChestAnimator");
+    TypeRegistry::Add<ChestItem>("UiKit.ChestItem");
     TypeRegistry::Add<ChestStateBehaviour>("ChestStateBehaviour");
+    TypeRegistry::Add<KeysPanel>("UiKit.KeysPanel");
+    TypeRegistry::Add<UiScreenChestRoom>("UiKit.UiScreenChestRoom");
     TypeRegistry::Add<CompositeRewardedVideoButton>("UiKit.CompositeRewardedVideoButton");
     TypeRegistry::Add<GalleryItem>("UiKit.GalleryItem");
     TypeRegistry::Add<GalleryScreenBase>("UiKit.GalleryScreenBase");
