@@ -130,6 +130,19 @@ TEST_F(Arrow, MeetsAWallWhereItsDrawnLineAndItsPictureDo) {
     }
 }
 
+TEST_F(Arrow, SoundsItsWeaponsHitOnceOnEachFigureItMeetsAndFliesAsBefore) {
+    OpenRange();
+    Events();
+    const Ref<Projectile> arrow = FireArrow({{-40, -60}, {20, -60}});
+    Wait(0.6);
+    EXPECT_EQ(CountEvents("WeaponKunaiShuriken_Hit"), 2);
+    EXPECT_TRUE(FigureAt(-18)->IsHitted());
+    EXPECT_TRUE(FigureAt(6)->IsHitted());
+    EXPECT_FALSE(FigureAt(30)->IsHitted());
+    EXPECT_EQ(smashes, 0);
+    arrow->Destroy();
+}
+
 TEST_F(Arrow, BreaksAndFallsOnAnEnemyOfAnotherColour) {
     OpenRange();
     const Ref<LevelTarget> blue = FigureAt(30);

@@ -29,7 +29,7 @@ Projectile::ComponentList BoltreachShotgunProjectile::CoreComponents() {
         Make<ProjectileShooterDestroyOnCollisionComponent>(typesThatDestroyProjectile, physicalLevelObjectTypes,
                                                            projectileCollisionNotifier),
         Make<ProjectileShooterTrail>(),
-        Make<ProjectileSfxCollisionComponent>(projectileCollisionNotifier, typesToRebound),
+        Make<ProjectileSfxCollisionComponent>(projectileCollisionNotifier, typesToRebound, projectileCollisionNotifier),
         Make<ProjectileCircleColliderComponent>(triggerCollider),
     };
 }

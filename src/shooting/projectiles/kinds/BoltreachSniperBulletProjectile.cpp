@@ -36,7 +36,7 @@ Projectile::ComponentList BoltreachSniperBulletProjectile::CoreComponents() {
         Make<ProjectileShooterTrail>(),
         Make<ProjectileShooterDestroyOnCollisionComponent>(typesThatDestroyProjectile, physicalLevelObjectTypes,
                                                            projectileCollisionNotifier),
-        Make<ProjectileSfxCollisionComponent>(physicsCollisionNotifier, typesToRebound),
+        Make<ProjectileSfxCollisionComponent>(physicsCollisionNotifier, typesToRebound, projectileCollisionNotifier),
         Make<ProjectileLaserHitComponent>(mainRenderer),
         Make<ProjectileDestroyBossLevelComponent>(),
         Make<ProjectileConstShotComponent>(),

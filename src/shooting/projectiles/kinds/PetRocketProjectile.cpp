@@ -42,7 +42,7 @@ Projectile::ComponentList PetRocketProjectile::CoreComponents() {
         Make<ProjectileConstShotComponent>(),
         Make<ProjectileColoredEnemyApplyRagdollComponent>(projectileCollisionNotifier),
         Make<ProjectilePetTrail>(),
-        Make<ProjectileSfxCollisionComponent>(physicsCollisionNotifier, typesToRebound),
+        Make<ProjectileSfxCollisionComponent>(physicsCollisionNotifier, typesToRebound, projectileCollisionNotifier),
         Make<ProjectileSmashShakeComponent>(),
         Make<ProjectilePetDestroyOnCollisionComponent>(typesThatDestroyProjectile, physicalLevelObjectTypes,
                                                        projectileCollisionNotifier),

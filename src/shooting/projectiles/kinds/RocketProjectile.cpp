@@ -34,7 +34,7 @@ Projectile::ComponentList RocketProjectile::CoreComponents() {
         Make<ProjectileRigidbodySettingsComponent>(),
         Make<ProjectileTrajectoryConstShotComponent>(),
         Make<ProjectileRocketTrail>(),
-        Make<ProjectileSfxCollisionComponent>(projectileCollisionNotifier, typesToRebound),
+        Make<ProjectileSfxCollisionComponent>(projectileCollisionNotifier, typesToRebound, projectileCollisionNotifier),
         Make<ProjectileSmashShakeComponent>(),
         Make<ProjectileExplodeApplyComponent>(effectKey, soundKey),
         Make<ProjectileExplodeOnCollisionComponent>(typesToExplodeOnCollision, projectileCollisionNotifier),

@@ -46,7 +46,7 @@ Projectile::ComponentList SniperProjectile::CoreComponents() {
         Make<ProjectileObjectsSmashComponent>(projectileCollisionNotifier),
         Make<ProjectileShooterDestroyOnCollisionComponent>(typesThatDestroyProjectile, physicalLevelObjectTypes,
                                                            projectileCollisionNotifier),
-        Make<ProjectileSfxCollisionComponent>(physicsCollisionNotifier, typesToRebound),
+        Make<ProjectileSfxCollisionComponent>(physicsCollisionNotifier, typesToRebound, projectileCollisionNotifier),
         Make<ProjectileStayApplyComponent>(),
         Make<ProjectileMonolithStayComponent>(projectileCollisionNotifier),
         Make<ProjectileLevelTargetStuckComponent>(projectileCollisionNotifier),

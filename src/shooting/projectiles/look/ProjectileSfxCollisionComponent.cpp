@@ -2,20 +2,46 @@
 
 #include "core/keys/SoundGroupKeys.h"
 #include "core/settings/IngameData.h"
+#include "engine/physics/Collider2D.h"
 #include "levels/collisions/CollidableObject.h"
+#include "levels/collisions/CollisionNotifier.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
 #include "targets/LevelTarget.h"
 
 namespace Inkvale {
 
+void ProjectileSfxCollisionComponent::Initialize(Projectile* mainProjectileValue, WeaponType type) {
+    ProjectileCollisionComponent::Initialize(mainProjectileValue, type);
+    heard.clear();
+    if (hitNotifier)
+        hitNotifier->OnCustomTriggerEnter2D.Add(this,
+                                                &ProjectileSfxCollisionComponent::HitNotifier_OnCustomTriggerEnter2D);
+}
+
+void ProjectileSfxCollisionComponent::Deinitialize() {
+    if (hitNotifier) hitNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
+    ProjectileCollisionComponent::Deinitialize();
+}
+
 void ProjectileSfxCollisionComponent::OnCollisionEnter(CollidableObject* collidableObject) {
-    SoundManager* sounds = SoundManager::Instance();
     if (std::ranges::count(typesToRebound, collidableObject->Type()) > 0)
-        sounds->PlaySound(SoundGroupKeys::RandomRicochetKey());
-    if (collidableObject->Owner<LevelTarget>())
-        sounds->PlaySound(
-            IngameData::Settings().projectileSkinsSettings->GetLevelTargetCollisionSfx(CurrentWeaponSkin()));
+        SoundManager::Instance()->PlaySound(SoundGroupKeys::RandomRicochetKey());
+    if (const Ref<LevelTarget> target = collidableObject->Owner<LevelTarget>()) SoundHit(target);
+}
+
+void ProjectileSfxCollisionComponent::HitNotifier_OnCustomTriggerEnter2D(SceneObject*, Collider2D* other) {
+    if (IsFlightOver()) return;
+    const Ref<CollidableObject> collidable = other->GetComponent<CollidableObject>();
+    if (const Ref<LevelTarget> target = collidable ? collidable->Owner<LevelTarget>() : nullptr) SoundHit(target);
+}
+
+void ProjectileSfxCollisionComponent::SoundHit(const LevelTarget* target) {
+    // An arrow sets out through the archer who loosed it.
+    if (target->Type() == LevelTargetType::Shooter || std::ranges::count(heard, target) > 0) return;
+    heard.push_back(target);
+    SoundManager::Instance()->PlaySound(
+        IngameData::Settings().projectileSkinsSettings->GetLevelTargetCollisionSfx(CurrentWeaponSkin()));
 }
 
 }  // namespace Inkvale

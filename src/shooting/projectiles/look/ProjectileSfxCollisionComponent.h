@@ -7,17 +7,33 @@
 
 namespace Inkvale {
 
-/// The sounds of a projectile's solid contacts: a ricochet off the listed kinds, and the weapon skin's on a figure.
+class LevelTarget;
+
+/// The sounds of a projectile's contacts: a ricochet off the listed kinds where its solid collider strikes, and the
+/// weapon skin's once on each figure other than a shooter that it meets.
 class ProjectileSfxCollisionComponent final : public ProjectileCollisionComponent {
 public:
+    /// Figures are heard through `hitNotifier` when there is one: a solid collider passes through figures, so that
+    /// it never strikes one, and only the trigger meets them.
     ProjectileSfxCollisionComponent(CollisionNotifier* collisionNotifier,
-                                    std::vector<CollidableObjectType> typesToRebound)
-        : ProjectileCollisionComponent(collisionNotifier), typesToRebound(std::move(typesToRebound)) {}
+                                    std::vector<CollidableObjectType> typesToRebound,
+                                    CollisionNotifier* hitNotifier = nullptr)
+        : ProjectileCollisionComponent(collisionNotifier),
+          typesToRebound(std::move(typesToRebound)),
+          hitNotifier(hitNotifier) {}
+
+    void Initialize(Projectile* mainProjectileValue, WeaponType type) override;
+    void Deinitialize() override;
 
 private:
     void OnCollisionEnter(CollidableObject* collidableObject) override;
+    void HitNotifier_OnCustomTriggerEnter2D(SceneObject* reference, Collider2D* other);
+    void SoundHit(const LevelTarget* target);
 
     std::vector<CollidableObjectType> typesToRebound;
+    Ref<CollisionNotifier> hitNotifier;
+    /// The figures heard in this flight: a figure's limbs meet the projectile one by one.
+    std::vector<const LevelTarget*> heard;
 };
 
 }  // namespace Inkvale
