@@ -12,7 +12,7 @@ using namespace Inkvale;
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: inkvale [--help | --version]
+constexpr std::string_view Usage = R"(Usage: inkvale [-h | --help | --version]
 
 Draw a line from the archer through the enemies, let go, and the arrow flies along it.
 The mouse or a touch screen is your finger.
@@ -21,18 +21,22 @@ Progress is saved in the folder that INKVALE_SAVE_DIR names, else in $XDG_DATA_H
 else in ~/.local/share/inkvale.
 )";
 
+bool IsHelp(std::string_view option) {
+    return option == "-h" || option == "--help";
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
     LimitHeapRetention();
     for (int i = 1; i < count; ++i) {
         const std::string_view option = arguments[i];
-        if (option == "--help" || option == "--version") continue;
+        if (IsHelp(option) || option == "--version") continue;
         fmt::print(stderr, "inkvale: \"{}\" is not an option; see inkvale --help.\n", option);
         return 2;
     }
     if (count > 1) {
-        const bool wantsHelp = std::string_view(arguments[1]) == "--help";
+        const bool wantsHelp = IsHelp(arguments[1]);
         wantsHelp ? fmt::print("{}", Usage) : fmt::print("Inkvale {}\n", GameApp::Version());
         return 0;
     }
