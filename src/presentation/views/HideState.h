@@ -1,23 +1,22 @@
 #pragma once
 
-#include "engine/animation/animator/Animator.h"
 #include "engine/base/Event.h"
+#include "presentation/views/ViewStateBehaviour.h"
 
 namespace Inkvale {
 
 /// Sits on the hide state of a view's animator and reports when that state begins and ends.
-class HideState final : public StateMachineBehaviour {
+class HideState final : public ViewStateBehaviour {
 public:
-    void Initialize(Animator* reporting) { animator = reporting; }
-
-    void OnStateEnter(Animator* source) override;
-    void OnStateExit(Animator* source) override;
+    /// The state must lead on, or the hide would never end.
     void CheckContent(const Animator& source, const AnimatorState& state) const override;
 
     Event<> OnHideBegin;
     Event<> OnHideEnd;
-    /// Notices from any other animator are ignored.
-    Ref<Animator> animator;
+
+private:
+    void Began() override { OnHideBegin.Raise(); }
+    void Ended() override { OnHideEnd.Raise(); }
 };
 
 }  // namespace Inkvale

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "engine/animation/animator/Animator.h"
 #include "engine/base/Event.h"
+#include "presentation/views/ViewStateBehaviour.h"
 
 namespace Inkvale {
 
 /// Sits on the show state of a view's animator and reports when that state begins and ends.
-class ShowState final : public StateMachineBehaviour {
+class ShowState final : public ViewStateBehaviour {
 public:
-    void Initialize(Animator* reporting) { animator = reporting; }
-
-    void OnStateEnter(Animator* source) override;
-    void OnStateExit(Animator* source) override;
-    void CheckContent(const Animator& source, const AnimatorState& state) const override;
-
     Event<> OnShowBegin;
     Event<> OnShowEnd;
-    /// Notices from any other animator are ignored.
-    Ref<Animator> animator;
+
+private:
+    void Began() override { OnShowBegin.Raise(); }
+    void Ended() override { OnShowEnd.Raise(); }
 };
 
 }  // namespace Inkvale

@@ -40,7 +40,7 @@ void ShooterFxAimingDrawer::DrawShotDirection(Vector2 startPosition, Vector2 tou
     const Vector2 direction = CurrentDirection();
     const auto hit = Physics2D::Raycast(startPosition, direction, Physics2D::Unlimited, ~LayerMask::Named({"Shooter"}));
     const float length = hit ? hit->distance : rendererMagnitude;
-    trajectory = {startPosition, startPosition + direction * length};
+    AimAlong(startPosition, length);
 
     shotRenderer->RecalculateDistance(length);
     shotRenderer->transform->SetPosition(startPosition);

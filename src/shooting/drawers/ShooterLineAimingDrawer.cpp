@@ -37,9 +37,8 @@ void ShooterLineAimingDrawer::StartDrawing(Vector2 touchPosition) {
 
 void ShooterLineAimingDrawer::DrawShotDirection(Vector2 startPosition, Vector2 touchPosition) {
     StraightAimingDrawer::DrawShotDirection(startPosition, touchPosition);
-    trajectory = {startPosition, startPosition + CurrentDirection() * rendererMagnitude};
-    shotRenderer->positions = {Vector3(startPosition + CurrentDirection() * renderOffset, 0),
-                               Vector3(trajectory.back(), 0)};
+    const Vector2 end = AimAlong(startPosition, rendererMagnitude);
+    shotRenderer->positions = {Vector3(startPosition + CurrentDirection() * renderOffset, 0), Vector3(end, 0)};
     scopeObject->transform->SetPosition(touchPosition);
 }
 

@@ -14,6 +14,9 @@ public:
 protected:
     StraightAimingDrawer();
 
+    /// Aims from the start along `CurrentDirection` for that length, and answers where the aim ends.
+    Vector2 AimAlong(Vector2 startPosition, float length);
+
     /// The length of an aim that meets nothing.
     float rendererMagnitude;
     std::vector<Vector2> trajectory;

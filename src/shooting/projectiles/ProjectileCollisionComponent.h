@@ -1,19 +1,15 @@
 #pragma once
 
 #include "shooting/projectiles/ProjectileComponent.h"
+#include "shooting/projectiles/ProjectileRelay.h"
 
 namespace Inkvale {
-
-class CollidableObject;
-class Collider2D;
-class CollisionNotifier;
-class SceneObject;
-struct Collision2D;
 
 /// A behaviour that hears what tagged colliders one of the projectile's relays meets, until the flight is over.
 class ProjectileCollisionComponent : public ProjectileComponent {
 public:
-    explicit ProjectileCollisionComponent(CollisionNotifier* projectileCollisionNotifier);
+    explicit ProjectileCollisionComponent(CollisionNotifier* projectileCollisionNotifier)
+        : projectileCollisionNotifier(projectileCollisionNotifier) {}
 
     void Initialize(Projectile* mainProjectileValue, WeaponType type) override;
     void Deinitialize() override;
@@ -21,13 +17,13 @@ public:
 protected:
     virtual void OnCollisionEnter(CollidableObject* collidableObject) {}
     virtual void OnTriggerEnter(CollidableObject* collidableObject) {}
-    void StopCheckCollisions();
+    void StopCheckCollisions() { projectileCollisionNotifier.Stop(this); }
 
-    Ref<CollisionNotifier> projectileCollisionNotifier;
+    ProjectileRelay projectileCollisionNotifier;
 
 private:
-    void CollisionNotifier_OnCustomTriggerEnter2D(SceneObject* reference, Collider2D* other);
-    void CollisionNotifier_OnCustomCollisionEnter2D(SceneObject* reference, const Collision2D& collision);
+    void Relay_OnTriggerEnter(CollidableObject* collidableObject);
+    void Relay_OnCollisionEnter(CollidableObject* collidableObject);
 };
 
 }  // namespace Inkvale

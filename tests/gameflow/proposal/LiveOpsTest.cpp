@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/data/Skin.h"
 #include "engine/ui/events/EventSystem.h"
+#include "gameflow/proposal/HourEvent.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "gameflow/proposal/widgets/UiLiveOpsPropose.h"
@@ -15,27 +16,13 @@ namespace Inkvale {
 namespace {
 
 /// Runs for an hour from the second finished level on, and pauses for ten minutes.
-class HourEvent final : public LiveOpsProposeController {
-public:
-    explicit HourEvent(const GameServices& game)
-        : LiveOpsProposeController("HourEvent", "hour", Rules(), game.CommonStatisticService(),
-                                   game.PlayerStatisticService()) {}
-
-    void Propose() override {}
-    std::string LiveOpsAnalyticName() const override { return "hour"; }
-    std::string LiveOpsAnalyticEventId() const override { return {}; }
-    std::string LiveOpsAnalyticPosition() const override { return {}; }
-
-private:
-    static LiveOpsProposeSettings Rules() {
-        LiveOpsProposeSettings rules;
-        rules.IsAvailable = true;
-        rules.DurationTime = 3600;
-        rules.MinLevelForLiveOps = 2;
-        rules.AvailabilitySettings.cooldownSeconds = 600;
-        return rules;
-    }
-};
+/// From the second level on, and not again for ten minutes after it ends.
+LiveOpsProposeSettings HourRules() {
+    LiveOpsProposeSettings rules = HourEvent::Hour();
+    rules.MinLevelForLiveOps = 2;
+    rules.AvailabilitySettings.cooldownSeconds = 600;
+    return rules;
+}
 
 struct HourWidget : UiLiveOpsPropose {
     Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override { return event.get(); }
@@ -56,7 +43,7 @@ using LiveOpsTest = MenuFixture;
 
 TEST_F(LiveOpsTest, AnEventSurvivesARestartHasItsHappyHoursOnceAndComesBack) {
     BootMenu();
-    auto event = Make<HourEvent>(Game());
+    auto event = Make<HourEvent>("hour", HourRules());
     event->Initialize();
     EXPECT_FALSE(event->IsActive());
     SetFinishedLevels(2);
@@ -66,7 +53,7 @@ TEST_F(LiveOpsTest, AnEventSurvivesARestartHasItsHappyHoursOnceAndComesBack) {
 
     // Identifiers follow the seed.
     BootMenu("--seed 2 --clock 2026-01-05T10:20:00Z");
-    event = Make<HourEvent>(Game());
+    event = Make<HourEvent>("hour", HourRules());
     event->Initialize();
     HappyHoursSettingsLeague settings;
     settings.IsAvailable = true;
@@ -103,7 +90,7 @@ TEST_F(LiveOpsTest, AWidgetPressesItselfOnceAndFreesInputEvenWhenCutShort) {
                      { "name": "Fade", "rect": { "size": 10 }, "Image": {} }]
     })"));
     const Ref<HourWidget> widget = Instantiate("test/HourWidget")->GetComponent<HourWidget>();
-    widget->event = Make<HourEvent>(Game());
+    widget->event = Make<HourEvent>("hour", HourRules());
     widget->Initialize();
     widget->InitializeButtons();
 
@@ -136,7 +123,7 @@ TEST_F(LiveOpsTest, TheTimerLightsUpOnceTheHappyHoursHaveBeenShown) {
                      { "name": "Timer", "rect": { "size": 10 }, "SkeletonGraphic": { "skeletonData": "rigs/event_timer" } }]
     })"));
     const Ref<HourWidget> widget = Instantiate("test/TimedWidget")->GetComponent<HourWidget>();
-    widget->event = Make<HourEvent>(Game());
+    widget->event = Make<HourEvent>("hour", HourRules());
     widget->event->Initialize();
     widget->event->AttemptStartProposal();
     HappyHoursSettingsLeague settings;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/HourEvent.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/LiveOpsEventController.h"
@@ -29,30 +30,13 @@ namespace {
 
 constexpr ScreenType result = ScreenType::Result;
 
-/// An event of an hour, open from the start, standing in for the league.
-class HourEvent final : public LiveOpsProposeController {
-public:
-    HourEvent()
-        : LiveOpsProposeController("ResultHourEvent", "result_hour", Rules(),
-                                   GameServices::Instance()->CommonStatisticService(),
-                                   GameServices::Instance()->PlayerStatisticService()) {
-        Initialize();
-        AttemptStartProposal();
-    }
-
-    void Propose() override {}
-    std::string LiveOpsAnalyticName() const override { return "result_hour"; }
-    std::string LiveOpsAnalyticEventId() const override { return {}; }
-    std::string LiveOpsAnalyticPosition() const override { return {}; }
-
-private:
-    static LiveOpsProposeSettings Rules() {
-        LiveOpsProposeSettings rules;
-        rules.IsAvailable = true;
-        rules.DurationTime = 3600;
-        return rules;
-    }
-};
+/// An event of an hour, running from the start, standing in for the league.
+std::shared_ptr<HourEvent> RunningHourEvent() {
+    const auto event = Make<HourEvent>("result_hour");
+    event->Initialize();
+    event->AttemptStartProposal();
+    return event;
+}
 
 /// Happy hours of that event that begin with it and double its currency.
 class StandInHappyHours final : public LiveOpsEventController {
@@ -226,8 +210,8 @@ TEST_F(ResultScreenTest, OtherCurrenciesFillRowsOfTwo) {
 
 TEST_F(ResultScreenTest, HappyHoursCelebrateAnItemOnlyIfTheyRanAndWereToldBeforeTheLevel) {
     Play("test_screens");
-    HourEvent event;
-    const auto happyHours = Make<StandInHappyHours>(event);
+    const auto event = RunningHourEvent();
+    const auto happyHours = Make<StandInHappyHours>(*event);
     happyHours->Initialize();
     ASSERT_TRUE(happyHours->IsActive());
     // Running, but the player has not been told yet.
@@ -269,8 +253,8 @@ TEST_F(ResultScreenTest, TheHappyHoursBadgesStayHiddenWithoutTheirEventsAndShowO
     EXPECT_FALSE(Widget(result, "LeagueHappyHours").sceneObject->IsActiveSelf());
 
     // The badge itself, bound as the screen binds it when the league is there.
-    HourEvent event;
-    const auto happyHours = Make<StandInHappyHours>(event);
+    const auto event = RunningHourEvent();
+    const auto happyHours = Make<StandInHappyHours>(*event);
     happyHours->Initialize();
     auto& badge = Widget<UiHappyHoursEvent>(result, "LeagueHappyHours");
     badge.Initialize(happyHours.get());

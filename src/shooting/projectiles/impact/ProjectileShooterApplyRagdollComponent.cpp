@@ -14,7 +14,7 @@ namespace Inkvale {
 
 void ProjectileShooterApplyRagdollComponent::Initialize(Projectile* mainProjectileValue, WeaponType type) {
     ProjectileApplyRagdollComponent::Initialize(mainProjectileValue, type);
-    projectileCollisionNotifier->OnCustomTriggerExit2D.Add(
+    projectileCollisionNotifier.Notifier()->OnCustomTriggerExit2D.Add(
         this, &ProjectileShooterApplyRagdollComponent::CollisionNotifier_OnCustomTriggerExit2D);
     Scheduler::Instance()->CallMethodWithDelay(
         this, [this] { isMinTimeForSelfCollisionPassed = true; },
@@ -23,7 +23,7 @@ void ProjectileShooterApplyRagdollComponent::Initialize(Projectile* mainProjecti
 
 void ProjectileShooterApplyRagdollComponent::Deinitialize() {
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
-    projectileCollisionNotifier->OnCustomTriggerExit2D.RemoveAll(this);
+    projectileCollisionNotifier.Notifier()->OnCustomTriggerExit2D.RemoveAll(this);
     ProjectileApplyRagdollComponent::Deinitialize();
 }
 
@@ -40,7 +40,7 @@ void ProjectileShooterApplyRagdollComponent::CollisionNotifier_OnCustomTriggerEx
     if (!target || target->Type() != LevelTargetType::Shooter || target->ColorType() != mainProjectile->ColorType())
         return;
     isProjectileExitFromShooter = true;
-    projectileCollisionNotifier->OnCustomTriggerExit2D.RemoveAll(this);
+    projectileCollisionNotifier.Notifier()->OnCustomTriggerExit2D.RemoveAll(this);
 }
 
 }  // namespace Inkvale

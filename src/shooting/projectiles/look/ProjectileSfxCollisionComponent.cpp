@@ -2,9 +2,7 @@
 
 #include "core/keys/SoundGroupKeys.h"
 #include "core/settings/IngameData.h"
-#include "engine/physics/Collider2D.h"
 #include "levels/collisions/CollidableObject.h"
-#include "levels/collisions/CollisionNotifier.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
 #include "targets/LevelTarget.h"
@@ -14,13 +12,11 @@ namespace Inkvale {
 void ProjectileSfxCollisionComponent::Initialize(Projectile* mainProjectileValue, WeaponType type) {
     ProjectileCollisionComponent::Initialize(mainProjectileValue, type);
     heard.clear();
-    if (hitNotifier)
-        hitNotifier->OnCustomTriggerEnter2D.Add(this,
-                                                &ProjectileSfxCollisionComponent::HitNotifier_OnCustomTriggerEnter2D);
+    if (hitNotifier) hitNotifier->Listen(this, &ProjectileSfxCollisionComponent::Hit_OnTriggerEnter);
 }
 
 void ProjectileSfxCollisionComponent::Deinitialize() {
-    if (hitNotifier) hitNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
+    if (hitNotifier) hitNotifier->Stop(this);
     ProjectileCollisionComponent::Deinitialize();
 }
 
@@ -30,10 +26,9 @@ void ProjectileSfxCollisionComponent::OnCollisionEnter(CollidableObject* collida
     if (const Ref<LevelTarget> target = collidableObject->Owner<LevelTarget>()) SoundHit(target);
 }
 
-void ProjectileSfxCollisionComponent::HitNotifier_OnCustomTriggerEnter2D(SceneObject*, Collider2D* other) {
+void ProjectileSfxCollisionComponent::Hit_OnTriggerEnter(CollidableObject* collidableObject) {
     if (IsFlightOver()) return;
-    const Ref<CollidableObject> collidable = other->GetComponent<CollidableObject>();
-    if (const Ref<LevelTarget> target = collidable ? collidable->Owner<LevelTarget>() : nullptr) SoundHit(target);
+    if (const Ref<LevelTarget> target = collidableObject->Owner<LevelTarget>()) SoundHit(target);
 }
 
 void ProjectileSfxCollisionComponent::SoundHit(const LevelTarget* target) {

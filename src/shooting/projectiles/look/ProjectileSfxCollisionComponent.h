@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "levels/collisions/CollidableObjectType.h"
@@ -20,18 +21,18 @@ public:
                                     CollisionNotifier* hitNotifier = nullptr)
         : ProjectileCollisionComponent(collisionNotifier),
           typesToRebound(std::move(typesToRebound)),
-          hitNotifier(hitNotifier) {}
+          hitNotifier(hitNotifier ? std::optional(ProjectileRelay(hitNotifier)) : std::nullopt) {}
 
     void Initialize(Projectile* mainProjectileValue, WeaponType type) override;
     void Deinitialize() override;
 
 private:
     void OnCollisionEnter(CollidableObject* collidableObject) override;
-    void HitNotifier_OnCustomTriggerEnter2D(SceneObject* reference, Collider2D* other);
+    void Hit_OnTriggerEnter(CollidableObject* collidableObject);
     void SoundHit(const LevelTarget* target);
 
     std::vector<CollidableObjectType> typesToRebound;
-    Ref<CollisionNotifier> hitNotifier;
+    std::optional<ProjectileRelay> hitNotifier;
     /// The figures heard in this flight: a figure's limbs meet the projectile one by one.
     std::vector<const LevelTarget*> heard;
 };

@@ -1,11 +1,9 @@
 #include "shooting/projectiles/stay/ProjectileStayComponent.h"
 
 #include "core/vibration/VibrationManager.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
 #include "levels/collisions/CollidableObject.h"
-#include "levels/collisions/CollisionNotifier.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/projectiles/ProjectileEffects.h"
@@ -13,17 +11,13 @@
 
 namespace Inkvale {
 
-ProjectileStayComponent::ProjectileStayComponent(CollisionNotifier* projectileCollisionNotifier)
-    : projectileCollisionNotifier(projectileCollisionNotifier) {}
-
 void ProjectileStayComponent::Initialize(Projectile* mainProjectileValue, WeaponType type) {
     ProjectileSettingsComponent::Initialize(mainProjectileValue, type);
-    projectileCollisionNotifier->OnCustomTriggerEnter2D.Add(
-        this, &ProjectileStayComponent::CollisionNotifier_OnCustomTriggerEnter2D);
+    projectileCollisionNotifier.Listen(this, &ProjectileStayComponent::Relay_OnTriggerEnter);
 }
 
 void ProjectileStayComponent::Deinitialize() {
-    projectileCollisionNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
+    projectileCollisionNotifier.Stop(this);
     ProjectileSettingsComponent::Deinitialize();
 }
 
@@ -32,9 +26,8 @@ void ProjectileStayComponent::ApplySettings(WeaponSettings* settings) {
         offset = sniperSettings->additionalOffsetForMonolithEnter;
 }
 
-void ProjectileStayComponent::CollisionNotifier_OnCustomTriggerEnter2D(SceneObject*, Collider2D* other) {
-    const auto collidable = other->GetComponent<CollidableObject>();
-    if (IsFlightOver() || !collidable) return;
+void ProjectileStayComponent::Relay_OnTriggerEnter(CollidableObject* collidable) {
+    if (IsFlightOver()) return;
     const std::optional<Vector3> stayPosition = CanStayProjectileOnCollision(collidable);
     if (!stayPosition) return;
 

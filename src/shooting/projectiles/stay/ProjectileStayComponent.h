@@ -5,19 +5,16 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "shooting/projectiles/ProjectileRelay.h"
 #include "shooting/projectiles/ProjectileSettingsComponent.h"
 
 namespace Inkvale {
 
-class CollidableObject;
-class Collider2D;
-class CollisionNotifier;
-class SceneObject;
-
 /// Freezes its projectile in a surface that can hold it.
 class ProjectileStayComponent : public ProjectileSettingsComponent {
 public:
-    explicit ProjectileStayComponent(CollisionNotifier* projectileCollisionNotifier);
+    explicit ProjectileStayComponent(CollisionNotifier* projectileCollisionNotifier)
+        : projectileCollisionNotifier(projectileCollisionNotifier) {}
 
     void Initialize(Projectile* mainProjectileValue, WeaponType type) override;
     void Deinitialize() override;
@@ -35,9 +32,9 @@ protected:
 
 private:
     void ApplySettings(WeaponSettings* settings) override;
-    void CollisionNotifier_OnCustomTriggerEnter2D(SceneObject* reference, Collider2D* other);
+    void Relay_OnTriggerEnter(CollidableObject* collidable);
 
-    Ref<CollisionNotifier> projectileCollisionNotifier;
+    ProjectileRelay projectileCollisionNotifier;
 };
 
 }  // namespace Inkvale
