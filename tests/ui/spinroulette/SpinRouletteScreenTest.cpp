@@ -11,6 +11,7 @@
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
+#include "gameflow/proposal/spinroulette/SkeletonRouletteElement.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteRewardApplyHelper.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
@@ -270,6 +271,36 @@ TEST_F(SpinRouletteScreenTest, ASeasonWheelLeavesForItsSceneSpinsOnceAndWithoutA
     if (CanPress("ApplyButton")) Run("press ApplyButton");
     Run("until screen SeasonEventScreen");
     EXPECT_EQ(claims, 0);
+}
+
+TEST_F(SpinRouletteScreenTest, AShortSetFillsTheFirstSegmentsAndAWheelOfOwnedSkinsWinsNothing) {
+    BootMenu(Options);
+    OpenWheel(CoinsWheel());
+    const RewardList eight = Wheel()->CurrentReward();
+    RewardList six = CoinsWheel();
+    six.resize(6);
+    Wheel()->SetReward(six);
+    const auto segments = Wheel()->GetComponentsInChildren<SkeletonRouletteElement>();
+    ASSERT_EQ(segments.size(), 8u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(segments[i]->RewardData(), six[i]);
+    EXPECT_EQ(segments[6]->RewardData().get(), eight[6].get()) << "the last two keep what they showed";
+    EXPECT_EQ(segments[7]->RewardData().get(), eight[7].get());
+
+    // Nothing on this wheel can be granted any more: it turns, and nothing is won.
+    auto katana = Make<WeaponSkinReward>();
+    katana->skinType = WeaponSkinType::KatanaDefault;
+    katana->weight = 10;
+    katana->Open();
+    Wheel()->SetReward(RewardList(8, katana));
+    const int coins = Coins();
+    Events();
+    Run("press FreeSpinButton\nwait 0.2");
+    EXPECT_TRUE(Wheel()->IsSpinning());
+    Run("wait 5");
+    EXPECT_EQ(CountEvents({"Randomized reward is NULL."}), 1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::SpinReward)) << "no popup for a win that is not there";
+    EXPECT_TRUE(CanPress("AdsSpinButton")) << "the wheel goes on";
 }
 
 }  // namespace
