@@ -5,6 +5,7 @@
 #include "uikit/flow/FlowSequencer.h"
 #include "uikit/flow/ScreenStateEvents.h"
 #include "uikit/items/IAdvertisedScreenSettings.h"
+#include "uikit/managers/IUiManager.h"
 
 namespace Inkvale::UiKit {
 
@@ -39,6 +40,31 @@ public:
     int level = 1;
     bool interstitialsReady = false;
     std::vector<std::string> shown;
+};
+
+/// Holds each fade-in until the test lets it end, and counts the fade-outs.
+class HeldFades final : public Object, public IUiManager {
+public:
+    IAdvertisingManager* AdvertisingManager() const override { return nullptr; }
+    UiScreenManager* ScreenManager() const override { return nullptr; }
+    UiPopupManager* PopupManager() const override { return nullptr; }
+    Camera* UiCamera() const override { return nullptr; }
+    void Show(std::string_view, const IScreenSettings*, IScreenStateEvents*) override {}
+    void Hide(std::string_view, Callback<>, Callback<>) override {}
+    void FadeIn(Callback<> callback, int viewIndex) override {
+        pending = std::move(callback);
+        fadedIn.push_back(viewIndex);
+    }
+    void FadeOut(Callback<> callback, int viewIndex) override {
+        fadedOut.push_back(viewIndex);
+        callback();
+    }
+    void FadeInOut(Callback<> inCallback, Callback<> outCallback, int viewIndex) override {}
+    bool IsFadedIn(int) const override { return false; }
+
+    Callback<> pending;
+    std::vector<int> fadedIn;
+    std::vector<int> fadedOut;
 };
 
 struct Advertised final : Object, IAdvertisedScreenSettings {
@@ -297,6 +323,25 @@ TEST_F(FlowSequencerTest, AReplacedStateHandsOverItsIdentityAndTheTransitionsInt
     copy->Copy(*replacement);
     flow->AddState(copy);
     EXPECT_EQ(flow->States().size(), 3u);
+}
+
+TEST_F(FlowSequencerTest, ATransitionWithAViewChangesStateOnlyOnceTheFadeIsIn) {
+    const auto fades = Make<HeldFades>();
+    Services::CreateServiceSingleton<IUiManager, HeldFades>(fades);
+    auto& a = State("a");
+    auto& b = State("b");
+    a.MakeTransition(&b).SetAlias("faded").SetTransitionViewIndex(2);
+    flow->SetEntryState(&a);
+    flow->Run();
+    flow->ExecuteTransition("faded");
+    // The stack has b already, while a is still current.
+    EXPECT_EQ(Current(), "a");
+    EXPECT_EQ(flow->Stack().Items().back().Get(), &b);
+    EXPECT_THAT(fades->fadedIn, ElementsAre(2));
+    fades->pending.Take()();
+    EXPECT_EQ(Current(), "b");
+    EXPECT_THAT(notes, ElementsAre("enter a", "exit a", "enter b"));
+    EXPECT_THAT(fades->fadedOut, ElementsAre(2));
 }
 
 }  // namespace
