@@ -1,0 +1,193 @@
+#include "core/enums/CurrencyType.h"
+#include "core/shop/SkinShops.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/controls/Button.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
+#include "gameflow/proposal/seasonevent/SeasonEventVisualSettings.h"
+#include "ui/MenuFixture.h"
+#include "ui/seasonevent/SeasonEventUi.h"
+#include "ui/seasonevent/UiSeasonEventBar.h"
+#include "ui/seasonevent/UiSeasonEventLockLine.h"
+#include "ui/seasonevent/UiSeasonEventRewardElement.h"
+#include "ui/seasonevent/UiSeasonEventScreen.h"
+
+namespace Inkvale {
+namespace {
+
+using enum SeasonEventRewardType;
+using State = SeasonEventCellState;
+
+/// The season's screen, opened with its openings shown, on points for its third level.
+class SeasonEventCellsTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        BootMenu("--ab isSpinRouletteProposalAvailable=false --pref season_event_show_counter=1");
+        SetFinishedLevels(25);
+        Season().AttemptStartProposal();
+        Run("until screen SeasonEventPreview\nwait 1\npress CloseButton\nuntil screen MainMenu\nwait 1");
+        Balances().AddCurrency(CurrencyType::SeasonEventPoints, 12);
+        Season().MarkAllReachedRewardAnimated();
+        Screens().ForceShowScreen(ScreenType::SeasonEventScreen);
+        Run("wait 3");
+        screen = Screens().LoadedScreen<UiSeasonEventScreen>(ScreenType::SeasonEventScreen);
+        ASSERT_TRUE(screen);
+        Events();
+    }
+
+    static SeasonEventProposeController& Season() { return *Game().ProposalService()->SeasonEventProposeController(); }
+    UiSeasonEventRewardElement& Cell(SeasonEventRewardType row, int index) { return *screen->Row(row).at(index); }
+    bool IsShown(UiSeasonEventRewardElement& cell, std::string_view child) {
+        return cell.transform->Find(child)->sceneObject->IsActiveInHierarchy();
+    }
+    int CountHints(UiSeasonEventRewardElement& cell) {
+        int count = 0;
+        for (Transform* child : cell.transform->Find("Body")->Children()) count += child->sceneObject->name.starts_with("LockedHint");
+        return count;
+    }
+
+    Ref<UiSeasonEventScreen> screen;
+};
+
+TEST_F(SeasonEventCellsTest, ALockedCellShowsItsHintOnceAndRecordsNothing) {
+    UiSeasonEventRewardElement& locked = Cell(Simple, 1);
+    ASSERT_EQ(locked.CurrentState(), State::ReachedCanNotClaim);
+    locked.ReceiveButton()->OnClick.Raise();
+    Run("wait 0.1");
+    locked.ReceiveButton()->OnClick.Raise();
+    Run("wait 2");
+    locked.ReceiveButton()->OnClick.Raise();
+    EXPECT_EQ(CountHints(locked), 1);
+    EXPECT_FALSE(Season().IsRewardClaimed(Simple, 1));
+
+    // Claimed in turn, the one below opens it.
+    Cell(Simple, 0).ReceiveButton()->OnClick.Raise();
+    Run("wait 0.5");
+    EXPECT_EQ(Cell(Simple, 0).CurrentState(), State::Claimed);
+    EXPECT_EQ(locked.CurrentState(), State::ReadyToClaim);
+    Cell(Simple, 0).ReceiveButton()->OnClick.Raise();
+    EXPECT_FALSE(Season().IsRewardClaimed(Simple, 2));
+}
+
+TEST_F(SeasonEventCellsTest, TheSameStateAgainRestartsNoEffectAndTheOutlineIsThatLabelsOwn) {
+    UiSeasonEventRewardElement& pass = Cell(Pass, 0);
+    ASSERT_EQ(pass.CurrentState(), State::CanClaimForAds);
+    pass.SetState(State::CanClaimForAds, false);
+    pass.SetState(State::CanClaimForAds, true);
+    Run("wait 0.2");
+    EXPECT_EQ(CountEvents({"FxGUISeasonEventBestRewardShine"}), 0);
+    pass.SetState(State::ReachedCanNotClaimForAds, false);
+    Run("wait 0.2");
+    const Json::Array seen = Events();
+    const auto count = [&](std::string_view name) {
+        return std::ranges::count_if(seen, [&](const Json& event) { return event.At("name") == Json(name); });
+    };
+    EXPECT_EQ(count("FxGUISeasonPassActiveRewardBackShine"), 0);
+    EXPECT_EQ(count("FxGUISeasonPassRewardBackShine"), 1);
+
+    const SeasonEventVisualSettings& visual = Season().VisualSettings();
+    const auto& text = *pass.transform->Find("Body/Text")->GetComponent<UiText>();
+    EXPECT_EQ(text.Style().outlineColor,
+              SeasonEventUi::ToOutlineColor(visual.GetRewardTextOutlineColor(Pass, State::ReachedCanNotClaimForAds)));
+    const auto& ready = *Cell(Simple, 0).transform->Find("Body/Text")->GetComponent<UiText>();
+    EXPECT_EQ(ready.Style().outlineColor,
+              SeasonEventUi::ToOutlineColor(visual.GetRewardTextOutlineColor(Simple, State::ReadyToClaim)));
+    EXPECT_NE(ready.Style().outlineColor, text.Style().outlineColor);
+}
+
+TEST_F(SeasonEventCellsTest, ThePrizeHidesItsBodyOnceClaimedAndTheBonusShowsOnlyThen) {
+    UiSeasonEventRewardElement& bonus = Cell(Bonus, 0);
+    UiSeasonEventRewardElement& main = Cell(Main, 0);
+    Balances().AddCurrency(CurrencyType::SeasonEventPoints, 80);
+    Season().MarkAllReachedRewardAnimated();
+    screen->RefreshElementsState(true);
+    EXPECT_FALSE(bonus.sceneObject->IsActiveSelf());
+    EXPECT_TRUE(IsShown(main, "Body"));
+    Season().MarkMainRewardReceived();
+    screen->RefreshElementsState(true);
+    EXPECT_FALSE(IsShown(main, "Body"));
+    EXPECT_TRUE(bonus.sceneObject->IsActiveSelf());
+    Season().MarkRewardReceived(Pass, 0);
+    screen->RefreshElementsState(true);
+    EXPECT_EQ(Cell(Pass, 0).CurrentState(), State::Claimed);
+    EXPECT_TRUE(IsShown(Cell(Pass, 0), "Body"));
+}
+
+TEST_F(SeasonEventCellsTest, TheLockLineCountsRowsFromTheBottomAndTheBarSettlesWithoutAGain) {
+    const float row = screen->LockLine()->CalculateTargetPositionY(1) - UiSeasonEventScreen::LockLineTopOffset;
+    EXPECT_GT(row, 0.0f);
+    EXPECT_FLOAT_EQ(screen->LockLine()->CalculateTargetPositionY(0), -1.2f * UiSeasonEventScreen::LockLineTopOffset);
+    EXPECT_FLOAT_EQ(screen->LockLine()->CalculateTargetPositionY(3), 3 * row + UiSeasonEventScreen::LockLineTopOffset);
+    // Below the third row, which is reached: the line stands at the first one that is not.
+    EXPECT_FLOAT_EQ(screen->LockLine()->PositionY(), screen->LockLine()->CalculateTargetPositionY(3));
+
+    int filled = 0;
+    int settled = 0;
+    const auto play = [&](float from, float to) {
+        filled = settled = 0;
+        screen->Bar()->PlayAnimation(from, to, {screen.Get(), [&] { ++filled; }}, {screen.Get(), [&] { ++settled; }});
+        Run("wait 3");
+    };
+    play(15, 15);
+    EXPECT_EQ(std::make_pair(filled, settled), std::make_pair(0, 1));
+    EXPECT_FLOAT_EQ(screen->Bar()->FillAmount(), 0.5f);
+    // Points spent on the bonus: the end lies below the start, and nothing fills.
+    play(30, 15);
+    EXPECT_EQ(std::make_pair(filled, settled), std::make_pair(0, 1));
+    // A gain over two laps fills the first, and calls back as the lap that holds the newest level starts.
+    play(3, 15);
+    EXPECT_EQ(std::make_pair(filled, settled), std::make_pair(1, 1));
+    EXPECT_FLOAT_EQ(screen->Bar()->FillAmount(), 0.5f);
+    EXPECT_EQ(Season().PointsCountOnPreviousShow, 15.0f);
+}
+
+TEST_F(SeasonEventCellsTest, TheFirstLevelShowsTheStarAndTheLastHasNoRail) {
+    Transform& levels = *screen->transform->Find("Track/Viewport/Content/Levels");
+    ASSERT_EQ(levels.Children().size(), 10u);
+    // Made first each, the last level stands first.
+    Transform& first = *levels.Children().back();
+    Transform& last = *levels.Children().front();
+    EXPECT_TRUE(first.Find("Star")->sceneObject->IsActiveSelf());
+    EXPECT_FALSE(first.Find("Number")->sceneObject->IsActiveSelf());
+    EXPECT_TRUE(first.Find("Rail")->sceneObject->IsActiveSelf());
+    EXPECT_EQ(last.Find("Number")->GetComponent<UiText>()->Text(), "9");
+    EXPECT_FALSE(last.Find("Rail")->sceneObject->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Inkvale
+
+namespace Inkvale {
+namespace {
+
+using SeasonEventPreviewTest = MenuFixture;
+
+TEST_F(SeasonEventPreviewTest, ThePreviewShowsThePrizePetOrTheGemsOnceThePetIsOwned) {
+    BootMenu("--ab isSpinRouletteProposalAvailable=false");
+    SetFinishedLevels(25);
+    SeasonEventProposeController& season = *Game().ProposalService()->SeasonEventProposeController();
+    season.AttemptStartProposal();
+    Run("until screen SeasonEventPreview\nwait 1");
+    const auto isShown = [](std::string_view child) {
+        const Ref<AnimatorScreen> preview = Screens().LoadedScreen(ScreenType::SeasonEventPreview);
+        return preview->transform->Find(child)->sceneObject->IsActiveSelf();
+    };
+    ASSERT_EQ(season.PetMainRewardType(), PetSkinType::PartyCat);
+    EXPECT_TRUE(isShown("Panel/Prize/Pet"));
+    EXPECT_FALSE(isShown("Panel/Prize/Gems"));
+    EXPECT_FALSE(season.ShouldShowPreviewScreen());
+    // The first season's preview is left only into the season.
+    EXPECT_FALSE(CanPress("CloseButton"));
+
+    Shops().PetSkins()->Open(PetSkinType::PartyCat, "test");
+    EXPECT_FALSE(season.IsPetMainReward());
+    Screens().ForceShowScreen(ScreenType::SeasonEventPreview);
+    Run("wait 1");
+    EXPECT_FALSE(isShown("Panel/Prize/Pet"));
+    EXPECT_TRUE(isShown("Panel/Prize/Gems"));
+    Run("press PlayButton\nuntil screen SeasonEventScreen");
+}
+
+}  // namespace
+}  // namespace Inkvale
