@@ -93,7 +93,8 @@ bool LevelProgress::CanShowPropose() const {
 }
 
 float LevelProgress::TotalCurrencyPerLevelEnd(CurrencyType type) const {
-    return WithClaimedBonus(type);
+    // Happy hours count only for what a level pays at its own end, not for what an offer after it adds.
+    return WithHappyHours(type, WithClaimedBonus(type));
 }
 
 float LevelProgress::CurrencyPerLevelEnd(CurrencyType type) {
@@ -146,7 +147,10 @@ float LevelProgress::Multiplier() const {
 }
 
 float LevelProgress::WithClaimedBonus(CurrencyType type) const {
-    float value = data.GetCollectedCurrency(type) * (data.CanMultiply(type) ? Multiplier() : 1.0f);
+    return data.GetCollectedCurrency(type) * (data.CanMultiply(type) ? Multiplier() : 1.0f);
+}
+
+float LevelProgress::WithHappyHours(CurrencyType type, float value) const {
     IProposalService* proposals = GameServices::Instance()->ProposalService();
     if (const auto* happyHours = proposals->HappyHoursSeasonEventProposeController();
         type == CurrencyType::SeasonEventPoints && happyHours && happyHours->WasActiveBeforeLevelStart())

@@ -60,6 +60,8 @@ public:
 private:
     float Multiplier() const;
     float WithClaimedBonus(CurrencyType type) const;
+    /// Multiplied by the happy hours of its event, when they ran as the level began.
+    float WithHappyHours(CurrencyType type, float value) const;
     float LiveOpsBaseCurrency(CurrencyType type) const;
 
     LevelProgressData data;

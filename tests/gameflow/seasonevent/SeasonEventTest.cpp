@@ -11,6 +11,8 @@
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventSettings.h"
 #include "gameflow/proposal/seasonevent/SeasonEventVisualSettings.h"
+#include "pets/service/IPetsService.h"
+#include "pets/tutorial/PetsTutorialController.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -259,6 +261,20 @@ TEST_F(SeasonEventTest, TheSettingsTurnStepsIntoThresholdsAndFallBackOnAWrongVar
     EXPECT_FALSE(visual.FindIfLevelElementNextStage(4));
     EXPECT_EQ(visual.FindLevelElementSprite(4), visual.uiLevelElementsData[0].sprite.Get());
     EXPECT_EQ(visual.FindLevelElementSprite(9), visual.uiLevelElementsData[1].sprite.Get());
+}
+
+TEST_F(SeasonEventTest, TheTrialPetComesTwoLevelsBeforeTheSeasonOpens) {
+    BootMenu("--ab petsServiceSettings.tutorialType=LeagueSeasonEventTeaser");
+    PetsTutorialController& lessons = *Game().PetsService()->TutorialController();
+    const struct {
+        int finished;
+        TutorialType lesson;
+    } steps[] = {{22, TutorialType::None}, {23, TutorialType::PetSeasonEventTrial}, {24, TutorialType::None}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.finished);
+        SetFinishedLevels(step.finished);
+        EXPECT_EQ(lessons.NextAllowedTutorialType(), step.lesson);
+    }
 }
 
 }  // namespace

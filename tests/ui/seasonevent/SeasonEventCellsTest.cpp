@@ -43,7 +43,8 @@ protected:
     }
     int CountHints(UiSeasonEventRewardElement& cell) {
         int count = 0;
-        for (Transform* child : cell.transform->Find("Body")->Children()) count += child->sceneObject->name.starts_with("LockedHint");
+        for (Transform* child : cell.transform->Find("Body")->Children())
+            count += child->sceneObject->name.starts_with("LockedHint");
         return count;
     }
 
