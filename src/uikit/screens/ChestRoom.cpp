@@ -72,7 +72,10 @@ void ChestItem::Open(Sprite* prize, Callback<> onAnimationOpened, int amount) {
     Tweens::DelayedCall(1.0f, {this,
                                [this, kept, onAnimationOpened, amount] {
                                    State = ChestItemState::Opened;
-                                   if (confetti) confetti->Play(true);
+                                   if (confetti) {
+                                       confetti->sceneObject->SetActive(true);
+                                       confetti->Play(true);
+                                   }
                                    onAnimationOpened();
                                    prizeTransform->SetLocalScale(Vector3(0));
                                    if (amount != 0) {

@@ -119,7 +119,11 @@ void GalleryItem::Open() {
     itemState.IsAvailable = true;
     SetIsSelected(true);
     if (unlockSoundPlayer) unlockSoundPlayer->Play();
-    if (confettiFX) confettiFX->Play(true);
+    if (confettiFX) {
+        // Authored switched off, so that it does not go off as the cell appears.
+        confettiFX->sceneObject->SetActive(true);
+        confettiFX->Play(true);
+    }
     LoadIcon();
     ShowNewIndicator();
 }
