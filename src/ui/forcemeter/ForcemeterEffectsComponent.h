@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
     void Enable() override;
     void Disable() override;
 
-    /// How many lamps are lit now.
-    int LitLampsCount() const { return static_cast<int>(lampsHandlers.size()); }
+    /// How many lamps were lit in this visit, and how many of them still burn.
+    int LampsCount() const { return static_cast<int>(lampsHandlers.size()); }
+    int LitLampsCount() const {
+        return static_cast<int>(
+            std::ranges::count_if(lampsHandlers, [](const auto& lamp) { return lamp.first.Get(); }));
+    }
 
 private:
     void Screen_OnHitFlash(int stage);

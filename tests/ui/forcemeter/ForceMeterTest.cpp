@@ -9,6 +9,7 @@
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Localization.h"
@@ -28,6 +29,8 @@
 #include "ui/MenuFixture.h"
 #include "ui/forcemeter/ForceMeterScreen.h"
 #include "ui/forcemeter/ForcemeterAnimationComponent.h"
+#include "ui/forcemeter/ForcemeterEffectsComponent.h"
+#include "ui/forcemeter/ForcemeterLevelObject.h"
 
 namespace Inkvale {
 namespace {
@@ -181,6 +184,22 @@ TEST_F(ForceMeter, EachHitGrantsItsSegmentTheFirstForATapTheOthersForVideosAndTh
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(*hidden, 1);
     EXPECT_EQ(Coins(), before + 300);
+}
+
+TEST_F(ForceMeter, TheLampsLightStageByStageAndExplodeOnlyAfterTheLastFill) {
+    Open(Pack());
+    const auto machines = Scene::Get().FindAll<ForcemeterLevelObject>();
+    ASSERT_EQ(machines.size(), 1u);
+    const auto* lamps = dynamic_cast<const ForcemeterEffectsComponent*>(machines.front()->Components()[1].get());
+    ASSERT_NE(lamps, nullptr);
+    EXPECT_EQ(lamps->LampsCount(), 0);
+    Run("press HitButton\nwait 3");
+    EXPECT_EQ(lamps->LitLampsCount(), 2);
+    Run("press HitButton\nwait 14");
+    EXPECT_EQ(lamps->LitLampsCount(), 4);
+    Run("press HitButton\nwait 12");
+    EXPECT_EQ(lamps->LampsCount(), 8);
+    EXPECT_EQ(lamps->LitLampsCount(), 0) << "the last fill blows every lamp";
 }
 
 TEST_F(ForceMeter, AfterTheFreeTapOnlyAWatchedVideoHitsAndTheVideoIconFollowsTheSegmentsReward) {
