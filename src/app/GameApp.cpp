@@ -53,7 +53,7 @@ void GameApp::RunFrame(double realSeconds) {
     if (secondsSinceFlush >= FlushInterval && Platform::Preferences().HasUnflushedChanges()) {
         secondsSinceFlush = 0;
         Platform::Preferences().Flush();
-        diskFullNotice.Refresh();
+        unsavedProgressNotice.Refresh();
     }
 }
 

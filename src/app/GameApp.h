@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/DiskFullNotice.h"
+#include "app/UnsavedProgressNotice.h"
 #include "platform/Platform.h"
 
 namespace Inkvale {
@@ -33,7 +33,7 @@ public:
 private:
     bool isRunning = false;
     double secondsSinceFlush = 0;
-    DiskFullNotice diskFullNotice;
+    UnsavedProgressNotice unsavedProgressNotice;
 };
 
 }  // namespace Inkvale

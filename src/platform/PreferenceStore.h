@@ -43,6 +43,9 @@ public:
     bool HasUnflushedChanges() const { return !changedKeys.empty(); }
     /// Whether the last flush that wrote anything failed for lack of room on the disk.
     virtual bool IsOutOfRoom() const { return false; }
+    /// Whether changes are being kept: not while flushes fail, for whatever reason, nor when the store has nowhere to
+    /// keep them.
+    virtual bool IsSaving() const { return true; }
 
 protected:
     /// A changed key that Find does not know has been deleted.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/GameTest.h"
 #include "engine/base/Log.h"
 #include "platform/desktop/FolderLock.h"
@@ -99,6 +101,19 @@ TEST_F(TroubleAroundTest, ASecondCopyOnTheSaveSaysOnlyThatTheGameIsOpenAndLeaves
     }
     Boot();
     EXPECT_EQ(ProgressIn(Run("advance 0\nstate")), before);
+}
+
+TEST_F(TroubleAroundTest, WithASaveFolderThatCannotBeWrittenItPlaysOnAndSaysSo) {
+    // A folder whose place is taken by a file cannot be made, even by a user whom no permission stops.
+    const std::filesystem::path blocker = saves.Path() / "blocker";
+    std::ofstream(blocker) << "not a folder";
+    Boot(fmt::format("--save {}", (blocker / "saves").string()));
+    const Json playing = Run("advance 1\nwait 1\nstate");
+    EXPECT_EQ(ProgressIn(playing).levels, 1);
+    EXPECT_THAT(playing.At("texts").AsArray(),
+                Contains(Json("Your progress cannot be saved: the save folder cannot be written.")));
+    EXPECT_THAT(playing.At("texts").AsArray(), Not(Contains(Json(DiskFull))));
+    EXPECT_EQ(ProgressIn(Run("advance 1\nstate")).levels, 2);
 }
 
 // The driver never opens a sound device, so each of its runs is also one without sound.

@@ -22,6 +22,7 @@ public:
     ~SqlitePreferenceStore() override;
 
     bool IsOutOfRoom() const override { return isOutOfRoom; }
+    bool IsSaving() const override { return database != nullptr && !isFailureLogged; }
 
 private:
     struct Closer {
