@@ -2,12 +2,14 @@
 #include <array>
 
 #include "core/settings/IngameData.h"
+#include "core/utils/CommonUtility.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
+#include "levels/camera/IngameCamera.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/environment/ILevelEnvironment.h"
@@ -19,6 +21,7 @@
 #include "pets/actor/components/PetMoveComponent.h"
 #include "pets/actor/components/PetShootComponent.h"
 #include "pets/input/PetInput.h"
+#include "pets/service/PetLevelSettings.h"
 #include "pets/service/PetsInvokeController.h"
 #include "pets/service/PetsRestoreController.h"
 #include "pets/ui/PetUiSettings.h"
@@ -158,6 +161,20 @@ TEST_F(Pets, TheSleepingPetOfTheMenuWakesForAVideoAlsoAfterBeingPickedAgain) {
     EXPECT_TRUE(Charge().IsCurrentPetCharged());
     EXPECT_EQ(CountEvents({"challenge_progressbar_riseup"}), 1);
     EXPECT_FALSE(CanPress("Video"));
+}
+
+TEST_F(Pets, TheMenuPetStandsWhollyInViewOnEveryShapeOfScreen) {
+    GivePet(PartyCat, 2);
+    for (const char* size : {"540x960", "450x1050", "300x900", "768x1024"}) {
+        SCOPED_TRACE(size);
+        BootMenu(fmt::format("--size {}", size));
+        const std::vector<Ref<PetSkinLink>> visuals = Visuals();
+        ASSERT_EQ(visuals.size(), 1u);
+        const Vector2 pet = visuals.front()->CurrentPosition();
+        const Rect view = CommonUtility::CalculateGameZoneRect(IngameCamera::Instance()->GetCamera(), 1);
+        EXPECT_TRUE(IngameData::Settings().pets.levelSettings->FindData(PartyCat).FitsIn(view, pet))
+            << pet.x << " in " << view.x << ".." << view.XMax();
+    }
 }
 
 TEST_F(Pets, AnOfferThatHasGoneStartsNoVideoLater) {

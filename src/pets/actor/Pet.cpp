@@ -76,6 +76,17 @@ void Pet::ClearSkinLink() {
     currentSkinLink = nullptr;
 }
 
+namespace {
+
+/// The x nearest to `x` at which the pet's box lies within the view's width, or the view's middle when it is narrower.
+float IntoView(const Rect& view, const PetLevelData& box, float x) {
+    const float low = view.x + box.rectWidth - box.rectOffset.x;
+    const float high = view.XMax() - box.rectWidth - box.rectOffset.x;
+    return low <= high ? std::clamp(x, low, high) : view.x + view.width / 2 - box.rectOffset.x;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<PetComponent>> Pet::CoreComponents() {
     return {Make<PetSkinComponent>(),   Make<PetAnimationComponent>(), Make<PetFxComponent>(),
             Make<PetInvokeComponent>(), Make<PetMoveComponent>(),      Make<PetShootComponent>(),
@@ -91,7 +102,13 @@ void Pet::PlaceSkinLink() {
         const Rect view = CommonUtility::CalculateGameZoneRect(camera->GetCamera(), 1);
         const PetLevelData& box = IngameData::Settings().pets.levelSettings->FindData(type);
         const Vector3 mirrored(-offset.x, offset.y, offset.z);
-        if (!box.FitsIn(view, root + offset) && box.FitsIn(view, root + mirrored)) offset = mirrored;
+        if (!box.FitsIn(view, root + offset)) {
+            // On a screen too narrow for either side it stands as far out as the view lets it, over the shooter.
+            if (box.FitsIn(view, root + mirrored))
+                offset = mirrored;
+            else
+                offset.x = IntoView(view, box, root.x + offset.x) - root.x;
+        }
     }
     currentSkinLink->transform->SetPosition(root + offset);
     currentSkinLink->transform->SetRotation({});
