@@ -21,6 +21,7 @@
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "targets/RegisterTargetsTypes.h"
 #include "ui/forcemeter/RegisterForceMeterUiTypes.h"
+#include "ui/boltreach/RegisterBoltreachUiTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "ui/lottery/RegisterLotteryUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
@@ -54,6 +55,7 @@ void RegisterTypes() {
     RegisterForceMeterUiTypes();
     RegisterPetsTypes();
     RegisterMenuTypes();
+    RegisterBoltreachUiTypes();
     RegisterSwipeTypes();
     RegisterMonopolyUiTypes();
     RegisterSeasonEventUiTypes();

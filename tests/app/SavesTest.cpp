@@ -23,6 +23,16 @@ constexpr std::array follows{
     Follows{"bought_pet_skins_update", "player_data_updated"},
 };
 
+/// A timed event whose running period's timer is spoilt starts a new period: a new mode, prize and id.
+struct Restarts {
+    std::string_view timer;
+    std::array<std::string_view, 3> keys;
+};
+
+constexpr std::array restarts{
+    Restarts{"boltreach_spin_off_duration_timer", {"boltreach_spin_off", "boltreach_should_", "default_string"}},
+};
+
 /// The keys whose values differ between the two, with both values, leaving out the spoilt key, the copy of its
 /// junk that the game keeps aside, and what follows from it.
 std::vector<std::string> Differences(const PreferenceStore::Values& expected, const PreferenceStore::Values& actual,
@@ -30,7 +40,12 @@ std::vector<std::string> Differences(const PreferenceStore::Values& expected, co
     const std::string aside = fmt::format("{}_unreadable", spoilt);
     const auto followsFromSpoilt = [&](std::string_view key) {
         return std::ranges::any_of(follows,
-                                   [&](const Follows& pair) { return pair.spoilt == spoilt && pair.key == key; });
+                                   [&](const Follows& pair) { return pair.spoilt == spoilt && pair.key == key; }) ||
+               std::ranges::any_of(restarts, [&](const Restarts& event) {
+                   return spoilt.starts_with(event.timer) &&
+                          std::ranges::any_of(event.keys,
+                                              [&](std::string_view prefix) { return key.starts_with(prefix); });
+               });
     };
     std::set<std::string, std::less<>> keys;
     for (const auto& [key, value] : expected) keys.insert(key);

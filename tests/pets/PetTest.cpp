@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/camera/IngameCamera.h"
@@ -261,6 +262,12 @@ TEST_F(Pets, TheDefaultPetIsGrantedOnceItsLevelIsPast) {
 
 TEST_F(Pets, TenLevelsOfCallsReloadsAndSkinChangesLeaveTheMenuAsItWas) {
     SkipLessons();
+    // The spin-off event, which the third level would start, runs from the first round on, already seen.
+    SetFinishedLevels(3);
+    BoltreachProposeController& spinOff = *Game().ProposalService()->BoltreachProposeController();
+    spinOff.AttemptStartProposal();
+    spinOff.MarkForceProposed();
+    spinOff.SetShouldShowPreviewScreen(false);
     // The pools fill as the game first needs their copies; everything else must come back to where it was.
     const auto objectsOutsidePools = [] {
         const std::array pools{PoolManager::Instance()->transform, SoundManager::Instance()->transform,

@@ -16,6 +16,7 @@
 #include "engine/base/ClassWide.h"
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
+#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
@@ -78,7 +79,8 @@ GameServices::GameServices() {
         Make<Inkvale::ProposalService>(MusicService(), CommonStatisticService(), AbTestService(), LevelEnvironment(),
                                        RateUsService(), ShopService(), PlayerStatisticService());
     proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
-    notificationService = Make<Inkvale::NotificationService>(ProposalService()->MonopolyProposeController(), nullptr,
+    notificationService = Make<Inkvale::NotificationService>(ProposalService()->MonopolyProposeController(),
+                                                             ProposalService()->BoltreachProposeController(),
                                                              ProposalService()->SeasonEventProposeController());
     analyticTracker = Make<Inkvale::AnalyticTracker>(LevelEnvironment(), Time());
 }
@@ -91,6 +93,7 @@ GameServices::~GameServices() = default;
 void GameServices::InitializeServices() {
     [[maybe_unused]] IProposalService* proposals = ProposalService();
     if (auto* monopoly = proposals->MonopolyProposeController()) monopoly->Initialize();
+    if (auto* boltreach = proposals->BoltreachProposeController()) boltreach->Initialize();
     if (auto* season = proposals->SeasonEventProposeController()) season->Initialize();
     if (auto* league = proposals->LeagueProposeController()) league->Initialize();
     if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();

@@ -3,6 +3,9 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
+#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
+#include "gameflow/proposal/boltreach/BoltreachSettings.h"
+#include "gameflow/proposal/boltreach/BoltreachVisualSettings.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
@@ -54,6 +57,9 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       monopoly(Make<Inkvale::MonopolyProposeController>(IngameData::Settings().monopoly.settings,
                                                         IngameData::Settings().monopoly.visualSettings, abTestService,
                                                         commonStatisticsService, playerStatisticService)),
+      boltreach(Make<Inkvale::BoltreachProposeController>(
+          IngameData::Settings().boltreach.settings, IngameData::Settings().boltreach.visualSettings, abTestService,
+          commonStatisticsService, playerStatisticService)),
       seasonEvent(Make<Inkvale::SeasonEventProposeController>(
           IngameData::Settings().seasonEvent.seasonEventSettings.Get(),
           IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get(), abTestService, shopService,

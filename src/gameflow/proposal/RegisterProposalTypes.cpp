@@ -2,7 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/CommonRewardSettings.h"
-#include "gameflow/proposal/boltreach/BoltreachSettings.h"
+#include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
 #include "gameflow/proposal/league/RegisterLeagueTypes.h"
@@ -41,7 +41,7 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<AdsWeaponSkinPanelSettings>("AdsWeaponSkinPanelSettings");
     TypeRegistry::Add<HappyHoursVisualSettings>("HappyHoursVisualSettings");
     TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
-    TypeRegistry::Add<BoltreachSettings>("BoltreachSettings");
+    RegisterBoltreachTypes();
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
     RegisterSpinRouletteTypes();
     RegisterLeagueTypes();

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "levels/finishers/AnimatedLevelFinisher.h"
-#include "levels/finishers/FinisherSteps.h"
 
 namespace Inkvale {
 
-/// Goes on from a sublevel of an aiming mode behind the transition, but to the menu: nothing chooses the next level
-/// of such a mode.
+/// Goes on from a sublevel of an aiming mode, behind the transition, to the point at which the spin-off event stands.
 class BoltreachAnimatedLevelFinisher final : public AnimatedLevelFinisher {
-    void LoadNextLevelAction() override { FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode()); }
+    void LoadNextLevelAction() override;
 };
 
 }  // namespace Inkvale

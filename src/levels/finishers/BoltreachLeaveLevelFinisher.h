@@ -2,15 +2,16 @@
 
 #include "levels/finishers/FinisherSteps.h"
 #include "levels/finishers/ILevelFinisher.h"
+#include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
 
-/// Leaves a level of an aiming mode for the menu of the last played mode, as an aiming mode has no menu of its own.
+/// Leaves a level of an aiming mode for the spin-off map, with no backdrop behind it.
 class BoltreachLeaveLevelFinisher final : public ILevelFinisher {
 public:
     void FinishLevel(Callback<> onFinished) override {
         onFinished();
-        FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
+        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::BoltreachMap);
     }
 };
 

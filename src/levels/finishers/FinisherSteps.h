@@ -18,6 +18,10 @@ void BeforeResult(Callback<> next);
 GameMode LastPlayedMode();
 /// Loads the mode's backdrop and shows the main menu.
 void LoadMenu(GameMode mode);
+/// Whether a level of the spin-off event's mode has ended while the event runs.
+bool ShouldReturnToBoltreachMap();
+/// Shows the spin-off map, and on it the step from the point just passed to the next.
+void OpenBoltreachMap();
 /// Loads and plays the level at which the player stands in that mode.
 void PlayCurrentLevel(GameMode mode, bool isSublevel);
 

@@ -30,6 +30,8 @@ void SucceedLevelFinisher::ShowResult() {
 }
 
 void SucceedLevelFinisher::OnScreenHided() {
+    // Read before the level goes: the last win of a mode completes it, and the event is then no longer active.
+    const bool returnsToMap = FinisherSteps::ShouldReturnToBoltreachMap();
     const bool returnsToMenu = ShouldReturnToMenu();
     // Decided before the level goes, while its points are not yet the player's.
     const bool returnsToSeasonEvent = ShouldReturnToSeasonEventScreen();
@@ -41,7 +43,7 @@ void SucceedLevelFinisher::OnScreenHided() {
     onFinished.Take()();
     if (returnsToSeasonEvent) return OpenSeasonEventScreen();
     if (returnsToMenu) {
-        FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
+        returnsToMap ? FinisherSteps::OpenBoltreachMap() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
     } else {
         FinisherSteps::PlayCurrentLevel(FinisherSteps::LastPlayedMode(), false);
     }

@@ -10,15 +10,19 @@
 namespace Inkvale {
 namespace {
 
-struct AimingModesOrder {
+struct AimingModesOrderHolder {
     BoltreachLiveOpsLevelOrderService service{*IngameData::Settings().boltreach.liveOpsLevelsOrder};
 };
 
 }  // namespace
 
 ILevelOrderService* LevelsOrderServiceSelector::Select(GameMode gameMode) {
-    if (GameModeExtension::IsBoltreachLiveOps(gameMode)) return &ClassWide<AimingModesOrder>().service;
+    if (GameModeExtension::IsBoltreachLiveOps(gameMode)) return AimingModesOrder();
     return GameServices::Instance()->LevelOrderService();
+}
+
+BoltreachLiveOpsLevelOrderService* LevelsOrderServiceSelector::AimingModesOrder() {
+    return &ClassWide<AimingModesOrderHolder>().service;
 }
 
 }  // namespace Inkvale

@@ -4,10 +4,14 @@
 
 namespace Inkvale {
 
+class BoltreachLiveOpsLevelOrderService;
+
 namespace LevelsOrderServiceSelector {
 
 /// The aiming modes have an order of their own.
 ILevelOrderService* Select(GameMode gameMode);
+/// The one order of the aiming modes, which the spin-off event reads too.
+BoltreachLiveOpsLevelOrderService* AimingModesOrder();
 
 }  // namespace LevelsOrderServiceSelector
 

@@ -57,6 +57,10 @@ TEST_F(FirstLevelsTest, AWinShowsItsNumberAGrowingBarAndItsCoinsAndEitherWayOnPa
         EXPECT_EQ(Coins(), balance + (way == std::string_view("NextButton") ? earned : 3 * earned));
         EXPECT_EQ(Finished(), level);
         EXPECT_EQ(Shown(ScreenType::MainMenu, "Coins/Label"), static_cast<int>(Coins()));
+        // After the third level the menu opens the spin-off event's preview, whose only way on is its map.
+        if (level == 3)
+            Run("until screen BoltreachPreview\npress PlayButton\nuntil screen BoltreachMap\npress BackButton\nuntil "
+                "screen MainMenu\nwait 1");
     }
 }
 

@@ -86,7 +86,8 @@ TEST_F(SkinScreens, AVideoWinsAnOutfitAndStartsACooldownThatEndsInAnAlert) {
 
 TEST_F(SkinScreens, ASkippedVideoOrAnEmptyPoolGrantsNothingAndStartsNoCooldown) {
     for (const bool isSkipped : {true, false}) {
-        BootMenu(isSkipped ? "--ads skip" : "");
+        // The second start would open the spin-off event, which five finished levels allow.
+        BootMenu(isSkipped ? "--ads skip" : "--ab isBoltreachSpinOffAvailable=false");
         SetFinishedLevels(5);
         Open();
         if (!isSkipped) Shops().ShooterSkins()->OpenAll();
