@@ -26,6 +26,7 @@
 #include "pets/service/PetLevelSettings.h"
 #include "pets/service/PetsInvokeController.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "shooting/shooter/Shooter.h"
 #include "targets/LevelTarget.h"
 
 namespace Inkvale {
@@ -85,6 +86,44 @@ void LevelSolver::Solve(float jitter) {
     }
     driver.WaitUntil(isDecided, fmt::format("{} was not won", title), SecondsToWin);
     if (!isWon()) throw std::runtime_error(fmt::format("{} was lost", title));
+}
+
+bool LevelSolver::AimStraight() {
+    WaitForPlay();
+    const auto isWon = [this, wins = watcher.Wins()] { return watcher.Wins() > wins; };
+    const auto isDecided = [&, losses = watcher.Losses()] { return isWon() || watcher.Losses() > losses; };
+    const ILevelControllerService& controllers = *GameServices::Instance()->LevelControllerService();
+    const auto nearestEnemy = [&]() -> std::optional<Vector2> {
+        const auto& shooters = controllers.Target()->GetShooters();
+        if (shooters.empty()) return std::nullopt;
+        const Vector2 from = shooters.front()->CenterPosition();
+        std::optional<Vector2> nearest;
+        for (const LevelTarget* target : controllers.Target()->GetTargets()) {
+            if (!LevelTargetTypeExtension::IsEnemy(target->Type()) || target->IsHitted()) continue;
+            const Vector2 at = target->CenterPosition();
+            if (!nearest || glm::distance(at, from) < glm::distance(*nearest, from)) nearest = at;
+        }
+        return nearest;
+    };
+    for (const double start = driver.Elapsed(); !isDecided() && driver.Elapsed() - start < SecondsToWin;) {
+        driver.WaitUntil([&] { return isDecided() || LevelWatcher::TakesTouches(); }, "the level took no touches",
+                         SecondsToWin);
+        const auto& shooters = controllers.Target()->GetShooters();
+        const std::optional<Vector2> enemy = nearestEnemy();
+        if (isDecided() || !enemy || shooters.empty() || shooters.front()->ProjectilesCount() <= 0) break;
+        const Vector2 point = Finger::FromWorld(*enemy);
+        driver.finger.Down(point);
+        driver.Wait(SecondsToAim);
+        driver.finger.Up(point);
+        driver.Wait(1.0);
+        driver.WaitUntil([&] { return isDecided() || !controllers.Projectile()->IsAnyActiveProjectileExists(); },
+                         "a shot did not end", SecondsToWin);
+        driver.Wait(1.5);
+    }
+    // Out of shots with enemies standing, a level may also just stay as it is.
+    for (const double start = driver.Elapsed(); !isDecided() && driver.Elapsed() - start < SecondsToWin;)
+        driver.Wait(0.1);
+    return isWon();
 }
 
 void LevelSolver::WaitForPlay() {

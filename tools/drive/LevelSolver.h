@@ -19,6 +19,9 @@ public:
     void Solve(float jitter);
     /// Gets past a mode's tutorial on the way.
     void WaitForPlay();
+    /// In an aiming mode, spends the shooter's shots one by one straight at the nearest enemy that still stands, as a
+    /// player who has not looked at the level would. Whether that won it.
+    bool AimStraight();
 
 private:
     void Play(const LevelSolution::Step& step, float jitter);

@@ -180,6 +180,10 @@ void AddLevelCommands(Driver& driver) {
         solver->Solve(words.AtEnd() ? 0.0f : static_cast<float>(words.Number()));
         return Json();
     });
+    driver.Add("aim", [solver](Words& words) {
+        if (words.Word() != "straight") throw std::invalid_argument("aim takes \"straight\"");
+        return Json::MakeObject({{"won", solver->AimStraight()}});
+    });
     driver.AddWait("state", [watcher](const std::string& name) { watcher->WaitForState(Parse<LevelState>(name)); });
 }
 
