@@ -163,7 +163,8 @@ TEST_F(MainMenu, ShowsTheLevelItsPlaceInTheChapterAndNoUnownedPet) {
 }
 
 TEST_F(MainMenu, GrantsTheFirstPetToAPlayerWhoIsPastItsLevel) {
-    BootMenu("--ab petsServiceSettings.tutorialType=1");
+    // Thirty finished levels would also start the spin-off event, whose preview the menu then opens.
+    BootMenu("--ab petsServiceSettings.tutorialType=1 --ab isBoltreachSpinOffAvailable=false");
     SetFinishedLevels(30);
     Screens().ForceShowScreen(ScreenType::MainMenu);
     Run("until screen MainMenu");
