@@ -115,9 +115,11 @@ bool LevelSolver::AimStraight() {
         driver.finger.Down(point);
         driver.Wait(SecondsToAim);
         driver.finger.Up(point);
+        // A gravity gun holds what it caught until the next shot throws it, so a shot may not end by itself.
         driver.Wait(1.0);
-        driver.WaitUntil([&] { return isDecided() || !controllers.Projectile()->IsAnyActiveProjectileExists(); },
-                         "a shot did not end", SecondsToWin);
+        for (const double shot = driver.Elapsed();
+             !isDecided() && controllers.Projectile()->IsAnyActiveProjectileExists() && driver.Elapsed() - shot < 4;)
+            driver.Wait(0.1);
         driver.Wait(1.5);
     }
     // Out of shots with enemies standing, a level may also just stay as it is.

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
@@ -36,6 +37,12 @@ const std::vector<std::pair<std::string_view, std::function<EventReport(IProposa
              EventReport report = LiveOps(proposals.SeasonEventProposeController());
              report.keyPrefixes.insert(report.keyPrefixes.end(),
                                        {"last_season_event_", "currency_count_SeasonEventPoints"});
+             return report;
+         }},
+        {"spinOff",
+         [](IProposalService& proposals) {
+             EventReport report = LiveOps(proposals.BoltreachProposeController());
+             report.keyPrefixes.push_back("boltreach_should_");
              return report;
          }},
         {"spinRoulette",
