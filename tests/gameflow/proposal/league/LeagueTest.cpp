@@ -27,7 +27,11 @@ namespace {
 /// A league that started at launch: seven levels are finished, as the league asks by default.
 class LeagueTest : public MenuFixture {
 protected:
-    void BootLeague(const std::string& options = {}) { BootMenu("--pref unique_levels_countDraw=7 " + options); }
+    // Seven finished levels would also start the spin-off, whose preview would stand in the way of the league's
+    // screens.
+    void BootLeague(const std::string& options = {}) {
+        BootMenu("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false " + options);
+    }
 
     static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
     static LeagueLeaderBoard& Board() { return *League().LeaderBoard(); }
