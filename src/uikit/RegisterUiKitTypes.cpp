@@ -7,6 +7,7 @@
 #include "uikit/animation/DynamicElement.h"
 #include "uikit/animation/ScreenAnimations.h"
 #include "uikit/animation/VfxPrewarm.h"
+#include "uikit/builder/RegisterBuilderTypes.h"
 #include "uikit/flow/RegisterFlowTypes.h"
 #include "uikit/items/RelativeSortingOrder.h"
 #include "uikit/items/UiItemHideStateMachineBehaviour.h"
@@ -64,6 +65,7 @@ void RegisterUiKitTypes() {
     TypeRegistry::Add<UiKit::UiSoundSettings>("UiSoundSettings");
     TypeRegistry::Add<UiKit::UiSoundStorage>("UiSoundStorage");
     TypeRegistry::Add<UiKit::UiSoundTypes>("UiSoundTypes");
+    RegisterBuilderTypes();
     RegisterFlowTypes();
     RegisterMenuKitTypes();
     RegisterRewardsTypes();

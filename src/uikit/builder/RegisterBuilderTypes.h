@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Inkvale::UiKit {
+
+void RegisterBuilderTypes();
+
+}  // namespace Inkvale::UiKit
