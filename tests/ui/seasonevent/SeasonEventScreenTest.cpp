@@ -4,6 +4,8 @@
 #include "engine/ui/controls/Button.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "gameflow/proposal/rewards/ForcemeterReward.h"
+#include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "ui/MenuFixture.h"
 #include "ui/seasonevent/UiSeasonEventBar.h"
@@ -183,6 +185,43 @@ TEST_F(SeasonEventScreenTest, AKillDuringTheRevealKeepsEachClaimWithItsGrant) {
         Run("press CloseButton\nwait 2");
         BootMenu("--ab isSpinRouletteProposalAvailable=false");
         Events();
+    }
+}
+
+TEST_F(SeasonEventScreenTest, AForceMeterOrAWheelOnTheTrackPlaysItsOwnVisitWithTheSeasonsPackAndComesBack) {
+    struct Case {
+        std::shared_ptr<RewardData> reward;
+        std::string_view visit;
+    };
+    const std::string forceMeter =
+        "until screen ForceMeter\nwait 0.5\npress HitButton\nwait 6\nuntil screen SpinReward";
+    const std::string wheel = "until screen SpinRoulette\nwait 0.5\npress FreeSpinButton\nwait 5";
+    const Case cases[] = {{Make<ForcemeterReward>(), forceMeter},
+                          {Make<SpinRouletteCashReward>(), wheel},
+                          {Make<SpinRouletteSkinReward>(), wheel},
+                          {Make<SpinRouletteWaiponReward>(), wheel}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(EnumName(one.reward->Type()));
+        // Each on a save of its own.
+        if (driver) {
+            Quit();
+            for (const auto& entry : std::filesystem::directory_iterator(saves.Path()))
+                std::filesystem::remove_all(entry.path());
+        }
+        StartWithPointsForLevelOne();
+        const float coins = Coins();
+        const Ref<UiSeasonEventScreen> screen = Open();
+        ASSERT_TRUE(screen);
+        Run("wait 3");
+        screen->Row(Simple).at(0)->SetupReward(one.reward);
+        Claim(*screen, Simple, 0);
+        // Each is played with the season's own pack, and the track opens again after it.
+        Run(std::string(one.visit) + "\nwait 1");
+        if (CanPress("ApplyButton")) Run("press ApplyButton");
+        Run("until screen SeasonEventScreen\nwait 3");
+        EXPECT_TRUE(Season().IsRewardClaimed(Simple, 0));
+        EXPECT_GE(Coins(), coins);
+        Run("press CloseButton\nuntil screen MainMenu");
     }
 }
 
