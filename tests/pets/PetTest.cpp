@@ -261,6 +261,8 @@ TEST_F(Pets, TheDefaultPetIsGrantedOnceItsLevelIsPast) {
 }
 
 TEST_F(Pets, TenLevelsOfCallsReloadsAndSkinChangesLeaveTheMenuAsItWas) {
+    // Without the league, whose screens and chests come and go as the levels add up.
+    BootMenu("--ads finish --pref ua_ab_test_mechanic_LeagueProposeController=0");
     SkipLessons();
     // The spin-off event, which the third level would start, runs from the first round on, already seen.
     SetFinishedLevels(3);

@@ -15,6 +15,8 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Json.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueLeaderBoard.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
@@ -26,9 +28,40 @@ class PlayerData;
 /// The whole game, standing in the main menu of a returning player.
 class MenuFixture : public GameTest {
 protected:
+    /// Once its levels are reached the league presses its menu entry, over whatever a test of another feature does:
+    /// those leave it out, and the league's own tests take `BootMenuWithLeague`.
     void BootMenu(const std::string& options = {}) {
-        Boot("--pref sessions_count=3 " + options);
+        Boot("--pref sessions_count=3 --pref ua_ab_test_mechanic_LeagueProposeController=0 " + options);
         Run("until screen MainMenu\nwait 1");
+    }
+
+    void BootMenuWithLeague(const std::string& options = {}) {
+        Boot("--pref sessions_count=3 " + options);
+        PassLeagueEntry();
+        Run("until screen MainMenu\nwait 1");
+    }
+
+    /// Past its first levels the league presses its menu entry once: its name screen the first time, then its board,
+    /// which lead back to the menu.
+    void PassLeagueEntry() {
+        const LeagueProposeController* league = Game().ProposalService()->LeagueProposeController();
+        if (league == nullptr || !league->CanForcePropose()) return;
+        // Another widget may press itself first; then the league waits for a later menu.
+        for (int tick = 0; tick < 40; ++tick) {
+            if (Screens().IsScreenActive(ScreenType::LeagueApply) ||
+                Screens().IsScreenActive(ScreenType::LeagueLeaderBoard))
+                break;
+            const auto& screens = Screens().ActiveScreens();
+            if (std::ranges::any_of(screens, [](const auto& screen) {
+                    return screen && screen->GetScreenType() != ScreenType::MainMenu;
+                }))
+                return;
+            Run("wait 0.1");
+        }
+        const bool isApplying = Screens().IsScreenActive(ScreenType::LeagueApply);
+        if (!isApplying && !Screens().IsScreenActive(ScreenType::LeagueLeaderBoard)) return;
+        if (isApplying) Run("until screen LeagueApply\npress ApplyButton");
+        Run("until screen LeagueLeaderBoard\npress LeagueLeaderBoard/CloseButton");
     }
 
     static GameServices& Game() { return *GameServices::Instance(); }

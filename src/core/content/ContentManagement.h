@@ -33,6 +33,7 @@ class TextLabel;
 class TrajectoryDrawer;
 class UiSeasonEventLevelElement;
 class UiSeasonEventRewardElement;
+class UiLeagueLeaderBoardElement;
 class Weapon;
 struct CornerInfo;
 enum class PortalObjectType;
@@ -99,6 +100,13 @@ public:
     void DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element);
     Ref<UiSeasonEventLevelElement> CreateUiSeasonEventLevelElement(Transform* parent);
     void DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element);
+
+    // League
+    /// A board's row, out of the pool; it goes back through `PushUiLeagueLeaderBoardElement`.
+    Ref<UiLeagueLeaderBoardElement> CreateUiLeagueLeaderBoardElement(Transform* parent);
+    static void PushUiLeagueLeaderBoardElement(UiLeagueLeaderBoardElement* element);
+    /// An end screen's row, made afresh; it goes with its screen.
+    Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const;
 
 private:
     /// A fresh copy of the template of that kind.

@@ -163,8 +163,10 @@ TEST_F(MainMenu, ShowsTheLevelItsPlaceInTheChapterAndNoUnownedPet) {
 }
 
 TEST_F(MainMenu, GrantsTheFirstPetToAPlayerWhoIsPastItsLevel) {
-    // Thirty finished levels would also start the spin-off event, whose preview the menu then opens.
-    BootMenu("--ab petsServiceSettings.tutorialType=1 --ab isBoltreachSpinOffAvailable=false");
+    // Thirty finished levels would also start the spin-off event and the league, which open themselves over the menu.
+    BootMenu(
+        "--ab petsServiceSettings.tutorialType=1 --ab isBoltreachSpinOffAvailable=false "
+        "--pref ua_ab_test_mechanic_LeagueProposeController=0");
     SetFinishedLevels(30);
     Screens().ForceShowScreen(ScreenType::MainMenu);
     Run("until screen MainMenu");

@@ -10,7 +10,9 @@ namespace {
 /// A menu of a player far enough on for the league.
 class MenuLeagueSteps : public MenuFixture {
 protected:
-    void BootLeague(const std::string& options = {}) { BootMenu("--pref unique_levels_countDraw=7 " + options); }
+    void BootLeague(const std::string& options = {}) {
+        BootMenuWithLeague("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false " + options);
+    }
     static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
     static Ref<UiMainMenuScreen> Menu() { return Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu); }
 
@@ -37,7 +39,7 @@ TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheN
     Run("wait 1");
 
     BootLeague("--clock 2026-01-08T11:00:00Z");
-    Run("until screen MultipleReward\nwait 0.5");
+    Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward\nwait 0.5");
     EXPECT_TRUE(Shows("LEAGUE REWARDS")) << "the league's caption";
     ClaimAllPages();
     RewardList paid;

@@ -10,6 +10,8 @@
 #include "drive/Pressable.h"
 #include "drive/commands/Commands.h"
 #include "engine/ui/events/EventSystem.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
@@ -51,6 +53,13 @@ bool IsInMenu() {
            screens.front()->IsShown() && EventSystem::Current()->IsEnabled();
 }
 
+/// The league's skulls of the won level are still to fly into the menu, and its chests may follow them.
+bool IsLeagueShowPending() {
+    const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    return league != nullptr && league->IsActive() && league->IsInternetAvailable() &&
+           league->SkullsCountCollectOnLastLevel() > 0;
+}
+
 void PressOn(Driver& driver) {
     if (const std::optional<Vector2> point = Pressable::PointOf(waysOn)) driver.finger.Tap(*point);
 }
@@ -74,6 +83,11 @@ void Advance(Driver& driver, LevelSolver& solver, int count) {
         solver.Solve(0.0f);
         driver.WaitUntil([] { return !IsInLevel(); }, "the won level did not end");
         GetPastScreens(driver, [] { return IsInMenu() || IsInLevel(); });
+        if (IsInMenu() && IsLeagueShowPending()) {
+            driver.WaitUntil([] { return !IsLeagueShowPending(); }, "the league's skulls did not land");
+            driver.Wait(0.2);
+            GetPastScreens(driver, [] { return IsInMenu() || IsInLevel(); });
+        }
     }
 }
 

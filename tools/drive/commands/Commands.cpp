@@ -30,6 +30,7 @@ void AddCommands(Driver& driver) {
     AddShotCommand(driver);
     AddMonkeyCommand(driver);
     AddEventCommands(driver);
+    AddKeyboardCommands(driver);
 }
 
 }  // namespace Inkvale

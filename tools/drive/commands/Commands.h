@@ -21,5 +21,6 @@ void AddShotCommand(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 /// `open SCREEN`, and the running events in `state`.
 void AddEventCommands(Driver& driver);
+void AddKeyboardCommands(Driver& driver);
 
 }  // namespace Inkvale

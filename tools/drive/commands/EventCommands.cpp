@@ -5,6 +5,7 @@
 #include "drive/commands/Commands.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
@@ -43,6 +44,12 @@ const std::vector<std::pair<std::string_view, std::function<EventReport(IProposa
          [](IProposalService& proposals) {
              EventReport report = LiveOps(proposals.BoltreachProposeController());
              report.keyPrefixes.push_back("boltreach_should_");
+             return report;
+         }},
+        {"league",
+         [](IProposalService& proposals) {
+             EventReport report = LiveOps(proposals.LeagueProposeController());
+             report.keyPrefixes.insert(report.keyPrefixes.end(), {"league_", "currency_count_Skulls"});
              return report;
          }},
         {"spinRoulette",

@@ -23,6 +23,8 @@
 #include "levels/LevelsManager.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "ui/menu/league/UiLeagueApplyScreen.h"
+#include "ui/menu/league/UiLeagueLeaderBoardScreen.h"
 
 namespace Inkvale {
 
@@ -147,7 +149,7 @@ void LeagueProposeController::Propose() {
             [self](AnimatorView* view) {
                 if (!self) return;
                 self->leaderBoard->SetShouldShowLeagueApplyScreen(false);
-                (void)view;
+                if (auto* apply = dynamic_cast<UiLeagueApplyScreen*>(view)) apply->SetupController(self.Get());
             },
             nullptr, true);
     });
@@ -157,8 +159,12 @@ void LeagueProposeController::ProposeLeaderBoard(Callback<> callback) {
     Ui::UiScreenManager::Instance()->ShowScreen(
         ScreenType::LeagueLeaderBoard, nullptr, nullptr,
         [self = Ref(this), callback = std::move(callback)](AnimatorView* view) {
-            (void)view;
-            (void)callback;
+            auto* board = dynamic_cast<UiLeagueLeaderBoardScreen*>(view);
+            if (!self || !board) return;
+            board->SetupController(self.Get());
+            board->FillPlayers();
+            board->InitialScroll();
+            if (callback) board->SetOnCloseScreen(callback);
         },
         nullptr, true);
 }

@@ -38,6 +38,11 @@ bool UiLeagueLeaderBoardElementSelectorKey::IsEquals(const UiLeagueLeaderBoardEl
     return type == other->type && (!shouldCheckNextLeagueAchived || isNextLeagueAchived == other->isNextLeagueAchived);
 }
 
+std::string UiLeagueLeaderBoardElementSelectorKey::ToString() const {
+    return Format("type={0}, shouldCheckNextLeagueAchived={1}, isNextLeagueAchived={2}", type,
+                  shouldCheckNextLeagueAchived, isNextLeagueAchived);
+}
+
 void LeagueVisualRow::ElemenIconsData::Fields(FieldVisitor& visit) {
     visit("ownerType", ownerType);
     visit("sprite", sprite);

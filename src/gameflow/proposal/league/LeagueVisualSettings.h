@@ -26,6 +26,7 @@ struct UiLeagueLeaderBoardElementSelectorKey {
     void Fields(FieldVisitor& visit);
     /// The receiver decides whether promotion counts.
     bool IsEquals(const UiLeagueLeaderBoardElementSelectorKey* other) const;
+    std::string ToString() const;
 
     LeaderBordItemType type = LeaderBordItemType::None;
     bool shouldCheckNextLeagueAchived = false;
@@ -123,7 +124,7 @@ public:
     std::vector<ChestIconData> uiLeagueIntermediateMenuChestData;
     std::vector<ChestIconData> uiLeagueIntermediateLeaderbordChestData;
     VectorAnimation elementsMoveAnimation;
-    VectorAnimation elementsMoveSizeAnimation;
+    FactorAnimation elementsMoveSizeAnimation;
     NumberAnimation elementsSkullsAnimation;
     float startElementsMoveDelay = 0.0f;
     VectorAnimation playerElementMoveScaleAnimation;
@@ -132,7 +133,7 @@ public:
     std::vector<StartElementData> startElementData;
     std::vector<PlacesData> placesData;
     VectorAnimation scrollLeagueChangeAnimation;
-    VectorAnimation scrollLeagueChangeSwipeAnimation;
+    FactorAnimation scrollLeagueChangeSwipeAnimation;
     FactorAnimation leagueChangeStrokeAlphaAnimation;
     VectorAnimation enterNameTextScaleAnimation;
     ColorAnimation enterNameTextColorAnimation;

@@ -85,6 +85,8 @@ protected:
 
     /// In place of one that is running.
     void StartProposeRoutine(Callback<> onBeginInteractible, Callback<> onPreButtonClicked);
+    /// Refreshes the widget and asks the menu to let it press itself.
+    void AttemptForcePropose();
     void SetFadeEnabled(bool isEnabled);
     void DestroyTutorialCanvas();
 
@@ -95,7 +97,6 @@ private:
     /// The effect and the sound of the open button's scripted press.
     void PlayOpenFeedback();
     void EndProposeRoutine();
-    void AttemptForcePropose();
     void OpenButton_OnClick();
 
     Ref<RectTransform> rootRectTransform;

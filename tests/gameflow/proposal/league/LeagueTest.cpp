@@ -24,13 +24,14 @@
 namespace Inkvale {
 namespace {
 
-/// A league that started at launch: seven levels are finished, as the league asks by default.
+/// A league that started at launch: seven levels are finished, as the league asks by default. The game starts as on a
+/// first launch, in a level, so that the menu claims nothing on its own.
 class LeagueTest : public MenuFixture {
 protected:
-    // Seven finished levels would also start the spin-off, whose preview would stand in the way of the league's
-    // screens.
     void BootLeague(const std::string& options = {}) {
-        BootMenu("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false " + options);
+        Boot("--pref sessions_count=0 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false " +
+             options);
+        Run("wait 2");
     }
 
     static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
@@ -350,8 +351,9 @@ TEST_F(LeagueTest, PeriodsMissedWhileClosedEndOnceAndPayOnce) {
 TEST_F(LeagueTest, TheTenthPlaceGoesUpAndTheEleventhStays) {
     for (const auto& [place, reached] : {std::pair(9, "Bronze"), std::pair(10, "Wooden")}) {
         SCOPED_TRACE(place);
-        BootNewPlayer("--pref sessions_count=3 --pref unique_levels_countDraw=7");
-        Run("until screen MainMenu\nwait 1");
+        BootNewPlayer(
+            "--pref sessions_count=0 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");
+        Run("wait 2");
         GiveSkulls(100);
         const auto& bots = Board().BotController().Bots();
         for (std::size_t i = 0; i < bots.size(); ++i) bots[i]->SetSkullsCount(i < std::size_t(place) ? 1000 : 0);
@@ -433,6 +435,19 @@ TEST_F(LeagueTest, ANewLeagueIsToldOnceAndNeverLowered) {
     reach.SetupNewLeague(LeagueType::Wooden);
     EXPECT_EQ(reach.ReachedLeague(), LeagueType::Bronze);
     EXPECT_FALSE(reach.WasNewLeagueReached());
+}
+
+TEST_F(LeagueTest, AnOldPlayersSkullsAreRestoredOnceAndPaceTheRivalsTheOldWay) {
+    BootLeague();
+    Game().PlayerStatisticService()->PlayerLiveOpsLeagueData()->SetOldUsersSkullsCount(42);
+    GiveSkulls(7);
+    BootLeague();
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Skulls), 42);
+    EXPECT_TRUE(Board().IsOldMechanic());
+    EXPECT_LT(Game().PlayerStatisticService()->PlayerLiveOpsLeagueData()->OldUsersSkullsCount(), 0);
+    GiveSkulls(3);
+    BootLeague();
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Skulls), 45);
 }
 
 TEST_F(LeagueTest, AStoredRivalThatCannotBeReadIsSkippedAndTheRestLoad) {

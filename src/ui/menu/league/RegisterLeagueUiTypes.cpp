@@ -1,0 +1,31 @@
+#include "ui/menu/league/RegisterLeagueUiTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "ui/menu/league/UiLeagueApplyScreen.h"
+#include "ui/menu/league/UiLeagueBasePropose.h"
+#include "ui/menu/league/UiLeagueChangeScreen.h"
+#include "ui/menu/league/UiLeagueEndScreen.h"
+#include "ui/menu/league/UiLeagueIntermediateRewardProgressBar.h"
+#include "ui/menu/league/UiLeagueLeaderBoardElement.h"
+#include "ui/menu/league/UiLeagueLeaderBoardScreen.h"
+#include "ui/menu/league/UiLeagueLeaderBoardScreenInfo.h"
+#include "ui/menu/league/UiLeagueRewardsRoots.h"
+
+namespace Inkvale {
+
+void RegisterLeagueUiTypes() {
+    TypeRegistry::Add<UiLeagueApplyScreen>("UiLeagueApplyScreen");
+    TypeRegistry::Add<UiLeagueBasePropose>("UiLeagueBasePropose");
+    TypeRegistry::Add<UiLeagueSmallPropose>("UiLeagueSmallPropose");
+    TypeRegistry::Add<UiLeagueChangeScreen>("UiLeagueChangeScreen");
+    TypeRegistry::Add<UiLeagueEndScreen>("UiLeagueEndScreen");
+    TypeRegistry::Add<UiLeagueLeaderBoardScreenInfo>("UiLeagueLeaderBoardScreenInfo");
+    TypeRegistry::Add<UiLeagueEndRewardsRootElement>("UiLeagueEndRewardsRootElement");
+    TypeRegistry::Add<UiLeagueIntermediateRewardProgressBar>("UiLeagueIntermediateRewardProgressBar");
+    TypeRegistry::Add<UiLeagueLeaderBoardElement>("UiLeagueLeaderBoardElement");
+    TypeRegistry::Add<UiLeagueLeaderBoardRewardRootMain>("UiLeagueLeaderBoardRewardRootMain");
+    TypeRegistry::Add<UiLeagueLeaderBoardRewardsRootElement>("UiLeagueLeaderBoardRewardsRootElement");
+    TypeRegistry::Add<UiLeagueLeaderBoardScreen>("UiLeagueLeaderBoardScreen");
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Inkvale {
+
+/// The league's screens, rows and menu entry.
+void RegisterLeagueUiTypes();
+
+}  // namespace Inkvale

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "core/keys/PrefsKeys.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/UiText.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/BotController.h"
+#include "gameflow/proposal/league/LeagueIntermediateRewardController.h"
+#include "gameflow/proposal/league/LeagueLeaderBoard.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "ui/MenuFixture.h"
+#include "ui/menu/league/UiLeagueBasePropose.h"
+#include "ui/menu/league/UiLeagueEndScreen.h"
+#include "ui/menu/league/UiLeagueLeaderBoardElement.h"
+#include "ui/menu/league/UiLeagueLeaderBoardScreen.h"
+
+namespace Inkvale {
+namespace {
+
+/// A league that started at launch, past its name screen.
+class LeagueScreensTest : public MenuFixture {
+protected:
+    void BootLeague(const std::string& options = {}) {
+        Boot("--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false " +
+             options);
+        Run("wait 4");
+        if (Screens().IsScreenActive(ScreenType::LeagueApply)) Run("press ApplyButton\nuntil screen LeagueLeaderBoard");
+    }
+    static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
+    static LeagueLeaderBoard& Board() { return *League().LeaderBoard(); }
+    UiLeagueLeaderBoardScreen& OpenBoard() {
+        if (!Screens().IsScreenActive(ScreenType::LeagueLeaderBoard)) {
+            League().ProposeLeaderBoard();
+            Run("until screen LeagueLeaderBoard");
+        }
+        Run("wait 1");
+        return *Screens().LoadedScreen<UiLeagueLeaderBoardScreen>(ScreenType::LeagueLeaderBoard);
+    }
+    static std::vector<const UiLeagueLeaderBoardElement*> PlayerRows(const UiLeagueLeaderBoardScreen& board) {
+        std::vector<const UiLeagueLeaderBoardElement*> rows;
+        for (const auto& row : board.Elements()) {
+            if (row && row->CurrentOwnerType() == LeaderBordItemType::Player) rows.push_back(row.Get());
+        }
+        return rows;
+    }
+};
+
+TEST_F(LeagueScreensTest, APlayerWhoTakesARivalsNameAndSkullsKeepsOneOwnRow) {
+    BootLeague();
+    const auto& bots = Board().BotController().Bots();
+    for (std::size_t i = 0; i < bots.size(); ++i) bots[i]->SetSkullsCount(static_cast<float>(100 + i));
+    // The rival at 50 and the player share a name and a score: the rival ranks first of the two.
+    bots[10]->SetSkullsCount(50);
+    bots[11]->SetSkullsCount(40);
+    Board().PlayerData().SetNickName(bots[10]->NickName());
+    Balances().AddCurrency(CurrencyType::Skulls, 50);
+    UiLeagueLeaderBoardScreen& board = OpenBoard();
+    board.RefreshLeaderBoard(false);
+    ASSERT_EQ(PlayerRows(board).size(), 1u);
+    EXPECT_EQ(PlayerRows(board)[0]->Number(), 20);
+
+    // The rival below overtakes both: the row that showed the player now shows the twin with the same number, name
+    // and skulls, and must become a rival's row again.
+    bots[11]->SetSkullsCount(60);
+    Board().UpdateLeaderList();
+    board.RefreshLeaderBoard(false);
+    const auto rows = PlayerRows(board);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Number(), 21);
+    EXPECT_EQ(Board().CurrentPlayerPosition(), 20);
+    ASSERT_NE(board.ScrollLocker(), nullptr);
+}
+
+TEST_F(LeagueScreensTest, ABoardWithoutRivalsOpensAndTheMenuShowsNoPlace) {
+    BootLeague();
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
+    CustomPreferenceStore::SetObjectValue(PrefsKeys::Proposal::League::LeagueBotsKey, std::vector<std::string>{});
+    BootLeague();
+    ASSERT_TRUE(Board().Items().empty());
+    EXPECT_EQ(Board().CurrentPlayerPosition(), LeagueLeaderBoard::NoPosition);
+    const UiLeagueBasePropose* widget =
+        Screens().LoadedScreen(ScreenType::MainMenu)->GetComponentInChildren<UiLeagueBasePropose>();
+    ASSERT_NE(widget, nullptr);
+    const auto* place = widget->transform->Find("Card/Body/Place/Label")->GetComponent<UiText>().Get();
+    EXPECT_EQ(place->Text(), "");
+
+    const int previous = Board().PreviousLeaderBoardPosition();
+    UiLeagueLeaderBoardScreen& board = OpenBoard();
+    Run("wait 2");
+    EXPECT_TRUE(board.Elements().empty());
+    EXPECT_EQ(board.ScrollLocker(), nullptr);
+    EXPECT_EQ(Board().PreviousLeaderBoardPosition(), previous);
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
+}
+
+TEST_F(LeagueScreensTest, EveryOpeningRemembersThePlaceAndOnlyTheFirstScrollsTheBoard) {
+    BootLeague();
+    Run("wait 3");
+    EXPECT_TRUE(Board().PlayerData().WasPlayerElementAnimatedOnStart());
+    EXPECT_EQ(Board().PreviousLeaderBoardPosition(), 20);
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
+    Events();
+    Balances().AddCurrency(CurrencyType::Skulls, 500);
+    UiLeagueLeaderBoardScreen& board = OpenBoard();
+    Run("wait 4");
+    EXPECT_EQ(CountEvents({"grand_prize"}), 0);
+    EXPECT_EQ(Board().PreviousLeaderBoardPosition(), 0);
+    EXPECT_FLOAT_EQ(Board().SkullsCountOnPreviousLeaderboardShow(), 500);
+    ASSERT_EQ(PlayerRows(board).size(), 1u);
+    EXPECT_EQ(PlayerRows(board)[0]->Number(), 1);
+    EXPECT_FLOAT_EQ(PlayerRows(board)[0]->SkullsCount(), 500);
+}
+
+TEST_F(LeagueScreensTest, AnEndScreenWithoutPlaceRecordsShowsItsRowsWithoutRewards) {
+    BootLeague();
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
+    Balances().AddCurrency(CurrencyType::Skulls, 10);
+    Screens().ShowScreen(ScreenType::LeagueEnd, nullptr, nullptr, [](AnimatorView* view) {
+        dynamic_cast<UiLeagueEndScreen&>(*view).FillLeaderBord(std::nullopt);
+    });
+    Run("until screen LeagueEnd\nwait 3");
+    const auto& end = *Screens().LoadedScreen<UiLeagueEndScreen>(ScreenType::LeagueEnd);
+    ASSERT_EQ(end.Elements().size(), 3u);  // the player leads with 10
+    for (const auto& row : end.Elements()) EXPECT_EQ(row->ShownRewardsCount(), 0);
+    EXPECT_TRUE(Shows("GREAT JOB!"));
+    Run("press NextButton\nuntil screen MainMenu");
+}
+
+TEST_F(LeagueScreensTest, TheSkullsShowHoldsTheMenuStepUntilThePointsAreApplied) {
+    BootLeague();
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu\nwait 2");
+    UiLeagueBasePropose& widget =
+        *Screens().LoadedScreen(ScreenType::MainMenu)->GetComponentInChildren<UiLeagueBasePropose>();
+    struct Listener : Object {
+    } listener;
+    int completions = 0;
+    widget.OnCompleteSequenceElement.Add(&listener, [&] { ++completions; });
+
+    // The show can no longer play when the menu hands the announcer over: the step must not wait for ever.
+    League().SetSkullsCountCollectOnLastLevel(4);
+    widget.StartSequenceElementExecution(nullptr);
+    EXPECT_EQ(completions, 0);
+    League().ResetSkullsCountCollectOnLastLevel();
+    widget.InitializeAnnouncer();
+    EXPECT_EQ(completions, 1);
+
+    // A show that plays applies the points, and only then lets the menu go on.
+    Balances().AddCurrency(CurrencyType::Skulls, 12);
+    EXPECT_FLOAT_EQ(League().IntermediateRewardController()->ReceivedLeaguePoints(), 12);
+    widget.StartSequenceElementExecution(nullptr);
+    widget.InitializeAnnouncer();
+    EXPECT_EQ(completions, 1);
+    Run("wait 4");
+    EXPECT_EQ(completions, 2);
+    EXPECT_FLOAT_EQ(League().IntermediateRewardController()->LeaguePointsCount(), 12);
+    EXPECT_FLOAT_EQ(League().SkullsCountCollectOnLastLevel(), 0);
+    EXPECT_TRUE(CanPress("PlayButton"));
+    widget.OnCompleteSequenceElement.RemoveAll(&listener);
+}
+
+}  // namespace
+}  // namespace Inkvale
