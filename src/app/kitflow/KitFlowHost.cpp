@@ -20,6 +20,7 @@
 #include "uikit/screens/ChestRoom.h"
 #include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/PowerMeter.h"
+#include "uikit/screens/Roulette.h"
 #include "uikit/screens/SingleChest.h"
 #include "uikit/screens/ThreeItemShop.h"
 
@@ -135,9 +136,32 @@ void KitFlowHost::ConfigureStates() {
     sequencer->GetState(State::NineChest)->Settings = room;
 
     PassBy(State::ResultWin, "result screen", true);
-    PassBy(State::Roulette, "roulette", false);
+    ConfigureRoulette();
     PassBy(State::BuilderUnlock, "builder", false);
     PassBy(State::BuilderFreeLook, "builder", false);
+}
+
+void KitFlowHost::ConfigureRoulette() {
+    const auto roulette = Make<UiKit::RouletteSettings>();
+    // Four coin segments, then four that the pool fills; what the pool cannot fill pays a few coins.
+    for (const int weight : {30, 25, 20, 15, 10, 10, 10, 10}) roulette->rouletteRewardContainers.emplace_back(weight);
+    roulette->rouletteUpdateInterval = TimeSpan::FromSeconds(43200);
+    roulette->getRewardPoolListsSlot = [](int) { return std::vector<std::string>{"accessories", "treasures"}; };
+    const Ref<Sprite> coin = coinIcon;
+    roulette->getRewardForSlot = [coin](int segment) {
+        return UiKit::Reward::CreateCurrencyReward(segment < 4 ? 50 + 20 * segment : 30, coin);
+    };
+    roulette->getCurrency = &Coins;
+    roulette->onRewardClaimed = &Grant;
+    // A new wheel's first spin lands on its first item.
+    roulette->isRewardOrderReserved = true;
+    roulette->getRewardOrder = [](const std::vector<std::shared_ptr<UiKit::Reward>>& wheel) {
+        for (std::size_t i = 0; i < wheel.size(); ++i) {
+            if (wheel[i] && wheel[i]->Type == UiKit::RewardType::Content) return std::vector<int>{static_cast<int>(i)};
+        }
+        return std::vector<int>{};
+    };
+    sequencer->GetState(UiKit::FlowKit::State::Roulette)->Settings = roulette;
 }
 
 void KitFlowHost::ConfigurePowerMeter() {

@@ -33,6 +33,7 @@ private:
     void ConfigureStates();
     void PassBy(std::string_view stateAlias, std::string_view missing, bool keepsGoing);
     void ConfigurePowerMeter();
+    void ConfigureRoulette();
 
     Ref<SceneObject> uiManagerTemplate;
     Ref<UiKit::ProgressMapDataDelegate> progressMap;

@@ -9,6 +9,7 @@
 #include "uikit/screens/PowerMeter.h"
 #include "uikit/screens/PowerMeterController.h"
 #include "uikit/screens/RewardedVideoButtons.h"
+#include "uikit/screens/Roulette.h"
 #include "uikit/screens/SingleChest.h"
 #include "uikit/screens/ThreeItemShop.h"
 #include "uikit/screens/UiPopupUnlock.h"
@@ -43,6 +44,9 @@ void RegisterScreensTypes() {
     TypeRegistry::Add<RewardedVideoAdvertisingButton>("UiKit.RewardedVideoAdvertisingButton");
     TypeRegistry::Add<RewardedVideoButton>("UiKit.RewardedVideoButton");
     TypeRegistry::Add<UiPopupUnlock>("UiKit.UiPopupUnlock");
+    TypeRegistry::Add<RouletteData>("UiKit.RouletteData");
+    TypeRegistry::Add<RouletteElement>("UiKit.RouletteElement");
+    TypeRegistry::Add<RouletteScreen>("UiKit.RouletteScreen");
 }
 
 }  // namespace Inkvale
