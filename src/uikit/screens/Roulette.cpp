@@ -200,6 +200,8 @@ void RouletteElement::SetBackColor(Color color) {
 
 void RouletteElement::OnEnable() {
     HideWinEffect();
+    // A pooled wheel shows no sparkle left from its last showing.
+    if (idleRewardEffect) idleRewardEffect->Clear(true);
 }
 
 void RouletteElement::OnDisable() {
