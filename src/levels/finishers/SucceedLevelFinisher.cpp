@@ -2,8 +2,8 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
-#include "core/services/GameServices.h"
 #include "core/keys/AudioKeys.h"
+#include "core/services/GameServices.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
@@ -35,13 +35,14 @@ void SucceedLevelFinisher::OnScreenHided() {
     const bool returnsToMenu = ShouldReturnToMenu();
     // Decided before the level goes, while its points are not yet the player's.
     const bool returnsToSeasonEvent = ShouldReturnToSeasonEventScreen();
-    if (SeasonEventProposeController* season = GameServices::Instance()->ProposalService()->SeasonEventProposeController();
+    if (SeasonEventProposeController* season =
+            GameServices::Instance()->ProposalService()->SeasonEventProposeController();
         season && season->IsActive()) {
         season->ShouldShowLevelFinishAlert =
             season->CanClaimAnyReward(season->LevelReachIndex(), {SeasonEventRewardType::Simple});
     }
     onFinished.Take()();
-    if (returnsToSeasonEvent) return OpenSeasonEventScreen();
+    if (returnsToSeasonEvent) return OpenSeasonEventScreen(returnsToMap);
     if (returnsToMenu) {
         returnsToMap ? FinisherSteps::OpenBoltreachMap() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
     } else {
@@ -55,10 +56,15 @@ void SucceedLevelFinisher::OpenResultScreen() {
                                                 {this, &SucceedLevelFinisher::OnScreenHided});
 }
 
-void SucceedLevelFinisher::OpenSeasonEventScreen() {
-    const Ref<UiSeasonEventScreen> screen = Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::SeasonEventScreen)
-                                                .As<UiSeasonEventScreen>();
-    if (screen) screen->SetCloseCallback([] { FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode()); });
+void SucceedLevelFinisher::OpenSeasonEventScreen(bool returnsToMap) {
+    const Ref<UiSeasonEventScreen> screen =
+        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::SeasonEventScreen).As<UiSeasonEventScreen>();
+    // A level of the spin-off goes back to its map, as it would have without the season.
+    if (screen) {
+        screen->SetCloseCallback([returnsToMap] {
+            returnsToMap ? FinisherSteps::OpenBoltreachMap() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
+        });
+    }
     SoundManager::Instance()->PlaySound(AudioKeys::Music::MUSIC_MENU, 1.0f, true);
 }
 

@@ -21,7 +21,7 @@ private:
     void OpenResultScreen();
     static bool ShouldReturnToMenu();
     static bool ShouldReturnToSeasonEventScreen();
-    static void OpenSeasonEventScreen();
+    static void OpenSeasonEventScreen(bool returnsToMap);
 };
 
 /// These two add nothing: the offers have been made, or the mode has none.

@@ -3,6 +3,7 @@
 #include "core/enums/CurrencyType.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ForcemeterReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
@@ -223,6 +224,25 @@ TEST_F(SeasonEventScreenTest, AForceMeterOrAWheelOnTheTrackPlaysItsOwnVisitWithT
         EXPECT_GE(Coins(), coins);
         Run("press CloseButton\nuntil screen MainMenu");
     }
+}
+
+TEST_F(SeasonEventScreenTest, AfterASpinOffLevelTheTrackClosesBackToTheSpinOffsMap) {
+    BootMenu(
+        "--ab isSpinRouletteProposalAvailable=false --pref season_event_show_counter=1 "
+        "--ab seasonEventAbSettings.ReturnType=ReturnAfterEveryLevel");
+    SetFinishedLevels(25);
+    Season().AttemptStartProposal();
+    ASSERT_TRUE(Season().IsActive());
+    Run("until screen SeasonEventPreview\nwait 1\npress CloseButton\nuntil screen MainMenu\nwait 1");
+    BoltreachProposeController& spinOff = *Game().ProposalService()->BoltreachProposeController();
+    spinOff.AttemptStartProposal();
+    ASSERT_TRUE(spinOff.IsActive());
+    Screens().HideAll(true);
+    Screens().ShowScreen(ScreenType::BoltreachMap);
+    Run("wait 4\npress PlayButton\nsolve\nuntil screen Result\nwait 4\npress NextButton");
+    Run("until screen SeasonEventScreen\nwait 4\npress CloseButton");
+    Run("until screen BoltreachMap\nwait 1");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MainMenu));
 }
 
 TEST_F(SeasonEventScreenTest, PointsEarnedWhileOpenOrOfflineAreShownOnce) {
