@@ -9,6 +9,8 @@
 #include "foundation/services/InitializationQueue.h"
 #include "foundation/services/InitializationQueueConfiguration.h"
 #include "foundation/services/Services.h"
+#include "uikit/builder/data/BuilderSettings.h"
+#include "uikit/builder/service/BuilderService.h"
 #include "uikit/flow/FerroWindAbTestData.h"
 #include "uikit/flow/FlowKitBuilder.h"
 #include "uikit/flow/FlowNames.h"
@@ -38,6 +40,7 @@ void KitFlowHost::Fields(FieldVisitor& visit) {
     visit("contentDatabase", contentDatabase);
     visit("rewardsPool", rewardsPool);
     visit("coinIcon", coinIcon);
+    visit("builderServiceTemplate", builderServiceTemplate);
 }
 
 namespace {
@@ -66,6 +69,7 @@ void KitFlowHost::Start() {
     InitializationUtil::RegisterAnalyticsSettings();
     InitializationUtil::RegisterAdvertisingSettings({Make<UiKit::FerroWindAbTestData>()}, Make<KitAdsInfo>());
     InitializationQueue::Instance()->AddService<UiKit::UiManager>(uiManagerTemplate);
+    InitializationQueue::Instance()->AddService<UiKit::BuilderService>(builderServiceTemplate);
     InitializationQueueConfiguration* queue = InitializationQueueConfiguration::Instance();
     queue->AddBinding("DefaultContentDatabase", nullptr, contentDatabase);
     queue->AddBinding("RewardsPool", nullptr, rewardsPool);
@@ -137,8 +141,15 @@ void KitFlowHost::ConfigureStates() {
 
     PassBy(State::ResultWin, "result screen", true);
     ConfigureRoulette();
-    PassBy(State::BuilderUnlock, "builder", false);
-    PassBy(State::BuilderFreeLook, "builder", false);
+    const auto builder = Make<UiKit::BuilderSettings>();
+    builder->SetRoot(transform);
+    builder->SetIsEnoughCurrency([](int price) { return Coins() >= price; });
+    builder->SetSpendMoney([](int price) { AddCoins(-price); });
+    builder->SetBuildingPreviewSoundKey("builder_preview");
+    builder->SetBuildingUnlockSoundKey("builder_build");
+    builder->SetDecorUnlockSoundKey("builder_decor");
+    sequencer->GetState(State::BuilderUnlock)->Settings = builder;
+    sequencer->GetState(State::BuilderFreeLook)->Settings = builder;
 }
 
 void KitFlowHost::ConfigureRoulette() {

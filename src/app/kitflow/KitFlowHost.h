@@ -36,6 +36,7 @@ private:
     void ConfigureRoulette();
 
     Ref<SceneObject> uiManagerTemplate;
+    Ref<SceneObject> builderServiceTemplate;
     Ref<UiKit::ProgressMapDataDelegate> progressMap;
     Ref<UiKit::DefaultContentDatabase> contentDatabase;
     Ref<UiKit::RewardsPool> rewardsPool;

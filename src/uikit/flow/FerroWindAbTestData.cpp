@@ -15,6 +15,7 @@ RvPlacementAbTestData Preset(const char* placement, std::vector<State> main, std
 struct Presets {
     std::vector<RvPlacementAbTestData> all{
         Preset("BuilderDecor", {State::Rewarded}, {State::Rewarded}, 0),
+        Preset("BuilderUnlock", {State::Rewarded}, {State::Rewarded}, 0),
         Preset("SingleChestReward",
                {State::FreeReward, State::FreeReward, State::FreeReward, State::Rewarded, State::Rewarded, State::None},
                {State::Rewarded, State::Rewarded, State::Rewarded, State::Rewarded, State::None}, 0),

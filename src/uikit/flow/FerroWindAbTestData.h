@@ -16,11 +16,11 @@ struct FerroWindFlowAbTestPlacementsPreset {
     static const RvPlacementAbTestData& PowerMeterAbTestData();
     static const RvPlacementAbTestData& ThreeItemShopAbTestData();
     static const RvPlacementAbTestData& RouletteAbTestData();
-    /// The seven above, in that order.
+    /// The eight above, in that order.
     static const std::vector<RvPlacementAbTestData>& All();
 };
 
-/// The reference flow's A/B record. Handed to the ad manager, it registers the seven placements.
+/// The reference flow's A/B record. Handed to the ad manager, it registers the eight placements.
 class FerroWindAbTestData final : public Object, public IAbTestRewardSettingsData {
 public:
     FerroWindAbTestData();

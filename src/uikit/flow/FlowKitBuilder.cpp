@@ -3,6 +3,7 @@
 #include "foundation/contracts/IStatisticsManager.h"
 #include "foundation/services/Services.h"
 #include "foundation/state/DataStateService.h"
+#include "uikit/builder/flow/BuilderFlowStates.h"
 #include "uikit/flow/FlowNames.h"
 #include "uikit/flow/FlowSequencer.h"
 #include "uikit/flow/FlowStates.h"
@@ -40,8 +41,8 @@ void FlowKitBuilder::BuildFerroWind(FlowSequencer& sequencer) {
     auto& roulette = sequencer.CreateState(State::Roulette, "Roulette");
     auto& powerMeter = sequencer.CreateState(State::PowerMeter, "PowerMeter", Make<PowerMeterSettings>());
     auto& collection = sequencer.CreateState(State::Collection, "Gallery", Make<GallerySettings>());
-    auto& builderFreeLook = sequencer.CreateState(State::BuilderFreeLook, "");
-    auto& builderUnlock = sequencer.CreateState(State::BuilderUnlock, "");
+    auto& builderFreeLook = sequencer.CreateState<BuilderFreeLookState>(State::BuilderFreeLook, "");
+    auto& builderUnlock = sequencer.CreateState<BuilderUnlockState>(State::BuilderUnlock, "");
     auto& itemStore = sequencer.CreateState(State::ItemStore, "ThreeItemShop", Make<ThreeItemShopScreenSettings>());
     auto& rateUs = sequencer.CreateState<RateUsState>(State::RateUs, "");
     rateUs.IsExclusiveUI = false;
