@@ -60,6 +60,7 @@ protected:
         TrophyData cup;
         cup.title = "CUP";
         cup.levels.resize(3);
+        data.trophiesTypes.clear();
         data.trophiesTypes["cup"] = cup;
         settings->SetIsEnoughCurrency([this](int price) { return price <= coins; });
         settings->SetBuildingUnlockSoundKey("build");
