@@ -24,6 +24,7 @@
 #include "ui/boltreach/RegisterBoltreachUiTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "ui/lottery/RegisterLotteryUiTypes.h"
+#include "ui/mansion/RegisterMansionUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
 #include "ui/monopoly/RegisterMonopolyUiTypes.h"
 #include "ui/swipe/RegisterSwipeTypes.h"
@@ -59,6 +60,7 @@ void RegisterTypes() {
     RegisterSwipeTypes();
     RegisterMonopolyUiTypes();
     RegisterSeasonEventUiTypes();
+    RegisterMansionUiTypes();
     TypeRegistry::Add<QuitButton>("QuitButton");
     RegisterKitFlowTypes();
 }

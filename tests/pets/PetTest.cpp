@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
@@ -270,6 +271,9 @@ TEST_F(Pets, TenLevelsOfCallsReloadsAndSkinChangesLeaveTheMenuAsItWas) {
     spinOff.AttemptStartProposal();
     spinOff.MarkForceProposed();
     spinOff.SetShouldShowPreviewScreen(false);
+    // The mansion, due at eight levels, has had its turn, and the dice board, due at twelve, is switched off.
+    CustomPreferenceStore::SetBool("mansion_forceshow", true);
+    CustomPreferenceStore::SetBool("ua_ab_test_mechanic_MonopolyProposeController", false);
     // The pools fill as the game first needs their copies; everything else must come back to where it was.
     const auto objectsOutsidePools = [] {
         const std::array pools{PoolManager::Instance()->transform, SoundManager::Instance()->transform,

@@ -3,9 +3,16 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/AudioKeys.h"
+#include "core/player/MansionRewardPackSettings.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "core/player/PlayerMansionData.h"
 #include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Log.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/mansion/MansionProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
@@ -35,6 +42,7 @@ void SucceedLevelFinisher::OnScreenHided() {
     const bool returnsToMenu = ShouldReturnToMenu();
     // Decided before the level goes, while its points are not yet the player's.
     const bool returnsToSeasonEvent = ShouldReturnToSeasonEventScreen();
+    const std::optional<MansionReturn> mansion = FindMansionReturn();
     if (SeasonEventProposeController* season =
             GameServices::Instance()->ProposalService()->SeasonEventProposeController();
         season && season->IsActive()) {
@@ -43,6 +51,7 @@ void SucceedLevelFinisher::OnScreenHided() {
     }
     onFinished.Take()();
     if (returnsToSeasonEvent) return OpenSeasonEventScreen(returnsToMap);
+    if (mansion) return OpenMansion(*mansion);
     if (returnsToMenu) {
         returnsToMap ? FinisherSteps::OpenBoltreachMap() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
     } else {
@@ -91,6 +100,43 @@ bool SucceedLevelFinisher::ShouldReturnToSeasonEventScreen() {
     }
 }
 
+// The first object of an opened room that the player's hammers finish, and that no result has sent them to yet.
+std::optional<SucceedLevelFinisher::MansionReturn> SucceedLevelFinisher::FindMansionReturn() {
+    IProposalService* proposals = GameServices::Instance()->ProposalService();
+    const MansionProposeController* door = proposals ? proposals->MansionProposeController() : nullptr;
+    if (door == nullptr || !door->IsMechanicAvailable() || !door->IsEnoughLevelsFinished() || door->CanForcePropose())
+        return std::nullopt;
+    IPlayerStatisticService& player = *GameServices::Instance()->PlayerStatisticService();
+    PlayerMansionData& mansion = *player.PlayerMansionData();
+    const MansionRewardPackSettings* settings = IngameData::Settings().mansionRewardPackSettings;
+    if (settings == nullptr) {
+        Log::Write(LogLevel::Error, "The mansion has no settings");
+        return std::nullopt;
+    }
+    const float hammers = player.CurrencyData()->GetEarnedCurrency(CurrencyType::MansionHammers);
+    for (int room = 0; room < PlayerMansionData::MansionRoomsCount; ++room) {
+        const PlayerRoomData* record = mansion.FindMansionRoomData(room);
+        if (record == nullptr || !record->wasRoomOpened || record->wasRoomCompleted) continue;
+        for (const MansionRoomObjectType type : record->GetAvailableObjectsTypes()) {
+            const int missing = settings->FindObjectTotalUpgrades(type) - record->FindObjectUpgradesCount(type);
+            if (missing >= 1 && !record->WasObjectUpgradeHardEntered(type) && hammers >= static_cast<float>(missing))
+                return MansionReturn{room, type};
+        }
+    }
+    return std::nullopt;
+}
+
+void SucceedLevelFinisher::OpenMansion(const MansionReturn& found) {
+    PlayerMansionData& mansion = *GameServices::Instance()->PlayerStatisticService()->PlayerMansionData();
+    if (PlayerRoomData* record = mansion.FindMansionRoomData(found.roomIndex)) {
+        record->MarkObjectUpgradeHardEntered(found.objectType);
+        mansion.SaveData();
+    }
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::Mansion);
+    if (auto* entered = dynamic_cast<IMansionEnterScreen*>(screen.Get()))
+        entered->MarkHardEnter(found.roomIndex, CurrencyType::MansionHammers);
+}
+
 bool SucceedLevelFinisher::ShouldReturnToMenu() {
     const LevelContext* context = GameServices::Instance()->LevelEnvironment()->Context();
     const LevelProgress* progress = GameServices::Instance()->LevelEnvironment()->Progress();
@@ -106,5 +152,4 @@ bool SucceedLevelFinisher::ShouldReturnToMenu() {
         default: return false;
     }
 }
-
 }  // namespace Inkvale

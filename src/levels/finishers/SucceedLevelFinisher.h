@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/enums/MansionRoomObjectType.h"
 #include "levels/finishers/ILevelFinisher.h"
 
 namespace Inkvale {
@@ -18,10 +21,18 @@ protected:
     Callback<> onFinished;
 
 private:
+    /// An object of the mansion that the player can finish now.
+    struct MansionReturn {
+        int roomIndex = 0;
+        MansionRoomObjectType objectType = MansionRoomObjectType::None;
+    };
+
     void OpenResultScreen();
     static bool ShouldReturnToMenu();
     static bool ShouldReturnToSeasonEventScreen();
     static void OpenSeasonEventScreen(bool returnsToMap);
+    static std::optional<MansionReturn> FindMansionReturn();
+    static void OpenMansion(const MansionReturn& found);
 };
 
 /// These two add nothing: the offers have been made, or the mode has none.

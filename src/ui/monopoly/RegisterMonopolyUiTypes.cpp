@@ -1,9 +1,21 @@
 #include "ui/monopoly/RegisterMonopolyUiTypes.h"
 
+#include "engine/animation/animator/Animator.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "presentation/effects/players/AnimationEffectPlayer.h"
+#include "presentation/video/RewardedVideoButton.h"
 #include "ui/monopoly/MonopolyElement.h"
 #include "ui/monopoly/MonopolyWidgets.h"
+#include "ui/monopoly/UiMonopolyPropose.h"
 #include "ui/monopoly/UiMonopolyScreen.h"
+#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 
@@ -13,6 +25,8 @@ void RegisterMonopolyUiTypes() {
     TypeRegistry::Add<MonopolyCharacter>("MonopolyCharacter");
     TypeRegistry::Add<MonopolyLapsBar>("MonopolyLapsBar");
     TypeRegistry::Add<UiMonopolyScreen>("UiMonopolyScreen");
+    TypeRegistry::Add<UiMonopolyBigPropose>("UiMonopolyBigPropose");
+    TypeRegistry::Add<UiMonopolySmallPropose>("UiMonopolySmallPropose");
 }
 
 }  // namespace Inkvale

@@ -211,7 +211,8 @@ TEST_F(SeasonEventTest, AShortClaimRecordIsFilledUpAtStartUpAndTheNextEventTakes
     Start();
     Season().MarkRewardReceived(Simple, 0);
     CustomPreferenceStore::SetString("season_event_reward_save_dataPass", R"({"receivedRewards":[true]})");
-    BootMenu("--pref sessions_count=4");
+    // The mansion and the dice board, due at these levels too, are left out of the menu's turns.
+    BootMenu("--pref sessions_count=4 --ab isMonopolyAvailable=false --pref mansion_forceshow=1");
     const auto pass = Season().GetClaimRewardData(Pass);
     ASSERT_TRUE(pass);
     EXPECT_EQ(pass->receivedRewards.size(), 10u);

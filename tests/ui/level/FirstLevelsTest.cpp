@@ -82,7 +82,8 @@ TEST_F(FirstLevelsTest, TheShopAfterTheEighthLevelSellsAnOutfitFliesCoinsHomeAnd
     EXPECT_GT(Coins(), balance - static_cast<float>(price));
     EXPECT_EQ(Shown(ScreenType::ShopResult, "Coins/Label"), static_cast<int>(Coins()));
 
-    Run("press NextButton\nuntil screen Result\npress NextButton\nuntil screen MainMenu");
+    // The menu opens the mansion at eight finished levels.
+    Run("press NextButton\nuntil screen Result\npress NextButton\nuntil screen Mansion\npress BackButton\nuntil screen MainMenu");
     EXPECT_EQ(Finished(), 8);
 }
 

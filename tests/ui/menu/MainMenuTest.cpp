@@ -17,6 +17,8 @@
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "presentation/screens/AnimatorScreen.h"
+#include "gameflow/proposal/mansion/MansionProposeController.h"
+#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/announcer/IProposeAnnouncerOwner.h"
 #include "ui/menu/main/MainMenuBehaviour.h"
@@ -168,6 +170,10 @@ TEST_F(MainMenu, GrantsTheFirstPetToAPlayerWhoIsPastItsLevel) {
         "--ab petsServiceSettings.tutorialType=1 --ab isBoltreachSpinOffAvailable=false "
         "--pref ua_ab_test_mechanic_LeagueProposeController=0");
     SetFinishedLevels(30);
+    // The mansion and the dice board, due at 30 levels, have had their forced turns.
+    Game().ProposalService()->MansionProposeController()->MarkForceProposed();
+    Game().ProposalService()->MonopolyProposeController()->AttemptStartProposal();
+    Game().ProposalService()->MonopolyProposeController()->MarkForceProposed();
     Screens().ForceShowScreen(ScreenType::MainMenu);
     Run("until screen MainMenu");
     EXPECT_NE(Player().CurrentPetSkin(), PetSkinType::None);

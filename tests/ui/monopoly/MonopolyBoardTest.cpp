@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "ads/LifecycleAdController.h"
 #include "core/services/IAdsHelperService.h"
@@ -9,6 +10,7 @@
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "ui/MenuFixture.h"
@@ -19,6 +21,17 @@ namespace Inkvale {
 namespace {
 
 /// The dice board of a returning player with twelve finished levels, whose first event has started.
+/// What the cells from one step counter to another pay, by currency.
+std::map<CurrencyType, float> PaidBetween(MonopolyProposeController& board, int from, int to) {
+    const RewardList cells = board.Settings().GetCommonShowRewardPack();
+    std::map<CurrencyType, float> paid;
+    for (int step = from + 1; step <= to; ++step) {
+        const auto& cell = dynamic_cast<const CurrencyReward&>(*cells[step % cells.size()]);
+        paid[cell.currencyType] += cell.value;
+    }
+    return paid;
+}
+
 class MonopolyBoardTest : public MenuFixture {
 protected:
     static MonopolyProposeController& Board() { return *Game().ProposalService()->MonopolyProposeController(); }
@@ -26,9 +39,17 @@ protected:
     static float Balance(CurrencyType type) { return Balances().GetEarnedCurrency(type); }
 
     void StartEvent() {
+        QuietMenu();
         SetFinishedLevels(12);
         Board().AttemptStartProposal();
         ASSERT_TRUE(Board().IsActive());
+        Board().MarkForceProposed();
+    }
+
+    /// No proposal is forced on the menu when it shows again.
+    static void QuietMenu() {
+        CustomPreferenceStore::SetBool("mansion_forceshow", true);
+        CustomPreferenceStore::SetBool("was_spin_propose_tutorial_shown", true);
     }
 
     void OpenBoard() {
@@ -100,6 +121,81 @@ TEST_F(MonopolyBoardTest, AThrowSpendsOneBoneAndJumpsOnceForEachPipPayingEveryCe
     EXPECT_EQ(Balance(CurrencyType::RollBones), 9.0f + paidBones);
     EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(
         LifecycleAdController::MonopolyAvailabilityToken()));
+}
+
+TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPaysEachLandingOnce) {
+    enum class Cut { Kill, Restart, Close };
+    for (const Cut cut : {Cut::Kill, Cut::Restart, Cut::Close}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        BootNewPlayer("--pref sessions_count=3");
+        Run("wait 1");
+        StartEvent();
+        Balances().SetEarnedCurrency(CurrencyType::RollBones, 6);
+        const int from = Board().MonopolyLiveOpsDeskCounter();
+        std::map<CurrencyType, float> before;
+        for (const CurrencyType type : {CurrencyType::Simple, CurrencyType::Premium, CurrencyType::MansionHammers})
+            before[type] = Balance(type);
+        OpenBoard();
+        Run("press FreeRollButton\nwait 0.9");
+        ASSERT_TRUE(Screen()->IsMovementActive());
+        switch (cut) {
+            case Cut::Kill: {
+                ASSERT_TRUE(Platform::Preferences().Flush());
+                const TemporaryFolder killed;
+                std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+                Quit();
+                std::filesystem::remove_all(saves.Path());
+                std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
+                BootMenu();
+                break;
+            }
+            case Cut::Restart: BootMenu(); break;
+            case Cut::Close:
+                Screens().HideScreenImmediately(ScreenType::Monopoly);
+                Run("wait 1");
+                break;
+        }
+        const int to = Board().MonopolyLiveOpsDeskCounter();
+        ASSERT_GT(to, from);
+        const std::map<CurrencyType, float> paid = PaidBetween(Board(), from, to);
+        for (const auto& [type, amount] : before) {
+            const auto found = paid.find(type);
+            EXPECT_EQ(Balance(type), amount + (found == paid.end() ? 0.0f : found->second)) << EnumName(type);
+        }
+        EXPECT_FALSE(Run("pref monopoly_unpaid_cell_rewards").At("value").IsString());
+        EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(
+            LifecycleAdController::MonopolyAvailabilityToken()));
+        EXPECT_EQ(Board().MonopolyLiveOpsDeskCounter(), to) << "no step after the cut";
+    }
+}
+
+TEST_F(MonopolyBoardTest, ALapStepPaysItsLapRewardAndTheLastClosesTheBoardAndEndsTheEvent) {
+    BootMenu();
+    StartEvent();
+    Board().SetMonopolyLiveOpsDeskCounter(16);
+    const RewardList laps = Board().GeneratedLiveOpsReward();
+    const auto& first = dynamic_cast<const CurrencyReward&>(*laps[0]);
+    const float held = Balance(first.currencyType);
+    OpenBoard();
+    Events();
+    Run("press FreeRollButton\nwait 6");
+    const std::string heard = Json(Events()).Dump();
+    EXPECT_NE(heard.find("monopoly_lap_flag"), std::string::npos);
+    EXPECT_TRUE(Screen()->LapsRewards()[0]->IsClaimed());
+    const int to = Board().MonopolyLiveOpsDeskCounter();
+    const auto paid = PaidBetween(Board(), 16, to);
+    const auto cells = paid.find(first.currencyType);
+    EXPECT_EQ(Balance(first.currencyType), held + first.value + (cells == paid.end() ? 0.0f : cells->second));
+    Run("press CloseButton\nuntil screen MainMenu");
+
+    // One short of the last lap: its outfit comes in its popup, and then the board closes for good.
+    Board().SetMonopolyLiveOpsDeskCounter(5 * 17 - 1);
+    Balances().SetEarnedCurrency(CurrencyType::RollBones, 1);
+    OpenBoard();
+    Run("press FreeRollButton\nuntil screen SpinReward\nwait 1\npress ApplyButton\nuntil screen MainMenu");
+    EXPECT_EQ(Run("pref monopoly_task_completed").At("value"), 1);
+    EXPECT_TRUE(Board().IsLiveOpsReloading());
+    EXPECT_TRUE(Shops().ShooterSkins()->IsBought(Board().Settings().thirdLapsShooterRewards[0]->skinType));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ class SeasonEventScreenTest : public MenuFixture {
 protected:
     void StartWithPointsForLevelOne() {
         // A second season, whose preview can be closed; the wheel would press its own entry first.
-        BootMenu("--ab isSpinRouletteProposalAvailable=false --pref season_event_show_counter=1");
+        BootMenu(
+            "--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1 "
+            "--pref season_event_show_counter=1");
         SetFinishedLevels(25);
         Season().AttemptStartProposal();
         ASSERT_TRUE(Season().IsActive());
@@ -145,7 +147,7 @@ TEST_F(SeasonEventScreenTest, ARevealCutShortByARestartPlaysAgainAndTheClaimsSta
     Claim(*screen, Simple, 0);
     Run("wait 0.1");
 
-    BootMenu();
+    BootMenu("--ab isMonopolyAvailable=false --pref mansion_forceshow=1");
     EXPECT_EQ(Coins(), coins + FirstReward());
     EXPECT_TRUE(Season().IsRewardClaimed(Simple, 0));
     EXPECT_FALSE(Season().GetClaimRewardData(Simple)->rewardsToAnimateOpen.empty());
@@ -171,7 +173,8 @@ TEST_F(SeasonEventScreenTest, AKillDuringTheRevealKeepsEachClaimWithItsGrant) {
         KeepSaveAsOnDisk();
         Quit();
         RestoreKeptSave();
-        BootMenu("--ab isSpinRouletteProposalAvailable=false");
+        BootMenu(
+            "--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1");
         const bool isClaimed = Season().IsRewardClaimed(Simple, 0);
         EXPECT_EQ(Coins(), coins + (isClaimed ? FirstReward() : 0.0f));
         const Ref<UiSeasonEventScreen> again = Open();
@@ -184,7 +187,8 @@ TEST_F(SeasonEventScreenTest, AKillDuringTheRevealKeepsEachClaimWithItsGrant) {
         EXPECT_EQ(Coins(), coins + FirstReward());
         EXPECT_TRUE(Season().IsRewardClaimed(Simple, 0));
         Run("press CloseButton\nwait 2");
-        BootMenu("--ab isSpinRouletteProposalAvailable=false");
+        BootMenu(
+            "--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1");
         Events();
     }
 }
@@ -228,8 +232,8 @@ TEST_F(SeasonEventScreenTest, AForceMeterOrAWheelOnTheTrackPlaysItsOwnVisitWithT
 
 TEST_F(SeasonEventScreenTest, AfterASpinOffLevelTheTrackClosesBackToTheSpinOffsMap) {
     BootMenu(
-        "--ab isSpinRouletteProposalAvailable=false --pref season_event_show_counter=1 "
-        "--ab seasonEventAbSettings.ReturnType=ReturnAfterEveryLevel");
+        "--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1 "
+        "--pref season_event_show_counter=1 --ab seasonEventAbSettings.ReturnType=ReturnAfterEveryLevel");
     SetFinishedLevels(25);
     Season().AttemptStartProposal();
     ASSERT_TRUE(Season().IsActive());
@@ -253,7 +257,7 @@ TEST_F(SeasonEventScreenTest, PointsEarnedWhileOpenOrOfflineAreShownOnce) {
     // Points that arrive while the screen is open wait for its next showing.
     Balances().AddCurrency(CurrencyType::SeasonEventPoints, 6);
     Run("press CloseButton\nwait 2");
-    BootMenu("--ab isSpinRouletteProposalAvailable=false");
+    BootMenu("--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1");
     EXPECT_EQ(Season().GetClaimRewardData(Pass)->rewardsToAnimateOpen, std::vector<int>{2});
     screen = Open();
     ASSERT_TRUE(screen && screen->IsRevealRunning());

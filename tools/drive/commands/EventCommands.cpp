@@ -7,6 +7,8 @@
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/mansion/MansionProposeController.h"
+#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "platform/Platform.h"
@@ -51,6 +53,16 @@ const std::vector<std::pair<std::string_view, std::function<EventReport(IProposa
              EventReport report = LiveOps(proposals.LeagueProposeController());
              report.keyPrefixes.insert(report.keyPrefixes.end(), {"league_", "currency_count_Skulls"});
              return report;
+         }},
+        {"monopoly",
+         [](IProposalService& proposals) {
+             EventReport report = LiveOps(proposals.MonopolyProposeController());
+             report.keyPrefixes.push_back("last_monopoly_reward");
+             return report;
+         }},
+        {"mansion",
+         [](IProposalService& proposals) -> EventReport {
+             return {proposals.MansionProposeController(), 0, {"player_mansion_data", "mansion_"}};
          }},
         {"spinRoulette",
          [](IProposalService& proposals) -> EventReport {

@@ -38,6 +38,8 @@ void TutorialFingerScreen::Show() {
     mainCanvas->sortingOrder += sortingOffset;
     TouchManager::OnBegan.Add(this, &TutorialFingerScreen::TouchManager_OnBegan);
     TouchManager::OnMove.Add(this, &TutorialFingerScreen::EndTutorial);
+    // A touch on the UI, such as the button that the finger points at, reaches only this one.
+    TouchManager::OnBeganTouchAnywhere.Add(this, &TutorialFingerScreen::TouchManager_OnBegan);
 }
 
 void TutorialFingerScreen::Hide() {
@@ -63,6 +65,7 @@ void TutorialFingerScreen::ResizeInputCheckZone(Vector2 size, Vector2 anchorMin,
 void TutorialFingerScreen::StopFollowingTouches() {
     TouchManager::OnBegan.RemoveAll(this);
     TouchManager::OnMove.RemoveAll(this);
+    TouchManager::OnBeganTouchAnywhere.RemoveAll(this);
 }
 
 void TutorialFingerScreen::EndTutorial() {

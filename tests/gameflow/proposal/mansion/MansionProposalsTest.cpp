@@ -39,8 +39,8 @@ TEST_F(MansionProposalsTest, TheDoorOpensAtEightLevelsAndIsForcedOnlyOnce) {
 TEST_F(MansionProposalsTest, ADeviceSwitchOfAnyValueTurnsTheMansionOffAndHidesItsHammers) {
     for (const char* stored : {"0", "1"}) {
         SCOPED_TRACE(stored);
-        BootMenu(std::string("--pref dev_mansion_enabled=") + stored);
-        SetFinishedLevels(20);
+        BootMenu(std::string("--pref was_spin_propose_tutorial_shown=1 --pref dev_mansion_enabled=") + stored);
+        SetFinishedLevels(9);
         EXPECT_FALSE(Door().IsMechanicAvailable());
         EXPECT_FALSE(Door().IsActive());
         EXPECT_FALSE(Door().CanForcePropose());
@@ -68,7 +68,8 @@ TEST_F(MansionProposalsTest, TheAlertCallsForHammersToSpendOrIncomeToTakeAlsoWhe
     EXPECT_FALSE(Door().ShouldShowAlert());
 
     // Nothing watches the timer after a restart until the mansion opens; its time alone says that the income is due.
-    BootMenu();
+    Door().MarkForceProposed();
+    BootMenu("--pref was_spin_propose_tutorial_shown=1");
     SetFinishedLevels(8);
     EXPECT_FALSE(Door().ShouldShowAlert());
     Run("clock 14401\nwait 0.5");

@@ -25,9 +25,17 @@ protected:
     static int Cells() { return Settings().DescMovementsForLaps(); }
 
     void StartEvent() {
+        QuietMenu();
         SetFinishedLevels(12);
         Board().AttemptStartProposal();
         ASSERT_TRUE(Board().IsActive());
+        Board().MarkForceProposed();
+    }
+
+    /// No proposal is forced on the menu when it shows again.
+    static void QuietMenu() {
+        CustomPreferenceStore::SetBool("mansion_forceshow", true);
+        CustomPreferenceStore::SetBool("was_spin_propose_tutorial_shown", true);
     }
 
     /// Past the event's time and then the pause up to the next 10:00.
@@ -81,7 +89,8 @@ TEST_F(MonopolyControllerTest, TheFirstEventGivesItsGiftOnceAndEachEventDrawsThr
     EXPECT_EQ(As<ShooterSkinReward>(second, 2)->skinType, Settings().thirdLapsShooterRewards[1]->skinType);
 
     // From the third on, once every listed skin is owned, the prize is a currency.
-    for (const auto& reward : Settings().thirdLapsShooterRewards) Shops().ShooterSkins()->Open(reward->skinType, "test");
+    for (const auto& reward : Settings().thirdLapsShooterRewards)
+        Shops().ShooterSkins()->Open(reward->skinType, "test");
     for (const auto& reward : Settings().thirdLapsWeaponRewards) Shops().WeaponSkins()->Open(reward->skinType, "test");
     PlayToNextEvent();
     EXPECT_EQ(Board().ShowsCount(), 3);
@@ -209,6 +218,7 @@ TEST_F(MonopolyControllerTest, RollBonesShowOnlyWhileTheBoardMayBePlayed) {
     BootMenu();
     EXPECT_TRUE(CurrencyTypeExtensions::IsMonopolyAvailableForShow(CurrencyType::RollBones));
     EXPECT_FALSE(CurrencyTypeExtensions::IsMonopolyAvailableForShowOnLevel(CurrencyType::RollBones));
+    QuietMenu();
     SetFinishedLevels(12);
     EXPECT_TRUE(CurrencyTypeExtensions::IsMonopolyAvailableForShowOnLevel(CurrencyType::RollBones));
     EXPECT_TRUE(CurrencyTypeExtensions::IsAvailableForShow(CurrencyType::Simple));

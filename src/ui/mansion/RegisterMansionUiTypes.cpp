@@ -1,0 +1,38 @@
+#include "ui/mansion/RegisterMansionUiTypes.h"
+
+#include "engine/animation/animator/Animator.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "presentation/effects/players/AnimationEffectPlayer.h"
+#include "presentation/video/RewardedVideoButton.h"
+#include "ui/mansion/MansionRoom.h"
+#include "ui/mansion/MansionRoomObjects.h"
+#include "ui/mansion/MansionWidgets.h"
+#include "ui/mansion/UiMansion.h"
+#include "ui/mansion/UiMansionPropose.h"
+#include "ui/swipe/UiMansionSwipe.h"
+
+namespace Inkvale {
+
+void RegisterMansionUiTypes() {
+    TypeRegistry::Add<HammerControl>("HammerControl");
+    TypeRegistry::Add<RoomObjectAnimationHandler>("RoomObjectAnimationHandler");
+    TypeRegistry::Add<UiMansionRoomObject>("UiMansionRoomObject");
+    TypeRegistry::Add<ShooterAnimationHandler>("ShooterAnimationHandler");
+    TypeRegistry::Add<UiMansionRoomShooter>("UiMansionRoomShooter");
+    TypeRegistry::Add<MansionRoom>("MansionRoom");
+    TypeRegistry::Add<UiMansionHammerPropose>("UiMansionHammerPropose");
+    TypeRegistry::Add<UiMansionRewardPropose>("UiMansionRewardPropose");
+    TypeRegistry::Add<ProposalAnimationHandler>("ProposalAnimationHandler");
+    TypeRegistry::Add<UiMansion>("UiMansion");
+    TypeRegistry::Add<UiMansionMenuScreen>("UiMansionMenuScreen");
+    TypeRegistry::Add<UiMansionPropose>("UiMansionPropose");
+}
+
+}  // namespace Inkvale

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Inkvale {
+
+void RegisterMansionUiTypes();
+
+}  // namespace Inkvale

@@ -1,0 +1,52 @@
+#include "ui/mansion/UiMansionPropose.h"
+
+#include "core/player/PlayerCurrencyData.h"
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "gameflow/proposal/CommonRewardSettings.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/mansion/MansionProposeController.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+
+void UiMansionPropose::Fields(FieldVisitor& visit) {
+    UiProposal::Fields(visit);
+    visit("unavailableButton", unavailableButton);
+    visit("availableVisualButtonRoot", availableVisualButtonRoot);
+    visit("unavailableVisualButtonRoot", unavailableVisualButtonRoot);
+}
+
+Inkvale::IProposalController* UiMansionPropose::IProposalController() const {
+    return GameServices::Instance()->ProposalService()->MansionProposeController();
+}
+
+PressButtonUtility::Data UiMansionPropose::PressButtonData() const {
+    return IngameData::Settings().commonRewardSettings->liveOpsesButtonPressData;
+}
+
+void UiMansionPropose::Initialize() {
+    UiProposal::Initialize();
+    const bool isAvailable = IProposalController()->IsMechanicAvailable();
+    if (availableVisualButtonRoot) availableVisualButtonRoot->SetActive(isAvailable);
+    if (unavailableVisualButtonRoot) unavailableVisualButtonRoot->SetActive(!isAvailable);
+}
+
+void UiMansionPropose::OnClickOpenButton(bool isForcePropose) {
+    PlayerCurrencyData& balances = *GameServices::Instance()->PlayerStatisticService()->CurrencyData();
+    if (isForcePropose && balances.GetEarnedCurrency(CurrencyType::MansionHammers) <= 0.0f)
+        balances.AddCurrency(CurrencyType::MansionHammers, 1.0f);
+    auto* controller = GameServices::Instance()->ProposalService()->MansionProposeController();
+    if (!isForcePropose) return controller->Propose();
+    controller->Propose([](IMansionEnterScreen* mansion) { mansion->MarkTutorialMenuEnter(); });
+}
+
+void UiMansionPropose::OnClickNotEnoughLevelsFinished() {
+    Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::MansionMenu);
+}
+
+}  // namespace Inkvale
