@@ -4,8 +4,35 @@
 namespace Inkvale {
 namespace {
 
-/// The parameter is what a key is spoilt with, as `--pref` takes it.
-class SavesTest : public GameTest, public testing::WithParamInterface<const char*> {};
+/// A save to spoil, as the play that makes it from a new one, and the options that start it again where that play
+/// left the wall clock (the driver starts every process at the same time), so that it neither goes back nor ends
+/// the periods that were running.
+struct Save {
+    std::string_view name;
+    std::string_view play;
+    std::string_view restart;
+};
+
+constexpr std::array savesToSpoil{
+    Save{"FirstLevels", "advance 6", ""},
+    // Days apart, so that the timed events have started, run, ended and started again: every event that a player
+    // meets in the first weeks holds its running period, its rewards and its counters.
+    Save{"EventsRunning", "advance 12\nclock 90000\nadvance 6\nclock 200000\nadvance 6\nclock 700000\nadvance 6",
+         // 990000 seconds, 11 days and 11 hours, after the start, and minutes of play: the next session, within the
+         // hour.
+         "--clock 2026-01-16T22:00:00Z"},
+};
+
+/// What a key is spoilt with, as `--pref` takes it; none stands for its own healthy value cut short.
+struct Junk {
+    std::string_view name;
+    const char* value;
+};
+
+constexpr std::array junk{Junk{"Garbage", "j{unk"}, Junk{"Number", "-7"}, Junk{"List", "[null]"},
+                          Junk{"CutShort", nullptr}};
+
+class SavesTest : public GameTest, public testing::WithParamInterface<std::tuple<Save, Junk>> {};
 
 std::string Shown(const PreferenceValue* value) {
     if (!value) return "nothing";
@@ -23,14 +50,21 @@ constexpr std::array follows{
     Follows{"bought_pet_skins_update", "player_data_updated"},
 };
 
-/// A timed event whose running period's timer is spoilt starts a new period: a new mode, prize and id.
+/// A timed event whose timer is spoilt starts a new period, or ends the running one: a new mode, prize and id. The
+/// events share one id (`default_string`), which any of them sets as it starts.
 struct Restarts {
-    std::string_view timer;
-    std::array<std::string_view, 3> keys;
+    std::vector<std::string_view> timers;
+    std::vector<std::string_view> keys;
 };
 
-constexpr std::array restarts{
-    Restarts{"boltreach_spin_off_duration_timer", {"boltreach_spin_off", "boltreach_should_", "default_string"}},
+const std::array restarts{
+    Restarts{{"boltreach_spin_off_duration_timer", "boltreach_spin_off_reload_timer"},
+             {"boltreach_spin_off", "boltreach_should_", "default_string"}},
+    Restarts{{"season_event_duration_timer"},
+             {"season_event_", "last_season_event_reward_", "currency_count_SeasonEventPoints", "default_string"}},
+    // The league keeps its period, and reckons its bots' scores again.
+    Restarts{{"league_duration_timer"}, {"league_bots_key"}},
+    Restarts{{"monopoly_duration_timer"}, {"monopoly_"}},
 };
 
 /// The keys whose values differ between the two, with both values, leaving out the spoilt key, the copy of its
@@ -42,7 +76,8 @@ std::vector<std::string> Differences(const PreferenceStore::Values& expected, co
         return std::ranges::any_of(follows,
                                    [&](const Follows& pair) { return pair.spoilt == spoilt && pair.key == key; }) ||
                std::ranges::any_of(restarts, [&](const Restarts& event) {
-                   return spoilt.starts_with(event.timer) &&
+                   return std::ranges::any_of(event.timers,
+                                              [&](std::string_view timer) { return spoilt.starts_with(timer); }) &&
                           std::ranges::any_of(event.keys,
                                               [&](std::string_view prefix) { return key.starts_with(prefix); });
                });
@@ -59,15 +94,27 @@ std::vector<std::string> Differences(const PreferenceStore::Values& expected, co
         const std::string wanted = Shown(find(expected));
         const std::string found = Shown(find(actual));
         if (key != spoilt && key != aside && !followsFromSpoilt(key) && wanted != found) {
-            differences.push_back(fmt::format("{}: {} in place of {}", key, found, wanted));
+            // A value of the league or the spin-off runs to thousands of characters; its start tells enough.
+            const auto start = [](const std::string& value) { return value.substr(0, 160); };
+            differences.push_back(fmt::format("{}: {} in place of {}", key, start(found), start(wanted)));
         }
     }
     return differences;
 }
 
+/// The first half of a healthy value, and no more than what comes before a space, where the options are split.
+std::string CutShort(const PreferenceValue& value) {
+    const std::string whole = Shown(&value);
+    return whole.substr(0, std::min(whole.size() / 2, whole.find(' ')));
+}
+
 TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
+    const auto& [save, spoilt] = GetParam();
     Boot();
-    Run("advance 6");
+    Run(save.play);
+    // A period that starts with the next session starts here, once: the spoilt starts would each start it again, with
+    // other random draws, and a spoilt key would seem to change it. So its keys join the save too.
+    if (!save.restart.empty()) Boot(fmt::format("--fps 30 {}", save.restart));
     const PreferenceStore::Values healthy = Platform::Preferences().All();
     Quit();
     const TemporaryFolder copy;
@@ -79,7 +126,7 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
 
     // Once the game has started, and has read what it keeps, a healthy save holds these values. Play that follows
     // may well go otherwise with a key spoilt, as a level count that starts over.
-    const std::string options = "--fps 30";
+    const std::string options = fmt::format("--fps 30 {}", save.restart);
     restore();
     Boot(options);
     const PreferenceStore::Values started = Platform::Preferences().All();
@@ -88,7 +135,7 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
     for (const auto& [key, value] : healthy) {
         restore();
         try {
-            Boot(fmt::format("{} --pref {}={}", options, key, GetParam()));
+            Boot(fmt::format("{} --pref {}={}", options, key, spoilt.value ? spoilt.value : CutShort(value)));
             EXPECT_THAT(Differences(started, Platform::Preferences().All(), key), testing::IsEmpty())
                 << "with " << key << " spoilt";
             Run("advance 1");
@@ -100,7 +147,12 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Junk, SavesTest, testing::Values("j{unk", "-7", "[null]"));
+std::string NameOf(const testing::TestParamInfo<SavesTest::ParamType>& info) {
+    return fmt::format("{}_{}", std::get<Save>(info.param).name, std::get<Junk>(info.param).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Junk, SavesTest, testing::Combine(testing::ValuesIn(savesToSpoil), testing::ValuesIn(junk)),
+                         NameOf);
 
 }  // namespace
 }  // namespace Inkvale
