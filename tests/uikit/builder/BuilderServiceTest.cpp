@@ -1,0 +1,111 @@
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "support/EngineTest.h"
+#include "uikit/RegisterUiKitTypes.h"
+#include "uikit/builder/data/BuilderData.h"
+#include "uikit/builder/data/BuilderSettings.h"
+#include "uikit/builder/events/BuilderEvents.h"
+#include "uikit/builder/scene/BuilderScene.h"
+#include "uikit/builder/service/BuilderService.h"
+#include "uikit/builder/unlock/BuilderUnlock.h"
+
+namespace Inkvale::UiKit {
+
+namespace {
+
+/// A service over a builder of one location with two items, the second out of reach of 60 coins.
+class BuilderServiceTest : public EngineTest {
+protected:
+    BuilderServiceTest() {
+        RegisterUiKitTypes();
+        BuilderData& data = *BuilderData::Instance();
+        data.locationIds = {"meadow"};
+        data.locationIdsUnlockedByDefault = {"meadow"};
+        data.trophiesTypes.clear();
+        data.itemsUnlockOrder.clear();
+        for (const auto& [id, price] : {std::pair("hut", 50), {"mill", 100}}) {
+            ItemData item;
+            item.id = id;
+            item.price = price;
+            item.variants.push_back({"plain", ItemUnlockType::Hammers, {}});
+            data.itemsUnlockOrder.push_back(item);
+        }
+        builder = Spawn(R"({"BuilderController": {}, "BuilderScrollZone": {}, "children": [
+            {"name": "meadow", "LocationController": {"locationId": "meadow"}, "children": [
+                {"name": "hut", "ItemGroup": {"itemId": "hut", "variants": [{"variantId": "plain", "sceneObject": "hut/Plain"}]},
+                 "children": [{"name": "Plain"}]},
+                {"name": "mill", "ItemGroup": {"itemId": "mill", "variants": [{"variantId": "plain", "sceneObject": "mill/Plain"}]},
+                 "children": [{"name": "Plain"}]}]}]})");
+        builder->SetActive(false);
+        service = Spawn(R"({"BuilderService": {}})")->GetComponent<BuilderService>();
+        service->builderTemplate = builder;
+        settings->SetIsEnoughCurrency([this](int price) { return price <= coins; });
+        service->Initialize(settings.get());
+        service->Events().BuilderShowed.Add(owner.get(), [this] { ++shows; });
+        service->Events().OnExit.Add(owner.get(), [this] { ++exits; });
+    }
+
+    int coins = 60;
+    int shows = 0;
+    int exits = 0;
+    Ref<SceneObject> builder;
+    Ref<BuilderService> service;
+    std::shared_ptr<Object> owner = Make<Object>();
+    std::shared_ptr<BuilderSettings> settings = Make<BuilderSettings>();
+};
+
+TEST_F(BuilderServiceTest, AnAffordableItemShowsTheBuilderThoughCanUnlockAsksForAllThreeKinds) {
+    EXPECT_FALSE(service->CanUnlock());
+    ASSERT_TRUE(service->TryShowUnlock());
+    EXPECT_EQ(service->Mode(), BuilderMode::NewUnlock);
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(service->IsBuilderActive());
+    // Free look cannot start over a running scenario, and nothing changes.
+    EXPECT_THROW(service->StartFreeLook(false), std::logic_error);
+    EXPECT_EQ(service->Mode(), BuilderMode::NewUnlock);
+}
+
+TEST_F(BuilderServiceTest, AChainOfUnlocksEndsWithOneExitOnceNothingIsLeft) {
+    ASSERT_TRUE(service->TryShowUnlock());
+    service->UnlockService().UnlockItem("hut", "plain");
+    // The mill stays out of reach, so leaving does not chain: one exit and no second show.
+    service->HideBuilder();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(service->Mode(), BuilderMode::None);
+    EXPECT_FALSE(service->IsBuilderActive());
+
+    // Enough coins later: the next show plays the mill in a builder that is made only once.
+    coins = 100;
+    ASSERT_TRUE(service->TryShowUnlock());
+    EXPECT_EQ(shows, 2);
+    coins = 0;
+    service->HideBuilder();
+    EXPECT_EQ(exits, 2);
+    EXPECT_FALSE(service->TryShowUnlock());
+    EXPECT_EQ(service->Mode(), BuilderMode::None);
+}
+
+TEST_F(BuilderServiceTest, LeavingWithAnotherAffordableItemPlaysItInTheOpenBuilder) {
+    coins = 200;
+    ASSERT_TRUE(service->TryShowUnlock());
+    service->UnlockService().UnlockItem("hut", "plain");
+    service->HideBuilder();
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(shows, 1) << "the builder was open already";
+    EXPECT_EQ(service->Mode(), BuilderMode::NewUnlock);
+    EXPECT_TRUE(service->IsBuilderActive());
+}
+
+TEST_F(BuilderServiceTest, FreeLookTwiceFailsAndCloseEndsIt) {
+    service->StartFreeLook(false);
+    EXPECT_EQ(service->Mode(), BuilderMode::FreeLook);
+    EXPECT_THROW(service->StartFreeLook(true), std::logic_error);
+    EXPECT_EQ(service->Mode(), BuilderMode::FreeLook);
+    service->Events().ClickClose();
+    EXPECT_EQ(service->Mode(), BuilderMode::None);
+    EXPECT_EQ(exits, 1);
+}
+
+}  // namespace
+
+}  // namespace Inkvale::UiKit
