@@ -16,6 +16,10 @@ void AddTimeCommands(Driver& driver) {
         WallClock::Advance(TimeSpan::FromSeconds(words.Number()));
         return Json();
     });
+    driver.Add("zone", [](Words& words) {
+        WallClock::SetUtcOffset(TimeSpan::FromSeconds(words.Number() * 3600));
+        return Json();
+    });
     driver.Add("background", [](Words&) {
         Platform::Notices().EnterBackground();
         return Json();
