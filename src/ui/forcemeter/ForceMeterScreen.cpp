@@ -40,6 +40,7 @@
 #include "ui/forcemeter/ForcemeterAnimationComponent.h"
 #include "ui/forcemeter/ForcemeterRewardComponent.h"
 #include "ui/forcemeter/ForcemeterRewardElement.h"
+#include "ui/level/rewards/ProposalScreenSteps.h"
 
 namespace Inkvale {
 namespace {
@@ -155,17 +156,11 @@ bool ForceMeterScreen::IsRewardDataScene() const {
 }
 
 LevelEventInfo ForceMeterScreen::DescribeAsLevel() const {
-    const int number = GameModeExtension::GetFinishedLevels(GameMode::Draw);
-    return {.levelNumber = number,
-            .levelName = Format("{0}_{1}", AnalyticsName, number),
-            .levelCount = GameServices::Instance()->CommonStatisticService()->LevelsCount(),
-            .levelDiff = "normal",
-            .levelType = std::string(AnalyticsName),
-            .gameMode = std::string(AnalyticsName)};
+    return ProposalScreenSteps::DescribeAsLevel(AnalyticsName);
 }
 
 void ForceMeterScreen::SetSkipTerm(std::string_view term) const {
-    if (const Ref<Localize> caption = skipText->GetComponent<Localize>()) caption->SetTerm(term);
+    ProposalScreenSteps::SetSkipTerm(*skipText, term);
 }
 
 void ForceMeterScreen::RefreshHitButton(int stage) {

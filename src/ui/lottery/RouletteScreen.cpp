@@ -30,6 +30,7 @@
 #include "platform/PreferenceStore.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/sound/SoundManager.h"
+#include "ui/level/rewards/ProposalScreenSteps.h"
 #include "ui/lottery/RouletteElement.h"
 
 namespace Inkvale::Ui {
@@ -60,19 +61,12 @@ void RouletteScreen::Fields(FieldVisitor& visit) {
 
 void RouletteScreen::Initialize(ViewCallbacks callbacks) {
     RewardReceiveScreen::Initialize(std::move(callbacks));
-    Hud()->InitializeCurrencyRefresh();
-    Hud()->SetupExcludedTypes({CurrencyType::RollBones});
-    Hud()->RefreshCurrencyVisual(0.0f);
+    ProposalScreenSteps::InitializeHud(*Hud());
 }
 
 void RouletteScreen::Show() {
     RewardReceiveScreen::Show();
-    nextButton->SetInteractable(false);
-    skipText->SetAlpha(0.0f);
-    IngameData::Settings().commonRewardSettings->SkipRootAlphaAnimation().Play(
-        {skipText.Get(), &UiText::SetAlpha}, this, {this, [this] { nextButton->SetInteractable(true); }});
-    SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::SHOPENTER);
-    CommonEvents::SendLevelStart(DescribeAsLevel());
+    ProposalScreenSteps::Enter(*this, *nextButton, *skipText, AnalyticsName);
 }
 
 void RouletteScreen::Deinitialize() {
@@ -190,17 +184,11 @@ std::shared_ptr<RewardData> RouletteScreen::DrawReward() const {
 }
 
 LevelEventInfo RouletteScreen::DescribeAsLevel() const {
-    const int number = GameModeExtension::GetFinishedLevels(GameMode::Draw);
-    return {.levelNumber = number,
-            .levelName = Format("{0}_{1}", AnalyticsName, number),
-            .levelCount = GameServices::Instance()->CommonStatisticService()->LevelsCount(),
-            .levelDiff = "normal",
-            .levelType = std::string(AnalyticsName),
-            .gameMode = std::string(AnalyticsName)};
+    return ProposalScreenSteps::DescribeAsLevel(AnalyticsName);
 }
 
 void RouletteScreen::SetSkipTerm(std::string_view term) const {
-    if (const Ref<Localize> caption = skipText->GetComponent<Localize>()) caption->SetTerm(term);
+    ProposalScreenSteps::SetSkipTerm(*skipText, term);
 }
 
 bool RouletteScreen::IsTaken(const RewardData* reward) const {

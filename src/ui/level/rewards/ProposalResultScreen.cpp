@@ -22,6 +22,7 @@
 #include "levels/extensions/GameModeExtension.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/sound/SoundManager.h"
+#include "ui/level/rewards/ProposalScreenSteps.h"
 #include "ui/level/rewards/ShopResultElement.h"
 
 namespace Inkvale {
@@ -35,19 +36,12 @@ void ProposalResultScreen::Fields(FieldVisitor& visit) {
 
 void ProposalResultScreen::Initialize(ViewCallbacks callbacks) {
     RewardReceiveScreen::Initialize(std::move(callbacks));
-    Hud()->InitializeCurrencyRefresh();
-    Hud()->SetupExcludedTypes({CurrencyType::RollBones});
-    Hud()->RefreshCurrencyVisual(0.0f);
+    ProposalScreenSteps::InitializeHud(*Hud());
 }
 
 void ProposalResultScreen::Show() {
     RewardReceiveScreen::Show();
-    nextButton->SetInteractable(false);
-    skipText->SetAlpha(0.0f);
-    IngameData::Settings().commonRewardSettings->SkipRootAlphaAnimation().Play(
-        {skipText.Get(), &UiText::SetAlpha}, this, {this, [this] { nextButton->SetInteractable(true); }});
-    SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::SHOPENTER);
-    CommonEvents::SendLevelStart(DescribeAsLevel());
+    ProposalScreenSteps::Enter(*this, *nextButton, *skipText, AnalyticsName());
 }
 
 void ProposalResultScreen::Deinitialize() {
@@ -94,17 +88,11 @@ Vector3 ProposalResultScreen::GetCurrencyStartPosition(const RewardData* reward)
 }
 
 LevelEventInfo ProposalResultScreen::DescribeAsLevel() const {
-    const int number = GameModeExtension::GetFinishedLevels(GameMode::Draw);
-    return {.levelNumber = number,
-            .levelName = Format("{0}_{1}", AnalyticsName(), number),
-            .levelCount = GameServices::Instance()->CommonStatisticService()->LevelsCount(),
-            .levelDiff = "normal",
-            .levelType = AnalyticsName(),
-            .gameMode = AnalyticsName()};
+    return ProposalScreenSteps::DescribeAsLevel(AnalyticsName());
 }
 
 void ProposalResultScreen::SetSkipTerm(std::string_view term) const {
-    if (const Ref<Localize> caption = skipText->GetComponent<Localize>()) caption->SetTerm(term);
+    ProposalScreenSteps::SetSkipTerm(*skipText, term);
 }
 
 void ProposalResultScreen::Release(UiRewardElement& cell) {
