@@ -404,11 +404,11 @@ void UiLeagueLeaderBoardScreen::FinishPlayerRowMove() {
 void UiLeagueLeaderBoardScreen::PlaySkullsCountUp(float delay, float from, float to) {
     UiLeagueLeaderBoardElement* row = PlayerRow();
     if (!row) return;
-    NumberAnimation count = controller->VisualSettings()->elementsSkullsAnimation;
-    count.delay = delay;
-    count.SetupBeginValue(from);
-    count.SetupEndValue(to);
-    count.Play({row, [row](float value) { row->SetupSkullsCount(value); }}, this);
+    skullsCountUp = controller->VisualSettings()->elementsSkullsAnimation;
+    skullsCountUp.delay = delay;
+    skullsCountUp.SetupBeginValue(from);
+    skullsCountUp.SetupEndValue(to);
+    skullsCountUp.Play({row, [row](float value) { row->SetupSkullsCount(value); }}, this);
 }
 
 void UiLeagueLeaderBoardScreen::PlayScrollStartAnimation() {

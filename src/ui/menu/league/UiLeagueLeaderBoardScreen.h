@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/animation/NumberAnimation.h"
 #include "core/enums/LeagueType.h"
 #include "core/enums/ScreenType.h"
 #include "engine/base/Callback.h"
@@ -105,6 +106,8 @@ private:
     Ref<UiLeagueIntermediateRewardProgressBar> intermediateRewardProgressBar;
 
     Ref<LeagueProposeController> controller;
+    /// The player's count-up, which its tween reads from when it starts, after its delay.
+    NumberAnimation skullsCountUp;
     Ref<LiveOpsEventController> eventController;
     std::shared_ptr<LoopedInvokeTimer> timeLeftRefreshTimer;
     std::shared_ptr<LoopedInvokeTimer> leaderboardRefreshTimer;
