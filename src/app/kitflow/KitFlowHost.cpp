@@ -11,6 +11,7 @@
 #include "foundation/services/Services.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/service/BuilderService.h"
+#include "foundation/state/DataStateService.h"
 #include "uikit/flow/FerroWindAbTestData.h"
 #include "uikit/flow/FlowKitBuilder.h"
 #include "uikit/flow/FlowNames.h"
@@ -22,6 +23,7 @@
 #include "uikit/screens/ChestRoom.h"
 #include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/PowerMeter.h"
+#include "uikit/screens/ResultUnlock.h"
 #include "uikit/screens/Roulette.h"
 #include "uikit/screens/SingleChest.h"
 #include "uikit/screens/ThreeItemShop.h"
@@ -139,7 +141,7 @@ void KitFlowHost::ConfigureStates() {
     room->onClaimedCallback = &Grant;
     sequencer->GetState(State::NineChest)->Settings = room;
 
-    PassBy(State::ResultWin, "result screen", true);
+    ConfigureResult();
     ConfigureRoulette();
     const auto builder = Make<UiKit::BuilderSettings>();
     builder->SetRoot(transform);
@@ -150,6 +152,27 @@ void KitFlowHost::ConfigureStates() {
     builder->SetDecorUnlockSoundKey("builder_decor");
     sequencer->GetState(State::BuilderUnlock)->Settings = builder;
     sequencer->GetState(State::BuilderFreeLook)->Settings = builder;
+}
+
+void KitFlowHost::ConfigureResult() {
+    const auto result = Make<UiKit::ResultUnlockSettings>();
+    // A round pays three stars towards the builder's next item, and coins that its video triples.
+    result->starsReward = 3;
+    result->coinsReward = 50;
+    result->coinsRewardMultiplier = 3;
+    result->getCurrency = &Coins;
+    result->onGetCoins = &AddCoins;
+    result->onGetStars = [](int amount) {
+        IDataStateService* data = DataStateService::Instance();
+        data->Set<int>(UiKit::FlowKit::DataKey::Stars,
+                       std::max(data->Get<int>(UiKit::FlowKit::DataKey::Stars, 0) + amount, 0), true);
+    };
+    result->nextShapeStarsCount = &UiKit::UiScreenResultUnlock::BuilderNextUnlockPrice;
+    sequencer->GetState(UiKit::FlowKit::State::ResultWin)->Settings = result;
+    // Each showing starts from the stars gathered so far.
+    sequencer->GetState(UiKit::FlowKit::State::ResultWin)->OnEnterEvent.Add(this, [result] {
+        result->currentStarsCount = DataStateService::Instance()->Get<int>(UiKit::FlowKit::DataKey::Stars, 0);
+    });
 }
 
 void KitFlowHost::ConfigureRoulette() {

@@ -34,6 +34,7 @@ private:
     void PassBy(std::string_view stateAlias, std::string_view missing, bool keepsGoing);
     void ConfigurePowerMeter();
     void ConfigureRoulette();
+    void ConfigureResult();
 
     Ref<SceneObject> uiManagerTemplate;
     Ref<SceneObject> builderServiceTemplate;

@@ -36,6 +36,7 @@ struct Transition {
 
 struct DataKey {
     static constexpr auto Keys = "player.keys";
+    static constexpr auto Stars = "player.stars";
 };
 
 }  // namespace Inkvale::UiKit::FlowKit

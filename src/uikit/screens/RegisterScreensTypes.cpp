@@ -8,6 +8,7 @@
 #include "uikit/screens/MoneyWidget.h"
 #include "uikit/screens/PowerMeter.h"
 #include "uikit/screens/PowerMeterController.h"
+#include "uikit/screens/ResultUnlock.h"
 #include "uikit/screens/RewardedVideoButtons.h"
 #include "uikit/screens/Roulette.h"
 #include "uikit/screens/SingleChest.h"
@@ -45,6 +46,8 @@ void RegisterScreensTypes() {
     TypeRegistry::Add<RewardedVideoButton>("UiKit.RewardedVideoButton");
     TypeRegistry::Add<UiPopupUnlock>("UiKit.UiPopupUnlock");
     TypeRegistry::Add<RouletteData>("UiKit.RouletteData");
+    TypeRegistry::Add<CoinsFlightController>("UiKit.CoinsFlightController");
+    TypeRegistry::Add<UiScreenResultUnlock>("UiKit.UiScreenResultUnlock");
     TypeRegistry::Add<RouletteElement>("UiKit.RouletteElement");
     TypeRegistry::Add<RouletteScreen>("UiKit.RouletteScreen");
 }
