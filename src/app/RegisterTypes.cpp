@@ -20,15 +20,15 @@
 #include "shooting/RegisterShootingTypes.h"
 #include "shooting/projectiles/RegisterProjectileTypes.h"
 #include "targets/RegisterTargetsTypes.h"
-#include "ui/forcemeter/RegisterForceMeterUiTypes.h"
 #include "ui/boltreach/RegisterBoltreachUiTypes.h"
+#include "ui/forcemeter/RegisterForceMeterUiTypes.h"
 #include "ui/level/RegisterLevelUiTypes.h"
 #include "ui/lottery/RegisterLotteryUiTypes.h"
 #include "ui/mansion/RegisterMansionUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
 #include "ui/monopoly/RegisterMonopolyUiTypes.h"
-#include "ui/swipe/RegisterSwipeTypes.h"
 #include "ui/seasonevent/RegisterSeasonEventUiTypes.h"
+#include "ui/swipe/RegisterSwipeTypes.h"
 #include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {

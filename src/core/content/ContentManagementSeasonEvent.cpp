@@ -1,5 +1,4 @@
 #include "core/content/ContentManagement.h"
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"

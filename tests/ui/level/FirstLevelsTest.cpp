@@ -83,7 +83,8 @@ TEST_F(FirstLevelsTest, TheShopAfterTheEighthLevelSellsAnOutfitFliesCoinsHomeAnd
     EXPECT_EQ(Shown(ScreenType::ShopResult, "Coins/Label"), static_cast<int>(Coins()));
 
     // The menu opens the mansion at eight finished levels.
-    Run("press NextButton\nuntil screen Result\npress NextButton\nuntil screen Mansion\npress BackButton\nuntil screen MainMenu");
+    Run("press NextButton\nuntil screen Result\npress NextButton\nuntil screen Mansion\npress BackButton\nuntil screen "
+        "MainMenu");
     EXPECT_EQ(Finished(), 8);
 }
 

@@ -23,7 +23,9 @@ using State = SeasonEventCellState;
 class SeasonEventCellsTest : public MenuFixture {
 protected:
     void SetUp() override {
-        BootMenu("--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1 --pref season_event_show_counter=1");
+        BootMenu(
+            "--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1 "
+            "--pref season_event_show_counter=1");
         SetFinishedLevels(25);
         Season().AttemptStartProposal();
         Run("until screen SeasonEventPreview\nwait 1\npress CloseButton\nuntil screen MainMenu\nwait 1");

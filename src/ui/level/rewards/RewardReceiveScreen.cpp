@@ -84,8 +84,7 @@ RewardReceiveScreen::Helpers RewardReceiveScreen::RewardApplyHelpers() {
                                                season.spinRouletteSkinSeasonEventRewardPackSettings)},
             {RewardType::SpinRouletteWaipon, Make<SpinRouletteRewardApplyHelper<SpinRouletteWaiponReward>>(
                                                  season.spinRouletteWaiponSeasonEventRewardPackSettings)},
-            {RewardType::Forcemeter, Make<ForcemeterRewardApplyHelper>(
-                                         season.forceMeterSeasonEventRewardPackSettings)},
+            {RewardType::Forcemeter, Make<ForcemeterRewardApplyHelper>(season.forceMeterSeasonEventRewardPackSettings)},
             {RewardType::None, Make<DefaultRewardApplyHelper>()}};
 }
 
