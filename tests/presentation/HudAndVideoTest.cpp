@@ -131,6 +131,20 @@ TEST_F(HudAndVideoTest, WithoutAVideoTheButtonAsksOnceCountsDownAndKeepsWaiting)
     EXPECT_THAT(results, testing::ElementsAre(AdActionResultType::NotAvailable));
 }
 
+TEST_F(HudAndVideoTest, AButtonWithoutACounterStillWaitsForItsVideo) {
+    // A track cell's video button shows only its spinner while it waits.
+    const auto button = BootWith<RewardedVideoButton>("seasonevent/PassCell", "--ads nofill");
+    ASSERT_TRUE(button);
+    button->sceneObject->SetActive(true);
+    button->Initialize("currency_bonus");
+    button->CancelAdShowRequest();
+    button->InitializeButtons();
+    button->OnVideoShowEnded.Add(button.Get(), [this](AdActionResultType result) { results.push_back(result); });
+    Run("press ClaimButton\nwait 2");
+    EXPECT_EQ(button->GetState(), RewardedVideoButton::State::Loading);
+    EXPECT_THAT(results, testing::ElementsAre(AdActionResultType::NotAvailable));
+}
+
 TEST_F(HudAndVideoTest, OfflineTheButtonOpensNoInternetAndCanBePressedAgain) {
     const auto button = BootWithVideoButton("--offline");
     for (int round = 1; round <= 2; ++round) {

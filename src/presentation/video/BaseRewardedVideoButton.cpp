@@ -108,6 +108,8 @@ void BaseRewardedVideoButton::EnterLoadingState() {
         .SetUnscaled()
         .SetId(this);
 
+    // A small button, such as a track cell's, shows only the spinner and has no counter.
+    if (!counterText) return;
     const auto showCount = [this](int count) { counterText->SetText(std::to_string(count)); };
     showCount(ticksCount);
     Tweens::ToInt(ticksCount, 0, static_cast<float>(ticksCount), {this, showCount})
