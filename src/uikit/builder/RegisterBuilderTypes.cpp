@@ -5,10 +5,20 @@
 #include "uikit/builder/data/BuilderData.h"
 #include "uikit/builder/decor/BuilderDecor.h"
 #include "uikit/builder/decor/BuilderDecorations.h"
+#include "uikit/builder/props/BuilderCharacterAnimations.h"
+#include "uikit/builder/props/Cannon.h"
+#include "uikit/builder/props/CannonAnimation.h"
+#include "uikit/builder/props/HotAirBalloon.h"
+#include "uikit/builder/props/JudgeAnimationEventSilencer.h"
+#include "uikit/builder/props/LightBulbsController.h"
 #include "uikit/builder/scene/BuilderScene.h"
 #include "uikit/builder/scene/BuilderTrophies.h"
 #include "uikit/builder/screen/BuilderScreen.h"
 #include "uikit/builder/service/BuilderService.h"
+#include "uikit/builder/vfx/BuilderCloudsOfWarVfx.h"
+#include "uikit/builder/vfx/BuilderVfxData.h"
+#include "uikit/builder/vfx/BuilderVfxFacing.h"
+#include "uikit/builder/vfx/ItemGroupVfx.h"
 
 namespace Inkvale::UiKit {
 
@@ -41,6 +51,16 @@ void RegisterBuilderTypes() {
     TypeRegistry::Add<BuilderUnlockPanel>("BuilderUnlockPanel");
     TypeRegistry::Add<BuilderVariantCell>("BuilderVariantCell");
     TypeRegistry::Add<BuilderButton>("BuilderButton");
+    TypeRegistry::Add<BuilderVfxData>("BuilderVfxData");
+    TypeRegistry::Add<ItemGroupVfx>("ItemGroupVfx");
+    TypeRegistry::Add<BuilderCloudsOfWarVfx>("BuilderCloudsOfWarVfx");
+    TypeRegistry::Add<BuilderVfxFacing>("BuilderVfxFacing");
+    TypeRegistry::Add<BuilderCharacterAnimations>("BuilderCharacterAnimations");
+    TypeRegistry::Add<Cannon>("Cannon");
+    TypeRegistry::Add<CannonAnimation>("CannonAnimation");
+    TypeRegistry::Add<HotAirBalloon>("HotAirBalloon");
+    TypeRegistry::Add<LightBulbsController>("LightBulbsController");
+    TypeRegistry::Add<JudgeAnimationEventSilencer>("JudgeAnimationEventSilencer");
 }
 
 }  // namespace Inkvale::UiKit

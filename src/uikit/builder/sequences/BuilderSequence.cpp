@@ -53,13 +53,13 @@ void ActionSequenceStep::Run() {
 }
 
 MoveCameraSequenceStep::MoveCameraSequenceStep(Ref<BuilderEvents> events, CameraMoveStartInfo info)
-    : events(std::move(events)), cameraMoveStartInfo(std::move(info)) {}
+    : events(events), cameraMoveStartInfo(std::move(info)) {}
 
 MoveCameraSequenceStep::MoveCameraSequenceStep(Ref<BuilderEvents> events, const Transform* anchor)
-    : MoveCameraSequenceStep(std::move(events), CameraMoveStartInfo(anchor)) {}
+    : MoveCameraSequenceStep(events, CameraMoveStartInfo(anchor)) {}
 
 MoveCameraSequenceStep::MoveCameraSequenceStep(Ref<BuilderEvents> events, const CameraAnchorInfo& anchor)
-    : MoveCameraSequenceStep(std::move(events), CameraMoveStartInfo(anchor)) {}
+    : MoveCameraSequenceStep(events, CameraMoveStartInfo(anchor)) {}
 
 void MoveCameraSequenceStep::Run() {
     events->CameraMoveFinished.Add(this, &MoveCameraSequenceStep::OnMoveFinished);

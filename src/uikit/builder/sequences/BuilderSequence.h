@@ -90,7 +90,7 @@ private:
 /// Completes on any `ItemUnlocked`, whatever its ids.
 class WaitForItemUnlockSequenceStep final : public BuilderSequenceStepBase {
 public:
-    explicit WaitForItemUnlockSequenceStep(Ref<BuilderEvents> events) : events(std::move(events)) {}
+    explicit WaitForItemUnlockSequenceStep(Ref<BuilderEvents> events) : events(events) {}
     void Run() override;
     void Dispose() override;
 

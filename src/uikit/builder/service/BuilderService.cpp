@@ -461,7 +461,7 @@ void DestroyZeroBuildingSequenceStep::Run() {
 }
 
 ShowNewLocationSequenceStep::ShowNewLocationSequenceStep(Ref<LocationController> location, Ref<BuilderEvents> events)
-    : newLocation(std::move(location)), gameEventService(std::move(events)) {}
+    : newLocation(location), gameEventService(events) {}
 
 void ShowNewLocationSequenceStep::Run() {
     gameEventService->CameraMoveFinished.Add(this, &ShowNewLocationSequenceStep::OnCameraMoveFinished);

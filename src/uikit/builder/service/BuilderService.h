@@ -91,7 +91,7 @@ private:
 /// Plays the placeholder's destruction.
 class DestroyZeroBuildingSequenceStep final : public BuilderSequenceStepBase {
 public:
-    explicit DestroyZeroBuildingSequenceStep(Ref<class ItemGroup> group) : itemGroup(std::move(group)) {}
+    explicit DestroyZeroBuildingSequenceStep(Ref<class ItemGroup> group) : itemGroup(group) {}
     void Run() override;
 
 private:
