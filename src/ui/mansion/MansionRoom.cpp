@@ -56,6 +56,11 @@ void MansionRoom::Fields(FieldVisitor& visit) {
     visit("mainAnimator", mainAnimator);
 }
 
+void MansionRoom::FillData() {
+    objectsData = GetComponentsInChildren<UiMansionRoomObject>(Inactive::Include);
+    shootersData = GetComponentsInChildren<UiMansionRoomShooter>(Inactive::Include);
+}
+
 bool MansionRoom::IsOpen() const {
     return playerMansionData != nullptr && playerMansionData->WasRoomOpened(index);
 }

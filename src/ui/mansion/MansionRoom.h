@@ -65,6 +65,9 @@ public:
     void FillRoomProgress(float from, float to, bool isImmediately);
     void EnableUpgradableRoot();
     void DisableUpgradableRoot();
+    /// Takes the room's objects and characters from everything under it, hidden ones too, in hierarchy order: for a
+    /// room put together in code, or to check that a room's lists hold all that it shows.
+    void FillData();
 
     int Index() const { return index; }
     bool IsOpen() const;
@@ -75,6 +78,7 @@ public:
     bool ShouldHardScroll = false;
 
     const std::vector<Ref<UiMansionRoomObject>>& Objects() const { return objectsData; }
+    const std::vector<Ref<UiMansionRoomShooter>>& Shooters() const { return shootersData; }
 
 private:
     void Object_OnCompleted(UiMansionRoomObject* object);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/player/PlayerMansionData.h"
 #include "core/player/PlayerRoomData.h"
 #include "engine/base/Json.h"
@@ -73,6 +75,62 @@ TEST_F(MansionScreenTest, WithTheDeviceSwitchOffTheMenuNeverForcesIt) {
     Run("until screen MainMenu\nwait 3");
     EXPECT_FALSE(Screen());
     EXPECT_EQ(Run("pref mansion_forceshow").At("value"), Json());
+}
+
+TEST_F(MansionScreenTest, TheOpenDoorOnTheMenuIsNamedInEachLanguage) {
+    BootMenu(Skips);
+    SetFinishedLevels(8);
+    Door().MarkForceProposed();
+    for (const auto& [language, name] : {std::pair{"English", "MANSION"}, std::pair{"French", "MANOIR"},
+                                         std::pair{"German", "VILLA"}, std::pair{"Spanish", "MANSIÓN"}}) {
+        SCOPED_TRACE(language);
+        BootMenu(std::string(Skips) + "--pref language=" + language);
+        ASSERT_TRUE(Door().IsActive());
+        EXPECT_TRUE(Shows(name));
+    }
+}
+
+TEST_F(MansionScreenTest, ARoomTakesItsObjectsAndCharactersFromEverythingUnderItAndEachRoomListsAllItHolds) {
+    BootAtEightLevels();
+    Run("until screen Mansion\nwait 1.5");
+    const auto pointers = [](const auto& list) {
+        std::vector<const Object*> found;
+        for (const auto& each : list) found.push_back(each.Get());
+        return found;
+    };
+
+    // A room put together in code, with a hidden shelf among its children.
+    const Ref<SceneObject> room = SceneObject::Create<RectTransform>("Room");
+    const auto child = [](std::string name, const Ref<SceneObject>& parent) {
+        return SceneObject::Create<RectTransform>(std::move(name), parent->transform);
+    };
+    const Ref<UiMansionRoomObject> lamp = child("Lamp", room)->AddComponent<UiMansionRoomObject>();
+    const Ref<SceneObject> shelf = child("Shelf", room);
+    shelf->SetActive(false);
+    const Ref<UiMansionRoomObject> vase = child("Vase", shelf)->AddComponent<UiMansionRoomObject>();
+    const Ref<UiMansionRoomShooter> guest = child("Guest", shelf)->AddComponent<UiMansionRoomShooter>();
+    const Ref<UiMansionRoomObject> rug = child("Rug", room)->AddComponent<UiMansionRoomObject>();
+    const Ref<MansionRoom> built = room->AddComponent<MansionRoom>();
+    built->FillData();
+    EXPECT_EQ(pointers(built->Objects()), (std::vector<const Object*>{lamp.Get(), vase.Get(), rug.Get()}));
+    EXPECT_EQ(pointers(built->Shooters()), std::vector<const Object*>{guest.Get()});
+    Destroy(room.Get());
+
+    // What each authored room lists is all that it holds, in whatever order it lists them.
+    ASSERT_EQ(Screen()->Rooms().size(), 4u);
+    for (MansionRoom* each : Screen()->Rooms()) {
+        SCOPED_TRACE(each->Index());
+        auto objects = pointers(each->Objects());
+        auto shooters = pointers(each->Shooters());
+        each->FillData();
+        auto filledObjects = pointers(each->Objects());
+        auto filledShooters = pointers(each->Shooters());
+        EXPECT_FALSE(filledObjects.empty());
+        EXPECT_FALSE(filledShooters.empty());
+        for (auto* list : {&objects, &shooters, &filledObjects, &filledShooters}) std::ranges::sort(*list);
+        EXPECT_EQ(objects, filledObjects);
+        EXPECT_EQ(shooters, filledShooters);
+    }
 }
 
 TEST_F(MansionScreenTest, BeforeEightLevelsTheDoorNamesTheLevelsStillToPlay) {

@@ -1,26 +1,24 @@
-#include <filesystem>
 #include <map>
 
 #include "ads/LifecycleAdController.h"
 #include "core/services/IAdsHelperService.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/monopoly/MonopolyFixture.h"
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
-#include "ui/MenuFixture.h"
 #include "ui/monopoly/MonopolyElement.h"
+#include "ui/monopoly/MonopolyWidgets.h"
 #include "ui/monopoly/UiMonopolyScreen.h"
 
 namespace Inkvale {
 namespace {
 
-/// The dice board of a returning player with twelve finished levels, whose first event has started.
 /// What the cells from one step counter to another pay, by currency.
 std::map<CurrencyType, float> PaidBetween(MonopolyProposeController& board, int from, int to) {
     const RewardList cells = board.Settings().GetCommonShowRewardPack();
@@ -32,25 +30,10 @@ std::map<CurrencyType, float> PaidBetween(MonopolyProposeController& board, int 
     return paid;
 }
 
-class MonopolyBoardTest : public MenuFixture {
+/// The dice board of a returning player with twelve finished levels, whose first event has started.
+class MonopolyBoardTest : public MonopolyFixture {
 protected:
-    static MonopolyProposeController& Board() { return *Game().ProposalService()->MonopolyProposeController(); }
     static Ref<UiMonopolyScreen> Screen() { return Screens().LoadedScreen<UiMonopolyScreen>(ScreenType::Monopoly); }
-    static float Balance(CurrencyType type) { return Balances().GetEarnedCurrency(type); }
-
-    void StartEvent() {
-        QuietMenu();
-        SetFinishedLevels(12);
-        Board().AttemptStartProposal();
-        ASSERT_TRUE(Board().IsActive());
-        Board().MarkForceProposed();
-    }
-
-    /// No proposal is forced on the menu when it shows again.
-    static void QuietMenu() {
-        CustomPreferenceStore::SetBool("mansion_forceshow", true);
-        CustomPreferenceStore::SetBool("was_spin_propose_tutorial_shown", true);
-    }
 
     void OpenBoard() {
         Board().Propose();
@@ -123,6 +106,26 @@ TEST_F(MonopolyBoardTest, AThrowSpendsOneBoneAndJumpsOnceForEachPipPayingEveryCe
         LifecycleAdController::MonopolyAvailabilityToken()));
 }
 
+TEST_F(MonopolyBoardTest, AfterEachEmotionTheTokenIdlesAgainRatherThanHoldingTheEmotionsLastPose) {
+    BootMenu();
+    StartEvent();
+    OpenBoard();
+    const Ref<SkeletonGraphic> rig = Screen()->Character()->GetComponentInChildren<SkeletonGraphic>();
+    ASSERT_TRUE(rig);
+    AnimationState& clips = *rig->GetAnimationState();
+    ASSERT_EQ(clips.Current(0)->Animation().name, "idle");
+
+    // Four idle seconds bring an emotion; it plays once, and the idle loop follows it.
+    for (int frame = 0; frame < 300 && clips.Current(0)->Animation().name == "idle"; ++frame) Run("wait 0.02");
+    const Ref<TrackEntry> emotion = clips.Current(0);
+    ASSERT_NE(emotion->Animation().name, "idle");
+    EXPECT_FALSE(emotion->IsLooping());
+    Run(fmt::format("wait {}", emotion->Animation().duration + 0.3f));
+    EXPECT_EQ(clips.Current(0)->Animation().name, "idle");
+    EXPECT_TRUE(clips.Current(0)->IsLooping());
+    EXPECT_LT(Screen()->Character()->IdleSeconds(), 4.0f) << "no second emotion yet";
+}
+
 TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPaysEachLandingOnce) {
     enum class Cut { Kill, Restart, Close };
     for (const Cut cut : {Cut::Kill, Cut::Restart, Cut::Close}) {
@@ -139,16 +142,7 @@ TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPays
         Run("press FreeRollButton\nwait 0.9");
         ASSERT_TRUE(Screen()->IsMovementActive());
         switch (cut) {
-            case Cut::Kill: {
-                ASSERT_TRUE(Platform::Preferences().Flush());
-                const TemporaryFolder killed;
-                std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
-                Quit();
-                std::filesystem::remove_all(saves.Path());
-                std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
-                BootMenu();
-                break;
-            }
+            case Cut::Kill: KillAndBoot(); break;
             case Cut::Restart: BootMenu(); break;
             case Cut::Close:
                 Screens().HideScreenImmediately(ScreenType::Monopoly);

@@ -1,59 +1,27 @@
-#include <filesystem>
-
 #include "core/player/CurrencyTypeExtensions.h"
 #include "engine/base/Json.h"
-#include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/monopoly/MonopolyFixture.h"
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
-#include "ui/MenuFixture.h"
 #include "ui/monopoly/UiMonopolyScreen.h"
 
 namespace Inkvale {
 namespace {
 
 /// A returning player in the menu, with the board's event and its settings at hand.
-class MonopolyControllerTest : public MenuFixture {
+class MonopolyControllerTest : public MonopolyFixture {
 protected:
-    static MonopolyProposeController& Board() { return *Game().ProposalService()->MonopolyProposeController(); }
-    static MonopolySettings& Settings() { return Board().Settings(); }
-    static float Bones() { return Balances().GetEarnedCurrency(CurrencyType::RollBones); }
+    static float Bones() { return Balance(CurrencyType::RollBones); }
     static int Cells() { return Settings().DescMovementsForLaps(); }
-
-    void StartEvent() {
-        QuietMenu();
-        SetFinishedLevels(12);
-        Board().AttemptStartProposal();
-        ASSERT_TRUE(Board().IsActive());
-        Board().MarkForceProposed();
-    }
-
-    /// No proposal is forced on the menu when it shows again.
-    static void QuietMenu() {
-        CustomPreferenceStore::SetBool("mansion_forceshow", true);
-        CustomPreferenceStore::SetBool("was_spin_propose_tutorial_shown", true);
-    }
 
     /// Past the event's time and then the pause up to the next 10:00.
     void PlayToNextEvent() {
         Run("clock 172801\nwait 1.5");
         ASSERT_TRUE(Board().IsLiveOpsReloading());
         Run("clock 86401\nwait 1.5");
-    }
-
-    /// Ends the process as a kill would: only what the store had on disk survives.
-    void KillAndBoot(const std::string& options = {}) {
-        ASSERT_TRUE(Platform::Preferences().Flush());
-        const TemporaryFolder killed;
-        std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
-        Quit();
-        std::filesystem::remove_all(saves.Path());
-        std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
-        BootMenu(options);
     }
 };
 
