@@ -45,9 +45,11 @@ void TrophyRoots::Awake() {
     TrophiesService* trophies = Trophies();
     for (const std::string& type : BuilderData::Instance()->TrophyTypes()) {
         const int level = trophies ? trophies->GetLevelTrophyInLobby(type) : 0;
-        trophySceneObjects.emplace_back(type, level >= 1 ? CreateTrophy(type, false) : nullptr);
+        const Ref<SceneObject> trophy = level >= 1 ? CreateTrophy(type, false) : nullptr;
+        trophySceneObjects.emplace_back(type, trophy);
+        // A placed level without a template leaves the stand as empty as one with nothing placed.
         if (TrophyRoot* stand = GetTrophyRoot(type); stand && stand->builderFreeLookTargetGo)
-            stand->builderFreeLookTargetGo->SetActive(level > 0);
+            stand->builderFreeLookTargetGo->SetActive(level > 0 && trophy);
     }
 }
 

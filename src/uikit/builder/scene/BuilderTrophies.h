@@ -114,7 +114,7 @@ private:
 };
 
 /// The panel that announces a trophy, over the builder screen.
-class NewTrophyUnlockPanel final : public Behaviour {
+class NewTrophyUnlockPanel final : public Behaviour, public IClipEventReceiver {
 public:
     /// Null without an active builder screen.
     static Ref<NewTrophyUnlockPanel> Create(const std::string& trophyType);
@@ -124,6 +124,11 @@ public:
     void Show();
     void Hide(std::function<void(NewTrophyUnlockPanel*)> callback);
     const std::string& Header() const { return header; }
+    /// The show clip's event for its items; there is nothing to do for it.
+    void Animator_OnItemShow_Internal() {}
+    void ClipMethods(ClipCall& call) override {
+        call.Offer("Animator_OnItemShow_Internal", this, &NewTrophyUnlockPanel::Animator_OnItemShow_Internal);
+    }
 
     Event<NewTrophyUnlockPanel*> Continue;
 
