@@ -28,7 +28,6 @@ void RegisterBuilderTypes() {
     TypeRegistry::Add<BuilderController>("BuilderController");
     TypeRegistry::Add<LocationController>("LocationController");
     TypeRegistry::Add<LocationLockVisual>("LocationLockVisual");
-    TypeRegistry::Add<BuilderCloudsOfWarVfx>("BuilderCloudsOfWarVfx");
     TypeRegistry::Add<ItemGroup>("ItemGroup");
     TypeRegistry::Add<ItemGroupZeroBuilding>("ItemGroupZeroBuilding");
     TypeRegistry::Add<BuilderFreeLookTarget>("BuilderFreeLookTarget");

@@ -16,6 +16,7 @@
 #include "uikit/builder/scene/BuilderTrophies.h"
 #include "uikit/builder/service/BuilderService.h"
 #include "uikit/builder/unlock/BuilderUnlock.h"
+#include "uikit/builder/vfx/BuilderCloudsOfWarVfx.h"
 
 namespace Inkvale::UiKit {
 

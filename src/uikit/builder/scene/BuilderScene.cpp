@@ -8,7 +8,6 @@
 #include "engine/base/ClassWide.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -261,68 +260,6 @@ Sequence LocationLockVisual::UnlockAnimated() {
                                      Destroy(Instantiate(builder->LocationUnlockVfx(), transform).Get(), 3);
                              }});
     return sequence;
-}
-
-// Clouds
-
-void BuilderCloudsOfWarVfx::Fields(FieldVisitor& visit) {
-    Behaviour::Fields(visit);
-    visit("vfx", vfx);
-    visit("stopTime", stopTime);
-}
-
-void BuilderCloudsOfWarVfx::Awake() {
-    const Ref<LocationController> location = sceneObject->GetComponent<LocationController>();
-    if (!location)
-        throw std::logic_error("BuilderCloudsOfWarVfx '" + sceneObject->name + "' has no LocationController");
-    locationId = location->LocationId();
-    const Ref<IBuilderService> service = IBuilderService::Service();
-    if (!service) return;
-    builderEvents = &service->Events();
-    builderEvents->LocationVisualUnlockStarted.Add(this, &BuilderCloudsOfWarVfx::OnLocationVisualUnlockStarted);
-}
-
-void BuilderCloudsOfWarVfx::OnEnable() {
-    if (!vfx) return;
-    const Ref<IBuilderService> service = IBuilderService::Service();
-    vfx->SetActive(!service || !service->UnlockService().IsLocationUnlocked(locationId));
-}
-
-void BuilderCloudsOfWarVfx::OnDestroy() {
-    StopListening();
-}
-
-void BuilderCloudsOfWarVfx::StopListening() {
-    if (builderEvents)
-        builderEvents->LocationVisualUnlockStarted.Remove(this, &BuilderCloudsOfWarVfx::OnLocationVisualUnlockStarted);
-}
-
-void BuilderCloudsOfWarVfx::OnLocationVisualUnlockStarted(const std::string& unlockedLocationId) {
-    if (unlockedLocationId != locationId) return;
-    StopListening();
-    if (vfx) StartRoutine(Dissolve());
-}
-
-Routine BuilderCloudsOfWarVfx::Dissolve() {
-    const std::vector<Ref<ParticleSystem>> systems = vfx->GetComponentsInChildren<ParticleSystem>(Inactive::Include);
-    for (const Ref<ParticleSystem>& system : systems) system->Stop(false);
-    float elapsed = 0;
-    while (elapsed < stopTime) {
-        // Each particle's remaining life is pulled towards its remaining share of the stop time, so that the clouds
-        // are gone within about that long instead of living out their lifetimes.
-        const float pull = std::clamp(elapsed / stopTime, 0.0f, 1.0f);
-        for (const Ref<ParticleSystem>& system : systems) {
-            if (!system) continue;
-            const std::span<Particle> live = system->Particles();
-            for (Particle& particle : live.first(std::min<std::size_t>(live.size(), ParticleBufferSize))) {
-                const float r = particle.remainingLifetime;
-                particle.remainingLifetime = r + (r / particle.startLifetime * stopTime - r) * pull;
-            }
-        }
-        elapsed += Time::DeltaTime();
-        co_await Wait::Frame();
-    }
-    if (vfx) Destroy(vfx.Get());
 }
 
 // Location

@@ -128,29 +128,6 @@ private:
     Quaternion savedBuildingIconLocalRotation;
 };
 
-/// Clouds over a locked location, which dissolve within `stopTime` once its reveal starts.
-class BuilderCloudsOfWarVfx final : public Behaviour {
-public:
-    static constexpr int ParticleBufferSize = 30;
-
-    void Fields(FieldVisitor& visit) override;
-
-    Ref<SceneObject> vfx;
-    float stopTime = 1;
-
-private:
-    /// Throws std::logic_error without a `LocationController` beside it.
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
-    void OnLocationVisualUnlockStarted(const std::string& unlockedLocationId);
-    void StopListening();
-    Routine Dissolve();
-
-    std::string locationId;
-    Ref<class BuilderEvents> builderEvents;
-};
-
 /// A location: its id, its camera pose, its item groups, its decor and the pieces that drop in when it is revealed.
 class LocationController final : public Behaviour {
 public:
