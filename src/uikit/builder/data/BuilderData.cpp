@@ -1,7 +1,10 @@
 #include "uikit/builder/data/BuilderData.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
+
+#include "engine/assets/Asset.h"
 
 namespace Inkvale::UiKit {
 
@@ -23,6 +26,27 @@ void BuilderData::Fields(FieldVisitor& visit) {
     visit("tryShowDecorAfterBuilding", tryShowDecorAfterBuilding);
     visit("scrollData", scrollData);
     visit("builderBackgroundGradient", builderBackgroundGradient);
+}
+
+void BuilderData::CheckContent() {
+    AssetSingleton::CheckContent();
+    if (!CheckItemsOrderDuplicates(itemsUnlockOrder)) throw ContentError("two items of itemsUnlockOrder share an id");
+    for (const ItemData& item : itemsUnlockOrder) {
+        if (!ItemData::ValidateVariants(item.variants))
+            throw ContentError("the item '" + item.id + "' needs variants of different ids");
+        for (const ItemVariant& variant : item.variants)
+            if (variant.unlockType != ItemUnlockType::Hammers && variant.unlockType != ItemUnlockType::RewardedVideo)
+                throw ContentError("the variant '" + variant.variantId + "' of '" + item.id + "' has no unlock type");
+    }
+    if (!CheckForDuplicates(&locationIds)) throw ContentError("locationIds lists a location twice");
+    if (locationIdsUnlockedByDefault.empty()) throw ContentError("no location is unlocked by default");
+    const auto listed = [this](const std::string& id) {
+        return std::ranges::find(locationIds, id) != locationIds.end();
+    };
+    for (const std::string& id : locationIdsUnlockedByDefault)
+        if (!listed(id)) throw ContentError("the default location '" + id + "' is not in locationIds");
+    if (!trophiesTypes.empty() && !listed(trophiesLocationId))
+        throw ContentError("the trophies' location '" + trophiesLocationId + "' is not in locationIds");
 }
 
 std::vector<std::string> BuilderData::TrophyTypes() const {

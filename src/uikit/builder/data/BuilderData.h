@@ -101,6 +101,8 @@ struct BuilderScrollData {
 class BuilderData final : public AssetSingleton<BuilderData> {
 public:
     void Fields(FieldVisitor& visit) override;
+    /// Refuses doubled ids, an item without variants, a location that is not listed, and no default location.
+    void CheckContent() override;
 
     const std::vector<std::string>& LocationIds() const { return locationIds; }
     /// A new array on every call, in the dictionary's order.

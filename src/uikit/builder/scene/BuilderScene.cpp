@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/assets/Asset.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -427,6 +428,42 @@ void BuilderController::Awake() {
 
 void BuilderController::OnDestroy() {
     if (ClassWide<Ref<BuilderController>>().Get() == this) ClassWide<Ref<BuilderController>>() = nullptr;
+}
+
+void BuilderController::CheckContent() {
+    const BuilderData& data = *BuilderData::Instance();
+    const std::vector<Ref<LocationController>> locations =
+        sceneObject->GetComponentsInChildren<LocationController>(Inactive::Include);
+    for (const std::vector<std::string>* ids : {&data.LocationIds(), &data.LocationIdsUnlockedByDefault()}) {
+        for (const std::string& id : *ids) {
+            if (std::ranges::none_of(locations,
+                                     [&](const Ref<LocationController>& at) { return at->locationId == id; }))
+                throw ContentError("the location '" + id + "' has no LocationController");
+        }
+    }
+    const std::vector<Ref<ItemGroup>> groups = sceneObject->GetComponentsInChildren<ItemGroup>(Inactive::Include);
+    for (const Ref<ItemGroup>& group : groups) {
+        const auto item = std::ranges::find(data.ItemsUnlockOrder(), group->itemId, &ItemData::id);
+        if (item == data.ItemsUnlockOrder().end())
+            throw ContentError("the item group '" + group->itemId + "' is not in itemsUnlockOrder");
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const ItemGroupVariant& shown = group->Variants()[i];
+            const auto variant = std::ranges::find(item->variants, shown.variantId, &ItemVariant::variantId);
+            if (variant == item->variants.end())
+                throw ContentError("the item '" + item->id + "' has no variant '" + shown.variantId + "'");
+            if (group->GetUnlockType(i) != variant->unlockType)
+                throw ContentError("the variant '" + shown.variantId + "' of '" + item->id +
+                                   "' is unlocked one way by its data and another by its object's name");
+        }
+    }
+    for (const ItemData& item : data.ItemsUnlockOrder()) {
+        if (std::ranges::none_of(groups, [&](const Ref<ItemGroup>& group) { return group->itemId == item.id; }))
+            throw ContentError("the item '" + item.id + "' has no ItemGroup");
+    }
+    const std::vector<Ref<BuilderScrollZone>> zones =
+        sceneObject->GetComponentsInChildren<BuilderScrollZone>(Inactive::Include);
+    if (std::ranges::none_of(zones, [](const Ref<BuilderScrollZone>& zone) { return !zone->zones.empty(); }))
+        throw ContentError("the builder has no scroll zone");
 }
 
 Transform* BuilderController::GameRoot() const {

@@ -181,6 +181,10 @@ public:
     static Ref<BuilderController> Instance();
 
     void Fields(FieldVisitor& visit) override;
+    /// Refuses a scene that disagrees with the builder's data: a listed location without its `LocationController`,
+    /// an item without its group or a group of no listed item, a variant that its item lacks or whose object's name
+    /// says another way to unlock it, and a scroll zone with no zone.
+    void CheckContent() override;
     Transform* GameRoot() const;
     LocationController* FindLocationController(std::string_view locationId) const;
     std::optional<ItemQueryData> QueryItem(std::string_view itemId) const;
