@@ -1,5 +1,9 @@
 // The least a window of the game's size can cost: it clears and swaps at the display's pace, and nothing more.
-// scripts/bench-window measures it beside the game, so that the game's figures can be read against it.
+// Where the swap does not wait for the display (a virtual one), it keeps to 60 pictures a second as the game does,
+// so that its CPU can be read beside the game's. scripts/bench-window measures it beside the game.
+#include <chrono>
+#include <thread>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -13,11 +17,20 @@ int main(int, char**) {
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context == nullptr) return 1;
     SDL_GL_SetSwapInterval(1);
+    using Clock = std::chrono::steady_clock;
+    constexpr auto frame = std::chrono::nanoseconds(1'000'000'000 / 60);
+    auto next = Clock::now();
     for (bool isOpen = true; isOpen;) {
         for (SDL_Event event; SDL_PollEvent(&event);) isOpen = event.type != SDL_QUIT;
         glClearColor(0.96f, 0.93f, 0.86f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
+        next += frame;
+        if (const auto now = Clock::now(); now < next) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;
+        }
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
