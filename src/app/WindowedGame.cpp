@@ -51,12 +51,15 @@ void WindowedGame::Run(std::string_view scene) {
 }
 
 // Stands for the phone's own splash screen, which shows before the game has loaded anything, and is what the loader
-// screen shows first.
+// screen shows first. Its colour comes first, as a phone's window background does: decoding the picture and the first
+// drawing with a texture take some 30 ms on the software renderer, which the window need not stay empty for.
 void WindowedGame::ShowSplash() {
     FitScreen();
+    const Color background = Color::FromHex(LoaderBackground).value_or(Color::Black());
+    graphics.DrawPicture({area.left, 0}, background, [](MeshBatch&) {});
+    window.Present();
     SplashHelper splashHelper;
     const Ref<Sprite> splash = splashHelper.LoadSplash();
-    const Color background = Color::FromHex(LoaderBackground).value_or(Color::Black());
     graphics.DrawPicture({area.left, 0}, background, [&](MeshBatch& batch) {
         if (splash) batch.AddSprite(*splash, Rect::FromCenter(Screen::Size() / 2.0f, splashHelper.SplashSize()), {});
     });
