@@ -20,6 +20,7 @@
 #include "uikit/popups/NoInternetPopupBase.h"
 #include "uikit/popups/RateUsLightPopupBase.h"
 #include "uikit/popups/UiPopupMessage.h"
+#include "uikit/powermeter3d/RegisterPowerMeter3DTypes.h"
 #include "uikit/rewards/RegisterRewardsTypes.h"
 #include "uikit/screens/RegisterScreensTypes.h"
 #include "uikit/sound/UiSoundPlayer.h"
@@ -68,6 +69,7 @@ void RegisterUiKitTypes() {
     RegisterBuilderTypes();
     RegisterFlowTypes();
     RegisterMenuKitTypes();
+    RegisterPowerMeter3DTypes();
     RegisterRewardsTypes();
     RegisterScreensTypes();
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "foundation/contracts/IStatisticsManager.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/services/InitializationQueue.h"
 #include "foundation/services/InitializationQueueConfiguration.h"
 #include "foundation/services/Services.h"
@@ -19,6 +20,7 @@
 #include "uikit/managers/UiManager.h"
 #include "uikit/menu/MainMenuScreen.h"
 #include "uikit/menu/ProgressMap.h"
+#include "uikit/powermeter3d/PowerMeter3D.h"
 #include "uikit/rewards/RewardsPool.h"
 #include "uikit/screens/ChestRoom.h"
 #include "uikit/screens/GalleryScreen.h"
@@ -199,8 +201,23 @@ void KitFlowHost::ConfigureRoulette() {
 }
 
 void KitFlowHost::ConfigurePowerMeter() {
-    auto& meter =
-        dynamic_cast<UiKit::PowerMeterSettings&>(*sequencer->GetState(UiKit::FlowKit::State::PowerMeter)->Settings);
+    UiKit::SequencerState* state = sequencer->GetState(UiKit::FlowKit::State::PowerMeter);
+    // The flow opens the flat meter; this switch opens the meter's room in its place, with ink or without.
+    const std::string room = CustomPreferenceStore::GetString(PowerMeterRoomKey);
+    const std::optional<UiKit::PowerMeterType> roomType = ParseEnum<UiKit::PowerMeterType>(room);
+    if (!room.empty() && !roomType) Log::Warning("Flow: '{}' is no meter of the room; the flat meter shows", room);
+    std::shared_ptr<UiKit::PowerMeterSettings> settings;
+    if (roomType) {
+        const auto inRoom = Make<UiKit::PowerMeter3DSettings>();
+        inRoom->powerMeterType = *roomType;
+        inRoom->powerMeterRoot = transform;
+        settings = inRoom;
+        state->TemplateAlias = UiKit::UiScreenType::PowerMeter3D;
+        state->Settings = inRoom;
+    } else {
+        settings = std::dynamic_pointer_cast<UiKit::PowerMeterSettings>(state->Settings);
+    }
+    UiKit::PowerMeterSettings& meter = *settings;
     meter.currencyReward = UiKit::Reward::CreateCurrencyReward(50, coinIcon);
     meter.getRewardPoolListsSlot = [](int) { return std::vector<std::string>{"accessories", "treasures"}; };
     // An empty pool needs both.

@@ -22,6 +22,8 @@ namespace Inkvale {
 class KitFlowHost final : public Behaviour {
 public:
     static constexpr auto Scene = "templates/uikit/flow/KitFlowScene";
+    /// When it holds "Outline" or "NoOutline", the power meter shows in its room, with that meter.
+    static constexpr auto PowerMeterRoomKey = "dev_power_meter_room";
 
     void Fields(FieldVisitor& visit) override;
 

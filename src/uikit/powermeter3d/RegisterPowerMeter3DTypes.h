@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Inkvale {
+
+void RegisterPowerMeter3DTypes();
+
+}  // namespace Inkvale
