@@ -11,12 +11,14 @@
 #include "foundation/services/InitializationQueueConfiguration.h"
 #include "foundation/services/Services.h"
 #include "foundation/state/DataStateService.h"
+#include "foundation/state/StatisticsManager.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/service/BuilderService.h"
 #include "uikit/flow/FerroWindAbTestData.h"
 #include "uikit/flow/FlowKitBuilder.h"
 #include "uikit/flow/FlowNames.h"
 #include "uikit/flow/FlowSequencer.h"
+#include "uikit/flow/FlowStates.h"
 #include "uikit/managers/UiManager.h"
 #include "uikit/menu/MainMenuScreen.h"
 #include "uikit/menu/ProgressMap.h"
@@ -70,6 +72,11 @@ void Grant(const std::shared_ptr<UiKit::Reward>& reward) {
 }  // namespace
 
 void KitFlowHost::Start() {
+    // A save that has never run holds no coins yet; once they are stored, a kill before the first run is counted
+    // cannot grant them again.
+    if (!CustomPreferenceStore::HasKey(UiKit::RunsCounterState::RUNS_KEY) &&
+        !CustomPreferenceStore::HasKey(StatisticsManager::SoftCurrencyKey))
+        CustomPreferenceStore::SetInt(StatisticsManager::SoftCurrencyKey, StartingCoins);
     InitializationUtil::RegisterAnalyticsSettings();
     InitializationUtil::RegisterAdvertisingSettings({Make<UiKit::FerroWindAbTestData>()}, Make<KitAdsInfo>());
     InitializationQueue::Instance()->AddService<UiKit::UiManager>(uiManagerTemplate);

@@ -24,6 +24,8 @@ public:
     static constexpr auto Scene = "templates/uikit/flow/KitFlowScene";
     /// When it holds "Outline" or "NoOutline", the power meter shows in its room, with that meter.
     static constexpr auto PowerMeterRoomKey = "dev_power_meter_room";
+    /// What a new save starts with: enough for the builder's first few items.
+    static constexpr int StartingCoins = 500;
 
     void Fields(FieldVisitor& visit) override;
 
