@@ -1,6 +1,7 @@
 #include "core/player/PlayerCurrencyData.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/Level.h"
@@ -30,7 +31,11 @@ float PlayerCurrencyData::GetEarnedCurrency(CurrencyType type) const {
 }
 
 void PlayerCurrencyData::SetEarnedCurrency(CurrencyType type, float value) {
-    if (const std::string key = GetSavedPrefsKey(type); !key.empty()) CustomPreferenceStore::SetFloat(key, value);
+    if (const std::string key = GetSavedPrefsKey(type); !key.empty()) {
+        const float before = CustomPreferenceStore::GetFloat(key);
+        CustomPreferenceStore::SetFloat(key, value);
+        Journal::RecordChange(EnumName(type), value - before, value);
+    }
     OnAnyCurrencyCountChanged.Raise();
 }
 
@@ -55,6 +60,11 @@ void PlayerCurrencyData::Level_OnLevelStateChanged(LevelState state) {
                           ? !GameModeExtension::IsBoltreachLiveOps(context->mode)
                           : LevelResultExtension::IsLevelAccomplished(result) && context->isEndOfLevel;
     if (!pays) return;
+    // Levels are counted as they start, so the count names this play of the level: paid again, it shows.
+    const Journal::Claim claim(
+        Journal::IsOpen() ? "level_end:" + std::string(EnumName(context->mode)) + ":" +
+                                std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount))
+                          : std::string());
     for (const CurrencyType type : PlayerTypes) AddCurrency(type, progress->CurrencyPerLevelEnd(type));
 }
 

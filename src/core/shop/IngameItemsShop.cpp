@@ -4,6 +4,7 @@
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Journal.h"
 #include "engine/base/TypeName.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
@@ -27,6 +28,8 @@ void IngameItemsShop<T>::Open(T type, std::string_view unlockType) {
     if (IsBought(type)) return;
     boughtItems.push_back(type);
     SaveData();
+    if (Journal::IsOpen())
+        Journal::RecordChange(std::string(TypeName(typeid(T))) + "." + std::string(EnumName(type)), 1, 1);
     OnOpened.Raise(type);
     OnAnyContentOpened.Raise();
     if (!unlockType.empty()) CommonEvents::SendSkinUnlock(DescribeEnum(type).Name(), EnumName(type), unlockType);

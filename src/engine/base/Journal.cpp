@@ -1,5 +1,6 @@
 #include "engine/base/Journal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -44,9 +45,14 @@ struct OpenJournal {
 void Keep(JournalKind kind, std::string_view name, Json data, std::optional<LogLevel> level) {
     OpenJournal& journal = ClassWide<OpenJournal>();
     const std::scoped_lock lock(journal.mutex);
-    // A quarter at a time, so that dropping costs little for each entry.
-    if (journal.entries.size() >= KeptEntries)
-        journal.entries.erase(journal.entries.begin(), journal.entries.begin() + KeptEntries / 4);
+    // A quarter at a time, so that dropping costs little for each entry; the few grants and spendings stay.
+    if (journal.entries.size() >= KeptEntries) {
+        const auto end = journal.entries.begin() + KeptEntries / 4;
+        const auto kept = std::stable_partition(journal.entries.begin(), end, [](const Kept& kept) {
+            return kept.entry.kind == JournalKind::Grant || kept.entry.kind == JournalKind::Spend;
+        });
+        journal.entries.erase(kept, end);
+    }
     journal.entries.push_back({{Time::UnscaledNow(), kind, std::string(name), std::move(data)}, level});
 }
 
@@ -63,6 +69,28 @@ bool Journal::IsOpen() {
 
 void Journal::Record(JournalKind kind, std::string_view name, Json data) {
     if (isOpen) Keep(kind, name, std::move(data), {});
+}
+
+namespace {
+const Journal::Claim* innermostClaim = nullptr;
+}
+
+Journal::Claim::Claim(std::string name) : name(std::move(name)), outer(innermostClaim) {
+    innermostClaim = this;
+}
+
+Journal::Claim::~Claim() {
+    innermostClaim = outer;
+}
+
+std::string_view Journal::Claim::Current() {
+    return innermostClaim != nullptr ? std::string_view(innermostClaim->name) : std::string_view();
+}
+
+void Journal::RecordChange(std::string_view what, float amount, float balance) {
+    if (!isOpen || amount == 0) return;
+    Keep(amount > 0 ? JournalKind::Grant : JournalKind::Spend, what,
+         Json::MakeObject({{"amount", amount}, {"balance", balance}, {"claim", std::string(Claim::Current())}}), {});
 }
 
 std::vector<JournalEntry> Journal::Take() {

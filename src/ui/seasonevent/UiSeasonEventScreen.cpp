@@ -13,6 +13,7 @@
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -333,6 +334,9 @@ void UiSeasonEventScreen::Element_OnShouldReceiveReward(UiSeasonEventRewardEleme
     if (reward && ContinuesElsewhere(reward->Type()) && RewardApplyHelpers().Contains(reward->Type()))
         DeinitializeButtons();
     claimingElement = element;
+    const Journal::Claim claim("season:" + std::to_string(controller->ShowsCount()) + ":" +
+                               std::string(EnumName(element->RewardType())) + ":" +
+                               std::to_string(element->LocalIndex()));
     OnShouldApplyReward(reward, nullptr, false);
     claimingElement = nullptr;
     RefreshElementsState(false);

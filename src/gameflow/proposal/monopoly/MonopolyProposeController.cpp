@@ -6,6 +6,7 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/RewardDataMergeHelper.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Journal.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/liveops/LiveOpsNames.h"
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
@@ -119,6 +120,7 @@ void MonopolyProposeController::StartLiveOps() {
     generatedLiveOpsRewardSerialization.SetData(settings->GetRandomLapReward(ShowsCount() + 1));
     SetMonopolyLiveOpsDeskCounter(0);
     if (!WasFirstLiveOpsStarted() && settings->firstStartReward) {
+        const Journal::Claim claim("monopoly:first_start");
         settings->firstStartReward->Open();
         settings->firstStartReward->Apply();
     }
