@@ -14,7 +14,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Boot(std::string_view options) {
-    Prepare(options, GameApp::FirstScene);
+    Prepare(options, {});
     driver->Start();
     if (driver->Options().consent == DriveOptions::Consent::Manual) return;
     driver->WaitUntil([] { return Services::AdvertisingManager() != nullptr; }, "the start-up did not reach the ads");
@@ -66,7 +66,8 @@ void GameTest::Prepare(std::string_view options, std::string_view scene) {
     std::vector<std::string> arguments{"--save", saves.Path()};
     for (Words words(options); !words.AtEnd();) arguments.push_back(words.Word());
     DriveOptions parsed = DriveOptions::Parse(arguments);
-    parsed.firstScene = scene;
+    // A scene of the options stands unless the test gives its own.
+    if (!scene.empty()) parsed.firstScene = scene;
     driver = std::make_unique<Driver>(std::move(parsed));
 }
 

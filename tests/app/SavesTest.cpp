@@ -11,7 +11,56 @@ struct Save {
     std::string_view name;
     std::string_view play;
     std::string_view restart;
+    /// Options of every process of it, as the kit's first scene.
+    std::string_view options = "";
+    /// Plays on after the start, as a player would.
+    std::string_view playOn = "advance 1";
+    /// Options of the first process alone.
+    std::string_view firstOptions = "";
 };
+
+/// The kit's flow: a won round, its result, the rate-us popup, every item of the meadow built, one for a video,
+/// the single chest. The kit and its
+/// builder keep all their keys: coins, stars, the flow's state, the items and decor, the tutorials, the rate-us popup.
+constexpr std::string_view kitPlay = R"(until screen Ingame
+press WinButton
+until screen ResultUnlock
+wait 2.5
+press CoinsOffer/Skip
+wait 3
+press StarsOffer/Continue
+until screen RateUs
+press LaterButton
+until screen Builder
+wait 3
+press HammerCell/Build
+wait 3
+press Continue/Button
+wait 4
+press RewardedCell/Build
+wait 8
+press Continue/Button
+wait 4
+press HammerCell/Build
+wait 3
+press Continue/Button
+wait 4
+press HammerCell/Build
+wait 3
+press Continue/Button
+wait 4
+press HammerCell/Build
+wait 3
+press Continue/Button
+wait 4
+press HammerCell/Build
+wait 3
+press Continue/Button
+wait 2
+press Close
+until screen SingleChest
+wait 1)";
+constexpr std::string_view kitScene = "--scene templates/uikit/flow/KitFlowScene";
 
 constexpr std::array savesToSpoil{
     Save{"FirstLevels", "advance 6", ""},
@@ -21,6 +70,8 @@ constexpr std::array savesToSpoil{
          // 990000 seconds, 11 days and 11 hours, after the start, and minutes of play: the next session, within the
          // hour.
          "--clock 2026-01-16T22:00:00Z"},
+    // A spoilt count of the kit's runs starts it over, with its first round rather than its menu.
+    Save{"Kit", kitPlay, "", kitScene, "wait 5", "--pref soft_currency=650"},
 };
 
 /// What a key is spoilt with, as `--pref` takes it; none stands for its own healthy value cut short.
@@ -110,7 +161,7 @@ std::string CutShort(const PreferenceValue& value) {
 
 TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
     const auto& [save, spoilt] = GetParam();
-    Boot();
+    Boot(fmt::format("{} {}", save.options, save.firstOptions));
     Run(save.play);
     // A period that starts with the next session starts here, once: the spoilt starts would each start it again, with
     // other random draws, and a spoilt key would seem to change it. So its keys join the save too.
@@ -126,7 +177,7 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
 
     // Once the game has started, and has read what it keeps, a healthy save holds these values. Play that follows
     // may well go otherwise with a key spoilt, as a level count that starts over.
-    const std::string options = fmt::format("--fps 30 {}", save.restart);
+    const std::string options = fmt::format("--fps 30 {} {}", save.restart, save.options);
     restore();
     Boot(options);
     const PreferenceStore::Values started = Platform::Preferences().All();
@@ -138,7 +189,9 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
             Boot(fmt::format("{} --pref {}={}", options, key, spoilt.value ? spoilt.value : CutShort(value)));
             EXPECT_THAT(Differences(started, Platform::Preferences().All(), key), testing::IsEmpty())
                 << "with " << key << " spoilt";
-            Run("advance 1");
+            Run(save.playOn);
+            EXPECT_THAT(Run("state").At("buttons").AsArray(), testing::Not(testing::IsEmpty()))
+                << "nothing to press with " << key << " spoilt";
             Quit();
         } catch (const std::exception& error) {
             ADD_FAILURE() << key << ": " << error.what();

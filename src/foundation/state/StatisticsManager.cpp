@@ -28,8 +28,10 @@ void StatisticsManager::SetSoundEnabled(bool value) {
     CustomPreferenceStore::SetBool(SettingsSoundState, value);
 }
 
+// A spoilt save may hold a number below the first level, which the placements refuse: the count starts over.
 int StatisticsManager::CurrentLevelNumber() const {
-    return CustomPreferenceStore::GetInt(CurrentLevelNumberKey, CurrentLevelNumberByDefault);
+    const int stored = CustomPreferenceStore::GetInt(CurrentLevelNumberKey, CurrentLevelNumberByDefault);
+    return stored >= 1 ? stored : CurrentLevelNumberByDefault;
 }
 
 void StatisticsManager::SetCurrentLevelNumber(int value) {

@@ -150,6 +150,16 @@ TEST_F(StoredValuesTest, StatisticsWriteCountersOnlyWhenTheyChange) {
               (PreferenceStore::Values{{"current_level_number", 2}, {"settings_sound_state", 1}}));
 }
 
+TEST_F(StoredValuesTest, AStoredLevelNumberBelowTheFirstReadsAsTheFirst) {
+    StatisticsManager statistics;
+    for (const int stored : {-7, 0}) {
+        Prefs::SetInt(StatisticsManager::CurrentLevelNumberKey, stored);
+        EXPECT_EQ(statistics.CurrentLevelNumber(), 1) << stored;
+    }
+    Prefs::SetInt(StatisticsManager::CurrentLevelNumberKey, 4);
+    EXPECT_EQ(statistics.CurrentLevelNumber(), 4);
+}
+
 TEST(AbTestDefaults, GiveTheRewardRhythmAndTheConsentPopup) {
     std::vector<Ads> rhythm;
     for (int level = 1; level <= 7; ++level) rhythm.push_back(AbTestRvSettings().ForLevel(level).showAdsState);
