@@ -22,15 +22,11 @@ void BoltreachSettings::Fields(FieldVisitor& visit) {
 }
 
 LiveOpsProposeSettings BoltreachSettings::LiveOpsProposeSettings(const AbTestData& data) {
-    Inkvale::LiveOpsProposeSettings settings;
-    settings.IsAvailable = data.isBoltreachSpinOffAvailable;
-    settings.DurationTime = data.boltreachSpinOffDurationSeconds;
-    settings.MinLevelForLiveOps = data.minLevelForBoltreachSpinOff;
-    settings.IsReloadTimeUsed = data.boltreachSpinOffUseReloadTimer;
-    settings.ReloadTime = data.boltreachReloadTime.ReloadSeconds();
-    settings.NotificationSecondsBeforeLiveOpsFinish = data.boltreachNotificationSecondsBeforeLiveOpsFinish;
-    settings.AvailabilitySettings = data.boltreachLiveOpsAvailabilitySettings;
-    return settings;
+    return Inkvale::LiveOpsProposeSettings::FromAbTest(
+        data, {&AbTestData::isBoltreachSpinOffAvailable, &AbTestData::minLevelForBoltreachSpinOff,
+               &AbTestData::boltreachSpinOffDurationSeconds, &AbTestData::boltreachSpinOffUseReloadTimer,
+               &AbTestData::boltreachReloadTime, &AbTestData::boltreachNotificationSecondsBeforeLiveOpsFinish,
+               &AbTestData::boltreachLiveOpsAvailabilitySettings});
 }
 
 RewardList BoltreachSettings::AvailableSkins(const BoltreachModeRewards& entry) const {

@@ -16,15 +16,11 @@ void LeagueSettings::Fields(FieldVisitor& visit) {
 }
 
 Inkvale::LiveOpsProposeSettings LeagueSettings::LiveOpsProposeSettings(const AbTestData& abTestData) {
-    Inkvale::LiveOpsProposeSettings settings;
-    settings.IsAvailable = abTestData.isLeagueAvailable;
-    settings.DurationTime = abTestData.leagueDurationSeconds;
-    settings.MinLevelForLiveOps = abTestData.minLevelForLeague;
-    settings.IsReloadTimeUsed = abTestData.leagueUseReloadTimer;
-    settings.ReloadTime = abTestData.leagueReloadTime.ReloadSeconds();
-    settings.NotificationSecondsBeforeLiveOpsFinish = abTestData.leagueNotificationSecondsBeforeLiveOpsFinish;
-    settings.AvailabilitySettings = abTestData.leagueAvailabilitySettings;
-    return settings;
+    return Inkvale::LiveOpsProposeSettings::FromAbTest(
+        abTestData,
+        {&AbTestData::isLeagueAvailable, &AbTestData::minLevelForLeague, &AbTestData::leagueDurationSeconds,
+         &AbTestData::leagueUseReloadTimer, &AbTestData::leagueReloadTime,
+         &AbTestData::leagueNotificationSecondsBeforeLiveOpsFinish, &AbTestData::leagueAvailabilitySettings});
 }
 
 }  // namespace Inkvale

@@ -4,6 +4,9 @@
 
 namespace Inkvale {
 
+struct AbTestData;
+struct LiveOpsReloadTime;
+
 /// The rules of one timed event; times are in seconds.
 struct LiveOpsProposeSettings {
     bool IsAvailable = false;
@@ -14,6 +17,18 @@ struct LiveOpsProposeSettings {
     bool IsReloadTimeUsed = false;
     float NotificationSecondsBeforeLiveOpsFinish = 0.0f;
     ProposalAvailabilitySettings AvailabilitySettings;
+
+    /// Where one event's rules stand in the A/B data, in the order in which each event declares them there.
+    struct AbFields {
+        bool AbTestData::*isAvailable;
+        int AbTestData::*minLevel;
+        float AbTestData::*duration;
+        bool AbTestData::*useReloadTimer;
+        LiveOpsReloadTime AbTestData::*reloadTime;
+        float AbTestData::*notificationBeforeFinish;
+        ProposalAvailabilitySettings AbTestData::*availability;
+    };
+    static LiveOpsProposeSettings FromAbTest(const AbTestData& data, const AbFields& fields);
 };
 
 }  // namespace Inkvale

@@ -26,15 +26,11 @@ RewardList NotOwned(const std::vector<std::shared_ptr<T>>& rewards) {
 }  // namespace
 
 LiveOpsProposeSettings MonopolySettings::LiveOpsProposeSettings(const AbTestData& abTestData) {
-    Inkvale::LiveOpsProposeSettings settings;
-    settings.IsAvailable = abTestData.isMonopolyAvailable;
-    settings.DurationTime = abTestData.monopolyDurationSeconds;
-    settings.MinLevelForLiveOps = abTestData.minLevelForMonopoly;
-    settings.IsReloadTimeUsed = abTestData.monopolySpinOffUseReloadTimer;
-    settings.ReloadTime = abTestData.monopolyReloadTime.ReloadSeconds();
-    settings.NotificationSecondsBeforeLiveOpsFinish = abTestData.monopolyNotificationSecondsBeforeLiveOpsFinish;
-    settings.AvailabilitySettings = abTestData.monopolyAvailabilitySettings;
-    return settings;
+    return Inkvale::LiveOpsProposeSettings::FromAbTest(
+        abTestData,
+        {&AbTestData::isMonopolyAvailable, &AbTestData::minLevelForMonopoly, &AbTestData::monopolyDurationSeconds,
+         &AbTestData::monopolySpinOffUseReloadTimer, &AbTestData::monopolyReloadTime,
+         &AbTestData::monopolyNotificationSecondsBeforeLiveOpsFinish, &AbTestData::monopolyAvailabilitySettings});
 }
 
 void MonopolySettings::Fields(FieldVisitor& visit) {

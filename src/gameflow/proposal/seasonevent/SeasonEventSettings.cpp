@@ -68,15 +68,11 @@ void SeasonEventSettings::Fields(FieldVisitor& visit) {
 }
 
 LiveOpsProposeSettings SeasonEventSettings::LiveOpsProposeSettings(const AbTestData& abTestData) {
-    Inkvale::LiveOpsProposeSettings settings;
-    settings.IsAvailable = abTestData.isSeasonEventAvailable;
-    settings.DurationTime = abTestData.seasonEventDurationSeconds;
-    settings.MinLevelForLiveOps = abTestData.minLevelForSeasonEvent;
-    settings.IsReloadTimeUsed = abTestData.seasonEventUseReloadTimer;
-    settings.ReloadTime = abTestData.seasonEventReloadTime.ReloadSeconds();
-    settings.NotificationSecondsBeforeLiveOpsFinish = abTestData.seasonEventNotificationSecondsBeforeLiveOpsFinish;
-    settings.AvailabilitySettings = abTestData.seasonEventAvailabilitySettings;
-    return settings;
+    return Inkvale::LiveOpsProposeSettings::FromAbTest(
+        abTestData, {&AbTestData::isSeasonEventAvailable, &AbTestData::minLevelForSeasonEvent,
+                     &AbTestData::seasonEventDurationSeconds, &AbTestData::seasonEventUseReloadTimer,
+                     &AbTestData::seasonEventReloadTime, &AbTestData::seasonEventNotificationSecondsBeforeLiveOpsFinish,
+                     &AbTestData::seasonEventAvailabilitySettings});
 }
 
 const SeasonEventSettings::Data& SeasonEventSettings::GetRewardsData(int eventIndex, int dataIndex) const {
