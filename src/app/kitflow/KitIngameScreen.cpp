@@ -5,6 +5,8 @@
 #include "engine/ui/controls/Button.h"
 #include "foundation/contracts/IStatisticsManager.h"
 #include "foundation/services/Services.h"
+#include "uikit/builder/service/IBuilderService.h"
+#include "uikit/builder/unlock/BuilderUnlock.h"
 #include "uikit/managers/IUiManager.h"
 
 namespace Inkvale {
@@ -42,8 +44,14 @@ void KitIngameScreen::OnDisable() {
 }
 
 void KitIngameScreen::WinButton_OnClick() {
-    if (const Ref<IStatisticsManager> statistics = Services::StatisticsManager())
-        statistics->SetCurrentLevelNumber(statistics->CurrentLevelNumber() + 1);
+    // A second press while the screen hides wins nothing more.
+    if (!IsInteractable()) return;
+    if (const Ref<IStatisticsManager> statistics = Services::StatisticsManager()) {
+        const int won = statistics->CurrentLevelNumber();
+        statistics->SetCurrentLevelNumber(won + 1);
+        const Ref<UiKit::IBuilderService> builder = UiKit::IBuilderService::Service();
+        if (builder && won % TrophyRounds == 0) builder->Trophies().IncrementLevelTrophy(TrophyType);
+    }
     EndRound();
 }
 
