@@ -58,7 +58,8 @@ protected:
                 "Hit3": {{ "when": "Hit3", "next": "Idle", "length": 0.5, "behaviours": ["PowerMeterBehaviour"] }}
             }} }} }},
             "UiKit.PowerMeterInfo": {{ "animator": ".", "slotSettings": [{}], "rewardParticles": [{}] }},
-            "children": [{} {{ "name": "End" }}]
+            "children": [{} {{ "name": "Solid", "MeshFilter": {{ "mesh": "meshes/Cube" }},
+                                "MeshRenderer": {{ "material": "materials/Solid", "sortingLayer": "Background" }} }}]
         }})",
                                                        slots, particles, children));
         AddDocument("templates/TestRoom", R"({
@@ -196,6 +197,29 @@ TEST_F(PowerMeter3DTest, IconsAreScaledToOneSizeAndASlotWithoutPixelsKeepsItsSca
             EXPECT_FALSE(std::isnan(scale.x));
             EXPECT_FLOAT_EQ(scale.x, expected[i]);
             EXPECT_FLOAT_EQ(scale.z, expected[i]);
+        }
+    }
+}
+
+TEST_F(PowerMeter3DTest, TheBakeRefusesARoomWhoseFlatPartsAreDrawnAmongItsSolids) {
+    PowerMeter3DController& controller = SpawnRoom(PowerMeterType::Outline);
+    EXPECT_NO_THROW(controller.CheckContent());
+    struct Case {
+        const char* layer;
+        int order;
+        bool refused;
+    };
+    // The solid piece sorts on Background at order 0; the particles would vanish behind any solid drawn after them.
+    for (const Case c : {Case{"Background", 0, true}, Case{"Background", -1, true}, Case{"Background", 1, false},
+                         Case{"Effects", 0, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.layer, c.order));
+        ParticleSystem& particles = *Meter("NoOutline/P3")->GetComponent<ParticleSystem>();
+        particles.sortingLayer = SortingLayer::Named(c.layer);
+        particles.sortingOrder = c.order;
+        if (c.refused) {
+            EXPECT_THROW(controller.CheckContent(), ContentError);
+        } else {
+            EXPECT_NO_THROW(controller.CheckContent());
         }
     }
 }

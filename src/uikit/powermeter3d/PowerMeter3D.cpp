@@ -1,11 +1,15 @@
 #include "uikit/powermeter3d/PowerMeter3D.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/GradientBackground.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
@@ -76,6 +80,21 @@ void PowerMeter3DController::CheckContent() {
                     "each slot needs its sprite renderer, its text, its text frame and its image transform");
         }
     }
+    // Solids test depth and nothing else does: what is to show among them must be drawn after the last of them.
+    using SortKey = std::pair<SortingLayer, int>;
+    std::optional<SortKey> lastSolid, firstOther;
+    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        if (dynamic_cast<const GradientBackground*>(renderer.Get()) != nullptr) continue;
+        const SortKey key{renderer->sortingLayer, renderer->sortingOrder};
+        const Material* material = renderer->SharedMaterial();
+        if (material != nullptr && material->shader == Shader::Solid) {
+            if (!lastSolid || key > *lastSolid) lastSolid = key;
+        } else if (!firstOther || key < *firstOther) {
+            firstOther = key;
+        }
+    }
+    if (lastSolid && firstOther && *firstOther <= *lastSolid)
+        throw ContentError("the room's sprites, texts and particles must sort after all of its solid meshes");
 }
 
 void PowerMeter3DController::Initialize(const IPowerMeterSettings& settings, std::shared_ptr<PowerMeterService> service,
