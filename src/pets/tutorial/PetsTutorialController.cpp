@@ -9,6 +9,7 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/tutorial/TutorialManager.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/Level.h"
@@ -61,8 +62,10 @@ TutorialType PetsTutorialController::NextAllowedTutorialType() const {
         return minLevelForLiveOps == finished + 2 && chargeController->CurrentPetSkinType() == PetSkinType::None &&
                IsShowLeagueSeasonEventTutorial() && !TutorialManager::WasTutorialCompleted(trial);
     };
-    const SeasonEventProposeController* seasonEvent =
-        GameServices::Instance()->ProposalService()->SeasonEventProposeController();
+    IProposalService& proposals = *GameServices::Instance()->ProposalService();
+    const LeagueProposeController* league = proposals.LeagueProposeController();
+    if (league && isTrialDue(league->MinLevelForLiveOps(), PetLeagueTrial)) return PetLeagueTrial;
+    const SeasonEventProposeController* seasonEvent = proposals.SeasonEventProposeController();
     if (seasonEvent && isTrialDue(seasonEvent->MinLevelForLiveOps(), PetSeasonEventTrial)) return PetSeasonEventTrial;
     return None;
 }

@@ -49,6 +49,7 @@ public:
     /// Active, with time left: the rivals move only then, so that the standing that ends a period is the one that
     /// decides promotion and pays.
     bool IsPeriodRunning() const;
+    int MinLevelForLiveOps() const { return LiveOpsProposeController::settings.MinLevelForLiveOps; }
 
     /// The menu's call once a finished period's rewards were claimed and shown.
     void UiMainMenuScreen_OnFinishLeagueClaim() { FinishAction(); }

@@ -6,6 +6,7 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerLiveOpsLeagueData.h"
 #include "core/settings/IngameData.h"
+#include "core/tutorial/TutorialManager.h"
 #include "engine/base/Fields.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/league/BotController.h"
@@ -19,6 +20,8 @@
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
+#include "pets/service/IPetsService.h"
+#include "pets/tutorial/PetsTutorialController.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -57,6 +60,33 @@ std::shared_ptr<BotLiveOpsLeagueData> Rival(float skulls, int secondsSinceLastCo
 }
 
 using LeagueRivalsTest = MenuFixture;
+using LeagueTrialTest = MenuFixture;
+
+TEST_F(LeagueTrialTest, TheTrialPetComesTwoLevelsBeforeTheLeagueOpensAndItsPreviewFollowsInTheMenu) {
+    BootMenu("--ab petsServiceSettings.tutorialType=LeagueSeasonEventTeaser");
+    PetsTutorialController& lessons = *Game().PetsService()->TutorialController();
+    ASSERT_EQ(Game().ProposalService()->LeagueProposeController()->MinLevelForLiveOps(), 7);
+    const struct {
+        int finished;
+        TutorialType lesson;
+    } steps[] = {{4, TutorialType::None}, {5, TutorialType::PetLeagueTrial}, {6, TutorialType::None}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.finished);
+        SetFinishedLevels(step.finished);
+        EXPECT_EQ(lessons.NextAllowedTutorialType(), step.lesson);
+    }
+    EXPECT_EQ(lessons.NextAllowedTutorialTypeMenu(), TutorialType::None);
+    TutorialManager::CompleteTutorial(TutorialType::PetLeagueTrial);
+    SetFinishedLevels(5);
+    EXPECT_EQ(lessons.NextAllowedTutorialType(), TutorialType::None);
+    EXPECT_EQ(lessons.NextAllowedTutorialTypeMenu(), TutorialType::PetLeagueMenu);
+}
+
+TEST_F(LeagueTrialTest, NoTrialPetComesWithTheBuiltInLessons) {
+    BootMenu();
+    SetFinishedLevels(5);
+    EXPECT_EQ(Game().PetsService()->TutorialController()->NextAllowedTutorialType(), TutorialType::None);
+}
 
 TEST_F(LeagueRivalsTest, ARivalGainsByTheTimeSinceItsLastCountCappedAtTwiceThePlayer) {
     BootMenu();
