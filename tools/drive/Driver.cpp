@@ -161,7 +161,7 @@ void Driver::Wait(double seconds) {
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
     for (const double end = Elapsed() + seconds; !condition(); RunFrame()) {
-        if (Elapsed() >= end) throw std::runtime_error(fmt::format("{} within {} s", what, seconds));
+        if (Elapsed() >= end) throw Timeout(fmt::format("{} within {} s", what, seconds));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 #include "app/GameApp.h"
 #include "drive/DriveOptions.h"
@@ -21,6 +22,11 @@ namespace Inkvale {
 /// The commands are in commands/, a file to a topic; each file is listed in Commands.cpp.
 class Driver final : public Object {
 public:
+    /// What WaitUntil raises when its condition did not come to hold in time.
+    struct Timeout : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// Gives the members of its answer, or null for none, and fails by raising.
     using Command = std::function<Json(Words&)>;
 

@@ -70,11 +70,17 @@ Vector2 WayToEnemy() {
 LevelSolver::LevelSolver(Driver& driver, const LevelWatcher& watcher)
     : driver(driver), watcher(watcher), random(driver.Options().seed) {}
 
+bool LevelSolver::HasSolution() {
+    const std::string& title = LevelsManager::Instance()->GetLevel()->HeaderLoader()->LoadedHeader()->title;
+    const Ref<LevelSolution> solution = Assets::Find<LevelSolution>(LevelSolution::PathOf(title));
+    return solution && !solution->steps.empty();
+}
+
 void LevelSolver::Solve(float jitter) {
     WaitForPlay();
     const std::string title = LevelsManager::Instance()->GetLevel()->HeaderLoader()->LoadedHeader()->title;
     const LevelSolution& solution = Assets::Require<LevelSolution>(LevelSolution::PathOf(title));
-    if (solution.steps.empty()) throw std::runtime_error(fmt::format("{} has no solution", title));
+    if (solution.steps.empty()) throw NotWon(fmt::format("{} has no solution", title));
 
     // Anew for each level, so that a failure among many levels shows again when that one is played alone.
     random = RandomGenerator(driver.Options().seed);
@@ -85,7 +91,7 @@ void LevelSolver::Solve(float jitter) {
         if (!isDecided()) Play(step, jitter);
     }
     driver.WaitUntil(isDecided, fmt::format("{} was not won", title), SecondsToWin);
-    if (!isWon()) throw std::runtime_error(fmt::format("{} was lost", title));
+    if (!isWon()) throw NotWon(fmt::format("{} was lost", title));
 }
 
 bool LevelSolver::AimStraight() {
@@ -111,7 +117,7 @@ bool LevelSolver::AimStraight() {
         const auto& shooters = controllers.Target()->GetShooters();
         const std::optional<Vector2> enemy = nearestEnemy();
         if (isDecided() || !enemy || shooters.empty() || shooters.front()->ProjectilesCount() <= 0) break;
-        const Vector2 point = Finger::FromWorld(*enemy);
+        const Vector2 point = glm::clamp(Finger::FromWorld(*enemy), Vector2(0), Screen::Size());
         driver.finger.Down(point);
         driver.Wait(SecondsToAim);
         driver.finger.Up(point);
@@ -172,13 +178,18 @@ void LevelSolver::Play(const LevelSolution::Step& step, float jitter) {
                          fmt::format("stage {} did not begin", *step.stage));
     }
     driver.Wait(step.wait);
+    // A point that a shaking hand, or a narrower screen, puts beyond the edge is drawn at the edge, as a finger would.
+    const auto onScreen = [&](Vector2 worldPoint) {
+        return glm::clamp(Finger::FromWorld(worldPoint + random.InsideUnitCircle() * jitter), Vector2(0),
+                          Screen::Size());
+    };
     if (!step.draw.empty()) {
-        std::vector<Vector2> points = step.draw;
-        for (Vector2& point : points) point += random.InsideUnitCircle() * jitter;
-        driver.finger.Draw(points);
+        std::vector<Vector2> points;
+        std::ranges::transform(step.draw, std::back_inserter(points), onScreen);
+        driver.finger.Stroke(points);
     }
     if (step.aim) {
-        const Vector2 point = Finger::FromWorld(*step.aim + random.InsideUnitCircle() * jitter);
+        const Vector2 point = onScreen(*step.aim);
         driver.finger.Down(point);
         driver.Wait(SecondsToAim);
         driver.finger.Up(point);

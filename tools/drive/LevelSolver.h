@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 
 #include "engine/base/Random.h"
 #include "levels/data/LevelSolution.h"
@@ -13,6 +14,14 @@ class LevelWatcher;
 /// Plays the stored solution of the loaded level with the driver's finger.
 class LevelSolver {
 public:
+    /// The level was lost, or has no solution to play.
+    struct NotWon : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Whether the loaded level has a stored solution.
+    static bool HasSolution();
+
     LevelSolver(Driver& driver, const LevelWatcher& watcher);
 
     /// Each point is moved by up to `jitter` units. Returns as soon as the level is won, and raises if it is not.

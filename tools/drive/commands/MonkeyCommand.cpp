@@ -1,61 +1,129 @@
+#include <set>
+
 #include "drive/Driver.h"
+#include "drive/LevelSolver.h"
+#include "drive/LevelWatcher.h"
 #include "drive/Pressable.h"
 #include "drive/commands/Commands.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/render/Screen.h"
 #include "platform/SystemNotices.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "uikit/managers/UiManager.h"
+#include "uikit/managers/UiPopupManager.h"
+#include "uikit/managers/UiScreenManager.h"
 
 namespace Inkvale {
 namespace {
 
 constexpr double LongestLockSeconds = 60;
+/// The most that a solution's points are moved by when the monkey's hand shakes, in world units: enough to lose now
+/// and then.
+constexpr float LargestJitter = 30;
 
-/// Plays at random, from a generator of its own, so that its choices do not move the game's.
-class Monkey {
+/// Adds the names of the screens shown now: the game's by their ScreenType, the UI kit's screen and popups by their
+/// type strings.
+void AddShownScreens(std::set<std::string>& names) {
+    if (const Ref<Ui::UiScreenManager> screens = Ui::UiScreenManager::InstanceIfExist()) {
+        for (const AnimatorScreen* screen : screens->ActiveScreens()) {
+            if (screen != nullptr && screen->IsShown()) names.emplace(EnumName(screen->GetScreenType()));
+        }
+    }
+    if (const Ref<UiKit::UiManager> kit = UiKit::UiManager::Instance()) {
+        if (const Ref<UiKit::UiScreen> screen = kit->ScreenManager()->ActiveItem())
+            names.insert(screen->ItemType().type);
+        for (const UiKit::UiPopup* popup : kit->PopupManager()->ActiveItems()) {
+            if (popup != nullptr) names.insert(popup->ItemType().type);
+        }
+    }
+}
+
+/// Plays at random, from a generator of its own, so that its choices do not move the game's. In a level it now and
+/// then plays the level's solution, with a steady or a shaking hand, so that its play reaches what comes after levels.
+class Monkey final : public Object {
 public:
-    explicit Monkey(Driver& driver) : driver(driver), random(~std::uint64_t{driver.Options().seed}) {}
+    explicit Monkey(Driver& driver)
+        : driver(driver),
+          random(~std::uint64_t{driver.Options().seed}),
+          watcher(Make<LevelWatcher>(driver)),
+          solver(driver, *watcher) {
+        driver.OnFrame.Add(this, [this] {
+            if (isPlaying) AddShownScreens(screensShown);
+        });
+    }
 
-    /// The last move is played to its end, so a few more frames may pass.
-    void Play(std::int64_t frames) {
+    /// The last move is played to its end, so a few more frames may pass. Answers the screens that were shown on
+    /// the way, and the levels won and lost.
+    Json Play(std::int64_t frames) {
         Platform::Notices().EnterForeground();
         if (driver.finger.IsDown()) driver.finger.Up(driver.finger.Position());
+        screensShown.clear();
+        const int wins = watcher->Wins(), losses = watcher->Losses();
 
+        isPlaying = true;
         const double end = driver.Elapsed() + static_cast<double>(frames) / driver.Options().framesPerSecond;
         for (double lastAccepted = driver.Elapsed(); driver.Elapsed() < end;) {
             if (Look()) lastAccepted = driver.Elapsed();
             if (driver.Elapsed() - lastAccepted >= LongestLockSeconds) {
+                isPlaying = false;
                 throw std::runtime_error(fmt::format("the game has accepted no input for {} s", LongestLockSeconds));
             }
             Act();
         }
+        isPlaying = false;
+
+        Json screens = Json::MakeArray();
+        for (const std::string& name : screensShown) screens.Push(name);
+        return Json::MakeObject(
+            {{"screens", screens}, {"won", watcher->Wins() - wins}, {"lost", watcher->Losses() - losses}});
     }
 
 private:
     /// Whether anything takes input now.
     bool Look() {
-        bool takesStrokes = false;
+        takesStrokes = false;
         strokeStarts.clear();
         driver.OnAskStrokeStarts.Raise(takesStrokes, strokeStarts);
         pressables = Pressable::FindAll();
         return takesStrokes || !pressables.empty();
     }
 
+    /// In a level a player draws most; elsewhere a player presses what can be pressed, and the rest of the screen
+    /// now and then.
     void Act() {
         const int roll = random.Range(0, 100);
+        const bool isInLevel = LevelWatcher::CurrentState() == LevelState::Playing && LevelWatcher::TakesTouches();
         if (roll < 2) {
             LeaveAndReturn();
         } else if (roll < 4) {
             JumpClock();
-        } else if (roll < 19) {
+        } else if (isInLevel && roll < 10) {
+            PlayLevel();
+        } else if (roll < 16) {
             driver.finger.Tap(AnyPoint());
-        } else if (roll < 44) {
+        } else if (roll < (takesStrokes ? 50 : 22)) {
             Scribble();
-        } else if (roll < 74 && !pressables.empty()) {
+        } else if (roll < 82 && !pressables.empty()) {
             driver.finger.Tap(AnyOf(pressables).screenPoint);
         } else {
             driver.Wait(random.Range(0.02f, 1.0f));
         }
+    }
+
+    /// Plays the solution, or aims straight where the level has none. A shaking hand may lose, and a level that then
+    /// waits for more strokes is left to the monkey's own.
+    void PlayLevel() {
+        try {
+            if (LevelSolver::HasSolution()) {
+                solver.Solve(OneIn(3) ? random.Range(0.0f, LargestJitter) : 0.0f);
+            } else {
+                solver.AimStraight();
+            }
+        } catch (const LevelSolver::NotWon&) {
+        } catch (const Driver::Timeout&) {
+        }
+        if (driver.finger.IsDown()) driver.finger.Up(driver.finger.Position());
     }
 
     void LeaveAndReturn() {
@@ -94,16 +162,20 @@ private:
 
     Driver& driver;
     RandomGenerator random;
+    std::shared_ptr<LevelWatcher> watcher;
+    LevelSolver solver;
     std::vector<Pressable> pressables;
     std::vector<Vector2> strokeStarts;
+    bool takesStrokes = false;
+    bool isPlaying = false;
+    std::set<std::string> screensShown;
 };
 
 }  // namespace
 
 void AddMonkeyCommand(Driver& driver) {
-    driver.Add("monkey", [monkey = Monkey(driver)](Words& words) mutable {
-        monkey.Play(ParseInteger(words.Word(), 0, std::numeric_limits<int>::max()));
-        return Json();
+    driver.Add("monkey", [monkey = Make<Monkey>(driver)](Words& words) {
+        return monkey->Play(ParseInteger(words.Word(), 0, std::numeric_limits<int>::max()));
     });
 }
 
