@@ -1,6 +1,7 @@
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "support/EngineTest.h"
 #include "uikit/RegisterUiKitTypes.h"
+#include "uikit/builder/camera/BuilderCamera.h"
 #include "uikit/builder/data/BuilderData.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/events/BuilderEvents.h"
@@ -104,6 +105,50 @@ TEST_F(BuilderServiceTest, FreeLookTwiceFailsAndCloseEndsIt) {
     service->Events().ClickClose();
     EXPECT_EQ(service->Mode(), BuilderMode::None);
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(BuilderServiceTest, TheFirstFreeLookWithABuiltItemBouncesAFingerOverItUntilTheFirstZoom) {
+    AddDocument("templates/test/Finger", R"({"name": "Finger"})");
+    service->builderTemplate = Spawn(R"({"BuilderController": {}, "BuilderScrollZone": {},
+        "BuilderFreeLookTutorial": {"tutorialFingerTemplate": "@templates/test/Finger"}, "children": [
+        {"name": "meadow", "LocationController": {"locationId": "meadow"}, "children": [
+            {"name": "hut", "ItemGroup": {"itemId": "hut", "variants": [{"variantId": "plain", "sceneObject": "hut/Plain"}]},
+             "children": [{"name": "Plain"}]},
+            {"name": "mill", "ItemGroup": {"itemId": "mill", "variants": [{"variantId": "plain", "sceneObject": "mill/Plain"}]},
+             "children": [{"name": "Plain"}, {"name": "Target", "BuilderFreeLookTarget": {}}]}]}]})");
+    service->builderTemplate->SetActive(false);
+    // Nothing built yet: no finger.
+    service->StartFreeLook(false);
+    const Ref<BuilderFreeLookTutorial> tutorial =
+        service->Controller()->sceneObject->GetComponent<BuilderFreeLookTutorial>();
+    EXPECT_FALSE(tutorial->Pointer());
+    service->HideBuilder();
+
+    // The mill is built: the finger stands on its target and bounces.
+    service->UnlockService().UnlockItem("mill", "plain");
+    service->StartFreeLook(false);
+    Transform* finger = tutorial->Pointer();
+    ASSERT_TRUE(finger);
+    Transform* target = service->Controller()->transform->Find("meadow/mill/Target");
+    EXPECT_EQ(finger->Parent(), target->Parent());
+    EXPECT_EQ(finger->Position(), target->Position());
+    EXPECT_TRUE(finger->sceneObject->IsActiveInHierarchy());
+    std::set<float> scales;
+    for (int i = 0; i < 40; ++i) {
+        RunFrames(1);
+        scales.insert(finger->LocalScale().x);
+    }
+    EXPECT_LT(*scales.begin(), 0.85f);
+    EXPECT_GT(*scales.rbegin(), 0.95f);
+
+    // The first zoom ends the tutorial for good.
+    EXPECT_FALSE(CustomPreferenceStore::HasKey("builder_free_look_tutorial_showed"));
+    service->Events().ZoomCameraIn();
+    EXPECT_TRUE(CustomPreferenceStore::GetBool("builder_free_look_tutorial_showed"));
+    EXPECT_FALSE(tutorial->Pointer());
+    service->HideBuilder();
+    service->StartFreeLook(false);
+    EXPECT_FALSE(tutorial->Pointer());
 }
 
 }  // namespace
