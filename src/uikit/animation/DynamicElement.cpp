@@ -44,27 +44,49 @@ protected:
     Value authored;
 };
 
-class MoveTween final : public ValueTween<Vector3> {
+/// A transform's position or turn, in its parent's space or in the world; `Part` reads, writes and tweens it.
+template <class Part>
+class TransformTween final : public ValueTween<Vector3> {
 public:
-    MoveTween(const TweenSettings& settings, bool isLocal)
-        : ValueTween(settings,
-                     isLocal ? settings.target->transform->LocalPosition() : settings.target->transform->Position(),
-                     settings.vectorValue),
+    TransformTween(const TweenSettings& settings, bool isLocal)
+        : ValueTween(settings, Part::Get(*settings.target->transform, isLocal), settings.vectorValue),
           animateObject(settings.target->transform),
           isLocal(isLocal) {}
 
 private:
-    Tween Make(Vector3 to) override {
-        return isLocal ? Tweens::LocalMove(animateObject, to, settings.duration)
-                       : Tweens::Move(animateObject, to, settings.duration);
-    }
-    void Set(Vector3 value) override {
-        isLocal ? animateObject->SetLocalPosition(value) : animateObject->SetPosition(value);
-    }
+    Tween Make(Vector3 to) override { return Part::Make(animateObject.Get(), to, settings.duration, isLocal); }
+    void Set(Vector3 value) override { Part::Set(*animateObject, value, isLocal); }
 
     Ref<Transform> animateObject;
     bool isLocal;
 };
+
+struct Position {
+    static Vector3 Get(const Transform& transform, bool isLocal) {
+        return isLocal ? transform.LocalPosition() : transform.Position();
+    }
+    static void Set(Transform& transform, Vector3 value, bool isLocal) {
+        isLocal ? transform.SetLocalPosition(value) : transform.SetPosition(value);
+    }
+    static Tween Make(Transform* transform, Vector3 to, float duration, bool isLocal) {
+        return isLocal ? Tweens::LocalMove(transform, to, duration) : Tweens::Move(transform, to, duration);
+    }
+};
+
+struct Turn {
+    static Vector3 Get(const Transform& transform, bool isLocal) {
+        return Wrapped(isLocal ? transform.LocalEulerAngles() : transform.EulerAngles());
+    }
+    static void Set(Transform& transform, Vector3 value, bool isLocal) {
+        isLocal ? transform.SetLocalEulerAngles(value) : transform.SetEulerAngles(value);
+    }
+    static Tween Make(Transform* transform, Vector3 to, float duration, bool isLocal) {
+        return isLocal ? Tweens::LocalRotate(transform, to, duration) : Tweens::Rotate(transform, to, duration);
+    }
+};
+
+using MoveTween = TransformTween<Position>;
+using RotateTween = TransformTween<Turn>;
 
 class AnchoredMoveTween final : public ValueTween<Vector2> {
 public:
@@ -76,29 +98,6 @@ private:
     void Set(Vector2 value) override { rect->SetAnchoredPosition(value); }
 
     Ref<RectTransform> rect;
-};
-
-class RotateTween final : public ValueTween<Vector3> {
-public:
-    RotateTween(const TweenSettings& settings, bool isLocal)
-        : ValueTween(settings,
-                     Wrapped(isLocal ? settings.target->transform->LocalEulerAngles()
-                                     : settings.target->transform->EulerAngles()),
-                     settings.vectorValue),
-          animateObject(settings.target->transform),
-          isLocal(isLocal) {}
-
-private:
-    Tween Make(Vector3 to) override {
-        return isLocal ? Tweens::LocalRotate(animateObject, to, settings.duration)
-                       : Tweens::Rotate(animateObject, to, settings.duration);
-    }
-    void Set(Vector3 value) override {
-        isLocal ? animateObject->SetLocalEulerAngles(value) : animateObject->SetEulerAngles(value);
-    }
-
-    Ref<Transform> animateObject;
-    bool isLocal;
 };
 
 class ScaleTween final : public ValueTween<Vector3> {

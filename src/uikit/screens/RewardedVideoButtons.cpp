@@ -56,9 +56,17 @@ void SingleRewardedVideoButton::SetInteractable(bool isOn) {
 }
 
 void SingleRewardedVideoButton::ResetButtonCondition() {
+    ShowVideoLook();
+    ResetTimer();
+}
+
+void SingleRewardedVideoButton::ShowVideoLook() {
     SetActive(videoImageComponent, true);
     if (counter) counter->sceneObject->SetActive(true);
     SetActive(advertisingLoaderComponent, false);
+}
+
+void SingleRewardedVideoButton::ResetTimer() {
     isTimerStarted = false;
     currentCounterValue = ButtonLabelCounterValue;
     remainingTime = ButtonTimerValue;
@@ -251,14 +259,8 @@ void CompositeRewardedVideoButton::ResetButtonCondition() {
     SetActive(secondaryButtonComponent, state == State::Rewarded);
     SetActive(freeRewardButtonComponent, state == State::FreeReward);
     SetActive(compositeSkipButtonComponent, state == State::None);
-    if (state == State::Rewarded) {
-        SetActive(videoImageComponent, true);
-        if (counter) counter->sceneObject->SetActive(true);
-        SetActive(advertisingLoaderComponent, false);
-    }
-    isTimerStarted = false;
-    currentCounterValue = ButtonLabelCounterValue;
-    remainingTime = ButtonTimerValue;
+    if (state == State::Rewarded) ShowVideoLook();
+    ResetTimer();
 }
 
 void CompositeRewardedVideoButton::OnEnable() {
@@ -270,13 +272,6 @@ void CompositeRewardedVideoButton::OnEnable() {
 void CompositeRewardedVideoButton::OnDisable() {
     compositeSkipButton->OnClick.Remove(this, &CompositeRewardedVideoButton::SkipButton_OnClick);
     RewardedVideoButton::OnDisable();
-}
-
-void RewardedVideoAdvertisingButton::ResetButtonCondition() {
-    SetActive(videoImageComponent, true);
-    if (counter) counter->sceneObject->SetActive(true);
-    SetActive(advertisingLoaderComponent, false);
-    BaseRewardVideoButton::ResetButtonCondition();
 }
 
 void RewardedVideoAdvertisingButton::OnRewardedVideoShow(AdActionResultType type) {

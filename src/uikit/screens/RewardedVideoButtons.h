@@ -42,6 +42,9 @@ protected:
     IAdvertisingManager* AdvertisingManager();
     IUiManager* UiManager();
     void RequestVideo();
+    /// The video picture and the counter, without the loader.
+    void ShowVideoLook();
+    void ResetTimer();
 
     Ref<Button> rewardButton;
     Ref<SceneObject> videoImageComponent;
@@ -121,7 +124,6 @@ private:
 /// The plain video button of the kit's screens.
 class RewardedVideoAdvertisingButton final : public BaseRewardVideoButton {
 public:
-    void ResetButtonCondition() override;
     /// Stops waiting for a video; the loader stays as it is.
     void StopRewardRequest() { isTimerStarted = false; }
 

@@ -3,24 +3,12 @@
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 #include "uikit/RegisterUiKitTypes.h"
+#include "uikit/builder/BuilderFixtures.h"
 #include "uikit/builder/data/BuilderData.h"
 
 namespace Inkvale::UiKit {
 
 namespace {
-
-ItemData Item(std::string id, std::vector<std::string> variants) {
-    ItemData item;
-    item.id = std::move(id);
-    item.price = 50;
-    for (std::string& variant : variants) {
-        ItemVariant entry;
-        entry.unlockType = variant.ends_with("_ads") ? ItemUnlockType::RewardedVideo : ItemUnlockType::Hammers;
-        entry.variantId = std::move(variant);
-        item.variants.push_back(std::move(entry));
-    }
-    return item;
-}
 
 /// Data and a scene that agree: a meadow with a hut of two variants, a hall for the cups, one scroll zone.
 class BuilderContentTest : public EngineTest {
@@ -32,7 +20,7 @@ protected:
 
     void Reset() {
         BuilderData& data = *BuilderData::Instance();
-        data.itemsUnlockOrder = {Item("hut", {"red", "gold_ads"})};
+        data.itemsUnlockOrder = {Item("hut", 50, {"red", "gold_ads"})};
         data.locationIds = {"meadow", "hall"};
         data.locationIdsUnlockedByDefault = {"meadow"};
         data.trophiesTypes.clear();
@@ -65,11 +53,11 @@ TEST_F(BuilderContentTest, TheDataRefusesDoubledIdsMissingVariantsAndLocationsIt
         std::function<void(BuilderData&)> spoil;
     };
     const std::vector<Row> rows = {
-        {"share an id", [](BuilderData& d) { d.itemsUnlockOrder.push_back(Item("hut", {"blue"})); }},
-        {"needs variants", [](BuilderData& d) { d.itemsUnlockOrder.push_back(Item("mill", {})); }},
+        {"share an id", [](BuilderData& d) { d.itemsUnlockOrder.push_back(Item("hut", 50, {"blue"})); }},
+        {"needs variants", [](BuilderData& d) { d.itemsUnlockOrder.push_back(Item("mill", 50, {})); }},
         {"needs variants",
          [](BuilderData& d) {
-             d.itemsUnlockOrder.push_back(Item("mill", {"red", "red"}));
+             d.itemsUnlockOrder.push_back(Item("mill", 50, {"red", "red"}));
          }},
         {"no unlock type", [](BuilderData& d) { d.itemsUnlockOrder[0].variants[0].unlockType = ItemUnlockType::None; }},
         {"twice", [](BuilderData& d) { d.locationIds.push_back("meadow"); }},
@@ -104,14 +92,14 @@ TEST_F(BuilderContentTest, TheSceneMustHoldEveryListedLocationAndItemAndNothingE
     refused("'hall' has no LocationController", [&] { CheckScene({}, R"([{"size": [10, 10]}])", "attic"); });
     data.locationIdsUnlockedByDefault = {"harbour"};
     refused("'harbour' has no LocationController", [&] { CheckScene(); });
-    data.itemsUnlockOrder = {Item("mill", {"red"})};
+    data.itemsUnlockOrder = {Item("mill", 50, {"red"})};
     refused("the item group 'hut' is not in itemsUnlockOrder", [&] { CheckScene(); });
-    data.itemsUnlockOrder.push_back(Item("mill", {"red"}));
-    data.itemsUnlockOrder[0] = Item("hut", {"red", "gold_ads"});
+    data.itemsUnlockOrder.push_back(Item("mill", 50, {"red"}));
+    data.itemsUnlockOrder[0] = Item("hut", 50, {"red", "gold_ads"});
     refused("'mill' has no ItemGroup", [&] { CheckScene(); });
     refused("has no variant 'blue'", [&] { CheckScene(R"({"variantId": "blue", "sceneObject": "hut_blue"})"); });
     // The panel reads the data's unlock type and the group its object's name: they must agree.
-    data.itemsUnlockOrder = {Item("hut", {"red", "gold"})};
+    data.itemsUnlockOrder = {Item("hut", 50, {"red", "gold"})};
     refused("unlocked one way by its data",
             [&] { CheckScene(R"({"variantId": "gold", "sceneObject": "hut_gold_ads"})"); });
     refused("no scroll zone", [&] { CheckScene(R"({"variantId": "red", "sceneObject": "hut_red"})", "[]"); });

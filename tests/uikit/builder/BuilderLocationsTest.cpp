@@ -8,6 +8,7 @@
 #include "foundation/services/Services.h"
 #include "support/EngineTest.h"
 #include "uikit/RegisterUiKitTypes.h"
+#include "uikit/builder/BuilderFixtures.h"
 #include "uikit/builder/data/BuilderData.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/decor/BuilderDecor.h"
@@ -25,22 +26,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-class RecordingSounds final : public Object, public ISoundManager {
-public:
-    Guid Play(std::string_view key, Callback<>) override {
-        played.emplace_back(key);
-        return {};
-    }
-    bool Stop(Guid) override { return false; }
-    bool ContainsSound(std::string_view) const override { return true; }
-    void AddSound(std::string_view, AudioClip*, bool, float) override {}
-    void SetIsMusicEnabled(bool) override {}
-    void SetIsSoundEnabled(bool) override {}
-    void SetBlocked(bool, std::string_view) override {}
-
-    std::vector<std::string> played;
-};
 
 /// A decor object of the given pieces, each a child of its own.
 std::string Decor(std::string_view name, std::initializer_list<std::string_view> pieces) {

@@ -5,6 +5,7 @@
 #include "foundation/services/Services.h"
 #include "support/EngineTest.h"
 #include "uikit/RegisterUiKitTypes.h"
+#include "uikit/builder/BuilderFixtures.h"
 #include "uikit/builder/data/BuilderData.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/events/BuilderEvents.h"
@@ -16,35 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class RecordingSounds final : public Object, public ISoundManager {
-public:
-    Guid Play(std::string_view key, Callback<>) override {
-        played.emplace_back(key);
-        return {};
-    }
-    bool Stop(Guid) override { return false; }
-    bool ContainsSound(std::string_view) const override { return true; }
-    void AddSound(std::string_view, AudioClip*, bool, float) override {}
-    void SetIsMusicEnabled(bool) override {}
-    void SetIsSoundEnabled(bool) override {}
-    void SetBlocked(bool, std::string_view) override {}
-
-    std::vector<std::string> played;
-};
-
-ItemData Item(std::string id, int price, std::vector<std::string> variants) {
-    ItemData item;
-    item.id = std::move(id);
-    item.price = price;
-    for (std::string& variant : variants) {
-        ItemVariant entry;
-        entry.unlockType = variant.ends_with("_ads") ? ItemUnlockType::RewardedVideo : ItemUnlockType::Hammers;
-        entry.variantId = std::move(variant);
-        item.variants.push_back(std::move(entry));
-    }
-    return item;
-}
 
 /// Three items in two locations (garden by default, harbour), a hall for trophies and one trophy of three levels.
 class BuilderProgressTest : public EngineTest {
