@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/data/BonusLevelObjectData.h"
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"
@@ -76,6 +77,45 @@ TEST_F(HudAndVideoTest, TheHudCountsToTheStoredBalanceAlsoWhileABarIsHidden) {
     balances.SetEarnedCurrency(CurrencyType::Premium, 8);
     Run("wait 0.4");
     EXPECT_EQ(hud->FindLastCurrencyCountUiValue(CurrencyType::Premium), 7);
+}
+
+TEST_F(HudAndVideoTest, FourBarsShareANarrowScreensWidthAndFewerKeepTheirOwn) {
+    // At 3:4 the four fit as they are.
+    for (const auto& [size, isNarrowed] :
+         {std::pair{"540x960", true}, std::pair{"450x1050", true}, std::pair{"768x1024", false}}) {
+        SCOPED_TRACE(size);
+        const auto hud = BootWith<UiHudTop>("hud/Hud", fmt::format("--size {} --pref sessions_count=3", size));
+        const Rect row = RectTransform::Of(*hud).WorldRect();
+        const auto bars = [&] {
+            std::vector<Rect> shown;
+            for (const CurrencyType type :
+                 {CurrencyType::Simple, CurrencyType::Premium, CurrencyType::MansionHammers, CurrencyType::RollBones}) {
+                const Ref<Transform> bar = hud->FindCurrencyRootTransform(type);
+                if (bar->sceneObject->IsActiveSelf()) shown.push_back(RectTransform::Of(*bar).WorldRect());
+            }
+            return shown;
+        };
+        hud->RefreshCurrencyVisual(0);
+        Run("wait 0.1");
+        const std::vector<Rect> four = bars();
+        ASSERT_EQ(four.size(), 4u);
+        for (const Rect& bar : four) {
+            EXPECT_GE(bar.x, row.x - 0.01f);
+            EXPECT_LE(bar.XMax(), row.XMax() + 0.01f);
+        }
+
+        hud->SetupExcludedTypes({CurrencyType::MansionHammers, CurrencyType::RollBones});
+        hud->RefreshCurrencyVisual(0);
+        Run("wait 0.1");
+        const std::vector<Rect> two = bars();
+        ASSERT_EQ(two.size(), 2u);
+        EXPECT_FLOAT_EQ(two[0].width, two[1].width);
+        if (isNarrowed) {
+            EXPECT_GT(two[0].width, four[0].width * 1.1f) << "as wide as authored again";
+        } else {
+            EXPECT_FLOAT_EQ(two[0].width, four[0].width);
+        }
+    }
 }
 
 TEST_F(HudAndVideoTest, InABonusLevelOnlyACollectedCurrencyMovesItsCounterAfterTheSetDelay) {

@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "presentation/hud/UiHudCurrencyAmountController.h"
 
@@ -70,6 +72,28 @@ void UiHudTop::RefreshCurrencyVisual(float duration) {
                                                  std::ranges::count(excludedTypes, bar.currencyType) == 0);
         RefreshCertainCurrencyVisual(bar.currencyType, duration);
     }
+    FitBarsToRow();
+}
+
+void UiHudTop::FitBarsToRow() {
+    const Ref<HorizontalLayoutGroup> row = GetComponent<HorizontalLayoutGroup>();
+    if (!row) return;
+    std::vector<CurrencyData*> shown;
+    float wanted = 0.0f;
+    for (CurrencyData& bar : currencyData) {
+        if (!bar.currencyRoot) continue;
+        RectTransform& rect = RectTransform::Of(*bar.currencyRoot);
+        if (bar.authoredWidth <= 0.0f) bar.authoredWidth = rect.Width();
+        if (!bar.currencyRoot->sceneObject->IsActiveSelf()) continue;
+        shown.push_back(&bar);
+        wanted += bar.authoredWidth;
+    }
+    if (shown.empty()) return;
+    const float gaps = row->spacing * static_cast<float>(shown.size() - 1);
+    const float room = RectTransform::Of(*this).Width() - row->padding.Total().x - gaps;
+    const float scale = wanted > room && room > 0.0f ? room / wanted : 1.0f;
+    for (CurrencyData* bar : shown)
+        RectTransform::Of(*bar->currencyRoot).SetSize(Axis::Horizontal, bar->authoredWidth * scale);
 }
 
 void UiHudTop::RefreshCertainCurrencyVisual(CurrencyType type, float duration) {

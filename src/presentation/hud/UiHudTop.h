@@ -28,6 +28,8 @@ public:
         Ref<UiText> announcerText;
         /// The number that the counter shows now.
         float lastCurrencyCountUiValue = 0.0f;
+        /// The width that the template gives it; 0 until first read.
+        float authoredWidth = 0.0f;
     };
 
     void Fields(FieldVisitor& visit) override;
@@ -69,6 +71,8 @@ private:
     /// Logs a currency that has none.
     CurrencyData* FindBar(CurrencyType type);
     void CurrencyInfo_OnAnyCurrencyCountChanged() { RefreshCurrencyVisual(CountDuration); }
+    /// Bars that are together wider than the row share its width, each no wider than authored.
+    void FitBarsToRow();
 
     std::vector<CurrencyData> currencyData;
     Ref<CanvasGroup> canvasGroup;

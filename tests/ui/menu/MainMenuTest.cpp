@@ -11,6 +11,8 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "gameflow/proposal/liveops/IProposalController.h"
 #include "gameflow/proposal/mansion/MansionProposeController.h"
@@ -220,6 +222,39 @@ TEST_F(MainMenu, AModeButtonHeldLockedOpensWithItsAnimation) {
     button->OnModeButtonClick.Add(button.Get(), [&] { ++clicks; });
     Run("press Enter");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MainMenu, WithEveryEventRunningEachHasOneEntryAndTheEntriesFitTheirColumnsApart) {
+    BootNewPlayer();
+    Run("until state Playing\nadvance 26\nuntil screen MainMenu\nwait 3");
+    const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
+    ASSERT_TRUE(menu);
+    int entries = 0;
+    for (const std::string_view path : {"Layout/Top/Proposals", "Layout/Top/ProposalsRight"}) {
+        SCOPED_TRACE(path);
+        const Transform* column = menu->transform->Find(path);
+        ASSERT_TRUE(column);
+        const Rect room = RectTransform::Of(*column).WorldRect();
+        std::vector<Rect> taken;
+        for (const Transform* entry : column->Children()) {
+            if (!entry->sceneObject->IsActiveInHierarchy()) continue;
+            SCOPED_TRACE(entry->Name());
+            ++entries;
+            const Rect own = RectTransform::Of(*entry).WorldRect();
+            EXPECT_GE(own.y, room.y - 0.01f);
+            EXPECT_LE(own.YMax(), room.YMax() + 0.01f);
+            for (const Rect& other : taken)
+                EXPECT_FALSE(own.Overlaps(Rect::FromMinMax(other.Min() + 0.01f, other.Max() - 0.01f)));
+            taken.push_back(own);
+            // What the player presses lies on the entry, not on its neighbour.
+            for (const Button* button : entry->GetComponentsInChildren<Button>()) {
+                const Rect pressed = RectTransform::Of(*button).WorldRect();
+                EXPECT_GE(pressed.y, own.y - 0.01f) << button->Name();
+                EXPECT_LE(pressed.YMax(), own.YMax() + 0.01f) << button->Name();
+            }
+        }
+    }
+    EXPECT_EQ(entries, 6) << "the wheel, the season, the spin-off, the league, the mansion and the dice board";
 }
 
 }  // namespace
