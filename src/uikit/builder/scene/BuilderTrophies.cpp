@@ -28,6 +28,10 @@ TrophiesService* Trophies() {
 
 }  // namespace
 
+std::vector<std::string> TrophyRoot::GetAllTrophies() {
+    return BuilderData::Instance()->TrophyTypes();
+}
+
 Ref<TrophyRoots> TrophyRoots::Instance() {
     return ClassWide<Ref<TrophyRoots>>();
 }

@@ -28,6 +28,8 @@ struct TrophyRoot {
         visit("cameraAnchor", cameraAnchor);
         visit("builderFreeLookTargetGo", builderFreeLookTargetGo);
     }
+    /// The valid values of `trophyType`.
+    static std::vector<std::string> GetAllTrophies();
 
     std::string trophyType;
     Ref<Transform> objectAnchor;
