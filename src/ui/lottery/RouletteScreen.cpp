@@ -111,7 +111,7 @@ void RouletteScreen::SetReward(const RewardList& pack) {
     }
     SetSkipTerm(IngameData::Settings().commonRewardSettings->nothingReceivedSkipKey);
 
-    const std::shared_ptr<RewardData> best = FindBestReward(currentReward);
+    std::shared_ptr<RewardData> best = FindBestReward(currentReward);
     if (!best) return;
     // Several kinds may share a root: it shows when any of them is the best reward's.
     for (const BestRewardVisual& visual : bestRewardVisuals) {

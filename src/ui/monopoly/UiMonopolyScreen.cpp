@@ -18,6 +18,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/base/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
@@ -561,9 +562,11 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
             completion = {this, &UiMonopolyScreen::FinishAndClose};
         }
         const std::shared_ptr<RewardData> reward = lap->RewardData();
+        std::string claim = "monopoly:" + std::to_string(controller->ShowsCount()) + ":lap:" + std::to_string(i);
         Scheduler::Instance()->CallMethodWithDelay(
             this,
-            [this, reward, completion = std::move(completion)]() mutable {
+            [this, reward, claim = std::move(claim), completion = std::move(completion)]() mutable {
+                const Journal::Claim lapClaim(claim);
                 OnShouldApplyReward(reward, std::move(completion));
             },
             isLast ? visual.lastRewardApplyDelay : 0.0f);
@@ -572,7 +575,7 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
     const std::shared_ptr<RewardData> reward = cell ? cell->RewardData() : nullptr;
     if (const auto currency = std::dynamic_pointer_cast<CurrencyReward>(reward)) {
         if (monopolyCurrencyAnnouncers) monopolyCurrencyAnnouncers->PlayAnnouncer(cell->transform, *currency);
-        mergeCurrencyDataHelper->TryMergeReward(currency.get());
+        if (mergeCurrencyDataHelper) mergeCurrencyDataHelper->TryMergeReward(currency.get());
         unpaidCellRewards.push_back(currency);
         StoreUnpaidCellRewards();
     } else if (reward) {
@@ -629,10 +632,11 @@ void UiMonopolyScreen::StoreUnpaidCellRewards() {
 // The sums go to the player without a trail; a board torn down mid-throw adds them straight to the balances.
 void UiMonopolyScreen::PayMergedRewards(bool isImmediately) {
     if (!mergeCurrencyDataHelper) return;
-    mergeCurrencyDataHelper->ApplyMergedReward({this, [this, isImmediately](std::shared_ptr<CurrencyReward> sum) {
-                                                    if (isImmediately) return sum->Open();
-                                                    OnShouldApplyReward(sum);
-                                                }});
+    mergeCurrencyDataHelper->ApplyMergedReward(
+        {this, [this, isImmediately](const std::shared_ptr<CurrencyReward>& sum) {
+             if (isImmediately) return sum->Open();
+             OnShouldApplyReward(sum);
+         }});
     if (unpaidCellRewards.empty()) return;
     unpaidCellRewards.clear();
     CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::MonopolyUnpaidCellRewards);

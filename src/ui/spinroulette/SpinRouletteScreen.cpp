@@ -189,6 +189,8 @@ void SpinRouletteScreen::SpinForReward(bool isFreeSpin, Callback<std::shared_ptr
     Spin(index, Settings().rewardSpinSettings, {this, [this, received, callback] { OnSpun(received, callback); }});
 }
 
+// By value: the caller's copy lives in the spin's callback, which may be let go while the reward is applied.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SpinRouletteScreen::OnSpun(std::shared_ptr<RewardData> received, Callback<std::shared_ptr<RewardData>> callback) {
     VibrationManager::Play(IngameVibrationType::RouletteEnd);
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::WHEEL_SECTOR_WIN);
@@ -351,7 +353,7 @@ void SpinRouletteScreen::FreeSpinButton_OnClick() {
     if (!IsOneReward() && !controller->IsFreeSpinAvailable()) return;
     controller->MarkSpinedFree();
     SpinForReward(true,
-                  {this, [this](std::shared_ptr<RewardData>) {
+                  {this, [this](const std::shared_ptr<RewardData>&) {
                        SetActive(freeSpinButton, true);
                        SetActive(currencySpinButton, true);
                        SetActive(adsSpinButton, true);
@@ -372,7 +374,7 @@ void SpinRouletteScreen::CurrencySpinButton_OnClick() {
 }
 
 void SpinRouletteScreen::AdsSpinButton_OnVideoShowEnded(AdActionResultType result) {
-    if (result == AdActionResultType::Success) SpinForReward(false, {this, [](std::shared_ptr<RewardData>) {}});
+    if (result == AdActionResultType::Success) SpinForReward(false, {this, [](const std::shared_ptr<RewardData>&) {}});
 }
 
 }  // namespace Inkvale

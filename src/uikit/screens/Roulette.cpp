@@ -56,6 +56,7 @@ void RouletteData::CheckContent() {
 
 RouletteRewardContainer* RouletteData::GetRandomSpinReward(std::vector<RouletteRewardContainer*>& candidates) {
     std::vector<int> cumulative;
+    cumulative.reserve(candidates.size());
     int total = 0;
     for (const RouletteRewardContainer* candidate : candidates) cumulative.push_back(total += candidate->weight);
     const int r = cumulative.empty() ? 0 : randomizer.Range(0, total + 1);
@@ -328,6 +329,7 @@ void RouletteScreen::RefreshRouletteItems() {
     SetReward(GetRouletteRewards(true));
     if (settings->IsRewardOrderReserved()) {
         std::vector<std::shared_ptr<Reward>> wheel;
+        wheel.reserve(currentRewards.size());
         for (const RouletteRewardContainer& entry : currentRewards) wheel.push_back(entry.reward);
         RouletteService::SetSpinsOrder(settings->GetRewardOrder(wheel));
     }

@@ -181,7 +181,7 @@ void DecorObject::OpenItem(const std::string& placement) {
 
 BuilderDecorService::BuilderDecorService(Ref<BuilderEvents> events, Ref<BuilderDecorEvents> decorEvents,
                                          Ref<BuilderUnlockService> unlockService)
-    : events(std::move(events)), decorEvents(std::move(decorEvents)), unlockService(std::move(unlockService)) {}
+    : events(events), decorEvents(decorEvents), unlockService(unlockService) {}
 
 std::string BuilderDecorService::GetPrefKey(const std::string& locationId, const DecorItem& item) {
     return AsciiLower(locationId) + "_" + AsciiLower(item.GetName());

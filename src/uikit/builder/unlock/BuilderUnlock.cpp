@@ -103,7 +103,7 @@ std::string RewardedVideoRewards::GetWithBuilderItemVariant(std::string_view ite
 }
 
 BuilderUnlockService::BuilderUnlockService(Ref<BuilderEvents> events, std::function<const IBuilderSettings*()> settings)
-    : events(std::move(events)), settings(std::move(settings)) {}
+    : events(events), settings(std::move(settings)) {}
 
 BuilderData& BuilderUnlockService::Data() const {
     return *BuilderData::Instance();
