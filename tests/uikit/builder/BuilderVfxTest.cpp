@@ -8,9 +8,11 @@
 #include "uikit/builder/data/BuilderData.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/events/BuilderEvents.h"
+#include "uikit/builder/scene/BuilderScene.h"
 #include "uikit/builder/service/BuilderService.h"
 #include "uikit/builder/vfx/BuilderCloudsOfWarVfx.h"
 #include "uikit/builder/vfx/BuilderVfxData.h"
+#include "uikit/builder/vfx/BuilderVfxFacing.h"
 #include "uikit/builder/vfx/ItemGroupVfx.h"
 
 namespace Inkvale::UiKit {
@@ -133,6 +135,19 @@ TEST_F(BuilderVfxTest, EffectsAndCloudsRefuseToWakeWithoutTheirGroupOrLocation) 
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_THAT(faults[0], testing::HasSubstr("has no ItemGroup"));
     EXPECT_THAT(faults[1], testing::HasSubstr("has no LocationController"));
+}
+
+TEST_F(BuilderVfxTest, AnEffectRootTurnsToTheBuilderCameraWhateverItsParentsTurn) {
+    const Ref<SceneObject> builder = Spawn(R"({"BuilderController": {"fairCamera": "Camera"}, "children": [
+        {"name": "Camera", "rotation": [50, 20, 0], "Camera": {"orthographic": false}},
+        {"name": "Group", "rotation": [0, -90, 10], "children": [{"name": "Effect", "BuilderVfxFacing": {}}]}]})");
+    Transform* camera = builder->transform->Find("Camera").Get();
+    Transform* effect = builder->transform->Find("Group/Effect").Get();
+    const auto faces = [&] { return glm::abs(glm::dot(effect->Rotation(), camera->Rotation())) > 0.9999f; };
+    EXPECT_TRUE(faces()) << "as soon as it is enabled";
+    camera->SetEulerAngles(Vector3(35, -10, 0));
+    RunFrames(1);
+    EXPECT_TRUE(faces()) << "and after the camera has moved";
 }
 
 /// A location with clouds: one system of 40 particles that live 10 s.
