@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -180,6 +181,40 @@ TEST_F(BuilderPanelsTest, TheDecorListPutsObjectsWithPiecesLeftFirstThenFinished
     const Ref<DecorCell> cCell = list->Cells()[3];
     cCell->PreviewItem();
     EXPECT_FALSE(cCell->IsPreviewing());
+}
+
+TEST_F(BuilderPanelsTest, TheScreenShowsOneButtonAtATimeAndItsZoneOneTouchPerPress) {
+    SceneObject* continueGroup = screen->continueButtonCanvasGroup->sceneObject;
+    SceneObject* close = screen->closeButton->sceneObject;
+    EXPECT_FALSE(continueGroup->IsActiveSelf());
+    EXPECT_FALSE(close->IsActiveSelf());
+    service->Events().RequestContinueButton();
+    RunFrames(3);
+    EXPECT_TRUE(continueGroup->IsActiveSelf());
+    // Close asked for during the fade stops it and shows only Close.
+    service->Events().RequestCloseButton();
+    const float alpha = screen->continueButtonCanvasGroup->alpha;
+    RunFrames(10);
+    EXPECT_FALSE(continueGroup->IsActiveSelf());
+    EXPECT_EQ(screen->continueButtonCanvasGroup->alpha, alpha);
+    EXPECT_TRUE(close->IsActiveSelf());
+
+    int began = 0;
+    int ended = 0;
+    service->Events().TouchBegan.Add(owner.get(), [&] { ++began; });
+    service->Events().TouchEnded.Add(owner.get(), [&] { ++ended; });
+    BuilderScreenTouchZone* zone = screen->transform->Find("TouchZone")->GetComponent<BuilderScreenTouchZone>().Get();
+    zone->EndTouch();
+    zone->BeginTouch();
+    zone->BeginTouch();
+    EXPECT_EQ(began, 1) << "a second press without a release";
+    EXPECT_EQ(ended, 0) << "a release without a press";
+    // Disabling the screen in the middle of a press ends it once.
+    screen->sceneObject->SetActive(false);
+    EXPECT_EQ(ended, 1);
+    screen->sceneObject->SetActive(true);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(close->IsActiveSelf()) << "an enabled screen starts with neither button";
 }
 
 }  // namespace
