@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "drive/Driver.h"
@@ -21,6 +22,9 @@ constexpr double LongestLockSeconds = 60;
 /// The most that a solution's points are moved by when the monkey's hand shakes, in world units: enough to lose now
 /// and then.
 constexpr float LargestJitter = 30;
+/// Ends of the names of the buttons that lead on towards the next level, which a player who plays on presses.
+constexpr std::array<std::string_view, 6> WayOnNames{"PlayButton",  "NextButton",     "ContinueButton",
+                                                     "ClaimButton", "NoThanksButton", "OkButton"};
 
 /// Adds the names of the screens shown now: the game's by their ScreenType, the UI kit's screen and popups by their
 /// type strings.
@@ -105,7 +109,7 @@ private:
         } else if (roll < (takesStrokes ? 50 : 22)) {
             Scribble();
         } else if (roll < 82 && !pressables.empty()) {
-            driver.finger.Tap(AnyOf(pressables).screenPoint);
+            driver.finger.Tap(AnyOf(OneIn(3) ? WaysOn() : pressables).screenPoint);
         } else {
             driver.Wait(random.Range(0.02f, 1.0f));
         }
@@ -124,6 +128,16 @@ private:
         } catch (const Driver::Timeout&) {
         }
         if (driver.finger.IsDown()) driver.finger.Up(driver.finger.Position());
+    }
+
+    /// The buttons that lead on to the next level, or all that can be pressed when there are none.
+    const std::vector<Pressable>& WaysOn() {
+        waysOn.clear();
+        std::ranges::copy_if(pressables, std::back_inserter(waysOn), [](const Pressable& pressable) {
+            return std::ranges::any_of(WayOnNames,
+                                       [&](std::string_view name) { return pressable.name.ends_with(name); });
+        });
+        return waysOn.empty() ? pressables : waysOn;
     }
 
     void LeaveAndReturn() {
@@ -165,6 +179,7 @@ private:
     std::shared_ptr<LevelWatcher> watcher;
     LevelSolver solver;
     std::vector<Pressable> pressables;
+    std::vector<Pressable> waysOn;
     std::vector<Vector2> strokeStarts;
     bool takesStrokes = false;
     bool isPlaying = false;
