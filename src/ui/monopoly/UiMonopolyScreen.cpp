@@ -330,6 +330,10 @@ void UiMonopolyScreen::SetMainReward(RewardList rewards) {
     }
 }
 
+void UiMonopolyScreen::FillElements() {
+    elements = GetComponentsInChildren<MonopolyDeskElement>(Inactive::Include);
+}
+
 void UiMonopolyScreen::RefreshVisual() {
     for (MonopolyDeskElement* element : elements) {
         if (element != nullptr) element->RefreshVisual();

@@ -50,6 +50,9 @@ public:
     /// The lap rewards, each shown beside its lap count.
     void SetMainReward(RewardList rewards);
     void RefreshVisual();
+    /// Takes the board cells from everything under the screen, in hierarchy order: the board's cells are its children
+    /// in their order round the loop.
+    void FillElements();
     /// Runs when the board is torn down.
     void AddOnHideCallback(Callback<> callback) { hide.push_back(std::move(callback)); }
 

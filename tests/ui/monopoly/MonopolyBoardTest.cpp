@@ -68,6 +68,21 @@ TEST_F(MonopolyBoardTest, TheBoardOpensWithThePassedCellsOfItsLapClaimedAndTheTo
     }
 }
 
+TEST_F(MonopolyBoardTest, TheCellsUnderTheBoardInTheirOrderAreTheCellsItListsRoundTheLoop) {
+    BootMenu();
+    StartEvent();
+    OpenBoard();
+    const std::vector<Ref<MonopolyDeskElement>> authored = Screen()->Elements();
+    ASSERT_EQ(authored.size(), 17u);
+    // A hidden cell still counts, and one added after the last comes after it.
+    authored[5]->sceneObject->SetActive(false);
+    const Ref<SceneObject> added = SceneObject::Create<RectTransform>("Cell17", authored[16]->transform->Parent());
+    std::vector<Ref<MonopolyDeskElement>> expected = authored;
+    expected.push_back(added->AddComponent<MonopolyDeskElement>());
+    Screen()->FillElements();
+    EXPECT_EQ(Screen()->Elements(), expected);
+}
+
 TEST_F(MonopolyBoardTest, AThrowSpendsOneBoneAndJumpsOnceForEachPipPayingEveryCellLandedOn) {
     BootMenu();
     StartEvent();
