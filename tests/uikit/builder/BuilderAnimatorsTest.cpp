@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -8,6 +9,7 @@
 #include "uikit/RegisterUiKitTypes.h"
 #include "uikit/builder/data/BuilderData.h"
 #include "uikit/builder/data/BuilderSettings.h"
+#include "uikit/builder/decor/BuilderDecor.h"
 #include "uikit/builder/props/BuilderCharacterAnimations.h"
 #include "uikit/builder/scene/BuilderScene.h"
 #include "uikit/builder/scene/BuilderTrophies.h"
@@ -75,7 +77,7 @@ TEST_F(BuilderAnimatorsTest, ATrophyCutShortStandsIdleAtFullSizeInTheSameFrame) 
     EXPECT_FLOAT_EQ(trophy->transform->LocalScale().y, 1);
 }
 
-TEST_F(BuilderAnimatorsTest, EveryShippedGroupHasEffectsOfEachKindAndEveryAnimatorTheTriggersItIsSent) {
+TEST_F(BuilderAnimatorsTest, EveryShippedGroupAndPieceHasItsEffectsAndEveryAnimatorTheTriggersItIsSent) {
     const Ref<SceneObject> builder = Create("templates/uikit/builder/LiveBuilder");
     const BuilderVfxData& vfx = *BuilderVfxData::Instance();
     const std::vector<Ref<ItemGroup>> groups = builder->GetComponentsInChildren<ItemGroup>(Inactive::Include);
@@ -91,6 +93,14 @@ TEST_F(BuilderAnimatorsTest, EveryShippedGroupHasEffectsOfEachKindAndEveryAnimat
         ASSERT_TRUE(zero) << group->ItemId();
         EXPECT_TRUE(HasTriggers(zero->animator.Get(), {zero->idleAnimationTrigger, zero->destroyingAnimationTrigger}))
             << group->ItemId();
+    }
+
+    const std::vector<Ref<DecorItem>> pieces = builder->GetComponentsInChildren<DecorItem>(Inactive::Include);
+    ASSERT_FALSE(pieces.empty());
+    for (const Ref<DecorItem>& piece : pieces) {
+        EXPECT_FALSE(piece->showVfx.empty()) << piece->GetName();
+        for (const Ref<ParticleSystem>& effect : piece->showVfx)
+            EXPECT_TRUE(effect && !effect->settings.playsOnEnable) << piece->GetName() << ": its piece plays it";
     }
 
     const std::vector<Ref<BuilderCharacterAnimations>> folk =
