@@ -183,6 +183,30 @@ TEST_F(BuilderPanelsTest, TheDecorListPutsObjectsWithPiecesLeftFirstThenFinished
     EXPECT_FALSE(cCell->IsPreviewing());
 }
 
+TEST_F(BuilderPanelsTest, AFinishedVideoOfADecorCellTakesTheNextPieceAndReportsItsSuccess) {
+    const Ref<SceneObject> park = Spawn(R"({"LocationController": {"locationId": "Park", "decorRoot": "Decor"},
+        "children": [{"name": "Decor", "children": [
+            {"name": "Garden", "DecorObject": {}, "children": [{"name": "Bench", "DecorItem": {}}, {"name": "Lamp", "DecorItem": {}}]}]}]})");
+    DecorObject* garden = park->transform->Find("Decor/Garden")->sceneObject->GetComponent<DecorObject>().Get();
+    std::vector<std::string> successes;
+    service->DecorEvents().RewardedVideoSucceeded.Add(owner.get(), [&](const RewardedVideoSucceededInfo& info) {
+        successes.push_back(info.adPlacement + " " + info.rewardName);
+    });
+    BuilderDecorations* list = screen->sceneObject->GetComponent<BuilderDecorations>().Get();
+    list->UpdateCells({garden});
+    // Shown, as free look shows it where the placement offers decor.
+    list->decorRoot->SetActive(true);
+    const Ref<DecorCell> cell = list->Cells()[0];
+    RewardedVideoAdvertisingButton* video = cell->adsGetButton.Get();
+    video->OnRewardedVideoButtonShow.Raise(AdActionResultType::Skip);
+    EXPECT_THAT(successes, IsEmpty());
+    EXPECT_FALSE(CustomPreferenceStore::HasKey("park_decor_bench"));
+    video->OnRewardedVideoButtonShow.Raise(AdActionResultType::Success);
+    EXPECT_THAT(successes, ElementsAre("BuilderUnlock decor_Bench"));
+    EXPECT_TRUE(CustomPreferenceStore::GetBool("park_decor_bench"));
+    EXPECT_EQ(cell->progressLabels->Text(), "1/2");
+}
+
 TEST_F(BuilderPanelsTest, TheScreenShowsOneButtonAtATimeAndItsZoneOneTouchPerPress) {
     SceneObject* continueGroup = screen->continueButtonCanvasGroup->sceneObject;
     SceneObject* close = screen->closeButton->sceneObject;
