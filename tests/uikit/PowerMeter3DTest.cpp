@@ -201,6 +201,20 @@ TEST_F(PowerMeter3DTest, IconsAreScaledToOneSizeAndASlotWithoutPixelsKeepsItsSca
     }
 }
 
+TEST_F(PowerMeter3DTest, ARoomWithoutTheAskedMeterSaysSoAndHitsDoNothing) {
+    room = Spawn(R"({ "extends": "templates/TestRoom", "UiKit.PowerMeter3DController": {
+        "powerMeterSettings": [{ "type": "Outline", "powerMeterInfo": "Outline", "sceneObject": "Outline" }] } })");
+    PowerMeter3DController& controller = *room->GetComponent<PowerMeter3DController>();
+    controller.Initialize(*settings, service, PowerMeterType::NoOutline);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("The room has no meter of type NoOutline")));
+    EXPECT_FALSE(Meter("Outline")->sceneObject->IsActiveSelf());
+    EXPECT_EQ(controller.GetAnimator(), nullptr);
+    Hit();
+    RunSeconds(2);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(controller.Rewards.size(), 3u);
+}
+
 TEST_F(PowerMeter3DTest, TheBakeRefusesARoomWhoseFlatPartsAreDrawnAmongItsSolids) {
     PowerMeter3DController& controller = SpawnRoom(PowerMeterType::Outline);
     EXPECT_NO_THROW(controller.CheckContent());

@@ -106,7 +106,7 @@ void PowerMeter3DController::Initialize(const IPowerMeterSettings& settings, std
 
     const auto chosen = std::ranges::find(powerMeterSettings, powerMeterType, &PowerMeterSetup::type);
     if (chosen == powerMeterSettings.end() || !chosen->powerMeterInfo) {
-        CustomDebug::LogErrorFormat("[PowerMeter3D] The room has no meter of type {}", EnumName(powerMeterType));
+        CustomDebug::LogErrorFormat("[PowerMeter3D] The room has no meter of type {0}", EnumName(powerMeterType));
         animator = nullptr;
         slotSettings.clear();
         rewardParticles.clear();
@@ -125,7 +125,7 @@ void PowerMeter3DController::Initialize(const IPowerMeterSettings& settings, std
 void PowerMeter3DController::SetRewards(const std::vector<std::shared_ptr<Reward>>& rewards) {
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         if (i >= slotSettings.size()) {
-            CustomDebug::LogErrorFormat("[PowerMeter3D] The meter has no slot for reward {}", i);
+            CustomDebug::LogErrorFormat("[PowerMeter3D] The meter has no slot for reward {0}", i);
             break;
         }
         const PowerMeterSlotSettings& slot = slotSettings[i];
