@@ -1,7 +1,6 @@
 #include "uikit/powermeter3d/PowerMeter3D.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/animation/animator/Animator.h"
@@ -82,18 +81,21 @@ void PowerMeter3DController::CheckContent() {
     }
     // Solids test depth and nothing else does: what is to show among them must be drawn after the last of them.
     using SortKey = std::pair<SortingLayer, int>;
-    std::optional<SortKey> lastSolid, firstOther;
+    bool hasSolid = false, hasOther = false;
+    SortKey lastSolid, firstOther;
     for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Inactive::Include)) {
         if (dynamic_cast<const GradientBackground*>(renderer.Get()) != nullptr) continue;
         const SortKey key{renderer->sortingLayer, renderer->sortingOrder};
         const Material* material = renderer->SharedMaterial();
         if (material != nullptr && material->shader == Shader::Solid) {
-            if (!lastSolid || key > *lastSolid) lastSolid = key;
-        } else if (!firstOther || key < *firstOther) {
-            firstOther = key;
+            if (!hasSolid || key > lastSolid) lastSolid = key;
+            hasSolid = true;
+        } else {
+            if (!hasOther || key < firstOther) firstOther = key;
+            hasOther = true;
         }
     }
-    if (lastSolid && firstOther && *firstOther <= *lastSolid)
+    if (hasSolid && hasOther && firstOther <= lastSolid)
         throw ContentError("the room's sprites, texts and particles must sort after all of its solid meshes");
 }
 
