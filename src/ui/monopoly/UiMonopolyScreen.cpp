@@ -197,6 +197,7 @@ void UiMonopolyScreen::Deinitialize() {
 
     // A throw cut short still pays what its landings earned, and its rolls are over for the ads too.
     if (isInitialized) PayMergedRewards(true);
+    GrantPendingLapRewards();
     const bool wasRolling = std::exchange(isMovementActive, false);
 
     deskReward.clear();
@@ -564,14 +565,15 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
             AnalyticHelper::SendLiveOpsCompleteEvent(controller->LiveOpsAnalyticName(),
                                                      controller->LiveOpsAnalyticEventId());
             completion = {this, &UiMonopolyScreen::FinishAndClose};
+            isFinishPending = true;
         }
         const std::shared_ptr<RewardData> reward = lap->RewardData();
-        std::string claim = "monopoly:" + std::to_string(controller->ShowsCount()) + ":lap:" + std::to_string(i);
+        pendingLapRewards.push_back(
+            {reward, "monopoly:" + std::to_string(controller->ShowsCount()) + ":lap:" + std::to_string(i)});
         Scheduler::Instance()->CallMethodWithDelay(
             this,
-            [this, reward, claim = std::move(claim), completion = std::move(completion)]() mutable {
-                const Journal::Claim lapClaim(claim);
-                OnShouldApplyReward(reward, std::move(completion));
+            [this, reward = reward.get(), completion = std::move(completion)]() mutable {
+                GrantLapReward(reward, std::move(completion));
             },
             isLast ? visual.lastRewardApplyDelay : 0.0f);
     }
@@ -624,7 +626,27 @@ void UiMonopolyScreen::EndThrow() {
     OnRollsFinished.Raise();
 }
 
+void UiMonopolyScreen::GrantLapReward(const RewardData* reward, Callback<> completion) {
+    const auto pending =
+        std::ranges::find(pendingLapRewards, reward, [](const PendingLapReward& lap) { return lap.reward.get(); });
+    if (pending == pendingLapRewards.end()) return;
+    const PendingLapReward lap = *pending;
+    pendingLapRewards.erase(pending);
+    const Journal::Claim lapClaim(lap.claim);
+    OnShouldApplyReward(lap.reward, std::move(completion));
+}
+
+void UiMonopolyScreen::GrantPendingLapRewards() {
+    for (const PendingLapReward& lap : std::exchange(pendingLapRewards, {})) {
+        const Journal::Claim lapClaim(lap.claim);
+        lap.reward->Open();
+        lap.reward->Apply();
+    }
+    if (std::exchange(isFinishPending, false)) OnShouldFinishLiveOps.Raise();
+}
+
 void UiMonopolyScreen::FinishAndClose() {
+    isFinishPending = false;
     OnShouldFinishLiveOps.Raise();
     CloseButton_OnClick();
 }

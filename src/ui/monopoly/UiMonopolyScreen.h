@@ -92,6 +92,10 @@ private:
     void EndMoves();
     void EndThrow();
     void FinishAndClose();
+    void GrantLapReward(const RewardData* reward, Callback<> completion);
+    /// A board that goes while lap rewards wait for their delay grants them at once, and ends the event when its last
+    /// lap is in but the event not yet finished.
+    void GrantPendingLapRewards();
     /// Cell rewards of the throw that are not yet paid, kept until they are.
     void StoreUnpaidCellRewards();
     void PayMergedRewards(bool isImmediately);
@@ -137,6 +141,12 @@ private:
     std::optional<RewardDataMergeHelper> mergeCurrencyDataHelper;
     /// The cell rewards merged in this throw, as they are stored until paid.
     RewardList unpaidCellRewards;
+    /// A lap reward whose grant waits for its delay.
+    struct PendingLapReward {
+        std::shared_ptr<RewardData> reward;
+        std::string claim;
+    };
+    std::vector<PendingLapReward> pendingLapRewards;
 
     int rollValue = 0;
     int movesCounter = 0;
@@ -144,6 +154,8 @@ private:
     bool isTutorialRunning = false;
     bool isInitialized = false;
     bool isClosing = false;
+    /// The last lap is in; the event finishes once its reward is granted.
+    bool isFinishPending = false;
 };
 
 }  // namespace Inkvale

@@ -207,5 +207,32 @@ TEST_F(MonopolyBoardTest, ALapStepPaysItsLapRewardAndTheLastClosesTheBoardAndEnd
     EXPECT_TRUE(Shops().ShooterSkins()->IsBought(Board().Settings().thirdLapsShooterRewards[0]->skinType));
 }
 
+TEST_F(MonopolyBoardTest, AClosePressedWhileTheLastLapRewardWaitsStillGrantsItAndEndsTheEventOnce) {
+    BootMenu();
+    StartEvent();
+    int finishes = 0;
+    Board().OnFinished.Add(&Board(), [&finishes] { ++finishes; });
+    // A die of one face: the last lap is the throw's only step, and the controls are back before its reward.
+    const std::vector<RandomExtentions::DropWeight> die = std::exchange(Settings().rollDropWeight, {{1, 1}});
+    Board().SetMonopolyLiveOpsDeskCounter(5 * 17 - 1);
+    Balances().SetEarnedCurrency(CurrencyType::RollBones, 1);
+    OpenBoard();
+    Run("press FreeRollButton\nwait 1");
+    Settings().rollDropWeight = die;
+    ASSERT_FALSE(Screen()->IsMovementActive());
+    ASSERT_TRUE(Screen()->LapsRewards()[2]->IsClaimed());
+    Run("press CloseButton\nuntil screen MainMenu\nwait 3");
+
+    EXPECT_FALSE(Screen()) << "the next event does not start at once";
+    EXPECT_EQ(Board().ShowsCount(), 1);
+    EXPECT_TRUE(Shops().ShooterSkins()->IsBought(Board().Settings().thirdLapsShooterRewards[0]->skinType));
+    EXPECT_EQ(Run("pref monopoly_task_completed").At("value"), 1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(Board().IsLiveOpsReloading());
+    // The pause runs to a 10:00 at most a day and ten hours away, not to the end of the event's two days.
+    EXPECT_LE((Board().NextLiveOpsDateTime() - DateTime::Now()).TotalSeconds(), 34.0 * 3600.0);
+    Board().OnFinished.RemoveAll(&Board());
+}
+
 }  // namespace
 }  // namespace Inkvale
