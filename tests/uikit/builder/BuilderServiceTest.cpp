@@ -151,6 +151,28 @@ TEST_F(BuilderServiceTest, TheFirstFreeLookWithABuiltItemBouncesAFingerOverItUnt
     EXPECT_FALSE(tutorial->Pointer());
 }
 
+TEST_F(BuilderServiceTest, WithoutAScreenForItsPanelATrophyIsStillPlacedAndTheScenarioReachesContinue) {
+    BuilderData::Instance()->trophiesTypes["star"] = TrophyData{"STAR", {}};
+    CustomPreferenceStore::SetInt("trophy_star", 1);
+    coins = 0;
+    service->builderTemplate = Spawn(R"({"BuilderController": {"fairCamera": "Camera"}, "BuilderScrollZone": {},
+        "children": [{"name": "Camera", "Camera": {"orthographic": false}},
+                     {"name": "meadow", "LocationController": {"locationId": "meadow"}}]})");
+    service->builderTemplate->SetActive(false);
+    int continues = 0;
+    service->Events().ContinueButtonRequested.Add(owner.get(), [&] { ++continues; });
+    ASSERT_TRUE(service->TryShowUnlock());
+    RunSeconds(3);
+    EXPECT_EQ(continues, 1);
+    EXPECT_EQ(CustomPreferenceStore::GetInt("trophy_star_in_lobby"), 1);
+    EXPECT_TRUE(std::ranges::any_of(logLines, [](const std::string& line) {
+        return line.find("no builder screen to show the 'star' trophy's panel on") != std::string::npos;
+    }));
+    // Continue leaves with one exit: nothing else is affordable.
+    service->Events().ClickContinue();
+    EXPECT_EQ(exits, 1);
+}
+
 }  // namespace
 
 }  // namespace Inkvale::UiKit
