@@ -1,9 +1,11 @@
+#include "engine/render/Camera.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "support/EngineTest.h"
 #include "uikit/RegisterUiKitTypes.h"
 #include "uikit/builder/camera/BuilderCamera.h"
 #include "uikit/builder/data/BuilderData.h"
 #include "uikit/builder/data/BuilderSettings.h"
+#include "uikit/builder/decor/BuilderDecor.h"
 #include "uikit/builder/events/BuilderEvents.h"
 #include "uikit/builder/scene/BuilderScene.h"
 #include "uikit/builder/service/BuilderService.h"
@@ -171,6 +173,32 @@ TEST_F(BuilderServiceTest, WithoutAScreenForItsPanelATrophyIsStillPlacedAndTheSc
     // Continue leaves with one exit: nothing else is affordable.
     service->Events().ClickContinue();
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(BuilderServiceTest, ZoomingOutOfALevelStartViewKeepsTheRigWhereItIsAndTurnsItBack) {
+    // The meadow is seen looking level, so that no ray back from the rig meets the plane of its anchor.
+    service->builderTemplate = Spawn(R"({"BuilderController": {"fairCamera": "Camera"},
+        "BuilderScrollZone": {"zones": [{"size": [100, 100]}]}, "children": [
+        {"name": "Camera", "Camera": {"orthographic": false}},
+        {"name": "meadow", "LocationController": {"locationId": "meadow", "cameraAnchor": "Anchor", "decorRoot": "Decor"},
+         "children": [{"name": "Anchor", "position": [0, 5, -10]},
+                      {"name": "Decor", "children": [{"name": "Garden", "DecorObject": {}, "children": [
+                          {"name": "Bench", "DecorItem": {}},
+                          {"name": "Target", "BuilderFreeLookTarget": {"anchor": "Zoom"},
+                           "children": [{"name": "Zoom", "position": [2, 3, -4], "rotation": [30, 0, 0]}]}]}]}]}]})");
+    service->builderTemplate->SetActive(false);
+    service->StartFreeLook(false);
+    Transform* rig = service->Controller()->BuilderCamera()->transform->Parent();
+    EXPECT_EQ(rig->Position(), Vector3(0, 5, -10));
+    DecorObject* garden =
+        service->Controller()->transform->Find("meadow/Decor/Garden")->sceneObject->GetComponent<DecorObject>().Get();
+    service->DecorEvents().OpenItem(garden);
+    RunSeconds(1);
+    EXPECT_NEAR(glm::distance(rig->Position(), Vector3(2, 3, -4)), 0, 1e-3);
+    service->Events().EndTouch();
+    RunSeconds(1);
+    EXPECT_NEAR(glm::distance(rig->Position(), Vector3(2, 3, -4)), 0, 1e-3);
+    EXPECT_NEAR(std::abs(glm::dot(rig->Rotation(), Quaternion(1, 0, 0, 0))), 1, 1e-4);
 }
 
 }  // namespace
