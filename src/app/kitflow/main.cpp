@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: inkvale-kit [--help | --version]
+constexpr std::string_view Usage = R"(Usage: inkvale-kit [-h | --help | --version]
 
 The UI kit's reference flow, on its own: its loader, menu, a round to win or lose, and the screens after it.
 The mouse or a touch screen is your finger.
@@ -26,6 +26,10 @@ std::optional<fs::path> FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
     return fs::path(value);
+}
+
+bool IsHelp(std::string_view option) {
+    return option == "-h" || option == "--help";
 }
 
 fs::path KitSaves() {
@@ -41,12 +45,12 @@ int main(int count, char** arguments) {
     LimitHeapRetention();
     for (int i = 1; i < count; ++i) {
         const std::string_view option = arguments[i];
-        if (option == "--help" || option == "--version") continue;
+        if (IsHelp(option) || option == "--version") continue;
         fmt::print(stderr, "inkvale-kit: \"{}\" is not an option; see inkvale-kit --help.\n", option);
         return 2;
     }
     if (count > 1) {
-        const bool wantsHelp = std::string_view(arguments[1]) == "--help";
+        const bool wantsHelp = IsHelp(arguments[1]);
         wantsHelp ? fmt::print("{}", Usage) : fmt::print("Inkvale kit {}\n", GameApp::Version());
         return 0;
     }
