@@ -17,11 +17,14 @@ struct Save {
     std::string_view playOn = "advance 1";
     /// Options of the first process alone.
     std::string_view firstOptions = "";
+    /// Played by a second process, where the save needs a restart to hold all its keys.
+    std::string_view secondPlay = "";
 };
 
-/// The kit's flow: a won round, its result, the rate-us popup, every item of the meadow built, one for a video,
-/// the single chest. The kit and its
-/// builder keep all their keys: coins, stars, the flow's state, the items and decor, the tutorials, the rate-us popup.
+/// The kit's flow as play/kit_builder.drive goes: a won round, its result, the rate-us popup, the trophy, every item of
+/// the meadow built, one for a video, the shop; after a restart, free look from the menu, its tutorial, and a piece of
+/// decor taken for a video. The kit and its builder keep all their keys: coins, stars, the flow's state, the items and
+/// decor, the tutorials, the rate-us popup.
 constexpr std::string_view kitPlay = R"(until screen Ingame
 press WinButton
 until screen ResultUnlock
@@ -32,6 +35,10 @@ press StarsOffer/Continue
 until screen RateUs
 press LaterButton
 until screen Builder
+wait 4
+press TrophyPanel/Panel/Continue
+wait 3
+press Continue/Button
 wait 3
 press HammerCell/Build
 wait 3
@@ -58,7 +65,19 @@ wait 3
 press Continue/Button
 wait 2
 press Close
-until screen SingleChest
+until screen ThreeItemShop)";
+constexpr std::string_view kitSecondPlay = R"(until screen Main
+press BuilderButton
+until screen Builder
+wait 1
+tap 60 600
+wait 1
+tap 270 400
+wait 1
+press Video
+wait 8
+press Close
+until screen Main
 wait 1)";
 constexpr std::string_view kitScene = "--scene templates/uikit/flow/KitFlowScene";
 
@@ -71,7 +90,8 @@ constexpr std::array savesToSpoil{
          // hour.
          "--clock 2026-01-16T22:00:00Z"},
     // A spoilt count of the kit's runs starts it over, with its first round rather than its menu.
-    Save{"Kit", kitPlay, "", kitScene, "wait 5", "--pref soft_currency=650"},
+    Save{"Kit", kitPlay, "", kitScene, "wait 5", "--pref current_level_number=5 --pref soft_currency=650",
+         kitSecondPlay},
 };
 
 /// What a key is spoilt with, as `--pref` takes it; none stands for its own healthy value cut short.
@@ -83,7 +103,10 @@ struct Junk {
 constexpr std::array junk{Junk{"Garbage", "j{unk"}, Junk{"Number", "-7"}, Junk{"List", "[null]"},
                           Junk{"CutShort", nullptr}};
 
-class SavesTest : public GameTest, public testing::WithParamInterface<std::tuple<Save, Junk>> {};
+/// Each save's keys are spoilt in this many tests, each taking every fourth key, so that no test runs for minutes.
+constexpr int Shards = 4;
+
+class SavesTest : public GameTest, public testing::WithParamInterface<std::tuple<Save, Junk, int>> {};
 
 std::string Shown(const PreferenceValue* value) {
     if (!value) return "nothing";
@@ -160,9 +183,13 @@ std::string CutShort(const PreferenceValue& value) {
 }
 
 TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
-    const auto& [save, spoilt] = GetParam();
+    const auto& [save, spoilt, shard] = GetParam();
     Boot(fmt::format("{} {}", save.options, save.firstOptions));
     Run(save.play);
+    if (!save.secondPlay.empty()) {
+        Boot(save.options);
+        Run(save.secondPlay);
+    }
     // A period that starts with the next session starts here, once: the spoilt starts would each start it again, with
     // other random draws, and a spoilt key would seem to change it. So its keys join the save too.
     if (!save.restart.empty()) Boot(fmt::format("--fps 30 {}", save.restart));
@@ -183,7 +210,9 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
     const PreferenceStore::Values started = Platform::Preferences().All();
     Quit();
 
+    int index = 0;
     for (const auto& [key, value] : healthy) {
+        if (index++ % Shards != shard) continue;
         restore();
         try {
             Boot(fmt::format("{} --pref {}={}", options, key, spoilt.value ? spoilt.value : CutShort(value)));
@@ -201,10 +230,13 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
 }
 
 std::string NameOf(const testing::TestParamInfo<SavesTest::ParamType>& info) {
-    return fmt::format("{}_{}", std::get<Save>(info.param).name, std::get<Junk>(info.param).name);
+    return fmt::format("{}_{}_{}", std::get<Save>(info.param).name, std::get<Junk>(info.param).name,
+                       std::get<int>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Junk, SavesTest, testing::Combine(testing::ValuesIn(savesToSpoil), testing::ValuesIn(junk)),
+INSTANTIATE_TEST_SUITE_P(Junk, SavesTest,
+                         testing::Combine(testing::ValuesIn(savesToSpoil), testing::ValuesIn(junk),
+                                          testing::Range(0, Shards)),
                          NameOf);
 
 }  // namespace
