@@ -24,7 +24,7 @@ namespace Inkvale::UiKit {
 
 namespace {
 
-Tween Eased(Tween tween, const Curve& curve) {
+Tween Eased(const Tween& tween, const Curve& curve) {
     return curve.Keys().empty() ? tween : tween.SetEase(curve);
 }
 

@@ -59,7 +59,7 @@ void MonopolyProposeController::PayUnpaidCellRewards() {
     CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
     RewardDataMergeHelper merge;
     for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
-    merge.ApplyMergedReward({this, [](std::shared_ptr<CurrencyReward> sum) { sum->Open(); }});
+    merge.ApplyMergedReward({this, [](const std::shared_ptr<CurrencyReward>& sum) { sum->Open(); }});
 }
 
 bool MonopolyProposeController::IsActive() const {

@@ -181,7 +181,7 @@ bool SeasonEventProposeController::IsRewardReached(int localIndex, SeasonEventRe
 bool SeasonEventProposeController::IsRewardClaimed(SeasonEventRewardType row, int localIndex) const {
     const std::optional<SaveRewardData> record = GetClaimRewardData(row);
     const std::size_t length = record ? record->receivedRewards.size() : 0;
-    if (localIndex < 0 || static_cast<std::size_t>(localIndex) >= length) {
+    if (!record || localIndex < 0 || static_cast<std::size_t>(localIndex) >= length) {
         CustomDebug::LogFormat("Bad logic found. Attempt to get data for index {0} while total length is {1}",
                                localIndex, length);
         return false;
