@@ -10,7 +10,6 @@
 #include "core/services/IMusicService.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "core/timers/RealtimeTimer.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
@@ -38,12 +37,6 @@ namespace {
 
 MansionRewardController& Income() {
     return *GameServices::Instance()->ProposalService()->MansionRewardController();
-}
-
-/// A period that ended while nothing watched its timer is over too, although its dates are still stored.
-bool IsIncomeRunning(int roomIndex) {
-    const RealtimeTimer* timer = Income().GetRefreshTimer(roomIndex);
-    return timer != nullptr && timer->IsTimerActive() && !timer->IsTimeOver();
 }
 
 LevelEventInfo PseudoLevel() {
@@ -121,12 +114,16 @@ void ProposalAnimationHandler::Swipe_OnSwipeEnd() {
 }
 
 void ProposalAnimationHandler::EnableProposals() {
+    RefreshProposals();
+    if (mainAnimator) mainAnimator->SetTrigger(AnimationKeys::Screen::Show);
+}
+
+void ProposalAnimationHandler::RefreshProposals() {
     const MansionRoom* room = CurrentRoom();
     const bool isOpen = room != nullptr && room->IsOpen();
     uiMansionRewardPropose->SetEnabled(isOpen && room->IsCompleted());
     uiHammerPropose->SetEnabled(isOpen && !room->IsCompleted());
     uiMansionRewardPropose->SetupRoom(swipe->CurrentScreen());
-    if (mainAnimator) mainAnimator->SetTrigger(AnimationKeys::Screen::Show);
 }
 
 void ProposalAnimationHandler::DisableProposals() {
@@ -244,14 +241,14 @@ bool UiMansion::TryFindRoomIndexToScroll(int& roomForScroll, bool isStart) const
     roomForScroll = static_cast<int>(mansionRooms.size()) - 1;
     for (int index = 0; index < std::ssize(mansionRooms); ++index) {
         const MansionRoom& room = *mansionRooms[index];
-        if (!(room.IsOpen() && room.IsCompleted() && IsIncomeRunning(index))) {
+        if (!(room.IsOpen() && room.IsCompleted() && Income().IsIncomeRunning(index))) {
             roomForScroll = index;
             break;
         }
     }
     if (isStart) return true;
     const int current = screenSwipe->CurrentScreen();
-    return current != roomForScroll && IsIncomeRunning(current);
+    return current != roomForScroll && Income().IsIncomeRunning(current);
 }
 
 void UiMansion::ScrollToRoom(int index) {
@@ -292,12 +289,7 @@ void UiMansion::SendLevelFinish() {
 }
 
 void UiMansion::RefreshProposal() {
-    const int page = screenSwipe->CurrentScreen();
-    if (page < 0 || page >= std::ssize(mansionRooms)) return;
-    const MansionRoom& room = *mansionRooms[page];
-    uiMansionRewardPropose->SetEnabled(room.IsOpen() && room.IsCompleted());
-    uiHammerPropose->SetEnabled(room.IsOpen() && !room.IsCompleted());
-    uiMansionRewardPropose->SetupRoom(page);
+    proposalAnimationHandler->RefreshProposals();
 }
 
 void UiMansion::Room_OnCompleted() {

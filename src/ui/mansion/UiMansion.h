@@ -28,6 +28,8 @@ public:
     void RefreshMusic();
     void EnableProposals();
     void DisableProposals();
+    /// The widget of the current room's state shows; the other hides.
+    void RefreshProposals();
 
 private:
     MansionRoom* CurrentRoom() const;

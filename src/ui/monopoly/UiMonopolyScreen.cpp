@@ -144,9 +144,7 @@ void UiMonopolyScreen::Initialize(ViewCallbacks callbacks) {
     if (character) character->Initialize();
     if (monopolyLapsBar) {
         monopolyLapsBar->Initialize();
-        const int cells =
-            static_cast<int>(settings.cellRewards.empty() ? 0 : controller->Settings().DescMovementsForLaps());
-        const int laps = cells > 0 ? controller->MonopolyLiveOpsDeskCounter() / cells : 0;
+        const int laps = controller->LapsDone(controller->MonopolyLiveOpsDeskCounter());
         monopolyLapsBar->PlayAnimation(std::min(laps, MonopolyLapsBar::LastThreshold()), true);
     }
     SetActive(diceRoot, false);
@@ -369,23 +367,20 @@ void UiMonopolyScreen::RefreshAdsButton() {
 }
 
 void UiMonopolyScreen::SwitchToFreeButton() {
-    if (!controller->IsPlayerRollAvailable()) return;
-    for (const Ref<SceneObject>& root :
-         {freeRollButton ? Ref<SceneObject>(freeRollButton->sceneObject) : nullptr, autoRollButtonRoot,
-          currencyRollButton ? Ref<SceneObject>(currencyRollButton->sceneObject) : nullptr, adsRollButtonRoot}) {
-        SetActive(root, true);
-    }
-    if (mainAnimator) mainAnimator->SetTrigger(AnimationKeys::MonopolyScreen::ChangeRollButtonsFromFree);
+    if (controller->IsPlayerRollAvailable()) SwapRollButtons(AnimationKeys::MonopolyScreen::ChangeRollButtonsFromFree);
 }
 
 void UiMonopolyScreen::SwitchFromFreeButton() {
-    if (controller->IsPlayerRollAvailable()) return;
-    for (const Ref<SceneObject>& root :
-         {freeRollButton ? Ref<SceneObject>(freeRollButton->sceneObject) : nullptr, autoRollButtonRoot,
-          currencyRollButton ? Ref<SceneObject>(currencyRollButton->sceneObject) : nullptr, adsRollButtonRoot}) {
-        SetActive(root, true);
-    }
-    if (mainAnimator) mainAnimator->SetTrigger(AnimationKeys::MonopolyScreen::ChangeRollButtonsToFree);
+    if (!controller->IsPlayerRollAvailable()) SwapRollButtons(AnimationKeys::MonopolyScreen::ChangeRollButtonsToFree);
+}
+
+// Both sets of roll controls show while the animator swaps them.
+void UiMonopolyScreen::SwapRollButtons(std::string_view trigger) {
+    SetActive(freeRollButton, true);
+    SetActive(autoRollButtonRoot, true);
+    SetActive(currencyRollButton, true);
+    SetActive(adsRollButtonRoot, true);
+    if (mainAnimator) mainAnimator->SetTrigger(trigger);
 }
 
 void UiMonopolyScreen::CurrencyRollButton_OnClick() {
@@ -638,6 +633,7 @@ void UiMonopolyScreen::GrantLapReward(const RewardData* reward, Callback<> compl
 
 void UiMonopolyScreen::GrantPendingLapRewards() {
     for (const PendingLapReward& lap : std::exchange(pendingLapRewards, {})) {
+        if (!lap.reward) continue;
         const Journal::Claim lapClaim(lap.claim);
         lap.reward->Open();
         lap.reward->Apply();

@@ -77,6 +77,7 @@ private:
     void DisableAutoRoll();
     void SwitchToFreeButton();
     void SwitchFromFreeButton();
+    void SwapRollButtons(std::string_view trigger);
     void CurrencyRollButton_OnClick();
     void AdsRollButton_OnVideoShowEnded(AdActionResultType result);
     void CloseButton_OnClick();

@@ -65,10 +65,7 @@ bool MansionProposeController::ShouldShowAlert() const {
     const bool hasHammers = player.CurrencyData()->GetEarnedCurrency(CurrencyType::MansionHammers) > 0.0f;
     for (int room = 0; room < PlayerMansionData::MansionRoomsCount; ++room) {
         const bool isCompleted = mansion.WasRoomCompleted(room);
-        if (isCompleted && income != nullptr) {
-            const RealtimeTimer* timer = income->GetRefreshTimer(room);
-            if (timer == nullptr || !timer->IsTimerActive() || timer->IsTimeOver()) return true;
-        }
+        if (isCompleted && income != nullptr && !income->IsIncomeRunning(room)) return true;
         if (hasHammers && mansion.WasRoomOpened(room) && !isCompleted) return true;
     }
     return false;

@@ -35,6 +35,11 @@ bool MansionRewardController::IsTimerActive(int roomIndex) const {
     return timer->IsTimerActive();
 }
 
+bool MansionRewardController::IsIncomeRunning(int roomIndex) const {
+    const RealtimeTimer* timer = GetRefreshTimer(roomIndex);
+    return timer != nullptr && timer->IsTimerActive() && !timer->IsTimeOver();
+}
+
 DateTime MansionRewardController::GetNextRefreshDate(int roomIndex) const {
     const RealtimeTimer* timer = GetRefreshTimer(roomIndex);
     const TimeSpan left = timer != nullptr && timer->IsTimerActive() ? timer->TimeLeft() : TimeSpan::Zero();

@@ -21,6 +21,9 @@ public:
     /// Null outside 0 to 3.
     RealtimeTimer* GetRefreshTimer(int roomIndex) const;
     bool IsTimerActive(int roomIndex) const;
+    /// Whether the room's period still runs. One that ended while nothing watched its timer is over too, although
+    /// its dates are still stored.
+    bool IsIncomeRunning(int roomIndex) const;
     /// Local now plus the time left; now for a room whose timer is missing or not running.
     DateTime GetNextRefreshDate(int roomIndex) const;
     /// A new record each time; null, with a log, for a room that has no reward.

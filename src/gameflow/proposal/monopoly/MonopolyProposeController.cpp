@@ -100,9 +100,13 @@ void MonopolyProposeController::SetMonopolyLiveOpsDeskCounter(int value) {
     CustomPreferenceStore::SetInt(Keys::MonopolyLiveOpsDeskCounter, value);
 }
 
-std::vector<bool> MonopolyProposeController::CollectedLapsReward(int deskCounter) const {
+int MonopolyProposeController::LapsDone(int deskCounter) const {
     const int cells = settings->DescMovementsForLaps();
-    const int laps = cells > 0 ? deskCounter / cells : 0;
+    return cells > 0 ? deskCounter / cells : 0;
+}
+
+std::vector<bool> MonopolyProposeController::CollectedLapsReward(int deskCounter) const {
+    const int laps = LapsDone(deskCounter);
     std::vector<bool> flags;
     for (const int threshold : settings->CountsLapsForReward()) flags.push_back(laps >= threshold);
     return flags;

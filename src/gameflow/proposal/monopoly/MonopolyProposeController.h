@@ -43,6 +43,8 @@ public:
     int MonopolyLiveOpsDeskCounter() const;
     void SetMonopolyLiveOpsDeskCounter(int value);
     void IncrementDeskCounter() { SetMonopolyLiveOpsDeskCounter(MonopolyLiveOpsDeskCounter() + 1); }
+    /// The laps that so many steps make round the board; none on a board without cells.
+    int LapsDone(int deskCounter) const;
     /// One flag for each lap reward: whether so many steps have reached its lap count.
     std::vector<bool> CollectedLapsReward(int deskCounter) const;
     /// Read anew at each call; empty before the first event.
