@@ -525,6 +525,12 @@ void UiMonopolyScreen::PerfomIncrementDeskMove() {
     if (lastWinDeskElement) lastWinDeskElement->PlayBumpAnimation(false, false);
     lastWinDeskElement = CellOf(step);
     if (!lastWinDeskElement) return OnLanded(isNewLap);
+    // The cell counts as reached from here on, as the stored steps do: a board that goes while the token is in the
+    // air pays it too.
+    if (const auto currency = std::dynamic_pointer_cast<CurrencyReward>(lastWinDeskElement->RewardData())) {
+        unpaidCellRewards.push_back(currency);
+        StoreUnpaidCellRewards();
+    }
     lastWinDeskElement->PlayBumpAnimation(true, false);
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::MONOPOLY_JUMP);
     if (!character) return OnLanded(isNewLap);
@@ -577,8 +583,6 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
     if (const auto currency = std::dynamic_pointer_cast<CurrencyReward>(reward)) {
         if (monopolyCurrencyAnnouncers) monopolyCurrencyAnnouncers->PlayAnnouncer(cell->transform, *currency);
         if (mergeCurrencyDataHelper) mergeCurrencyDataHelper->TryMergeReward(currency.get());
-        unpaidCellRewards.push_back(currency);
-        StoreUnpaidCellRewards();
     } else if (reward) {
         OnShouldApplyReward(reward);
     }
@@ -651,17 +655,19 @@ void UiMonopolyScreen::StoreUnpaidCellRewards() {
     RewardDataSerializationArray(PrefsKeys::Proposal::MonopolyUnpaidCellRewards).SetData(unpaidCellRewards);
 }
 
-// The sums go to the player without a trail; a board torn down mid-throw adds them straight to the balances.
+// The sums go to the player without a trail. A board torn down mid-throw adds what its cells reached straight to the
+// balances, as the next start does for a game that ended in the middle of one.
 void UiMonopolyScreen::PayMergedRewards(bool isImmediately) {
     if (!mergeCurrencyDataHelper) return;
-    mergeCurrencyDataHelper->ApplyMergedReward(
-        {this, [this, isImmediately](const std::shared_ptr<CurrencyReward>& sum) {
-             if (isImmediately) return sum->Open();
-             OnShouldApplyReward(sum);
-         }});
-    if (unpaidCellRewards.empty()) return;
+    if (isImmediately) {
+        mergeCurrencyDataHelper->Deinitialize();
+        controller->PayUnpaidCellRewards();
+    } else {
+        mergeCurrencyDataHelper->ApplyMergedReward(
+            {this, [this](const std::shared_ptr<CurrencyReward>& sum) { OnShouldApplyReward(sum); }});
+        CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::MonopolyUnpaidCellRewards);
+    }
     unpaidCellRewards.clear();
-    CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::MonopolyUnpaidCellRewards);
 }
 
 }  // namespace Inkvale

@@ -143,39 +143,41 @@ TEST_F(MonopolyBoardTest, AfterEachEmotionTheTokenIdlesAgainRatherThanHoldingThe
 
 TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPaysEachLandingOnce) {
     enum class Cut { Kill, Restart, Close };
-    for (const Cut cut : {Cut::Kill, Cut::Restart, Cut::Close}) {
-        SCOPED_TRACE(static_cast<int>(cut));
-        BootNewPlayer("--pref sessions_count=3");
-        Run("wait 1");
-        StartEvent();
-        Balances().SetEarnedCurrency(CurrencyType::RollBones, 6);
-        const int from = Board().MonopolyLiveOpsDeskCounter();
-        std::map<CurrencyType, float> before;
-        for (const CurrencyType type : {CurrencyType::Simple, CurrencyType::Premium, CurrencyType::MansionHammers})
-            before[type] = Balance(type);
-        OpenBoard();
-        Run("press FreeRollButton\nwait 0.9");
-        ASSERT_TRUE(Screen()->IsMovementActive());
-        switch (cut) {
-            case Cut::Kill: KillAndBoot(); break;
-            case Cut::Restart: BootMenu(); break;
-            case Cut::Close:
-                Screens().HideScreenImmediately(ScreenType::Monopoly);
-                Run("wait 1");
-                break;
+    // The first jump is in the air from 0.6 s to about 0.9 s after the press; its cell counts as reached.
+    for (const Cut cut : {Cut::Kill, Cut::Restart, Cut::Close})
+        for (const char* moment : {"0.75", "0.9"}) {
+            SCOPED_TRACE(fmt::format("cut {} at {}", static_cast<int>(cut), moment));
+            BootNewPlayer("--pref sessions_count=3");
+            Run("wait 1");
+            StartEvent();
+            Balances().SetEarnedCurrency(CurrencyType::RollBones, 6);
+            const int from = Board().MonopolyLiveOpsDeskCounter();
+            std::map<CurrencyType, float> before;
+            for (const CurrencyType type : {CurrencyType::Simple, CurrencyType::Premium, CurrencyType::MansionHammers})
+                before[type] = Balance(type);
+            OpenBoard();
+            Run(fmt::format("press FreeRollButton\nwait {}", moment));
+            ASSERT_TRUE(Screen()->IsMovementActive());
+            switch (cut) {
+                case Cut::Kill: KillAndBoot(); break;
+                case Cut::Restart: BootMenu(); break;
+                case Cut::Close:
+                    Screens().HideScreenImmediately(ScreenType::Monopoly);
+                    Run("wait 1");
+                    break;
+            }
+            const int to = Board().MonopolyLiveOpsDeskCounter();
+            ASSERT_GT(to, from);
+            const std::map<CurrencyType, float> paid = PaidBetween(Board(), from, to);
+            for (const auto& [type, amount] : before) {
+                const auto found = paid.find(type);
+                EXPECT_EQ(Balance(type), amount + (found == paid.end() ? 0.0f : found->second)) << EnumName(type);
+            }
+            EXPECT_FALSE(Run("pref monopoly_unpaid_cell_rewards").At("value").IsString());
+            EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(
+                LifecycleAdController::MonopolyAvailabilityToken()));
+            EXPECT_EQ(Board().MonopolyLiveOpsDeskCounter(), to) << "no step after the cut";
         }
-        const int to = Board().MonopolyLiveOpsDeskCounter();
-        ASSERT_GT(to, from);
-        const std::map<CurrencyType, float> paid = PaidBetween(Board(), from, to);
-        for (const auto& [type, amount] : before) {
-            const auto found = paid.find(type);
-            EXPECT_EQ(Balance(type), amount + (found == paid.end() ? 0.0f : found->second)) << EnumName(type);
-        }
-        EXPECT_FALSE(Run("pref monopoly_unpaid_cell_rewards").At("value").IsString());
-        EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(
-            LifecycleAdController::MonopolyAvailabilityToken()));
-        EXPECT_EQ(Board().MonopolyLiveOpsDeskCounter(), to) << "no step after the cut";
-    }
 }
 
 TEST_F(MonopolyBoardTest, ALapStepPaysItsLapRewardAndTheLastClosesTheBoardAndEndsTheEvent) {

@@ -51,7 +51,8 @@ void MonopolyProposeController::Initialize() {
     UiMonopolyScreen::OnShouldFinishLiveOps.Add(this, &MonopolyProposeController::FinishLiveOps);
 }
 
-// The board keeps the cell rewards of a throw until it pays them; a game that ended in between pays them now.
+// The board keeps the cell rewards of a throw until it pays them; a game that ended in between pays them at its next
+// start.
 void MonopolyProposeController::PayUnpaidCellRewards() {
     if (!CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards)) return;
     const RewardDataSerializationArray unpaid(Keys::MonopolyUnpaidCellRewards);

@@ -55,6 +55,9 @@ public:
     bool IsAutoRollEnabled() const;
     void SetAutoRollEnabled(bool isEnabled);
 
+    /// Pays the cell rewards that a throw reached and the board did not pay, summed by currency, once.
+    void PayUnpaidCellRewards();
+
     MonopolySettings& Settings() const { return *settings; }
     MonopolyVisualSettings& VisualSettings() const { return *visualSettings; }
 
@@ -65,7 +68,6 @@ protected:
 
 private:
     void OpenBoard();
-    void PayUnpaidCellRewards();
 
     Ref<MonopolySettings> settings;
     Ref<MonopolyVisualSettings> visualSettings;
