@@ -4,6 +4,8 @@
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Format.h"
+#include "engine/text/Localization.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -75,8 +77,10 @@ void UiScreenSingleChest::Initialize(const IScreenSettings* given, IScreenStateE
     rewardButton->Initialize(settings->Placement());
     if (giftImage) giftImage->sprite = currentReward->Icon;
     rewardIcon->sprite = currentReward->Icon;
-    const std::string name = settings->GiftName().value_or(currentReward->DisplayName);
-    headerGiftText->SetText(fmt::format(fmt::runtime(GiftClaimText), name));
+    // An item's name is a term of the texts; a name that is no term shows as it stands.
+    const std::string name = Localization::Translate(settings->GiftName().value_or(currentReward->DisplayName));
+    headerGiftText->SetText(Localization::HasTerm(GiftClaimTerm) ? Localization::Translate(GiftClaimTerm, name)
+                                                                 : Format(GiftClaimText, name));
     if (chestAnimator) chestAnimator->Initialize();
     SetState(State::AdsClaim);
 }

@@ -75,7 +75,9 @@ public:
 class UiScreenSingleChest final : public UiScreen {
 public:
     static constexpr auto RewardsPoolSlot = "single_chest";
-    static constexpr auto GiftClaimText = "NEW {}!";
+    /// The header, in the language's words when its texts have the term, else in these.
+    static constexpr auto GiftClaimText = "NEW {0}!";
+    static constexpr auto GiftClaimTerm = "loc_kit_gift_claim";
     INKVALE_MEMBER_ENUM(State, None = 0, Gifts = 1, AdsClaim = 2, Claim = 3);
 
     void Fields(FieldVisitor& visit) override;
