@@ -6,6 +6,7 @@
 #include "gameflow/proposal/league/LeagueLeaderBoard.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueVisualSettings.h"
+#include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/menu/main/ILeagueProposeScreens.h"
 #include "ui/menu/main/ProposeSequence.h"
@@ -48,6 +49,15 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
                                                if (league == nullptr) return Complete();
                                                league->ResetSkullsCountCollectOnLastLevel();
                                                league->LeaderBoard()->Reset();
+                                               // The menu may be gone, hidden with every screen on the way into a
+                                               // level or the league: the claimed rewards are the player's all the
+                                               // same, and the next visit to the menu shows what else is due.
+                                               if (!uiMainMenuScreen) {
+                                                   RewardDataUtility::OpenRewards(rewards);
+                                                   RewardDataUtility::ApplyRewards(rewards);
+                                                   league->UiMainMenuScreen_OnFinishLeagueClaim();
+                                                   return Complete();
+                                               }
                                                if (rewards.empty()) {
                                                    league->UiMainMenuScreen_OnFinishLeagueClaim();
                                                    return Propose();
@@ -56,14 +66,19 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
                                                    rewards, league->VisualSettings()->finalRewardTextKey,
                                                    {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown});
                                            }};
-    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
-        ScreenType::LeagueEnd, nullptr, onHidden,
-        {this,
-         [rows](AnimatorView* view) {
-             auto* end = dynamic_cast<ILeagueEndScreen*>(view);
-             if (end != nullptr && rows) end->SetupLeaderBoard(*rows);
-         }},
-        {this, [this](AnimatorView*) { uiMainMenuScreen->RefreshActualUiHudTop(0.5f); }}, true);
+    const Ref<AnimatorScreen> screen =
+        Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::LeagueEnd, nullptr, onHidden,
+                                                    {this,
+                                                     [rows](AnimatorView* view) {
+                                                         auto* end = dynamic_cast<ILeagueEndScreen*>(view);
+                                                         if (end != nullptr && rows) end->SetupLeaderBoard(*rows);
+                                                     }},
+                                                    {this,
+                                                     [this](AnimatorView*) {
+                                                         if (uiMainMenuScreen)
+                                                             uiMainMenuScreen->RefreshActualUiHudTop(0.5f);
+                                                     }},
+                                                    true);
     // Without its screen the period still ends and pays.
     if (!screen) onHidden(nullptr);
 }

@@ -105,6 +105,13 @@ void UiMainMenuScreen::Deinitialize() {
     uiHudTopSelector.ActualUiHudTop()->DeinitializeCurrencyRefresh();
     uiModeProgress->Deinitialize();
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
+    // Rewards claimed for a screen that no longer comes, as when every screen goes on the way into a level, are the
+    // player's all the same.
+    if (!undeliveredRewards.empty()) {
+        RewardDataUtility::OpenRewards(undeliveredRewards);
+        RewardDataUtility::ApplyRewards(undeliveredRewards);
+        undeliveredRewards.clear();
+    }
     for (const auto& [state, behaviour] : behaviours) behaviour->Deinitialize();
     rewardProposeSequence.Deinitialize();
     AnimatorScreen::Deinitialize();
@@ -173,10 +180,12 @@ IMainMenuBehaviour* UiMainMenuScreen::CurrentBehaviour() const {
 void UiMainMenuScreen::ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
                                                 Callback<> onScreenWasHided) {
     const std::string key(rewardTextKey);
+    undeliveredRewards = data;
     Scheduler::Instance()->CallMethodWithDelay(
         this,
         {this,
          [this, data, key, onScreenWasHided] {
+             undeliveredRewards.clear();
              const Callback<> afterHidden{this, [this, onScreenWasHided] {
                                               Scheduler::Instance()->CallMethodWithDelay(this, onScreenWasHided, 0.0f,
                                                                                          false);

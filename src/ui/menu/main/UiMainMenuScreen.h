@@ -67,6 +67,8 @@ private:
     void SetForceProposeLocked(bool isLocked);
 
     UiHudTopSelector uiHudTopSelector;
+    /// Handed to ShowMultipleRewardScreen and not yet shown: granted anyway should the menu go first.
+    RewardList undeliveredRewards;
     Ref<Localize> currentLevelText;
     Ref<UiModeProgress> uiModeProgress;
     Ref<Image> fadeImage;

@@ -22,6 +22,7 @@
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
+#include "presentation/screens/UiScreenManager.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -377,6 +378,41 @@ TEST_F(LeagueTest, PeriodsMissedWhileClosedEndOnceAndPayOnce) {
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].leagueRewardHoldData.liveOpsId, League().CurrentLiveOpsId());
 }
+
+/// A period that ended while the game was closed, its end shown by the menu; then every screen goes at once, as on
+/// the way into a level or the league, the menu first or the end first. The place pays all the same.
+class LeagueEndLeftTest : public LeagueTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LeagueEndLeftTest, AnEndedPeriodPaysWhenTheMenuGoesWhileItsEndIsShown) {
+    BootLeague();
+    GiveSkulls(500);
+    ASSERT_EQ(Place(), 0);
+    Boot(
+        "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false "
+        "--clock 2026-01-08T11:00:00Z");
+    Run("until screen LeagueEnd");
+    // The skulls go with the period; the place pays in the other currencies.
+    const auto paidBalances = [] {
+        float sum = 0;
+        for (const CurrencyType type : PlayerCurrencyData::PlayerTypes)
+            sum += type == CurrencyType::Skulls ? 0 : Balances().GetEarnedCurrency(type);
+        return sum;
+    };
+    const float before = paidBalances();
+    if (GetParam()) {
+        Screens().HideScreenImmediately(ScreenType::MainMenu);
+        Run("wait 0.1");
+    }
+    Screens().HideAll(true);
+    Run("wait 1");
+
+    EXPECT_GT(paidBalances(), before);
+    RewardList paid;
+    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
+    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(paid, places));
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuFirst, LeagueEndLeftTest, testing::Bool());
 
 TEST_F(LeagueTest, TheTenthPlaceGoesUpAndTheEleventhStays) {
     for (const auto& [place, reached] : {std::pair(9, "Bronze"), std::pair(10, "Wooden")}) {
