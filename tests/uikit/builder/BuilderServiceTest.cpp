@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "support/EngineTest.h"
@@ -199,6 +200,35 @@ TEST_F(BuilderServiceTest, ZoomingOutOfALevelStartViewKeepsTheRigWhereItIsAndTur
     RunSeconds(1);
     EXPECT_NEAR(glm::distance(rig->Position(), Vector3(2, 3, -4)), 0, 1e-3);
     EXPECT_NEAR(std::abs(glm::dot(rig->Rotation(), Quaternion(1, 0, 0, 0))), 1, 1e-4);
+}
+
+TEST_F(BuilderServiceTest, AFrameOfNoTimeInADragKeepsTheGlideSpeedAndTheRigStaysFinite) {
+    service->builderTemplate = Spawn(R"({"BuilderController": {"fairCamera": "Camera"},
+        "BuilderScrollZone": {"zones": [{"size": [400, 400]}]}, "children": [
+        {"name": "Camera", "Camera": {"orthographic": false}, "rotation": [50, 0, 0]},
+        {"name": "meadow", "LocationController": {"locationId": "meadow", "cameraAnchor": "Anchor"},
+         "children": [{"name": "Anchor", "position": [0, 20, -10], "rotation": [50, 0, 0]}]}]})");
+    service->builderTemplate->SetActive(false);
+    service->StartFreeLook(false);
+    Transform* rig = service->Controller()->BuilderCamera()->transform->Parent();
+    const auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    InputFeed::FingerDown(Vector2(300, 300));
+    service->Events().BeginTouch();
+    RunFrames(1);
+    InputFeed::FingerMove(Vector2(250, 300));
+    RunFrames(1);
+    const float afterDrag = rig->Position().x;
+    InputFeed::FingerMove(Vector2(200, 300));
+    RunFrames(1, 0.0);
+    EXPECT_TRUE(finite(rig->Position()));
+    EXPECT_GT(rig->Position().x, afterDrag) << "the move of that frame still counts";
+    InputFeed::FingerUp(Vector2(200, 300));
+    service->Events().EndTouch();
+    RunFrames(1);
+    const float released = rig->Position().x;
+    RunFrames(5);
+    EXPECT_TRUE(finite(rig->Position()));
+    EXPECT_GT(rig->Position().x, released) << "the rig glides on at the speed of the last timed frame";
 }
 
 }  // namespace
