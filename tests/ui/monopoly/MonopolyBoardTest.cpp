@@ -12,6 +12,7 @@
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
+#include "pets/tutorial/screens/TutorialFingerScreen.h"
 #include "ui/monopoly/MonopolyElement.h"
 #include "ui/monopoly/MonopolyWidgets.h"
 #include "ui/monopoly/UiMonopolyScreen.h"
@@ -65,6 +66,29 @@ TEST_F(MonopolyBoardTest, TheBoardOpensWithThePassedCellsOfItsLapClaimedAndTheTo
         EXPECT_EQ(ClaimedCells(), expected);
         EXPECT_EQ(Anchored(Screen()->Character()), Anchored(Screen()->Elements()[current].Get()));
         Run("press CloseButton\nuntil screen MainMenu");
+    }
+}
+
+// The idle finger's touch zone lies on the roll button, however much taller or wider than the least screen this one is.
+TEST_F(MonopolyBoardTest, TheIdleFingersTouchZoneLiesOnTheRollButtonAtEveryShapeOfScreen) {
+    for (const char* size : {"540x960", "450x1050", "768x1024"}) {
+        SCOPED_TRACE(size);
+        BootMenu(std::string("--size ") + size);
+        StartEvent();
+        OpenBoard();
+        Run("until screen TutorialFinger");
+        const auto finger = Screens().LoadedScreen<TutorialFingerScreen>(ScreenType::TutorialFinger);
+        ASSERT_TRUE(finger);
+        const auto* zone = dynamic_cast<const RectTransform*>(finger->transform->Find("TouchFrame/TouchZone").Get());
+        const auto* roll =
+            dynamic_cast<const RectTransform*>(Screen()->transform->Find("Controls/FreeRollButton").Get());
+        ASSERT_TRUE(zone != nullptr && roll != nullptr);
+        const Rect zoneRect = zone->WorldRect();
+        const Rect rollRect = roll->WorldRect();
+        EXPECT_TRUE(zoneRect.Contains(rollRect.Center()))
+            << "zone centre " << zoneRect.Center().x << ", " << zoneRect.Center().y << "; button centre "
+            << rollRect.Center().x << ", " << rollRect.Center().y;
+        Quit();
     }
 }
 
