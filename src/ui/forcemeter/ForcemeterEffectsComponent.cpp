@@ -96,7 +96,7 @@ void ForcemeterEffectsComponent::Machine_OnProgressStartFill(int stage) {
     VibrationManager::Play(settings->FindHapticType(stage));
 }
 
-void ForcemeterEffectsComponent::LightLamps(std::vector<std::string> bones) {
+void ForcemeterEffectsComponent::LightLamps(const std::vector<std::string>& bones) {
     SkeletonAnimation* skeleton = forcemeter->GetSkeletonAnimation();
     for (const std::string& bone : bones) {
         const Ref<BoneFollower> follower =

@@ -40,7 +40,7 @@ private:
     void Machine_OnProgressStartFill(int stage);
     void Machine_OnProgressFinishFill(int stage);
     void Shooter_OnShouldEnableLightning(Transform* hammerRoot);
-    void LightLamps(std::vector<std::string> bones);
+    void LightLamps(const std::vector<std::string>& bones);
 
     IdleEffect* idleEffect;
     IdleEffect* idleLampsEffect;

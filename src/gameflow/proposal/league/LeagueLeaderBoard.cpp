@@ -78,6 +78,7 @@ int LeagueLeaderBoard::CurrentPlayerPosition() const {
 
 std::vector<std::string> LeagueLeaderBoard::LidersListId() const {
     std::vector<std::string> ids;
+    ids.reserve(competitorsSorted.size());
     for (const auto& [id, skulls] : competitorsSorted) ids.push_back(id);
     return ids;
 }

@@ -175,10 +175,10 @@ void UiLeagueLeaderBoardElement::SetupNextLeagueAchived(bool isAchived) {
 }
 
 void UiLeagueLeaderBoardElement::SetupRewardVisual(LeagueType league, int positionIndex, const std::string& liveOpsId) {
-    LeagueProposeController* league_ = GameServices::Instance()->ProposalService()->LeagueProposeController();
-    const auto preview = league_
-                             ? league_->RewardController()->GetLeagueRewardPreviewData(liveOpsId, league, positionIndex)
-                             : std::nullopt;
+    LeagueProposeController* leagueController = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    const auto preview = leagueController ? leagueController->RewardController()->GetLeagueRewardPreviewData(
+                                                liveOpsId, league, positionIndex)
+                                          : std::nullopt;
     if (!preview) {
         CustomDebug::LogFormat(
             "Can't setup reward visual for {0}. UiLeagueRewardData is null. league = {1}, position = {2}", Name(),

@@ -57,6 +57,7 @@ std::vector<std::string> BuilderData::TrophyTypes() const {
 
 std::vector<std::string> BuilderData::GetAllItemIds() const {
     std::vector<std::string> ids;
+    ids.reserve(itemsUnlockOrder.size());
     for (const ItemData& item : itemsUnlockOrder) ids.push_back(item.id);
     return ids;
 }
