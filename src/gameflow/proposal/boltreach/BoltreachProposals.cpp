@@ -51,7 +51,7 @@ bool BoltreachProposals::IsAnyProposalAvailable(GameMode mode, int levelNumber, 
 
 void BoltreachProposals::LoadProposal(GameMode mode, int levelNumber) const {
     const Proposal* proposal = nullptr;
-    if (!IsAnyProposalAvailable(mode, levelNumber, &proposal)) {
+    if (!IsAnyProposalAvailable(mode, levelNumber, &proposal) || proposal == nullptr) {
         return CustomDebug::LogFormat("Proposal for mode {0} and index {1} is not available", EnumName(mode),
                                       levelNumber);
     }
