@@ -12,13 +12,17 @@
 #include "engine/base/Log.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueLeaderBoard.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/mansion/MansionProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
+#include "levels/LevelsManager.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
+#include "levels/transition/FromLevelToLevel.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/seasonevent/UiSeasonEventScreen.h"
@@ -43,6 +47,9 @@ void SucceedLevelFinisher::OnScreenHided() {
     // Decided before the level goes, while its points are not yet the player's.
     const bool returnsToSeasonEvent = ShouldReturnToSeasonEventScreen();
     const std::optional<MansionReturn> mansion = FindMansionReturn();
+    LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    const bool returnsToLeaderBoard = ShouldReturnToLeagueLeaderBoardScreen(league);
+    const bool returnsToMenuForPropose = ShouldReturnToMenuForPropose(league);
     if (SeasonEventProposeController* season =
             GameServices::Instance()->ProposalService()->SeasonEventProposeController();
         season && season->IsActive()) {
@@ -50,13 +57,55 @@ void SucceedLevelFinisher::OnScreenHided() {
             season->CanClaimAnyReward(season->LevelReachIndex(), {SeasonEventRewardType::Simple});
     }
     onFinished.Take()();
-    if (returnsToSeasonEvent) return OpenSeasonEventScreen(returnsToMap);
-    if (mansion) return OpenMansion(*mansion);
+    Callback<> pending;
+    if (returnsToLeaderBoard) {
+        pending = [returnsToMap] { OpenLeaderBoard(returnsToMap); };
+    } else if (returnsToSeasonEvent) {
+        pending = [returnsToMap] { OpenSeasonEventScreen(returnsToMap); };
+    } else if (mansion) {
+        pending = [found = *mansion] { OpenMansion(found); };
+    }
+    if (pending) {
+        if (!returnsToMenuForPropose) return pending();
+        // The menu shows the skulls flying into the league first, and its steps then call for the screen.
+        league->AddProposeListener([pending] { RunProposeListener(pending); });
+        return FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
+    }
     if (returnsToMenu) {
         returnsToMap ? FinisherSteps::OpenBoltreachMap() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
     } else {
         FinisherSteps::PlayCurrentLevel(FinisherSteps::LastPlayedMode(), false);
     }
+}
+
+bool SucceedLevelFinisher::ShouldReturnToLeagueLeaderBoardScreen(LeagueProposeController* league) {
+    return league && league->IsMechanicAvailable() && league->IsActive() && league->LeaderBoard()->CanPropose();
+}
+
+bool SucceedLevelFinisher::ShouldReturnToMenuForPropose(LeagueProposeController* league) {
+    return league && league->IsMechanicAvailable() && league->SkullsCountCollectOnLastLevel() > 0.0f;
+}
+
+void SucceedLevelFinisher::RunProposeListener(Callback<> pending) {
+    LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    if (!pending) {
+        if (league) league->MarkAsProposed();
+        return;
+    }
+    FromLevelToLevel::PlayTransition([pending] {
+        Ui::UiScreenManager::Instance()->HideAll(true);
+        LevelsManager::Instance()->UnloadLevel();
+        pending();
+        if (LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController())
+            league->MarkAsProposed();
+    });
+}
+
+void SucceedLevelFinisher::OpenLeaderBoard(bool returnsToMap) {
+    LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    if (league == nullptr) return;
+    // Without a map to go back to, the board's own close loads the menu.
+    league->ProposeLeaderBoard(returnsToMap ? Callback<>([] { FinisherSteps::OpenBoltreachMap(); }) : nullptr);
 }
 
 void SucceedLevelFinisher::OpenResultScreen() {

@@ -7,6 +7,8 @@
 
 namespace Inkvale {
 
+class LeagueProposeController;
+
 /// Shows the result screen, and after it the menu or the next level.
 class SucceedLevelFinisher : public ILevelFinisher {
 public:
@@ -30,6 +32,13 @@ private:
     void OpenResultScreen();
     static bool ShouldReturnToMenu();
     static bool ShouldReturnToSeasonEventScreen();
+    /// The board has a new best place of the player's to show.
+    static bool ShouldReturnToLeagueLeaderBoardScreen(LeagueProposeController* league);
+    /// The level brought skulls, which fly into the menu's league entry before any screen of an event opens.
+    static bool ShouldReturnToMenuForPropose(LeagueProposeController* league);
+    /// Called by the menu once its steps are done: covers it and opens the screen that was due.
+    static void RunProposeListener(Callback<> pending);
+    static void OpenLeaderBoard(bool returnsToMap);
     static void OpenSeasonEventScreen(bool returnsToMap);
     static std::optional<MansionReturn> FindMansionReturn();
     static void OpenMansion(const MansionReturn& found);

@@ -160,5 +160,45 @@ TEST_F(LeagueScreensTest, TheSkullsShowHoldsTheMenuStepUntilThePointsAreApplied)
     widget.OnCompleteSequenceElement.RemoveAll(&listener);
 }
 
+/// Where in the journal a screen was shown, or -1.
+int ShownAt(const Json::Array& events, std::string_view screen) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Json& event = events[i];
+        if (event.At("kind") == Json("screen") && event.At("name") == Json(screen) && event.At("data") == Json("show"))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST_F(LeagueScreensTest, AWonLevelThatLiftsThePlayerToANewBestPlaceReopensTheBoardOnceTheSkullsHaveFlown) {
+    BootLeague();
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu\nwait 2");
+    ASSERT_EQ(Board().CurrentPlayerPosition(), 20);
+    Events();
+
+    // The level's kills lift the player from the last place past the marked ones: the menu comes first, with the
+    // skulls flying into its entry, and the board after it.
+    Run("advance 1");
+    Json::Array events = Events();
+    const int menu = ShownAt(events, "MainMenu");
+    const int board = ShownAt(events, "LeagueLeaderBoard");
+    ASSERT_GE(menu, 0);
+    ASSERT_GT(board, menu);
+    EXPECT_LT(Board().CurrentPlayerPosition(), 20);
+    EXPECT_FALSE(League().NeedAnyPropose());
+    Run("until screen MainMenu\nwait 2");
+
+    // Rivals far ahead: the next won level brings skulls but no better place, and the board stays shut.
+    for (const auto& rival : Board().BotController().Bots()) rival->SetSkullsCount(10000);
+    Board().UpdateLeaderList();
+    const float skulls = Balances().GetEarnedCurrency(CurrencyType::Skulls);
+    Run("advance 1");
+    events = Events();
+    EXPECT_GT(Balances().GetEarnedCurrency(CurrencyType::Skulls), skulls);
+    EXPECT_GE(ShownAt(events, "MainMenu"), 0);
+    EXPECT_EQ(ShownAt(events, "LeagueLeaderBoard"), -1);
+    EXPECT_FALSE(League().NeedAnyPropose());
+}
+
 }  // namespace
 }  // namespace Inkvale

@@ -82,9 +82,10 @@ TEST_F(FirstLevelsTest, TheShopAfterTheEighthLevelSellsAnOutfitFliesCoinsHomeAnd
     EXPECT_GT(Coins(), balance - static_cast<float>(price));
     EXPECT_EQ(Shown(ScreenType::ShopResult, "Coins/Label"), static_cast<int>(Coins()));
 
-    // The menu opens the mansion at eight finished levels.
-    Run("press NextButton\nuntil screen Result\npress NextButton\nuntil screen Mansion\npress BackButton\nuntil screen "
-        "MainMenu");
+    // The first skulls lift the player up the league's board, which opens on the way; then the menu opens the
+    // mansion at eight finished levels.
+    Run("press NextButton\nuntil screen Result\npress NextButton\nuntil screen LeagueLeaderBoard\nwait 2\n"
+        "press LeagueLeaderBoard/CloseButton\nuntil screen Mansion\npress BackButton\nuntil screen MainMenu");
     EXPECT_EQ(Finished(), 8);
 }
 
