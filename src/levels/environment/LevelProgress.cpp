@@ -8,6 +8,7 @@
 #include "core/utils/FloatExtension.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/result/ResultRewardController.h"
 #include "levels/environment/ILevelEnvironment.h"
@@ -155,6 +156,9 @@ float LevelProgress::WithHappyHours(CurrencyType type, float value) const {
     if (const auto* happyHours = proposals->HappyHoursSeasonEventProposeController();
         type == CurrencyType::SeasonEventPoints && happyHours && happyHours->WasActiveBeforeLevelStart())
         value = happyHours->GetPlayerMultipliedValue(value);
+    if (const auto* happyHours = proposals->HappyHoursLeagueProposeController();
+        type == CurrencyType::Skulls && happyHours && happyHours->WasActiveBeforeLevelStart())
+        value = happyHours->GetPlayerMultipliedValue(value);
     return value;
 }
 
@@ -169,8 +173,8 @@ float LevelProgress::LiveOpsBaseCurrency(CurrencyType type) const {
             return isBossLevel
                        ? GameServices::Instance()->AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete
                        : 0;
-        case CurrencyType::SeasonEventPoints:
-        case CurrencyType::Skulls: return data.GetCollectedCurrency(type);
+        case CurrencyType::SeasonEventPoints: return data.GetCollectedCurrency(type);
+        case CurrencyType::Skulls: return WithHappyHours(type, data.GetCollectedCurrency(type));
         default: return 0;
     }
 }

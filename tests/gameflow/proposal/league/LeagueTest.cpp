@@ -9,6 +9,7 @@
 #include "core/tutorial/TutorialManager.h"
 #include "engine/base/Fields.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/league/BotController.h"
 #include "gameflow/proposal/league/BotSettings.h"
 #include "gameflow/proposal/league/ChestSettings.h"
@@ -20,6 +21,7 @@
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
+#include "levels/environment/LevelProgressObserver.h"
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
 #include "presentation/screens/UiScreenManager.h"
@@ -454,6 +456,66 @@ TEST_F(LeagueTest, SkullsCountOnlyWhileAPeriodRunsAndNothingWaitsToBeClaimed) {
     EXPECT_EQ(ladder.EarnedRewardsPerStage(), 1);
     EXPECT_TRUE(Game().ProposalService()->IsSkullsCollectAvailable());
     EXPECT_FALSE(League().RewardClaimController()->TryClaimIntermediateReward(chests));
+}
+
+TEST_F(LeagueTest, HappyHoursMultiplyTheSkullsALevelPaysButPaceTheRivalsByThePlainCount) {
+    BootLeague();
+    HappyHoursLeagueProposeController& hours = *Game().ProposalService()->HappyHoursLeagueProposeController();
+    // The last eight hours of the period, of which the player has been told.
+    Run("clock 57700\nwait 2");
+    ASSERT_TRUE(hours.IsActive());
+    ASSERT_FLOAT_EQ(hours.PointsMultiplier(), 2);
+    hours.MarkForceProposed();
+
+    struct Listener : Object {
+    } listener;
+    float collected = 0;
+    LevelProgressObserver::OnCollectCurrency.Add(&listener, [&](CurrencyType type, float amount) {
+        if (type == CurrencyType::Skulls) collected += amount;
+    });
+    LevelProgressObserver::OnRemoveCollectedCurrency.Add(&listener, [&](CurrencyType type, float amount) {
+        if (type == CurrencyType::Skulls) collected -= amount;
+    });
+    const float before = Balances().GetEarnedCurrency(CurrencyType::Skulls);
+    Run("advance 1");
+    LevelProgressObserver::OnCollectCurrency.RemoveAll(&listener);
+    LevelProgressObserver::OnRemoveCollectedCurrency.RemoveAll(&listener);
+    ASSERT_GT(collected, 0);
+    ASSERT_TRUE(hours.WasActiveBeforeLevelStart());
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Skulls) - before, 2 * collected);
+
+    // An intake within the hours: the level's count and the ladder take it whole, the rivals' pacing half of it, and
+    // each active rival moves by the rivals' own multiplier.
+    ILeagueIntermediateRewardController& ladder = *League().IntermediateRewardController();
+    ladder.ApplyLeaguePoints();
+    const float points = ladder.LeaguePointsCount();
+    // Rivals alike, half a minute since their last count and without chance.
+    ASSERT_TRUE(Game().ProposalService()->IsSkullsCollectAvailable());
+    BotSettings& pacing = *IngameData::Settings().league.botSettings;
+    const float sigma = std::exchange(pacing.randomSigma, 0.0f);
+    const float player = Board().PlayerData().SkullsCount() + 10;
+    std::vector<float> expected;
+    for (const auto& bot : Board().BotController().Bots()) {
+        bot->SetSkullsCount(100);
+        bot->SetBloked(false);
+        bot->ReceivedScorePerTime = 10.0f;
+        bot->SetLastWorkDay(DateTime::Now().AddSeconds(-30));
+        const auto twin = Make<BotLiveOpsLeagueData>("twin", "Twin", ShooterSkinType::Archer, bot->Type(), nullptr);
+        twin->SetSkullsCount(100);
+        twin->ReceivedScorePerTime = 10.0f;
+        twin->SetLastWorkDay(DateTime::Now().AddSeconds(-30));
+        twin->UpdateOnlineSkulls(hours.BotsSkullsMultiplier(), player, pacing);
+        expected.push_back(bot->IsActive ? twin->SkullsCount() : 100.0f);
+    }
+    GiveSkulls(10);
+    EXPECT_FLOAT_EQ(League().SkullsCountCollectOnLastLevel(), 10);
+    EXPECT_FLOAT_EQ(ladder.ReceivedLeaguePoints(), 10);
+    ladder.ApplyLeaguePoints();
+    EXPECT_FLOAT_EQ(ladder.LeaguePointsCount(), points + 10);
+    const auto& bots = Board().BotController().Bots();
+    for (std::size_t i = 0; i < bots.size(); ++i) EXPECT_FLOAT_EQ(bots[i]->SkullsCount(), expected[i]) << i;
+    EXPECT_GT(std::ranges::count_if(bots, [](const auto& bot) { return bot->SkullsCount() > 100; }), 0);
+    pacing.randomSigma = sigma;
 }
 
 TEST_F(LeagueTest, TheLadderKeepsPointsWithinAStageAndDropsThemWhenTheStageIsUsedUp) {
