@@ -1,5 +1,6 @@
 #include "ui/menu/league/UiLeagueBasePropose.h"
 
+#include "core/animation/AnimationEventsListener.h"
 #include "core/input/EventSystemController.h"
 #include "core/input/GameTimeScaleHelper.h"
 #include "core/input/TouchManager.h"
@@ -8,6 +9,7 @@
 #include "core/utils/FloatExtension.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/UiText.h"
@@ -29,13 +31,6 @@
 
 namespace Inkvale {
 
-namespace {
-
-/// How long the cup takes to flare and bounce before the new points count.
-constexpr float LevelUpBounceSeconds = 0.45f;
-
-}  // namespace
-
 void UiLeagueBasePropose::Fields(FieldVisitor& visit) {
     UiLiveOpsPropose::Fields(visit);
     visit("currentLeagueImage", currentLeagueImage);
@@ -47,6 +42,8 @@ void UiLeagueBasePropose::Fields(FieldVisitor& visit) {
     visit("proposeAnnouncer", proposeAnnouncer);
     visit("intermediateRewardProgressBar", intermediateRewardProgressBar);
     visit("fxFlareRoot", fxFlareRoot);
+    visit("showIntermediateRewardScreenListener", showIntermediateRewardScreenListener);
+    visit("rootEventsListener", rootEventsListener);
 }
 
 LeagueProposeController* UiLeagueBasePropose::Controller() const {
@@ -98,6 +95,8 @@ void UiLeagueBasePropose::Deinitialize() {
     if (isButtonsUnbound) ShouldInitializeButtons();
     isButtonsUnbound = false;
     if (intermediateRewardProgressBar) intermediateRewardProgressBar->Deinitialize();
+    if (showIntermediateRewardScreenListener) showIntermediateRewardScreenListener->Clear();
+    if (rootEventsListener) rootEventsListener->Clear();
     UiLiveOpsPropose::Deinitialize();
 }
 
@@ -174,7 +173,10 @@ void UiLeagueBasePropose::PlayCollectSkullFx(float receivedSkullsCount) {
 
 void UiLeagueBasePropose::Announcer_OnShouldShowProgressBar() {
     const float received = Controller()->IntermediateRewardController()->ReceivedLeaguePoints();
-    RefreshIntermediateReward(received, Callback<>::Weak(this, &UiLeagueBasePropose::ShowIntermediateRewardCallback));
+    const Callback<> shown = Callback<>::Weak(this, &UiLeagueBasePropose::ShowIntermediateRewardCallback);
+    if (showIntermediateRewardScreenListener)
+        showIntermediateRewardScreenListener->AddListener(std::string(ShowIntermediateRewardScreen), shown);
+    RefreshIntermediateReward(received, shown);
 }
 
 void UiLeagueBasePropose::RefreshIntermediateReward(float pointsCollected, Callback<> fallbackCallback) {
@@ -185,6 +187,8 @@ void UiLeagueBasePropose::RefreshIntermediateReward(float pointsCollected, Callb
         intermediateRewardProgressBar->SetupReceivedRewards(ladder.EarnedRewardsPerStage());
     }
     if (!ladder.IsActive() || !intermediateRewardProgressBar) {
+        if (showIntermediateRewardScreenListener)
+            showIntermediateRewardScreenListener->RemoveListener(std::string(ShowIntermediateRewardScreen));
         if (fallbackCallback) fallbackCallback();
         return;
     }
@@ -196,8 +200,13 @@ void UiLeagueBasePropose::RefreshIntermediateReward(float pointsCollected, Callb
     intermediateRewardProgressBar->SetChestsVisual(sprites);
     intermediateRewardProgressBar->UpdateProgress(ladder.LeaguePointsCount(),
                                                   ladder.LeaguePointsCount() + pointsCollected);
-    // The bar's show hands the menu its buttons back.
-    if (fallbackCallback) fallbackCallback();
+    // The bar's "Show" clip hands the menu its buttons back. A bar that does not move plays no clip, and one without
+    // a listener could never tell: the show goes on at once then.
+    if (fallbackCallback && (!showIntermediateRewardScreenListener || Approximately(pointsCollected, 0.0f))) {
+        if (showIntermediateRewardScreenListener)
+            showIntermediateRewardScreenListener->RemoveListener(std::string(ShowIntermediateRewardScreen));
+        fallbackCallback();
+    }
 }
 
 void UiLeagueBasePropose::ShowIntermediateRewardCallback() {
@@ -211,11 +220,21 @@ void UiLeagueBasePropose::ShowIntermediateRewardCallback() {
 }
 
 void UiLeagueBasePropose::PlayLevelUpFx() {
+    // The cup's "Bounce" clip flares it and then lets the new points count; without the clip both come at once.
+    if (!leagueLevelUpAnimator || !rootEventsListener) {
+        PlayFlare();
+        return PlayRootBounce();
+    }
+    rootEventsListener->AddListener(std::string(Flare), Callback<>::Weak(this, &UiLeagueBasePropose::PlayFlare));
+    rootEventsListener->AddListener(std::string(PlayRootBounceId),
+                                    Callback<>::Weak(this, &UiLeagueBasePropose::PlayRootBounce));
+    leagueLevelUpAnimator->SetTrigger("Bounce");
+}
+
+void UiLeagueBasePropose::PlayFlare() {
     if (fxFlareRoot)
         EffectManager::Instance()->PlaySystemOnce("FxGUIMenuCupShine", {}, {}, fxFlareRoot, TransformMode::Local,
                                                   MonitorEffectType::LevelUnload);
-    if (leagueLevelUpAnimator) leagueLevelUpAnimator->SetTrigger("Bounce");
-    Scheduler::Instance()->CallMethodWithDelay(this, &UiLeagueBasePropose::PlayRootBounce, LevelUpBounceSeconds);
 }
 
 void UiLeagueBasePropose::PlayRootBounce() {

@@ -8,6 +8,7 @@
 namespace Inkvale {
 
 class Animator;
+class AnimationEventsListener;
 class GameTimeScaleHelper;
 class Image;
 class LeagueProposeController;
@@ -18,6 +19,11 @@ class UiProposeAnnouncer;
 /// the skulls fly in, the bar fills, the cup flares and the place counts to its new value before the menu goes on.
 class UiLeagueBasePropose : public UiLiveOpsPropose, public IProposeAnnouncerOwner {
 public:
+    /// The moments of the cup's and the bar's clips that carry the show on.
+    static constexpr std::string_view PlayRootBounceId = "PlayRootBounceId";
+    static constexpr std::string_view ShowIntermediateRewardScreen = "ShowIntermediateRewardScreen";
+    static constexpr std::string_view Flare = "Flare";
+
     void Fields(FieldVisitor& visit) override;
     void Initialize() override;
     void Deinitialize() override;
@@ -51,6 +57,7 @@ private:
     void RefreshIntermediateReward(float pointsCollected, Callback<> fallbackCallback);
     void ShowIntermediateRewardCallback();
     void PlayLevelUpFx();
+    void PlayFlare();
     void PlayRootBounce();
     void Announcer_OnShouldShowProgressBar();
     void Announcer_OnAnimationFinished() { PlayLevelUpFx(); }
@@ -69,6 +76,8 @@ private:
     Ref<UiProposeAnnouncer> proposeAnnouncer;
     Ref<UiLeagueIntermediateRewardProgressBar> intermediateRewardProgressBar;
     Ref<Transform> fxFlareRoot;
+    Ref<AnimationEventsListener> showIntermediateRewardScreenListener;
+    Ref<AnimationEventsListener> rootEventsListener;
 
     Ref<SceneObject> announcerPlayingClickedGO;
     std::shared_ptr<GameTimeScaleHelper> timeScaleHelper;
