@@ -4,6 +4,7 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/RectTransform.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/league/BotController.h"
 #include "gameflow/proposal/league/LeagueIntermediateRewardController.h"
@@ -14,6 +15,7 @@
 #include "ui/menu/league/UiLeagueBasePropose.h"
 #include "ui/menu/league/UiLeagueEndScreen.h"
 #include "ui/menu/league/UiLeagueLeaderBoardElement.h"
+#include "ui/menu/league/UiLeagueLeaderBoardElementScrollLocker.h"
 #include "ui/menu/league/UiLeagueLeaderBoardScreen.h"
 
 namespace Inkvale {
@@ -198,6 +200,31 @@ TEST_F(LeagueScreensTest, AWonLevelThatLiftsThePlayerToANewBestPlaceReopensTheBo
     EXPECT_GE(ShownAt(events, "MainMenu"), 0);
     EXPECT_EQ(ShownAt(events, "LeagueLeaderBoard"), -1);
     EXPECT_FALSE(League().NeedAnyPropose());
+}
+
+TEST_F(LeagueScreensTest, AnOwnRowPinnedToTheEdgeShowsBothLinesOfALongName) {
+    BootLeague();
+    Board().PlayerData().SetNickName("Hildegard-Kämmer");
+    UiLeagueLeaderBoardScreen& board = OpenBoard();
+    board.RefreshLeaderBoard(false);
+    ASSERT_NE(board.ScrollLocker(), nullptr);
+    // Last of twenty-one, the player's row lies below the rows in view: its copy is pinned to the bottom.
+    board.ScrollLocker()->RefreshLocking();
+    const UiLeagueLeaderBoardElement* pinned = board.ScrollLocker()->LockedElement();
+    ASSERT_NE(pinned, nullptr);
+    const auto rect = [&](std::string_view path) {
+        const Ref<Transform> found = pinned->transform->Find(path);
+        return found ? dynamic_cast<RectTransform&>(*found).WorldRect() : Rect{};
+    };
+    const Rect name = rect("Name");
+    const Rect shade = rect("Mask");
+    const Rect row = pinned->Rect().WorldRect();
+    ASSERT_GT(shade.height, 0.0f);
+    // The shade that lets the copy come out of the edge stays below the name's two lines, and the row is whole.
+    EXPECT_LE(shade.YMax(), name.y);
+    const Rect viewport = dynamic_cast<RectTransform&>(*pinned->transform->Parent()).WorldRect();
+    EXPECT_GE(row.y, viewport.y - 0.5f);
+    EXPECT_LE(row.YMax(), viewport.YMax() + 0.5f);
 }
 
 }  // namespace
