@@ -152,10 +152,13 @@ TEST_F(LeagueScreensTest, TheSkullsShowHoldsTheMenuStepUntilThePointsAreApplied)
     Balances().AddCurrency(CurrencyType::Skulls, 12);
     EXPECT_FLOAT_EQ(League().IntermediateRewardController()->ReceivedLeaguePoints(), 12);
     widget.StartSequenceElementExecution(nullptr);
+    Events();
     widget.InitializeAnnouncer();
     EXPECT_EQ(completions, 1);
     Run("wait 4");
     EXPECT_EQ(completions, 2);
+    // The cup's bounce clip flared it, once.
+    EXPECT_EQ(CountEvents({"FxGUIMenuCupShine"}), 1);
     EXPECT_FLOAT_EQ(League().IntermediateRewardController()->LeaguePointsCount(), 12);
     EXPECT_FLOAT_EQ(League().SkullsCountCollectOnLastLevel(), 0);
     EXPECT_TRUE(CanPress("PlayButton"));
