@@ -179,6 +179,45 @@ TEST_F(Pets, TheMenuPetStandsWhollyInViewOnEveryShapeOfScreen) {
     }
 }
 
+// A screen over the menu tells the pet what it covers: the pet changes sides, or else squeezes into the room left to
+// it beside the shooter, and goes back to its own spot once the screen has gone.
+TEST_F(Pets, TheMenuPetStandsClearOfWhatAScreenOverTheLevelCovers) {
+    GivePet(PartyCat, 2);
+    BootMenu("--size 540x960");
+    const std::vector<Ref<PetSkinLink>> visuals = Visuals();
+    ASSERT_EQ(visuals.size(), 1u);
+    const PetSkinLink& visual = *visuals.front();
+    const PetLevelData& box = IngameData::Settings().pets.levelSettings->FindData(PartyCat);
+    const auto boxAt = [&box](Vector2 at) {
+        return Rect::FromCenter(at + Vector2(box.rectOffset), {box.rectWidth * 2, box.rectHeight * 2});
+    };
+    const Rect view = CommonUtility::CalculateGameZoneRect(IngameCamera::Instance()->GetCamera(), 1);
+    // From its own spot, whatever the menu's entries cover.
+    Pet::KeepClearOf({}, std::nullopt);
+    const Vector2 own = visual.CurrentPosition();
+    const Rect ownBox = boxAt(own);
+
+    // Its own spot covered: it stands on the shooter's other side, in view and clear.
+    Pet::KeepClearOf({ownBox}, std::nullopt);
+    const Vector2 other = visual.CurrentPosition();
+    EXPECT_NE(other.x, own.x);
+    EXPECT_TRUE(box.FitsIn(view, other));
+    EXPECT_FALSE(boxAt(other).Overlaps(ownBox));
+
+    // Both sides covered: it stands in the room between them, however little that is.
+    const Rect otherBox = boxAt(other);
+    const Rect leftBox = ownBox.x < otherBox.x ? ownBox : otherBox;
+    const Rect rightBox = ownBox.x < otherBox.x ? otherBox : ownBox;
+    const Rect room = Rect::FromMinMax({leftBox.XMax(), view.y}, {rightBox.x, view.YMax()});
+    Pet::KeepClearOf({leftBox, rightBox}, room);
+    const float middle = boxAt(visual.CurrentPosition()).Center().x;
+    EXPECT_GE(middle, room.x);
+    EXPECT_LE(middle, room.XMax());
+
+    Pet::KeepClearOf({}, std::nullopt);
+    EXPECT_EQ(visual.CurrentPosition(), own);
+}
+
 TEST_F(Pets, AnOfferThatHasGoneStartsNoVideoLater) {
     BootMenu("--ads nofill");
     SkipLessons();

@@ -1,5 +1,6 @@
 #include "pets/actor/Pet.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/player/PlayerData.h"
@@ -41,11 +42,13 @@ void Pet::Initialize(Shooter* owner, Transform* root) {
     if (GameServices::Instance()->LevelEnvironment()->Context()->isBonusLevel)
         petComponents.push_back(Make<PetBonusLevelComponent>());
     playerData.OnPetSkinSetted.Add(this, &Pet::OnSkinChanged);
+    OnCoveredChanged.Add(this, &Pet::PlaceSkinLink);
     for (const auto& component : petComponents) component->Initialize(this);
 }
 
 void Pet::Deinitialize() {
     GameServices::Instance()->PlayerStatisticService()->PlayerData()->OnPetSkinSetted.RemoveAll(this);
+    OnCoveredChanged.RemoveAll(this);
     for (const auto& component : std::exchange(petComponents, {})) component->Deinitialize();
     ClearSkinLink();
     input = nullptr;
@@ -85,7 +88,22 @@ float IntoView(const Rect& view, const PetLevelData& box, float x) {
     return low <= high ? std::clamp(x, low, high) : view.x + view.width / 2 - box.rectOffset.x;
 }
 
+/// The pet's box, standing at that position.
+Rect BoxAt(const PetLevelData& box, Vector2 position) {
+    return Rect::FromCenter(position + Vector2(box.rectOffset), {box.rectWidth * 2, box.rectHeight * 2});
+}
+
 }  // namespace
+
+void Pet::KeepClearOf(std::vector<Rect> covered, std::optional<Rect> room) {
+    coveredRects = std::move(covered);
+    clearRoom = room;
+    OnCoveredChanged.Raise();
+}
+
+bool Pet::IsCovered(const Rect& box) {
+    return std::ranges::any_of(coveredRects, [&box](const Rect& covered) { return covered.Overlaps(box); });
+}
 
 std::vector<std::shared_ptr<PetComponent>> Pet::CoreComponents() {
     return {Make<PetSkinComponent>(),   Make<PetAnimationComponent>(), Make<PetFxComponent>(),
@@ -102,12 +120,19 @@ void Pet::PlaceSkinLink() {
         const Rect view = CommonUtility::CalculateGameZoneRect(camera->GetCamera(), 1);
         const PetLevelData& box = IngameData::Settings().pets.levelSettings->FindData(type);
         const Vector3 mirrored(-offset.x, offset.y, offset.z);
-        if (!box.FitsIn(view, root + offset)) {
-            // On a screen too narrow for either side it stands as far out as the view lets it, over the shooter.
-            if (box.FitsIn(view, root + mirrored))
+        const auto isFree = [&](Vector3 at) {
+            return box.FitsIn(view, root + at) && !IsCovered(BoxAt(box, root + at));
+        };
+        if (!isFree(offset)) {
+            // On a screen too narrow for either side it stands as far out as the view lets it, partly over the
+            // shooter; and where a screen covers that spot, within the room that the screen leaves it.
+            const Vector3 inView(IntoView(view, box, root.x + offset.x) - root.x, offset.y, offset.z);
+            if (isFree(mirrored))
                 offset = mirrored;
+            else if (!clearRoom || isFree(inView))
+                offset = inView;
             else
-                offset.x = IntoView(view, box, root.x + offset.x) - root.x;
+                offset.x = IntoView(view.Intersection(*clearRoom), box, root.x + offset.x) - root.x;
         }
     }
     currentSkinLink->transform->SetPosition(root + offset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/enums/ShooterColorType.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 
@@ -44,6 +46,11 @@ public:
     void RefreshSkinLink(PetSkinType skinType, const Callback<>& callback);
     void ClearSkinLink();
 
+    /// What a screen over the level covers of it, in world units. A pet beside its shooter keeps clear of those
+    /// rectangles on whichever side lets it, and else stands within `room` as well as in view. Call it with nothing
+    /// and none once the screen has gone.
+    static void KeepClearOf(std::vector<Rect> covered, std::optional<Rect> room);
+
     /// The player has picked a pet.
     Event<> OnPreparePetSkinChange;
     /// Asks for the visual to be rebuilt.
@@ -56,6 +63,13 @@ private:
     static std::vector<std::shared_ptr<PetComponent>> CoreComponents();
     void PlaceSkinLink();
     void OnSkinChanged() { OnPreparePetSkinChange.Raise(); }
+    /// Whether the pet's box at that position touches what a screen covers.
+    static bool IsCovered(const Rect& box);
+
+    static inline std::vector<Rect> coveredRects;
+    static inline std::optional<Rect> clearRoom;
+    /// Raised when what is covered changes, so that every pet stands anew.
+    static inline Event<> OnCoveredChanged;
 
     Ref<Shooter> shooter;
     Ref<Transform> rootTransform;

@@ -1,5 +1,8 @@
 #include "ui/menu/main/UiMainMenuScreen.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
@@ -7,9 +10,11 @@
 #include "core/shop/SkinShops.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localize.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -19,8 +24,10 @@
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "levels/camera/IngameCamera.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
+#include "pets/actor/Pet.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsRestoreController.h"
 #include "presentation/hud/UiHudTop.h"
@@ -93,9 +100,62 @@ void UiMainMenuScreen::Show() {
     SetForceProposeLocked(true);
     RefreshModeVisual();
     ProposeAllLiveOps();
+    StartRoutine(KeepPetClearOfEntriesRoutine());
+}
+
+void UiMainMenuScreen::Hide() {
+    Pet::KeepClearOf({}, std::nullopt);
+    AnimatorScreen::Hide();
+}
+
+// Once the entries that show have been laid out.
+Routine UiMainMenuScreen::KeepPetClearOfEntriesRoutine() {
+    co_await Wait::EndOfFrame();
+    KeepPetClearOfEntries();
+}
+
+void UiMainMenuScreen::KeepPetClearOfEntries() {
+    const Ref<IngameCamera> ingame = IngameCamera::InstanceIfExist();
+    if (!ingame || !ingame->GetCamera() || !mainCanvas) return;
+    const Camera& camera = *ingame->GetCamera();
+    const Canvas& canvas = mainCanvas->RootCanvas();
+    const auto inWorld = [&](const RectTransform& rect) {
+        Vector2 low(std::numeric_limits<float>::max());
+        Vector2 high(std::numeric_limits<float>::lowest());
+        for (const Vector3& corner : rect.WorldCorners()) {
+            const Vector2 world = camera.ScreenToWorldPoint(canvas.WorldToScreen(Vector2(corner)));
+            low = glm::min(low, world);
+            high = glm::max(high, world);
+        }
+        return Rect::FromMinMax(low, high);
+    };
+    const Rect visible = camera.VisibleRect();
+    float left = visible.x;
+    float right = visible.XMax();
+    std::vector<Rect> covered;
+    for (const bool isLeft : {true, false}) {
+        const Ref<Transform> found = transform->Find(isLeft ? "Layout/Top/Proposals" : "Layout/Top/ProposalsRight");
+        const auto* column = dynamic_cast<const RectTransform*>(found.Get());
+        if (column == nullptr) continue;
+        bool isEmpty = true;
+        for (const Transform* entry : column->Children()) {
+            const auto* rect = dynamic_cast<const RectTransform*>(entry);
+            if (rect == nullptr || !entry->sceneObject->IsActiveInHierarchy()) continue;
+            covered.push_back(inWorld(*rect));
+            isEmpty = false;
+        }
+        if (isEmpty) continue;
+        const Rect whole = inWorld(*column);
+        if (isLeft)
+            left = std::max(left, whole.XMax());
+        else
+            right = std::min(right, whole.x);
+    }
+    Pet::KeepClearOf(std::move(covered), Rect::FromMinMax({left, visible.y}, {right, visible.YMax()}));
 }
 
 void UiMainMenuScreen::Deinitialize() {
+    Pet::KeepClearOf({}, std::nullopt);
     Balances().OnAnyCurrencyCountChanged.RemoveAll(this);
     MenuUtility::Player().OnShooterSkinSetted.RemoveAll(this);
     MenuUtility::Player().OnPetSkinSetted.RemoveAll(this);

@@ -30,6 +30,8 @@ public:
 
     void Initialize(ViewCallbacks callbacks) override;
     void Show() override;
+    using AnimatorScreen::Hide;
+    void Hide() override;
     void Deinitialize() override;
     void InitializeButtons() override;
     void DeinitializeButtons() override;
@@ -60,7 +62,13 @@ public:
     Event<> OnShow;
 
 private:
-    void AnimationShowScreenFinish() { OnShow.Raise(); }
+    void AnimationShowScreenFinish() {
+        KeepPetClearOfEntries();
+        OnShow.Raise();
+    }
+    /// Tells the pet beside the archer what the columns of event entries cover, so that it stands clear of them.
+    void KeepPetClearOfEntries();
+    Routine KeepPetClearOfEntriesRoutine();
     void ProposeAllLiveOps();
     void OnMultipleRewardScreenShown(AnimatorView* view, const RewardList& data, std::string_view rewardTextKey);
     void CurrencyData_OnAnyCurrencyCountChanged() { RefreshActualUiHudTop(); }
