@@ -78,7 +78,7 @@ TEST_F(BuilderAnimatorsTest, ATrophyCutShortStandsIdleAtFullSizeInTheSameFrame) 
 }
 
 TEST_F(BuilderAnimatorsTest, EveryShippedGroupAndPieceHasItsEffectsAndEveryAnimatorTheTriggersItIsSent) {
-    const Ref<SceneObject> builder = Create("templates/uikit/builder/LiveBuilder");
+    const Ref<SceneObject> builder = Create("templates/uikit/builder/Builder");
     const BuilderVfxData& vfx = *BuilderVfxData::Instance();
     const std::vector<Ref<ItemGroup>> groups = builder->GetComponentsInChildren<ItemGroup>(Inactive::Include);
     ASSERT_EQ(groups.size(), BuilderData::Instance()->ItemsUnlockOrder().size());
