@@ -121,6 +121,7 @@ inline constexpr auto LeageWasNewLeagueReached = "league_new_league_was_reached"
 inline constexpr auto ReachedLeagueLiveOpsIdKey = "reached_league_live_ops_id_key";
 inline constexpr auto SavedLeagueRewardHoldDataKey = "saved_league_reward_hold_data_key";
 inline constexpr auto PositionsRewardDataSaveKey = "positions_reward_data_save_key_";
+inline constexpr auto LeagueUndeliveredFinishRewards = "league_undelivered_finish_rewards";
 }  // namespace Proposal::League
 
 namespace Proposal {

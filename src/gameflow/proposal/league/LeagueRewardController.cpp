@@ -254,10 +254,23 @@ bool LeagueClaimRewardController::TryClaimFinishReward(
     rewards = rewardController->GetFinishedEventRewards(period.liveOpsId, period.league,
                                                         controller->LeaderBoard()->CurrentPlayerPosition());
     uiLeagueRewardData = rewardController->GetLeagueRewardPreviewData(period.liveOpsId, period.league);
+    RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).SetData(rewards);
     rewardController->ClearSavedRewards(period.liveOpsId, period.league);
     held.erase(entry);
     SetSavedRewardData(held);
     return true;
+}
+
+void LeagueClaimRewardController::MarkFinishRewardsDelivered() {
+    if (CustomPreferenceStore::HasKey(League::LeagueUndeliveredFinishRewards))
+        CustomPreferenceStore::DeleteKey(League::LeagueUndeliveredFinishRewards);
+}
+
+RewardList LeagueClaimRewardController::TakeUndeliveredFinishRewards() {
+    if (!CustomPreferenceStore::HasKey(League::LeagueUndeliveredFinishRewards)) return {};
+    RewardList rewards = RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).Data();
+    MarkFinishRewardsDelivered();
+    return rewards;
 }
 
 bool LeagueClaimRewardController::TryClaimIntermediateReward(RewardList& rewards) {

@@ -109,6 +109,11 @@ public:
         RewardList& rewards,
         std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) = 0;
     virtual bool TryClaimIntermediateReward(RewardList& rewards) = 0;
+    /// A claimed period's rewards stay stored until they are handed to the player, so that a game closed while its
+    /// end is shown pays them at the next visit to the menu.
+    virtual void MarkFinishRewardsDelivered() = 0;
+    /// Takes the rewards of a claim that were never handed over (none in the usual case) and forgets them.
+    virtual RewardList TakeUndeliveredFinishRewards() = 0;
 };
 
 class LeagueProposeController;
@@ -129,6 +134,8 @@ public:
         RewardList& rewards,
         std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) override;
     bool TryClaimIntermediateReward(RewardList& rewards) override;
+    void MarkFinishRewardsDelivered() override;
+    RewardList TakeUndeliveredFinishRewards() override;
 
     std::vector<LeagueRewardHoldData> SavedRewardData() const;
     void SetSavedRewardData(const std::vector<LeagueRewardHoldData>& value);

@@ -42,13 +42,27 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
     ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr;
     RewardList rewards;
     std::optional<std::vector<ILeagueRewardController::PositionRewardData>> rows;
-    if (claims == nullptr || !claims->TryClaimFinishReward(rewards, rows)) return Complete();
+    if (claims == nullptr) return Complete();
+    if (!claims->TryClaimFinishReward(rewards, rows)) {
+        // A period claimed in a game that closed while its end was shown: its rewards come now, once.
+        rewards = claims->TakeUndeliveredFinishRewards();
+        if (rewards.empty()) return Complete();
+        if (!uiMainMenuScreen) {
+            RewardDataUtility::OpenRewards(rewards);
+            RewardDataUtility::ApplyRewards(rewards);
+            return Complete();
+        }
+        return uiMainMenuScreen->ShowMultipleRewardScreen(rewards, league->VisualSettings()->finalRewardTextKey,
+                                                          {this, &LeagueFinishRewardProposeSequenceElement::Propose});
+    }
 
     const Callback<AnimatorView*> onHidden{this, [this, rewards](AnimatorView*) {
                                                LeagueProposeController* league = League();
                                                if (league == nullptr) return Complete();
                                                league->ResetSkullsCountCollectOnLastLevel();
                                                league->LeaderBoard()->Reset();
+                                               // Handed over below, one way or the other.
+                                               league->RewardClaimController()->MarkFinishRewardsDelivered();
                                                // The menu may be gone, hidden with every screen on the way into a
                                                // level or the league: the claimed rewards are the player's all the
                                                // same, and the next visit to the menu shows what else is due.

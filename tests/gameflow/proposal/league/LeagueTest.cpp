@@ -416,6 +416,38 @@ TEST_P(LeagueEndLeftTest, AnEndedPeriodPaysWhenTheMenuGoesWhileItsEndIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(MenuFirst, LeagueEndLeftTest, testing::Bool());
 
+TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
+    BootLeague();
+    GiveSkulls(500);
+    ASSERT_EQ(Place(), 0);
+    const auto paidBalances = [] {
+        float sum = 0;
+        for (const CurrencyType type : PlayerCurrencyData::PlayerTypes)
+            sum += type == CurrencyType::Skulls ? 0 : Balances().GetEarnedCurrency(type);
+        return sum;
+    };
+    const float before = paidBalances();
+    const std::string launch =
+        "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false --clock ";
+    Boot(launch + "2026-01-08T11:00:00Z");
+    Run("until screen LeagueEnd");
+    ASSERT_EQ(paidBalances(), before);
+
+    // Killed with the end on screen: the claim is made, nothing is handed over yet.
+    Boot(launch + "2026-01-08T11:05:00Z");
+    Run("until screen MultipleReward\nwait 1");
+    const float paid = paidBalances();
+    EXPECT_GT(paid, before);
+    Screens().HideAll(true);
+    Run("wait 1");
+
+    Boot(launch + "2026-01-08T11:10:00Z");
+    Run("until screen MainMenu\nwait 5");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
+    EXPECT_EQ(paidBalances(), paid);
+    EXPECT_TRUE(League().IsActive());
+}
+
 TEST_F(LeagueTest, TheTenthPlaceGoesUpAndTheEleventhStays) {
     for (const auto& [place, reached] : {std::pair(9, "Bronze"), std::pair(10, "Wooden")}) {
         SCOPED_TRACE(place);
