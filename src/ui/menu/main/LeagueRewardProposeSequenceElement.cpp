@@ -43,10 +43,10 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
     RewardList rewards;
     std::optional<std::vector<ILeagueRewardController::PositionRewardData>> rows;
     if (claims == nullptr) return Complete();
-    if (!claims->TryClaimFinishReward(rewards, rows)) {
-        // A period claimed in a game that closed while its end was shown: its rewards come now, once.
-        rewards = claims->TakeUndeliveredFinishRewards();
-        if (rewards.empty()) return Complete();
+    // A period claimed in a game that closed while its end was shown: its rewards come first, once, before a later
+    // claim could take their place.
+    rewards = claims->TakeUndeliveredFinishRewards();
+    if (!rewards.empty()) {
         if (!uiMainMenuScreen) {
             RewardDataUtility::OpenRewards(rewards);
             RewardDataUtility::ApplyRewards(rewards);
@@ -55,6 +55,7 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
         return uiMainMenuScreen->ShowMultipleRewardScreen(rewards, league->VisualSettings()->finalRewardTextKey,
                                                           {this, &LeagueFinishRewardProposeSequenceElement::Propose});
     }
+    if (!claims->TryClaimFinishReward(rewards, rows)) return Complete();
 
     const Callback<AnimatorView*> onHidden{this, [this, rewards](AnimatorView*) {
                                                LeagueProposeController* league = League();
