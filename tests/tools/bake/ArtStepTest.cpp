@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "bake/art/ArtStep.h"
 #include "bake/art/SpriteImage.h"
 #include "bake/art/SpriteRecipe.h"
@@ -34,6 +36,28 @@ TEST_F(ArtStepTest, TrimsASpriteAndPlacesItFromItsPivotInGameUnits) {
     EXPECT_THAT(Run(BakeArt), testing::IsEmpty());
     EXPECT_THAT(Baked("art/world.sprites"),
                 testing::Optional(HasSubstr("sprite world/box 4 4 60 40 -5 0 10 10 -3 7 3 2 ")));
+}
+
+TEST_F(ArtStepTest, AnAtlasThatOverflowsAPageTakesAnotherOrOneTwiceAsTall) {
+    // Two sprites that cannot lie side by side, nor one above the other on a square page.
+    const auto author = [&](const std::string& folder, const char* settings) {
+        Author(fmt::format("art/{}/_folder.svg", folder), fmt::format("<svg {}/>", settings));
+        for (const char* name : {"a", "b"})
+            Author(fmt::format("art/{}/{}.svg", folder, name), R"(<svg><rect width="1100" height="1100"/></svg>)");
+    };
+    author("square", "");
+    author("tall", R"(data-tall-pages="true")");
+    EXPECT_THAT(Run(BakeArt), testing::IsEmpty());
+    const auto pages = [&](const std::string& atlas) {
+        std::vector<std::string> lines;
+        std::istringstream index(Baked(fmt::format("art/{}.sprites", atlas)).value_or(""));
+        for (std::string line; std::getline(index, line);)
+            if (line.starts_with("page ")) lines.push_back(line);
+        return lines;
+    };
+    EXPECT_THAT(pages("square"),
+                testing::ElementsAre("page art/square.0.png 1112 1112 0 0", "page art/square.1.png 1112 1112 0 0"));
+    EXPECT_THAT(pages("tall"), testing::ElementsAre("page art/tall.0.png 1112 2224 0 0"));
 }
 
 TEST_F(ArtStepTest, VariantsSwapLayerOutlineAndGrey) {

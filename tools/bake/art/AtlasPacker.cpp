@@ -29,11 +29,11 @@ std::string SpriteLine(const SpriteRecipe& recipe, const SpriteImage& image, glm
 }
 
 /// Takes the cells that fit on one page out of `waiting`.
-std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
+std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting, int pageHeight) {
     constexpr int side = PageSize / Bleed;
     std::vector<stbrp_node> nodes(side);
     stbrp_context packer;
-    stbrp_init_target(&packer, side, side, nodes.data(), side);
+    stbrp_init_target(&packer, side, pageHeight / Bleed, nodes.data(), side);
     stbrp_pack_rects(&packer, waiting.data(), int(waiting.size()));
     std::vector<stbrp_rect> placed;
     std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
@@ -62,8 +62,9 @@ std::vector<BakeOutput> PackAtlas(const std::string& name, std::span<const Sprit
             waiting.push_back({.id = int(waiting.size()), .w = cell.x, .h = cell.y});
         }
     }
+    const bool isTall = std::ranges::any_of(recipes, &SpriteRecipe::hasTallPages);
     while (!waiting.empty()) {
-        const std::vector<stbrp_rect> cells = FillPage(waiting);
+        const std::vector<stbrp_rect> cells = FillPage(waiting, isTall ? 2 * PageSize : PageSize);
         if (cells.empty()) throw recipes[waiting[0].id].Error("the sprite is larger than an atlas page");
         glm::ivec2 size(0);
         for (const stbrp_rect& cell : cells)

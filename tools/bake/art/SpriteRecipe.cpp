@@ -79,6 +79,8 @@ void Apply(SpriteRecipe& recipe, const std::string& name, const std::string& val
         recipe.isGrey = setting.Flag();
     else if (name == "data-outline")
         std::tie(recipe.outlineWidth, recipe.outlineColor) = setting.Outline();
+    else if (name == "data-tall-pages")
+        recipe.hasTallPages = setting.Flag();
     else if (name == "data-atlas")
         recipe.atlas = value;
     else

@@ -39,6 +39,8 @@ struct SpriteRecipe {
     bool isTiled = false;
     bool isOpaque = false;
     bool isGrey = false;
+    /// Asks its atlas for pages twice as tall as they are wide, so that what is drawn together stays on one texture.
+    bool hasTallPages = false;
 };
 
 }  // namespace Inkvale
