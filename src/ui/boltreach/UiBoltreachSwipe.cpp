@@ -7,7 +7,6 @@
 #include "engine/base/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 
@@ -69,74 +68,41 @@ Routine UiBoltreachSwipe::TweenPoint(Vector2 target, Callback<> callback) {
 void UiBoltreachSwipe::ApplyPosition(Vector2 position) {
     if (SwipeSnap::DistanceSquared(position, content->AnchoredPosition()) < SwipeSnap::SameSquaredDistance) return;
     content->SetAnchoredPosition(position);
-    UpdateBounds();
-}
-
-void UiBoltreachSwipe::UpdateBounds() {
-    const RectTransform& view = GetRectTransform();
-    viewBounds = view.GetRect();
-    contentBounds = content->RectIn(view);
-    if (viewBounds.width > contentBounds.width) {
-        const float centre = contentBounds.x + contentBounds.width / 2.0f -
-                             (viewBounds.width - contentBounds.width) * (content->Pivot().x - 0.5f);
-        contentBounds.width = viewBounds.width;
-        contentBounds.x = centre - contentBounds.width / 2.0f;
-    }
-}
-
-bool UiBoltreachSwipe::IsPrimary(const PointerEventData& pointer) {
-    if (!hasPrimaryPointer) {
-        primaryPointer = pointer.pointerId;
-        hasPrimaryPointer = true;
-    }
-    return pointer.pointerId == primaryPointer;
+    drag.UpdateBounds(GetRectTransform(), *content);
 }
 
 void UiBoltreachSwipe::OnBeginDrag(const PointerEventData& pointer) {
-    if (!isInteractable || !content || !IsPrimary(pointer)) return;
+    if (!isInteractable || !content || !drag.IsPrimary(pointer)) return;
     OnSwipeBegin.Raise();
     tweenPageRoutine.Stop();
     tweenPageRoutine = {};
-    dragStartPos = pointer.position;
-    startTime = Time::Now();
-    pointerStartLocalCursor = pointer.LocalPosition(*content);
+    drag.Start(pointer, *content);
 }
 
 void UiBoltreachSwipe::OnDrag(const PointerEventData& pointer) {
-    if (!isInteractable || !content || !IsPrimary(pointer)) return;
-    UpdateBounds();
-    const Vector2 delta = pointer.LocalPosition(*content) - pointerStartLocalCursor;
-    float offset = 0.0f;
-    if (viewBounds.x < contentBounds.x + delta.x) {
-        offset = viewBounds.x - (contentBounds.x + delta.x);
-    } else if (viewBounds.XMax() > contentBounds.XMax() + delta.x) {
-        offset = viewBounds.XMax() - (contentBounds.XMax() + delta.x);
-    }
+    if (!isInteractable || !content || !drag.IsPrimary(pointer)) return;
+    drag.UpdateBounds(GetRectTransform(), *content);
+    const Vector2 delta = pointer.LocalPosition(*content) - drag.pointerStartLocalCursor;
+    // Only the horizontal ends give; vertically the content follows the finger.
+    const float offset = drag.CalculateOffset(delta, SwipeType::Horizontal).x;
     Vector2 position = content->AnchoredPosition() + delta + Vector2{offset, 0.0f};
-    if (offset != 0.0f) position.x -= UiMansionSwipe::RubberDelta(offset, viewBounds.width, ElasticRubberFactor);
+    if (offset != 0.0f) position.x -= SwipeDrag::RubberDelta(offset, drag.viewBounds.width, ElasticRubberFactor);
     ApplyPosition(position);
-    velocity = pointer.position - dragStartPos;
-    isSwipe = SwipeValidator(pointer.position);
-}
-
-bool UiBoltreachSwipe::SwipeValidator(Vector2 pointerPosition) {
-    velocity = pointerPosition - dragStartPos;
-    if (std::abs(velocity.y) <= std::abs(velocity.x)) return false;
-    return std::abs(velocity.y) > swipeVelocityThreshold && Time::Now() - startTime < swipeTime;
+    drag.isSwipe = drag.IsFlick(pointer.position, SwipeType::Vertical, swipeVelocityThreshold, swipeTime);
 }
 
 void UiBoltreachSwipe::OnEndDrag(const PointerEventData& pointer) {
-    if (!isInteractable || !content || !IsPrimary(pointer)) return;
-    hasPrimaryPointer = false;
-    if (isSwipe) {
-        const int candidate = velocity.y < 0.0f ? currentPoint + 1 : currentPoint - 1;
+    if (!isInteractable || !content || !drag.IsPrimary(pointer)) return;
+    drag.ReleasePrimary();
+    if (drag.isSwipe) {
+        const int candidate = drag.velocity.y < 0.0f ? currentPoint + 1 : currentPoint - 1;
         if (IsWithinPointCount(candidate)) {
             currentPoint = candidate;
             OnPointChanged.Raise(candidate);
         }
     }
     GoToPoint(currentPoint);
-    isSwipe = false;
+    drag.isSwipe = false;
 }
 
 }  // namespace Inkvale

@@ -5,9 +5,9 @@
 #include "engine/animation/Curve.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
-#include "engine/base/Rect.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/events/PointerHandlers.h"
+#include "ui/swipe/SwipeDrag.h"
 #include "ui/swipe/SwipeSnap.h"
 
 namespace Inkvale {
@@ -53,23 +53,12 @@ public:
     Curve ease = Curve::Linear();
 
 private:
-    bool IsPrimary(const PointerEventData& pointer);
     void ApplyPosition(Vector2 position);
-    void UpdateBounds();
-    bool SwipeValidator(Vector2 pointerPosition);
     Routine TweenPoint(Vector2 target, Callback<> callback);
 
     Ref<RectTransform> content;
     int currentPoint = 0;
-    double startTime = 0.0;
-    bool isSwipe = false;
-    Vector2 velocity{};
-    Vector2 dragStartPos{};
-    Vector2 pointerStartLocalCursor{};
-    Rect contentBounds;
-    Rect viewBounds;
-    int primaryPointer = -1;
-    bool hasPrimaryPointer = false;
+    SwipeDrag drag;
     RoutineHandle tweenPageRoutine;
 };
 

@@ -125,30 +125,11 @@ void UiMansionSwipe::ApplyPosition(Vector2 position) {
 }
 
 void UiMansionSwipe::UpdateBounds() {
-    const RectTransform& view = GetRectTransform();
-    viewBounds = view.GetRect();
-    if (!content) return;
-    contentBounds = content->RectIn(view);
-    if (viewBounds.width > contentBounds.width) {
-        const float centre = contentBounds.x + contentBounds.width / 2.0f -
-                             (viewBounds.width - contentBounds.width) * (content->Pivot().x - 0.5f);
-        contentBounds.width = viewBounds.width;
-        contentBounds.x = centre - contentBounds.width / 2.0f;
-    }
-}
-
-bool UiMansionSwipe::IsPrimary(const PointerEventData& pointer) {
-    if (!hasPrimaryPointer) {
-        primaryPointer = pointer.pointerId;
-        hasPrimaryPointer = true;
-    }
-    return pointer.pointerId == primaryPointer;
+    if (content) drag.UpdateBounds(GetRectTransform(), *content);
 }
 
 bool UiMansionSwipe::TryBeginDrag(const PointerEventData& pointer) {
-    dragStartPos = pointer.position;
-    startTime = Time::Now();
-    pointerStartLocalCursor = pointer.LocalPosition(*content);
+    drag.Start(pointer, *content);
     if (glm::length(pointer.delta) <= dragSensitivity) return false;
     tweenPageRoutine.Stop();
     tweenPageRoutine = {};
@@ -158,72 +139,40 @@ bool UiMansionSwipe::TryBeginDrag(const PointerEventData& pointer) {
 }
 
 void UiMansionSwipe::OnBeginDrag(const PointerEventData& pointer) {
-    if (!isInteractable || !content || !IsPrimary(pointer)) return;
+    if (!isInteractable || !content || !drag.IsPrimary(pointer)) return;
     TryBeginDrag(pointer);
 }
 
 void UiMansionSwipe::OnDrag(const PointerEventData& pointer) {
-    if (!isInteractable || !content || !IsPrimary(pointer)) return;
+    if (!isInteractable || !content || !drag.IsPrimary(pointer)) return;
     if (!isDragBegin) {
         TryBeginDrag(pointer);
         return;
     }
     UpdateBounds();
-    const Vector2 delta = pointer.LocalPosition(*content) - pointerStartLocalCursor;
-    const Vector2 offset = CalculateOffset(delta);
+    const Vector2 delta = pointer.LocalPosition(*content) - drag.pointerStartLocalCursor;
+    const Vector2 offset = drag.CalculateOffset(delta, swipeType);
     Vector2 position = content->AnchoredPosition() + delta + offset;
-    const Vector2 view = viewBounds.Size();
-    if (offset.x != 0.0f) position.x -= RubberDelta(offset.x, view.x, elasticRubberFactor);
-    if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, view.y, elasticRubberFactor);
+    const Vector2 view = drag.viewBounds.Size();
+    if (offset.x != 0.0f) position.x -= SwipeDrag::RubberDelta(offset.x, view.x, elasticRubberFactor);
+    if (offset.y != 0.0f) position.y -= SwipeDrag::RubberDelta(offset.y, view.y, elasticRubberFactor);
     ApplyPosition(position);
-    isSwipe = SwipeValidator(pointer.position);
+    drag.isSwipe = drag.IsFlick(pointer.position, swipeType, swipeVelocityThreshold, swipeTime);
 }
 
 void UiMansionSwipe::OnEndDrag(const PointerEventData& pointer) {
-    if (!isInteractable || !content || !IsPrimary(pointer)) return;
-    hasPrimaryPointer = false;
+    if (!isInteractable || !content || !drag.IsPrimary(pointer)) return;
+    drag.ReleasePrimary();
     if (!isDragBegin) return;
     ScreenChangeValidate();
     GoToScreen(currentScreen);
-    isSwipe = false;
+    drag.isSwipe = false;
     isDragBegin = false;
 }
 
-Vector2 UiMansionSwipe::CalculateOffset(Vector2 delta) const {
-    Vector2 offset{};
-    if (swipeType == SwipeType::Vertical) {
-        if (viewBounds.YMax() > contentBounds.YMax() + delta.y) {
-            offset.y = viewBounds.YMax() - (contentBounds.YMax() + delta.y);
-        } else if (viewBounds.y < contentBounds.y + delta.y) {
-            offset.y = viewBounds.y - (contentBounds.y + delta.y);
-        }
-    } else {
-        if (viewBounds.x < contentBounds.x + delta.x) {
-            offset.x = viewBounds.x - (contentBounds.x + delta.x);
-        } else if (viewBounds.XMax() > contentBounds.XMax() + delta.x) {
-            offset.x = viewBounds.XMax() - (contentBounds.XMax() + delta.x);
-        }
-    }
-    return offset;
-}
-
-float UiMansionSwipe::RubberDelta(float overStretching, float viewSize, float elasticRubberFactor) {
-    const float sign = overStretching >= 0.0f ? 1.0f : -1.0f;
-    return sign * (1.0f - 1.0f / (std::abs(overStretching) * elasticRubberFactor / viewSize + 1.0f)) * viewSize;
-}
-
-bool UiMansionSwipe::SwipeValidator(Vector2 pointerPosition) {
-    velocity = pointerPosition - dragStartPos;
-    const bool alongAxis = swipeType == SwipeType::Horizontal ? std::abs(velocity.x) > std::abs(velocity.y)
-                                                              : std::abs(velocity.y) > std::abs(velocity.x);
-    if (!alongAxis) return false;
-    const float along = swipeType == SwipeType::Horizontal ? std::abs(velocity.x) : std::abs(velocity.y);
-    return along > swipeVelocityThreshold && Time::Now() - startTime < swipeTime;
-}
-
 void UiMansionSwipe::ScreenChangeValidate() {
-    if (!isSwipe) return;
-    const float v = swipeType == SwipeType::Vertical ? velocity.y : velocity.x;
+    if (!drag.isSwipe) return;
+    const float v = swipeType == SwipeType::Vertical ? drag.velocity.y : drag.velocity.x;
     const int candidate = v < 0.0f ? currentScreen + 1 : currentScreen - 1;
     if (!IsWithinScreenCount(candidate)) return;
     currentScreen = candidate;

@@ -6,18 +6,15 @@
 #include "core/lifecycle/IInitializable.h"
 #include "engine/animation/Curve.h"
 #include "engine/base/Event.h"
-#include "engine/base/Rect.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/events/PointerHandlers.h"
+#include "ui/swipe/SwipeDrag.h"
 #include "ui/swipe/SwipeSnap.h"
 
 namespace Inkvale {
 
 class Image;
 class Mask;
-
-/// Which way a swipe pages.
-INKVALE_ENUM(SwipeType, Horizontal = 0, Vertical = 1);
 
 /// A row of equal pages that the finger drags with elastic ends. Only a quick flick changes the page; on release, or
 /// on request, the content snaps to a page.
@@ -52,9 +49,6 @@ public:
     void OnDrag(const PointerEventData& pointer) override;
     void OnEndDrag(const PointerEventData& pointer) override;
 
-    /// How far the content gives when pulled past an end; it never reaches the view's size.
-    static float RubberDelta(float overStretching, float viewSize, float elasticRubberFactor);
-
     SwipeType swipeType = SwipeType::Horizontal;
     float elasticRubberFactor = 0.1f;
     float swipeTime = 0.5f;
@@ -72,11 +66,8 @@ private:
     Vector2 ViewSize() const;
     Vector2 PagePosition(int index) const;
     bool TryBeginDrag(const PointerEventData& pointer);
-    bool IsPrimary(const PointerEventData& pointer);
     void ApplyPosition(Vector2 position);
     void UpdateBounds();
-    Vector2 CalculateOffset(Vector2 delta) const;
-    bool SwipeValidator(Vector2 pointerPosition);
     void ScreenChangeValidate();
     Routine TweenPage(Vector2 target);
 
@@ -84,17 +75,8 @@ private:
     int currentScreen = 0;
     float spacing = 20.0f;
 
-    double startTime = 0.0;
-    bool isSwipe = false;
+    SwipeDrag drag;
     bool isDragBegin = false;
-    Vector2 velocity{};
-    Vector2 dragStartPos{};
-    Vector2 pointerStartLocalCursor{};
-    Rect contentBounds;
-    Rect viewBounds;
-    /// The finger that began the present drag; the others are ignored until it ends.
-    int primaryPointer = -1;
-    bool hasPrimaryPointer = false;
     RoutineHandle tweenPageRoutine;
 };
 

@@ -6,9 +6,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/UiLine.h"
+#include "gameflow/proposal/boltreach/BoltreachFixture.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/boltreach/BoltreachVisualSettings.h"
-#include "ui/MenuFixture.h"
 #include "ui/boltreach/BoltreachMap.h"
 #include "ui/boltreach/BoltreachMapPoint.h"
 #include "ui/boltreach/UiBoltreachMapScreen.h"
@@ -18,21 +18,8 @@ namespace {
 
 using enum GameMode;
 
-class BoltreachMapScreen : public MenuFixture {
+class BoltreachMapScreen : public BoltreachFixture {
 protected:
-    void Start(const std::string& options = {}) {
-        BootMenu(options);
-        SetFinishedLevels(3);
-        Event().AttemptStartProposal();
-    }
-
-    static BoltreachProposeController& Event() { return *Game().ProposalService()->BoltreachProposeController(); }
-
-    static void Reach(GameMode mode, int points) {
-        Player().SetModeInfo(mode, points);
-        Game().CommonStatisticService()->SetLevelsFinishedCount(mode, points);
-    }
-
     /// Opens the map as the menu's widget does, and lets its scrolls end.
     Ref<UiBoltreachMapScreen> Open(std::string_view wait = "wait 4") {
         Screens().HideAll(true);

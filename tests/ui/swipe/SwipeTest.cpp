@@ -51,10 +51,10 @@ TEST(SwipeSnap, AnEaseThatNeverReachesItsEndNeverEnds) {
 TEST(MansionSwipeRubber, GrowsWithTheOverDragAndNeverReachesTheView) {
     float last = 0.0f;
     for (const float over : {10.0f, 100.0f, 1000.0f, 100000.0f}) {
-        const float give = UiMansionSwipe::RubberDelta(over, 1000.0f, 0.1f);
+        const float give = SwipeDrag::RubberDelta(over, 1000.0f, 0.1f);
         EXPECT_GT(give, last);
         EXPECT_LT(give, 1000.0f);
-        EXPECT_EQ(UiMansionSwipe::RubberDelta(-over, 1000.0f, 0.1f), -give);
+        EXPECT_EQ(SwipeDrag::RubberDelta(-over, 1000.0f, 0.1f), -give);
         last = give;
     }
 }

@@ -2,13 +2,13 @@
 
 #include "core/settings/IngameData.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/boltreach/BoltreachFixture.h"
 #include "gameflow/proposal/boltreach/BoltreachProposals.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "levels/extensions/GameModeExtension.h"
-#include "ui/MenuFixture.h"
 
 namespace Inkvale {
 namespace {
@@ -17,21 +17,8 @@ using enum GameMode;
 
 constexpr int MapLength = 20;
 
-class BoltreachEvent : public MenuFixture {
+class BoltreachEvent : public BoltreachFixture {
 protected:
-    void Start(const std::string& options = {}) {
-        BootMenu(options);
-        SetFinishedLevels(3);
-        Event().AttemptStartProposal();
-    }
-
-    static BoltreachProposeController& Event() { return *Game().ProposalService()->BoltreachProposeController(); }
-
-    /// As if the player had played so many points of the mode.
-    static void Reach(GameMode mode, int points) {
-        Player().SetModeInfo(mode, points);
-        Game().CommonStatisticService()->SetLevelsFinishedCount(mode, points);
-    }
     static void Complete(GameMode mode) { Reach(mode, MapLength); }
 };
 
