@@ -245,7 +245,9 @@ TEST_F(AdsTest, TheGameCanBePlayedWhateverTheAdsDo) {
     for (const char* options : {"--ads skip", "--ads nofill", "--ads fail", "--offline"}) {
         SCOPED_TRACE(options);
         Start(options);
-        Run("advance 10\nstate\nexpect /finishedLevels 10");
+        Run("advance 3");
+        Run(LeaveSpinOffMap);
+        Run("advance 7\nstate\nexpect /finishedLevels 10");
     }
 }
 

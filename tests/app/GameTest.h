@@ -34,6 +34,12 @@ protected:
     /// How many of those events have that name.
     int CountEvents(std::string_view name);
 
+    /// After the third won level the spin-off's preview leads into its map, and `advance` on into the map's first
+    /// level: these commands leave both for the menu, by the pause and the map's back button.
+    static constexpr std::string_view LeaveSpinOffMap =
+        "wait 2\npress PauseButton\nuntil screen Result\npress MenuButton\nuntil screen BoltreachMap\n"
+        "press BackButton\nuntil screen MainMenu";
+
     TemporaryFolder saves;
     std::unique_ptr<Driver> driver;
 

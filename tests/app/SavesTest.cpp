@@ -82,10 +82,17 @@ wait 1)";
 constexpr std::string_view kitScene = "--scene templates/uikit/flow/KitFlowScene";
 
 constexpr std::array savesToSpoil{
-    Save{"FirstLevels", "advance 6", ""},
+    // The spin-off's map, into whose first level advance goes after the third level, is left for the menu.
+    Save{"FirstLevels",
+         "advance 3\nwait 2\npress PauseButton\nuntil screen Result\npress MenuButton\nuntil screen BoltreachMap\n"
+         "press BackButton\nuntil screen MainMenu\nadvance 3",
+         ""},
     // Days apart, so that the timed events have started, run, ended and started again: every event that a player
     // meets in the first weeks holds its running period, its rewards and its counters.
-    Save{"EventsRunning", "advance 12\nclock 90000\nadvance 6\nclock 200000\nadvance 6\nclock 700000\nadvance 6",
+    Save{"EventsRunning",
+         "advance 3\nwait 2\npress PauseButton\nuntil screen Result\npress MenuButton\nuntil screen BoltreachMap\n"
+         "press BackButton\nuntil screen MainMenu\nadvance 9\nclock 90000\nadvance 6\nclock 200000\nadvance 6\nclock "
+         "700000\nadvance 6",
          // 990000 seconds, 11 days and 11 hours, after the start, and minutes of play: the next session, within the
          // hour.
          "--clock 2026-01-16T22:00:00Z"},

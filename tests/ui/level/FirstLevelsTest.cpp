@@ -66,7 +66,9 @@ TEST_F(FirstLevelsTest, AWinShowsItsNumberAGrowingBarAndItsCoinsAndEitherWayOnPa
 
 TEST_F(FirstLevelsTest, TheShopAfterTheEighthLevelSellsAnOutfitFliesCoinsHomeAndEndsInTheResult) {
     Boot();
-    Run("advance 7");
+    Run("advance 3");
+    Run(LeaveSpinOffMap);
+    Run("advance 4");
     PlayNextLevel();
     Run("until screen ShopResult");
     EXPECT_FALSE(IsOpen(result));

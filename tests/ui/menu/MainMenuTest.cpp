@@ -226,7 +226,10 @@ TEST_F(MainMenu, AModeButtonHeldLockedOpensWithItsAnimation) {
 
 TEST_F(MainMenu, WithEveryEventRunningEachHasOneEntryAndTheEntriesFitTheirColumnsApart) {
     BootNewPlayer();
-    Run("until state Playing\nadvance 26\nuntil screen MainMenu\nwait 3");
+    Run("until state Playing\nadvance 3");
+    // The events that open later come with the drawing mode's levels.
+    Run(LeaveSpinOffMap);
+    Run("advance 23\nuntil screen MainMenu\nwait 3");
     const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
     ASSERT_TRUE(menu);
     int entries = 0;

@@ -53,6 +53,12 @@ bool IsInMenu() {
            screens.front()->IsShown() && EventSystem::Current()->IsEnabled();
 }
 
+/// In a level that the game went straight into, its screen's own buttons take touches too.
+bool IsLevelScreenShown() {
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(ScreenType::Ingame);
+    return screen && screen->IsShown() && EventSystem::Current()->IsEnabled();
+}
+
 /// The league's skulls of the won level are still to fly into the menu, and its chests may follow them.
 bool IsLeagueShowPending() {
     const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
@@ -60,8 +66,16 @@ bool IsLeagueShowPending() {
            league->SkullsCountCollectOnLastLevel() > 0;
 }
 
+/// The spin-off map is on top: it is got past by playing its points, never by its back button. After its last point
+/// it has no play button, grants its prize by itself and then leaves.
+bool IsOnMap() {
+    const std::vector<Ref<AnimatorScreen>>& screens = Ui::UiScreenManager::Instance()->ActiveScreens();
+    return !screens.empty() && screens.back()->GetScreenType() == ScreenType::BoltreachMap;
+}
+
 void PressOn(Driver& driver) {
-    if (const std::optional<Vector2> point = Pressable::PointOf(waysOn)) driver.finger.Tap(*point);
+    const std::optional<Vector2> point = IsOnMap() ? Pressable::PointOf("PlayButton") : Pressable::PointOf(waysOn);
+    if (point) driver.finger.Tap(*point);
 }
 
 void GetPastScreens(Driver& driver, const std::function<bool()>& hasArrived) {
@@ -89,6 +103,7 @@ void Advance(Driver& driver, LevelSolver& solver, int count) {
             GetPastScreens(driver, [] { return IsInMenu() || IsInLevel(); });
         }
     }
+    if (IsInLevel()) driver.WaitUntil(IsLevelScreenShown, "the level's screen did not take input");
 }
 
 }  // namespace
