@@ -76,23 +76,19 @@ const BoltreachVisualSettings::MapPointIconData* BoltreachVisualSettings::FindMa
 }
 
 Ref<Sprite> BoltreachVisualSettings::FindMapPointActiveIcon(MapPointType type) const {
-    const MapPointIconData* data = FindMapPointIconData(type);
-    return data != nullptr ? data->activeIcon : nullptr;
+    return ValueOf(FindMapPointIconData(type), &MapPointIconData::activeIcon);
 }
 
 Ref<Sprite> BoltreachVisualSettings::FindMapPointDisableIcon(MapPointType type) const {
-    const MapPointIconData* data = FindMapPointIconData(type);
-    return data != nullptr ? data->disableIcon : nullptr;
+    return ValueOf(FindMapPointIconData(type), &MapPointIconData::disableIcon);
 }
 
 Ref<Sprite> BoltreachVisualSettings::FindMapPointLockedIcon(MapPointType type) const {
-    const MapPointIconData* data = FindMapPointIconData(type);
-    return data != nullptr ? data->lockedIcon : nullptr;
+    return ValueOf(FindMapPointIconData(type), &MapPointIconData::lockedIcon);
 }
 
 Ref<Sprite> BoltreachVisualSettings::FindMapPointShadowIcon(MapPointType type) const {
-    const MapPointIconData* data = FindMapPointIconData(type);
-    return data != nullptr ? data->shadowIcon : nullptr;
+    return ValueOf(FindMapPointIconData(type), &MapPointIconData::shadowIcon);
 }
 
 std::string BoltreachVisualSettings::FindMapPointFxKey(MapPointType type) const {
