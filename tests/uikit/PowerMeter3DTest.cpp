@@ -5,14 +5,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sprites/SpriteRenderer.h"
-#include "engine/scene/Template.h"
 #include "engine/text/WorldText.h"
 #include "foundation/events/EventDispatcher.h"
-#include "foundation/services/InitializationQueue.h"
-#include "presentation/RegisterPresentationTypes.h"
 #include "support/EngineTest.h"
+#include "uikit/KitScreenFixture.h"
 #include "uikit/RegisterUiKitTypes.h"
-#include "uikit/managers/UiManager.h"
 #include "uikit/powermeter3d/PowerMeter3D.h"
 
 namespace Inkvale::UiKit {
@@ -239,15 +236,9 @@ TEST_F(PowerMeter3DTest, TheBakeRefusesARoomWhoseFlatPartsAreDrawnAmongItsSolids
 }
 
 /// The kit's screen of the room, shown without a UI manager's flow.
-class PowerMeter3DScreenTest : public EngineTest {
+class PowerMeter3DScreenTest : public KitScreenFixture {
 protected:
     PowerMeter3DScreenTest() {
-        RegisterUiKitTypes();
-        RegisterPresentationTypes();
-        AddDocument("templates/TestKit", R"({"extends": "templates/uikit/UiManager"})");
-        InitializationQueue::Instance()
-            ->AddService<UiManager>(Assets::Require<Template>("templates/TestKit").Root())
-            .Apply();
         screenObject = Spawn(R"({"extends": "templates/uikit/powermeter3d/KitPowerMeter3D"})");
         screen = screenObject->GetComponent<PowerMeter3DScreen>();
         root = Spawn("{}");

@@ -1,14 +1,9 @@
 #include <cmath>
 
-#include "engine/scene/Template.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "foundation/services/InitializationQueue.h"
-#include "presentation/RegisterPresentationTypes.h"
-#include "support/EngineTest.h"
-#include "uikit/RegisterUiKitTypes.h"
-#include "uikit/managers/UiManager.h"
+#include "uikit/KitScreenFixture.h"
 #include "uikit/screens/ResultUnlock.h"
 
 namespace Inkvale::UiKit {
@@ -27,16 +22,9 @@ public:
 };
 
 /// The kit's result screen, shown without a UI manager, so that a hide reaches only the record.
-class ResultUnlockTest : public EngineTest {
+class ResultUnlockTest : public KitScreenFixture {
 protected:
     ResultUnlockTest() {
-        RegisterUiKitTypes();
-        // The effects that the template uses.
-        RegisterPresentationTypes();
-        AddDocument("templates/TestKit", R"({"extends": "templates/uikit/UiManager"})");
-        InitializationQueue::Instance()
-            ->AddService<UiManager>(Assets::Require<Template>("templates/TestKit").Root())
-            .Apply();
         screenObject = Spawn(R"({"extends": "templates/uikit/flow/KitResultUnlock"})");
         screen = screenObject->GetComponent<UiScreenResultUnlock>();
         settings->onHide = [this] { ++hides; };

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 namespace Inkvale {
 namespace {
 
@@ -15,11 +17,11 @@ std::optional<fs::path> FromEnvironment(const char* name) {
 }  // namespace
 
 // SDL_GetPrefPath answers nothing on a read-only disk, where an existing save must still be found.
-fs::path DesktopFolders::UserSaves() {
-    if (const auto folder = FromEnvironment("INKVALE_SAVE_DIR")) return *folder;
-    if (const auto data = FromEnvironment("XDG_DATA_HOME")) return *data / "inkvale";
-    if (const auto home = FromEnvironment("HOME")) return *home / ".local/share/inkvale";
-    throw std::runtime_error("There is no home folder to save in; set INKVALE_SAVE_DIR to a folder.");
+fs::path DesktopFolders::UserSaves(const char* variable, std::string_view folder) {
+    if (const auto named = FromEnvironment(variable)) return *named;
+    if (const auto data = FromEnvironment("XDG_DATA_HOME")) return *data / folder;
+    if (const auto home = FromEnvironment("HOME")) return *home / ".local/share" / folder;
+    throw std::runtime_error(fmt::format("There is no home folder to save in; set {} to a folder.", variable));
 }
 
 fs::path DesktopFolders::Assets() {

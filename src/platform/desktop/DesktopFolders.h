@@ -7,8 +7,9 @@ namespace Inkvale {
 /// Where things are on a desktop.
 class DesktopFolders {
 public:
-    /// `$INKVALE_SAVE_DIR`, or else the game's folder in the user's data folder.
-    static std::filesystem::path UserSaves();
+    /// The folder that `variable` names, or else `folder` in the user's data folder.
+    static std::filesystem::path UserSaves(const char* variable = "INKVALE_SAVE_DIR",
+                                           std::string_view folder = "inkvale");
     /// `assets/` beside the running program.
     static std::filesystem::path Assets();
     /// The cache lies inside the save folder. Makes the folders where it can.

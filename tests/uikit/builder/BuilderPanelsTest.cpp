@@ -1,18 +1,14 @@
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
-#include "foundation/services/InitializationQueue.h"
 #include "foundation/services/Services.h"
-#include "presentation/RegisterPresentationTypes.h"
-#include "support/EngineTest.h"
-#include "uikit/RegisterUiKitTypes.h"
+#include "uikit/KitScreenFixture.h"
 #include "uikit/builder/BuilderFixtures.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/decor/BuilderDecor.h"
@@ -22,7 +18,6 @@
 #include "uikit/builder/screen/BuilderScreen.h"
 #include "uikit/builder/service/BuilderService.h"
 #include "uikit/builder/unlock/BuilderUnlock.h"
-#include "uikit/managers/UiManager.h"
 #include "uikit/screens/RewardedVideoButtons.h"
 
 namespace Inkvale::UiKit {
@@ -34,15 +29,9 @@ using testing::IsEmpty;
 
 /// The kit's builder screen over a service, with the content's cottage of two hammer variants and a golden one for a
 /// video, for 50 coins.
-class BuilderPanelsTest : public EngineTest {
+class BuilderPanelsTest : public KitScreenFixture {
 protected:
     BuilderPanelsTest() {
-        RegisterUiKitTypes();
-        RegisterPresentationTypes();
-        AddDocument("templates/TestKit", R"({"extends": "templates/uikit/UiManager"})");
-        InitializationQueue::Instance()
-            ->AddService<UiManager>(Assets::Require<Template>("templates/TestKit").Root())
-            .Apply();
         BuilderData& data = *BuilderData::Instance();
         data.locationIds = {"Park", "harbour"};
         data.locationIdsUnlockedByDefault = {"Park"};
