@@ -156,6 +156,9 @@ void MonopolyLapsBar::PlayAnimation(int lapsNumber, bool isImmediately) {
         const Ref<Transform> root = scaleLapsNumberRoot;
         lapsNumberScaleAnimation.Play({this, [root](Vector3 scale) { root->SetLocalScale(scale); }}, this,
                                       {this, [this, root, lapsNumber] {
+                                           // The analyser takes the captured bar for possibly null; the callback
+                                           // runs only while its owner lives, and the tween dies with it.
+                                           // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                                            lapsNumberScaleAnimation.Play(
                                                {this, [root](Vector3 scale) { root->SetLocalScale(scale); }}, this,
                                                nullptr, true);

@@ -80,7 +80,7 @@ Json Progress(const std::vector<std::string>& prefixes) {
     for (const auto& [key, value] : Platform::Preferences().All()) {
         if (std::ranges::none_of(prefixes, [&](const std::string& prefix) { return key.starts_with(prefix); }))
             continue;
-        std::visit([&](const auto& stored) { progress[key] = stored; }, value);
+        progress[key] = std::visit([](const auto& stored) { return Json(stored); }, value);
     }
     return progress;
 }
