@@ -173,7 +173,7 @@ float LevelProgress::LiveOpsBaseCurrency(CurrencyType type) const {
             return isBossLevel
                        ? GameServices::Instance()->AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete
                        : 0;
-        case CurrencyType::SeasonEventPoints: return data.GetCollectedCurrency(type);
+        case CurrencyType::SeasonEventPoints:
         case CurrencyType::Skulls: return WithHappyHours(type, data.GetCollectedCurrency(type));
         default: return 0;
     }

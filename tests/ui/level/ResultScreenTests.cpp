@@ -13,10 +13,13 @@
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/HourEvent.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/LiveOpsEventController.h"
 #include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
+#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -195,6 +198,39 @@ TEST_F(ResultScreenTest, AnAimingLevelPaysWhatItShowsForItsEnemies) {
     EXPECT_FALSE(IsSeen(result, "SkinBar"));
     Run("press NextButton\nwait 10");
     EXPECT_EQ(Coins(), earned);
+}
+
+TEST_F(ResultScreenTest, AnAimingLevelPaysTheSeasonPointsItShowsDoubledOnlyInTheSeasonsHappyHours) {
+    Play("test_screens");
+    IProposalService& proposals = *GameServices::Instance()->ProposalService();
+    SeasonEventProposeController& season = *proposals.SeasonEventProposeController();
+    HappyHoursSeasonEventProposeController& hours = *proposals.HappyHoursSeasonEventProposeController();
+    GameServices::Instance()->CommonStatisticService()->SetLevelsFinishedCount(GameMode::Draw, 25);
+    season.AttemptStartProposal();
+    ASSERT_TRUE(season.IsActive());
+    ASSERT_FLOAT_EQ(hours.PointsMultiplier(), 2);
+    const auto points = [] { return Player().CurrencyData()->GetEarnedCurrency(CurrencyType::SeasonEventPoints); };
+
+    // First a level before the hours, then one within them, of which the player has been told.
+    for (const bool inHappyHours : {false, true}) {
+        SCOPED_TRACE(inHappyHours);
+        if (inHappyHours) {
+            Run(fmt::format("clock {}\nwait 2", season.TimeLeftLiveOps().TotalSeconds() - 3600));
+            ASSERT_TRUE(hours.IsActive());
+            hours.MarkForceProposed();
+        }
+        ASSERT_EQ(hours.IsActive(), inHappyHours);
+        Run("level BoltreachLegacySniper test_screens_aiming\nuntil screen Ingame\nsolve\nuntil screen Result\nwait 3");
+        ASSERT_EQ(hours.WasActiveBeforeLevelStart(), inHappyHours);
+        const LevelProgress& progress = *GameServices::Instance()->LevelEnvironment()->Progress();
+        const float collected = progress.TotalCurrencyPerLevelEndWithoutBonus(CurrencyType::SeasonEventPoints);
+        ASSERT_GT(collected, 0);
+        const float paid = collected * (inHappyHours ? 2.0f : 1.0f);
+        EXPECT_EQ(Widget<UiText>(result, "Stars/Amount").Text(), LevelProgress::ToUiView(paid));
+        const float before = points();
+        Run("press NextButton\nwait 10");
+        EXPECT_FLOAT_EQ(points() - before, paid);
+    }
 }
 
 TEST_F(ResultScreenTest, OtherCurrenciesFillRowsOfTwo) {
