@@ -37,6 +37,11 @@ void FinisherSteps::LoadMenu(GameMode mode) {
     Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::MainMenu);
 }
 
+void FinisherSteps::LeaveForMenu() {
+    LevelsManager::Instance()->UnloadLevel();
+    LoadMenu(LastPlayedMode());
+}
+
 bool FinisherSteps::ShouldReturnToBoltreachMap() {
     const LevelContext* context = GameServices::Instance()->LevelEnvironment()->Context();
     const BoltreachProposeController* boltreach =

@@ -18,6 +18,9 @@ void BeforeResult(Callback<> next);
 GameMode LastPlayedMode();
 /// Loads the mode's backdrop and shows the main menu.
 void LoadMenu(GameMode mode);
+/// Unloads the level, then loads the last played mode's backdrop and shows the main menu: the way out of an event's
+/// room.
+void LeaveForMenu();
 /// Whether a level of the spin-off event's mode has ended while the event runs.
 bool ShouldReturnToBoltreachMap();
 /// Shows the spin-off map, and on it the step from the point just passed to the next.

@@ -1,9 +1,7 @@
 #include "ui/liveops/UiLiveOpsPreviewScreen.h"
 
 #include "core/enums/GameMode.h"
-#include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
-#include "core/statistics/IPlayerStatisticService.h"
 #include "core/timers/LoopedInvokeTimer.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +10,7 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "levels/LevelsManager.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/screens/UiScreenManager.h"
 
@@ -50,17 +49,12 @@ void UiLiveOpsPreviewScreen::Hide() {
     if (std::exchange(isLeaving, true)) return;
     DeinitializeButtons();
     Unsubscribe();
-    FromLevelToLevel::PlayTransition(
-        {this, [this] {
-             const ScreenType type = GetScreenType();
-             Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-             screens.HideScreenImmediately(type);
-             LevelsManager& levels = *LevelsManager::Instance();
-             levels.UnloadLevel();
-             levels.LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(),
-                              GameMode::MenuScene);
-             screens.ForceShowScreen(ScreenType::MainMenu);
-         }});
+    FromLevelToLevel::PlayTransition({this, [this] {
+                                          const ScreenType type = GetScreenType();
+                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
+                                          screens.HideScreenImmediately(type);
+                                          FinisherSteps::LeaveForMenu();
+                                      }});
 }
 
 void UiLiveOpsPreviewScreen::Deinitialize() {

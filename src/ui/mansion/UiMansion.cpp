@@ -5,11 +5,9 @@
 #include "analytics/CommonEvents.h"
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
-#include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/services/IMusicService.h"
 #include "core/statistics/ICommonStatisticsService.h"
-#include "core/statistics/IPlayerStatisticService.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
@@ -22,7 +20,7 @@
 #include "engine/ui/controls/Button.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/mansion/MansionRewardController.h"
-#include "levels/LevelsManager.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/UiScreenManager.h"
@@ -325,17 +323,12 @@ void UiMansion::UiMansion_OnShouldReceiveRewardWithCallback(std::shared_ptr<Rewa
 void UiMansion::BackButton_OnClick() {
     DeinitializeButtons();
     if (std::exchange(isLeaving, true)) return;
-    FromLevelToLevel::PlayTransition(
-        {this, [] {
-             Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-             screens.HideScreenImmediately(ScreenType::Mansion);
-             LevelsManager& levels = *LevelsManager::Instance();
-             levels.UnloadLevel();
-             levels.LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(),
-                              GameMode::MenuScene);
-             screens.ForceShowScreen(ScreenType::MainMenu);
-             GameServices::Instance()->MusicService()->InstantRefreshMusic();
-         }});
+    FromLevelToLevel::PlayTransition({this, [] {
+                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
+                                          screens.HideScreenImmediately(ScreenType::Mansion);
+                                          FinisherSteps::LeaveForMenu();
+                                          GameServices::Instance()->MusicService()->InstantRefreshMusic();
+                                      }});
 }
 
 void UiMansionMenuScreen::Fields(FieldVisitor& visit) {

@@ -37,7 +37,7 @@
 #include "gameflow/proposal/result/CurrencyProposal.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/RewardDataSerialization.h"
-#include "levels/LevelsManager.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "pets/tutorial/screens/TutorialFingerScreen.h"
 #include "presentation/effects/EffectManager.h"
@@ -410,16 +410,11 @@ void UiMonopolyScreen::AdsRollButton_OnVideoShowEnded(AdActionResultType result)
 void UiMonopolyScreen::CloseButton_OnClick() {
     DeinitializeButtons();
     if (std::exchange(isClosing, true)) return;
-    FromLevelToLevel::PlayTransition(
-        {this, [] {
-             Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-             screens.HideScreenImmediately(ScreenType::Monopoly);
-             LevelsManager& levels = *LevelsManager::Instance();
-             levels.UnloadLevel();
-             levels.LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(),
-                              GameMode::MenuScene);
-             screens.ForceShowScreen(ScreenType::MainMenu);
-         }});
+    FromLevelToLevel::PlayTransition({this, [] {
+                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
+                                          screens.HideScreenImmediately(ScreenType::Monopoly);
+                                          FinisherSteps::LeaveForMenu();
+                                      }});
 }
 
 void UiMonopolyScreen::TouchManager_OnBeganTouchAnywhere() {

@@ -6,10 +6,8 @@
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "core/statistics/IPlayerStatisticService.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
@@ -36,7 +34,7 @@
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventSettings.h"
 #include "gameflow/proposal/seasonevent/SeasonEventVisualSettings.h"
-#include "levels/LevelsManager.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "pets/tutorial/screens/UiOverlayTutorialHelper.h"
 #include "pets/ui/PetUiSettings.h"
@@ -374,22 +372,17 @@ void UiSeasonEventScreen::Controller_OnLiveOpsFinished() {
 void UiSeasonEventScreen::LeaveForMenu(bool isClose) {
     if (std::exchange(isLeaving, true)) return;
     DeinitializeButtons();
-    FromLevelToLevel::PlayTransition(
-        {this, [this, isClose] {
-             Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-             const Callback<> onClose = isClose ? onCloseScreen : Callback<>();
-             if (isClose) {
-                 screens.HideScreenImmediately(ScreenType::SeasonEventScreen);
-             } else {
-                 screens.HideAll(true);
-             }
-             if (onClose) return onClose();
-             LevelsManager& levels = *LevelsManager::Instance();
-             levels.UnloadLevel();
-             levels.LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(),
-                              GameMode::MenuScene);
-             screens.ForceShowScreen(ScreenType::MainMenu);
-         }});
+    FromLevelToLevel::PlayTransition({this, [this, isClose] {
+                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
+                                          const Callback<> onClose = isClose ? onCloseScreen : Callback<>();
+                                          if (isClose) {
+                                              screens.HideScreenImmediately(ScreenType::SeasonEventScreen);
+                                          } else {
+                                              screens.HideAll(true);
+                                          }
+                                          if (onClose) return onClose();
+                                          FinisherSteps::LeaveForMenu();
+                                      }});
 }
 
 void UiSeasonEventScreen::RefreshTimeLeft(float) {

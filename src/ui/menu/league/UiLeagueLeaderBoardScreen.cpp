@@ -31,7 +31,7 @@
 #include "gameflow/proposal/league/LeagueLeaderBoard.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueSettings.h"
-#include "levels/LevelsManager.h"
+#include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/screens/UiScreenManager.h"
@@ -467,18 +467,15 @@ void UiLeagueLeaderBoardScreen::InfoButton_OnClick() {
 void UiLeagueLeaderBoardScreen::LeaveBoard(bool isEventOver) {
     if (std::exchange(isLeaving, true)) return;
     DeinitializeButtons();
-    FromLevelToLevel::PlayTransition(
-        {this, [this, isEventOver] {
-             Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-             screens.HideScreenImmediately(GetScreenType());
-             if (onCloseScreen && !isEventOver) return onCloseScreen();
-             LevelsManager& levels = *LevelsManager::Instance();
-             if (isEventOver) levels.UnloadLevel();
-             levels.LoadScene(GameServices::Instance()->PlayerStatisticService()->PlayerData()->LastPlayedMode(),
-                              GameMode::MenuScene);
-             screens.ForceShowScreen(ScreenType::MainMenu);
-             if (isEventOver) GameServices::Instance()->MusicService()->InstantRefreshMusic();
-         }});
+    FromLevelToLevel::PlayTransition({this, [this, isEventOver] {
+                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
+                                          screens.HideScreenImmediately(GetScreenType());
+                                          if (onCloseScreen && !isEventOver) return onCloseScreen();
+                                          if (!isEventOver)
+                                              return FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
+                                          FinisherSteps::LeaveForMenu();
+                                          GameServices::Instance()->MusicService()->InstantRefreshMusic();
+                                      }});
 }
 
 void UiLeagueLeaderBoardScreen::Deinitialize() {
