@@ -35,6 +35,7 @@
 namespace Inkvale {
 
 using enum SeasonEventCellState;
+using StateLook = SeasonEventStateData::StateUiElementData;
 
 namespace {
 
@@ -181,7 +182,7 @@ void UiSeasonEventRewardElement::ApplyVisualState(State state, bool isImmediatel
     if (changed) RefreshStateIcons(state, isImmediately);
     // 6: the back and its effects.
     if (backImage && visualSettings) {
-        backImage->sprite = visualSettings->GetRewardBackSprite(RewardType(), state);
+        backImage->sprite = visualSettings->FindStateSprite(RewardType(), state, &StateLook::back);
         if (ShouldSetBackNativeSize()) backImage->SetNativeSize();
     }
     if (changed) RefreshIdleEffects(state);
@@ -234,10 +235,14 @@ Sprite* UiSeasonEventRewardElement::IconSprite(State state) const {
         case RewardType::ShooterSkin:
             return SeasonEventVisualSettings::FindShooterSkinIcon(
                 static_cast<const ShooterSkinReward&>(*rewardData).skinType);
-        case RewardType::Forcemeter: return visualSettings->FindForcemeterRewardIcon(row, state);
-        case RewardType::SpinRouletteCash: return visualSettings->FindSpinRouletteCashRewardIcon(row, state);
-        case RewardType::SpinRouletteSkin: return visualSettings->FindSpinRouletteSkinRewardIcon(row, state);
-        case RewardType::SpinRouletteWaipon: return visualSettings->FindSpinRouletteWeaponRewardIcon(row, state);
+        case RewardType::Forcemeter:
+            return visualSettings->FindStateSprite(row, state, &StateLook::forcemeterRewardSprite);
+        case RewardType::SpinRouletteCash:
+            return visualSettings->FindStateSprite(row, state, &StateLook::spinRouletteCashRewardSprite);
+        case RewardType::SpinRouletteSkin:
+            return visualSettings->FindStateSprite(row, state, &StateLook::spinRouletteSkinRewardSprite);
+        case RewardType::SpinRouletteWaipon:
+            return visualSettings->FindStateSprite(row, state, &StateLook::spinRouletteWaiponRewardSprite);
         default: CustomDebug::LogFormat("Not implemented logic for {0}", rewardData->Type()); return nullptr;
     }
 }

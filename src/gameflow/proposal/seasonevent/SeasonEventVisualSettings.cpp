@@ -163,39 +163,17 @@ const SeasonEventStateData::StateUiElementData* SeasonEventVisualSettings::FindS
     return found != element->stateSpriteData.end() ? &*found : nullptr;
 }
 
-Sprite* SeasonEventVisualSettings::GetRewardBackSprite(SeasonEventRewardType row, SeasonEventCellState state) const {
+Sprite* SeasonEventVisualSettings::FindStateSprite(
+    SeasonEventRewardType row, SeasonEventCellState state,
+    Ref<Sprite> SeasonEventStateData::StateUiElementData::*sprite) const {
     const auto* data = FindStateData(row, state);
-    return data ? data->back.Get() : nullptr;
+    return data ? (data->*sprite).Get() : nullptr;
 }
 
 Color SeasonEventVisualSettings::GetRewardTextOutlineColor(SeasonEventRewardType row,
                                                            SeasonEventCellState state) const {
     const auto* data = FindStateData(row, state);
     return data ? data->textOutlineColor : Color{0, 0, 0, 0};
-}
-
-Sprite* SeasonEventVisualSettings::FindForcemeterRewardIcon(SeasonEventRewardType row,
-                                                            SeasonEventCellState state) const {
-    const auto* data = FindStateData(row, state);
-    return data ? data->forcemeterRewardSprite.Get() : nullptr;
-}
-
-Sprite* SeasonEventVisualSettings::FindSpinRouletteCashRewardIcon(SeasonEventRewardType row,
-                                                                  SeasonEventCellState state) const {
-    const auto* data = FindStateData(row, state);
-    return data ? data->spinRouletteCashRewardSprite.Get() : nullptr;
-}
-
-Sprite* SeasonEventVisualSettings::FindSpinRouletteSkinRewardIcon(SeasonEventRewardType row,
-                                                                  SeasonEventCellState state) const {
-    const auto* data = FindStateData(row, state);
-    return data ? data->spinRouletteSkinRewardSprite.Get() : nullptr;
-}
-
-Sprite* SeasonEventVisualSettings::FindSpinRouletteWeaponRewardIcon(SeasonEventRewardType row,
-                                                                    SeasonEventCellState state) const {
-    const auto* data = FindStateData(row, state);
-    return data ? data->spinRouletteWaiponRewardSprite.Get() : nullptr;
 }
 
 Sprite* SeasonEventVisualSettings::FindAnnouncerBackgroundSprite(SeasonEventRewardType row) const {

@@ -100,12 +100,11 @@ public:
     SkeletonData* GetPreviewSkeletonGraphic(PetSkinType petSkinType) const;
     Sprite* GetcommonRewardSprite(PetSkinType petSkinType) const;
     const SeasonEventStateData::UiElement* FindUiElementData(SeasonEventRewardType row) const;
-    Sprite* GetRewardBackSprite(SeasonEventRewardType row, SeasonEventCellState state) const;
+    /// One of the sprites of that row's cells in that state, such as `&StateUiElementData::back`; none where the
+    /// row or the state has no look.
+    Sprite* FindStateSprite(SeasonEventRewardType row, SeasonEventCellState state,
+                            Ref<Sprite> SeasonEventStateData::StateUiElementData::*sprite) const;
     Color GetRewardTextOutlineColor(SeasonEventRewardType row, SeasonEventCellState state) const;
-    Sprite* FindForcemeterRewardIcon(SeasonEventRewardType row, SeasonEventCellState state) const;
-    Sprite* FindSpinRouletteCashRewardIcon(SeasonEventRewardType row, SeasonEventCellState state) const;
-    Sprite* FindSpinRouletteSkinRewardIcon(SeasonEventRewardType row, SeasonEventCellState state) const;
-    Sprite* FindSpinRouletteWeaponRewardIcon(SeasonEventRewardType row, SeasonEventCellState state) const;
     Sprite* FindAnnouncerBackgroundSprite(SeasonEventRewardType row) const;
     const CommonAnnouncer::Data* FindAnnouncerData(SeasonEventRewardType row) const;
     Vector3 FindAnnouncerOffset(SeasonEventRewardType row) const;
