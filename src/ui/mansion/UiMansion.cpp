@@ -312,10 +312,13 @@ void UiMansion::UiMansionRewardPropose_OnClaimEnd(int roomIndex) {
     if (TryFindRoomIndexToScroll(room, false)) ScrollToRoom(room);
 }
 
+// By value, as the proposals' and rooms' events deliver their rewards.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void UiMansion::UiMansion_OnShouldReceiveReward(std::shared_ptr<RewardData> reward) {
     OnShouldApplyReward(reward);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void UiMansion::UiMansion_OnShouldReceiveRewardWithCallback(std::shared_ptr<RewardData> reward, Callback<> callback) {
     OnShouldApplyReward(reward, std::move(callback));
 }

@@ -434,18 +434,15 @@ void UiLeagueLeaderBoardScreen::PulseLeadingEntries() {
         }
         for (RectTransform* rect : pulsed) {
             const VectorAnimation& pulse = entry.startAnimation;
-            Ref<RectTransform> target = rect;
-            pulse.Play({this,
-                        [target](Vector3 scale) {
-                            if (target) target->SetLocalScale(scale);
-                        }},
-                       rubberScrollHelper.get(), {this, [this, target, &pulse] {
-                                                      pulse.Play({this,
-                                                                  [target](Vector3 scale) {
-                                                                      if (target) target->SetLocalScale(scale);
-                                                                  }},
-                                                                 rubberScrollHelper.get(), nullptr, true);
-                                                  }});
+            const Callback<Vector3> scale{this, [target = Ref<RectTransform>(rect)](Vector3 value) {
+                                              if (target) target->SetLocalScale(value);
+                                          }};
+            // Out and back. The analyser takes the captured host for possibly null; the callback runs only while its
+            // owner lives.
+            pulse.Play(scale, rubberScrollHelper.get(), {this, [this, scale, &pulse] {
+                                                             // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+                                                             pulse.Play(scale, rubberScrollHelper.get(), nullptr, true);
+                                                         }});
         }
         const Vector3 at = pulsed.empty() ? Vector3{} : pulsed.front()->Position();
         EffectManager::Instance()->PlaySystemOnce(entry.onStartFxKey, at, {}, mainCanvas->transform);
