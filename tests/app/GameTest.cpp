@@ -1,11 +1,14 @@
 #include "app/GameTest.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "foundation/contracts/IAdvertisingManager.h"
 #include "foundation/services/Services.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
 
 namespace Inkvale {
 
@@ -35,6 +38,15 @@ void GameTest::BootScene(std::string_view json, std::string_view options) {
 
 void GameTest::Quit() {
     if (const std::unique_ptr<Driver> ending = std::move(driver)) ending->Quit();
+}
+
+void GameTest::Kill() {
+    ASSERT_TRUE(Platform::Preferences().Flush());
+    const TemporaryFolder killed;
+    std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    Quit();
+    std::filesystem::remove_all(saves.Path());
+    std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
 }
 
 Json GameTest::Run(std::string_view commands) {

@@ -24,6 +24,9 @@ protected:
     /// As Boot, with the children of a template, given as text, in place of the first scene.
     void BootScene(std::string_view json, std::string_view options = {});
     void Quit();
+    /// Ends the process as a kill would: the store is flushed, and only what it then had on disk survives, whatever
+    /// the game writes as it quits. The next `Boot` starts on that.
+    void Kill();
 
     /// Runs commands, one to a line, and gives the last answer.
     Json Run(std::string_view commands);

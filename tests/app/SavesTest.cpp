@@ -21,11 +21,14 @@ struct Save {
     std::string_view secondPlay = "";
 };
 
+/// A hammer cell of the meadow built, and its panel closed.
+constexpr std::string_view buildWithHammers = "press HammerCell/Build\nwait 3\npress Continue/Button\nwait 4\n";
+
 /// The kit's flow as play/kit_builder.drive goes: a won round, its result, the rate-us popup, the trophy, every item of
 /// the meadow built, one for a video, the shop; after a restart, free look from the menu, its tutorial, and a piece of
 /// decor taken for a video. The kit and its builder keep all their keys: coins, stars, the flow's state, the items and
 /// decor, the tutorials, the rate-us popup.
-constexpr std::string_view kitPlay = R"(until screen Ingame
+const std::string kitPlay = fmt::format(R"(until screen Ingame
 press WinButton
 until screen ResultUnlock
 wait 2.5
@@ -40,32 +43,17 @@ press TrophyPanel/Panel/Continue
 wait 3
 press Continue/Button
 wait 3
-press HammerCell/Build
-wait 3
-press Continue/Button
-wait 4
-press RewardedCell/Build
+{0}press RewardedCell/Build
 wait 8
 press Continue/Button
 wait 4
-press HammerCell/Build
-wait 3
-press Continue/Button
-wait 4
-press HammerCell/Build
-wait 3
-press Continue/Button
-wait 4
-press HammerCell/Build
-wait 3
-press Continue/Button
-wait 4
-press HammerCell/Build
+{0}{0}{0}press HammerCell/Build
 wait 3
 press Continue/Button
 wait 2
 press Close
-until screen ThreeItemShop)";
+until screen ThreeItemShop)",
+                                        buildWithHammers);
 constexpr std::string_view kitSecondPlay = R"(until screen Main
 press BuilderButton
 until screen Builder
@@ -81,7 +69,7 @@ until screen Main
 wait 1)";
 constexpr std::string_view kitScene = "--scene templates/uikit/flow/KitFlowScene";
 
-constexpr std::array savesToSpoil{
+const std::array savesToSpoil{
     // The spin-off's map, into whose first level advance goes after the third level, is left for the menu.
     Save{"FirstLevels",
          "advance 3\nwait 2\npress PauseButton\nuntil screen Result\npress MenuButton\nuntil screen BoltreachMap\n"

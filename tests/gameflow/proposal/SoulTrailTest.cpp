@@ -53,6 +53,24 @@ protected:
     int doneAtLanding = 0;
 };
 
+/// In a level with an enemy for a soul to start from, the landings counted from here on.
+class SoulTrailsAtAnEnemy : public SoulTrails {
+protected:
+    void SetUp() override {
+        SoulTrails::SetUp();
+        screen = OpenLevel();
+        ASSERT_TRUE(screen);
+        enemy = AnEnemy();
+        ASSERT_TRUE(enemy);
+        ListenForLandings();
+        flyingBefore = FlyingEffects(*screen).size();
+    }
+
+    Ref<IngameScreen> screen;
+    LevelTarget* enemy = nullptr;
+    std::size_t flyingBefore = 0;
+};
+
 TEST_F(SoulTrails, SoulsStillFlyingWhenTheLevelIsWonAreBackInTheirPoolAfterIt) {
     const Ref<IngameScreen> screen = OpenLevel();
     ASSERT_TRUE(screen);
@@ -90,14 +108,7 @@ TEST_F(SoulTrails, ATargetMissingOrWithoutAHeadLandsAndIsDoneAtOnceWithNothingOn
     EXPECT_EQ(doneAtLanding, 0) << "the landing is told before the trail is done";
 }
 
-TEST_F(SoulTrails, ASoulLandsOnThePetButtonAndIsGoneHalfASecondLater) {
-    const Ref<IngameScreen> screen = OpenLevel();
-    ASSERT_TRUE(screen);
-    LevelTarget* enemy = AnEnemy();
-    ASSERT_TRUE(enemy);
-    ListenForLandings();
-    const std::size_t flyingBefore = FlyingEffects(*screen).size();
-
+TEST_F(SoulTrailsAtAnEnemy, ASoulLandsOnThePetButtonAndIsGoneHalfASecondLater) {
     const auto trail = Make<SoulTrail>(screen.Get(), enemy);
     EXPECT_EQ(FlyingEffects(*screen).size(), flyingBefore + 1);
     EXPECT_FALSE(trail->IsMoveFinished());
@@ -110,14 +121,7 @@ TEST_F(SoulTrails, ASoulLandsOnThePetButtonAndIsGoneHalfASecondLater) {
     EXPECT_EQ(FlyingEffects(*screen).size(), flyingBefore);
 }
 
-TEST_F(SoulTrails, ASoulStoppedInFlightNeverLandsAndLeavesNoEffect) {
-    const Ref<IngameScreen> screen = OpenLevel();
-    ASSERT_TRUE(screen);
-    LevelTarget* enemy = AnEnemy();
-    ASSERT_TRUE(enemy);
-    ListenForLandings();
-    const std::size_t flyingBefore = FlyingEffects(*screen).size();
-
+TEST_F(SoulTrailsAtAnEnemy, ASoulStoppedInFlightNeverLandsAndLeavesNoEffect) {
     const auto trail = Make<SoulTrail>(screen.Get(), enemy);
     Run("wait 0.2");
     trail->Deinitialize();

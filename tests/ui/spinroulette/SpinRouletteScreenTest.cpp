@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <set>
 
 #include "core/settings/IngameData.h"
@@ -15,8 +14,6 @@
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteRewardApplyHelper.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
 #include "ui/MenuFixture.h"
 #include "ui/spinroulette/SpinRouletteScreen.h"
 
@@ -132,12 +129,7 @@ TEST_F(SpinRouletteScreenTest, AWinIsGrantedExactlyOnceWhereverTheGameIsKilledOr
         const int coins = Coins();
         Run("press FreeSpinButton");
         if (step > 0) Run("wait " + std::to_string(step * 0.05));
-        ASSERT_TRUE(Platform::Preferences().Flush());
-        const TemporaryFolder killed;
-        std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
-        Quit();
-        std::filesystem::remove_all(saves.Path());
-        std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(Kill());
 
         Boot(std::string("--pref sessions_count=3 ") + Options);
         Run("until screen MainMenu\nwait 1");

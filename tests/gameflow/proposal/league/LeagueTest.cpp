@@ -45,6 +45,14 @@ protected:
     static int Place() { return Board().CurrentPlayerPosition(); }
 
     static void GiveSkulls(float count) { Balances().AddCurrency(CurrencyType::Skulls, count); }
+
+    /// All that the player holds but skulls, in which a place pays.
+    static float PaidBalances() {
+        float sum = 0;
+        for (const CurrencyType type : PlayerCurrencyData::PlayerTypes)
+            sum += type == CurrencyType::Skulls ? 0 : Balances().GetEarnedCurrency(type);
+        return sum;
+    }
 };
 
 std::shared_ptr<BotSettings> PlainPacing() {
@@ -394,13 +402,7 @@ TEST_P(LeagueEndLeftTest, AnEndedPeriodPaysWhenTheMenuGoesWhileItsEndIsShown) {
         "--clock 2026-01-08T11:00:00Z");
     Run("until screen LeagueEnd");
     // The skulls go with the period; the place pays in the other currencies.
-    const auto paidBalances = [] {
-        float sum = 0;
-        for (const CurrencyType type : PlayerCurrencyData::PlayerTypes)
-            sum += type == CurrencyType::Skulls ? 0 : Balances().GetEarnedCurrency(type);
-        return sum;
-    };
-    const float before = paidBalances();
+    const float before = PaidBalances();
     if (GetParam()) {
         Screens().HideScreenImmediately(ScreenType::MainMenu);
         Run("wait 0.1");
@@ -408,7 +410,7 @@ TEST_P(LeagueEndLeftTest, AnEndedPeriodPaysWhenTheMenuGoesWhileItsEndIsShown) {
     Screens().HideAll(true);
     Run("wait 1");
 
-    EXPECT_GT(paidBalances(), before);
+    EXPECT_GT(PaidBalances(), before);
     RewardList paid;
     std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
     EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(paid, places));
@@ -420,23 +422,17 @@ TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
     BootLeague();
     GiveSkulls(500);
     ASSERT_EQ(Place(), 0);
-    const auto paidBalances = [] {
-        float sum = 0;
-        for (const CurrencyType type : PlayerCurrencyData::PlayerTypes)
-            sum += type == CurrencyType::Skulls ? 0 : Balances().GetEarnedCurrency(type);
-        return sum;
-    };
-    const float before = paidBalances();
+    const float before = PaidBalances();
     const std::string launch =
         "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false --clock ";
     Boot(launch + "2026-01-08T11:00:00Z");
     Run("until screen LeagueEnd");
-    ASSERT_EQ(paidBalances(), before);
+    ASSERT_EQ(PaidBalances(), before);
 
     // Killed with the end on screen: the claim is made, nothing is handed over yet.
     Boot(launch + "2026-01-08T11:05:00Z");
     Run("until screen MultipleReward\nwait 1");
-    const float paid = paidBalances();
+    const float paid = PaidBalances();
     EXPECT_GT(paid, before);
     Screens().HideAll(true);
     Run("wait 1");
@@ -444,7 +440,7 @@ TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
     Boot(launch + "2026-01-08T11:10:00Z");
     Run("until screen MainMenu\nwait 5");
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
-    EXPECT_EQ(paidBalances(), paid);
+    EXPECT_EQ(PaidBalances(), paid);
     EXPECT_TRUE(League().IsActive());
 }
 

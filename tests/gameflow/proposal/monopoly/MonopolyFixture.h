@@ -1,13 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -34,14 +31,9 @@ protected:
         CustomPreferenceStore::SetBool("was_spin_propose_tutorial_shown", true);
     }
 
-    /// Ends the process as a kill would: only what the store had on disk survives.
+    /// Ends the process as a kill would, and starts the menu on what survived.
     void KillAndBoot(const std::string& options = {}) {
-        ASSERT_TRUE(Platform::Preferences().Flush());
-        const TemporaryFolder killed;
-        std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
-        Quit();
-        std::filesystem::remove_all(saves.Path());
-        std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(Kill());
         BootMenu(options);
     }
 };
