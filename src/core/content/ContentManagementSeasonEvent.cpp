@@ -19,18 +19,24 @@ CustomTemplateType TemplateOfRow(SeasonEventRewardType row) {
     }
 }
 
+/// A copy from the pool, first among the children of `parent` at its own scale: the track's cells and level numbers
+/// are laid out in that order.
+template <class Element>
+Ref<Element> FirstUnder(Ref<Element> element, Transform* parent) {
+    if (!element) return nullptr;
+    element->transform->SetParent(parent, Keep::LocalPose);
+    element->transform->SetAsFirstSibling();
+    element->transform->SetLocalScale(1.0f);
+    return element;
+}
+
 }  // namespace
 
 Ref<UiSeasonEventRewardElement> ContentManagement::CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
                                                                                     Transform* parent) {
     const CustomTemplateType type = TemplateOfRow(row);
     if (type == CustomTemplateType::None) return nullptr;
-    const auto element = PopCopy<UiSeasonEventRewardElement>(type);
-    if (!element) return nullptr;
-    element->transform->SetParent(parent, Keep::LocalPose);
-    element->transform->SetAsFirstSibling();
-    element->transform->SetLocalScale(1.0f);
-    return element;
+    return FirstUnder(PopCopy<UiSeasonEventRewardElement>(type), parent);
 }
 
 void ContentManagement::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) {
@@ -40,12 +46,7 @@ void ContentManagement::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardEle
 }
 
 Ref<UiSeasonEventLevelElement> ContentManagement::CreateUiSeasonEventLevelElement(Transform* parent) {
-    const auto element = PopCopy<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement);
-    if (!element) return nullptr;
-    element->transform->SetParent(parent, Keep::LocalPose);
-    element->transform->SetAsFirstSibling();
-    element->transform->SetLocalScale(1.0f);
-    return element;
+    return FirstUnder(PopCopy<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement), parent);
 }
 
 void ContentManagement::DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) {
