@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Fields.h"
-#include "engine/base/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/diagnostics/CustomDebug.h"
 
 namespace Inkvale {
 
@@ -35,10 +33,7 @@ Vector2 UiBoltreachSwipe::PointTarget(int k) const {
 }
 
 void UiBoltreachSwipe::GoToPoint(int k, Callback<> callback) {
-    if (!IsWithinPointCount(k)) {
-        return CustomDebug::LogErrorFormat("Invalid screen number '{0}'. Must be between 0 and {1}", k,
-                                           PointCount() - 1);
-    }
+    if (!SwipeSnap::IsPage(k, PointCount())) return;
     currentPoint = k;
     if (!sceneObject->IsActiveInHierarchy() || !content) return;
     tweenPageRoutine.Stop();
@@ -54,12 +49,8 @@ void UiBoltreachSwipe::GoToPreviousPoint() {
 }
 
 Routine UiBoltreachSwipe::TweenPoint(Vector2 target, Callback<> callback) {
-    SwipeSnap snap{.from = content->AnchoredPosition(), .target = target};
-    snap.last = snap.from;
-    while (!snap.IsDone()) {
-        ApplyPosition(snap.Step(ease, Time::DeltaTime(), tweenTime));
-        co_await Wait::Frame();
-    }
+    co_await SwipeSnap::Run(content->AnchoredPosition(), target, ease, tweenTime,
+                            [this](Vector2 position) { ApplyPosition(position); });
     tweenPageRoutine = {};
     callback();
     OnSwipeEnd.Raise();
@@ -94,12 +85,10 @@ void UiBoltreachSwipe::OnDrag(const PointerEventData& pointer) {
 void UiBoltreachSwipe::OnEndDrag(const PointerEventData& pointer) {
     if (!isInteractable || !content || !drag.IsPrimary(pointer)) return;
     drag.ReleasePrimary();
-    if (drag.isSwipe) {
-        const int candidate = drag.velocity.y < 0.0f ? currentPoint + 1 : currentPoint - 1;
-        if (IsWithinPointCount(candidate)) {
-            currentPoint = candidate;
-            OnPointChanged.Raise(candidate);
-        }
+    const int flicked = drag.isSwipe ? SwipeSnap::Flicked(currentPoint, PointCount(), drag.velocity.y) : currentPoint;
+    if (flicked != currentPoint) {
+        currentPoint = flicked;
+        OnPointChanged.Raise(flicked);
     }
     GoToPoint(currentPoint);
     drag.isSwipe = false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/animation/Curve.h"
 #include "engine/base/Math.h"
+#include "engine/base/Routine.h"
 
 namespace Inkvale {
 
@@ -22,6 +25,15 @@ struct SwipeSnap {
     Vector2 Step(const Curve& ease, float deltaTime, float tweenTime);
 
     static float DistanceSquared(Vector2 a, Vector2 b) { return glm::dot(a - b, a - b); }
+
+    /// A whole snap: gives `apply` each frame's position from `from` on, and ends once the content stands on
+    /// `target`.
+    static Routine Run(Vector2 from, Vector2 target, Curve ease, float tweenTime, std::function<void(Vector2)> apply);
+    /// Whether a swipe of `count` pages has a page `index`; a fault in the log where it has not.
+    static bool IsPage(int index, int count);
+    /// The page that a flick at that velocity along the swipe's axis leads to from `current`, or `current` where
+    /// there is none beyond: a flick towards the start moves on to the next page.
+    static int Flicked(int current, int count, float velocity);
 };
 
 }  // namespace Inkvale

@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Fields.h"
-#include "engine/base/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/RectMask.h"
-#include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
 
 namespace Inkvale {
@@ -77,10 +75,7 @@ void UiMansionSwipe::SetScreenPositionsAndContentWidth() {
 }
 
 void UiMansionSwipe::GoToScreen(int screenNumber) {
-    if (!IsWithinScreenCount(screenNumber)) {
-        return CustomDebug::LogErrorFormat("Invalid screen number '{0}'. Must be between 0 and {1}", screenNumber,
-                                           ScreenCount() - 1);
-    }
+    if (!SwipeSnap::IsPage(screenNumber, ScreenCount())) return;
     currentScreen = screenNumber;
     if (!sceneObject->IsActiveInHierarchy() || !content) return;
     tweenPageRoutine.Stop();
@@ -96,12 +91,8 @@ void UiMansionSwipe::GoToPreviousScreen() {
 }
 
 Routine UiMansionSwipe::TweenPage(Vector2 target) {
-    SwipeSnap snap{.from = content->AnchoredPosition(), .target = target};
-    snap.last = snap.from;
-    while (!snap.IsDone()) {
-        ApplyPosition(snap.Step(ease, Time::DeltaTime(), tweenTime));
-        co_await Wait::Frame();
-    }
+    co_await SwipeSnap::Run(content->AnchoredPosition(), target, ease, tweenTime,
+                            [this](Vector2 position) { ApplyPosition(position); });
     tweenPageRoutine = {};
     OnSwipeEnd.Raise();
 }
@@ -173,10 +164,10 @@ void UiMansionSwipe::OnEndDrag(const PointerEventData& pointer) {
 void UiMansionSwipe::ScreenChangeValidate() {
     if (!drag.isSwipe) return;
     const float v = swipeType == SwipeType::Vertical ? drag.velocity.y : drag.velocity.x;
-    const int candidate = v < 0.0f ? currentScreen + 1 : currentScreen - 1;
-    if (!IsWithinScreenCount(candidate)) return;
-    currentScreen = candidate;
-    OnScreenChanged.Raise(candidate);
+    const int flicked = SwipeSnap::Flicked(currentScreen, ScreenCount(), v);
+    if (flicked == currentScreen) return;
+    currentScreen = flicked;
+    OnScreenChanged.Raise(flicked);
 }
 
 }  // namespace Inkvale

@@ -48,6 +48,21 @@ TEST(SwipeSnap, AnEaseThatNeverReachesItsEndNeverEnds) {
     EXPECT_EQ(snap.last.x, 50.0f);
 }
 
+TEST(SwipeSnap, AFlickTurnsOnePageTowardsItsDirectionAndStaysAtTheEnds) {
+    struct Case {
+        int current;
+        int count;
+        float velocity;
+        int page;
+    };
+    // Towards the start, the content moves back: the next page comes.
+    for (const Case c :
+         {Case{0, 3, -5.0f, 1}, Case{1, 3, 5.0f, 0}, Case{2, 3, -5.0f, 2}, Case{0, 3, 5.0f, 0}, Case{0, 1, -5.0f, 0}}) {
+        SCOPED_TRACE(fmt::format("{} of {} at {}", c.current, c.count, c.velocity));
+        EXPECT_EQ(SwipeSnap::Flicked(c.current, c.count, c.velocity), c.page);
+    }
+}
+
 TEST(MansionSwipeRubber, GrowsWithTheOverDragAndNeverReachesTheView) {
     float last = 0.0f;
     for (const float over : {10.0f, 100.0f, 1000.0f, 100000.0f}) {
