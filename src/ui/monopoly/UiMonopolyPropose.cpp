@@ -40,24 +40,24 @@ void UiMonopolyBigPropose::OnShouldRefreshVisual() {
     const RewardList rewards = controller->GeneratedLiveOpsReward();
     if (rewards.empty() || !rewards.back()) return;
     if (rewardText) rewardText->SetText("");
-    const RewardData* last = rewards.back().get();
+    const RewardData& last = *rewards.back();
     const MonopolyVisualSettings& visual = controller->VisualSettings();
     Ref<Sprite> icon;
-    if (const auto* currency = dynamic_cast<const CurrencyReward*>(last)) {
+    if (const auto* currency = dynamic_cast<const CurrencyReward*>(&last)) {
         if (rewardText) rewardText->SetText(FloatExtension::ToShortFormat(currency->value));
         icon = visual.FindLapsCurrencyActiveIcon(currency->currencyType);
-    } else if (const auto* shooter = dynamic_cast<const ShooterSkinReward*>(last)) {
+    } else if (const auto* shooter = dynamic_cast<const ShooterSkinReward*>(&last)) {
         icon = visual.FindLapsShooterSkinActiveIcon(shooter->skinType);
-    } else if (const auto* weapon = dynamic_cast<const WeaponSkinReward*>(last)) {
+    } else if (const auto* weapon = dynamic_cast<const WeaponSkinReward*>(&last)) {
         icon = visual.FindLapsWeaponSkinActiveIcon(weapon->skinType);
     } else {
-        CustomDebug::LogFormat("Not implemented logic for {0}", EnumName(last->Type()));
+        CustomDebug::LogFormat("Not implemented logic for {0}", EnumName(last.Type()));
         return;
     }
     if (!rewardImage) return;
     rewardImage->sprite = icon;
     rewardImage->transform->SetLocalScale(
-        Vector3{last->Type() == RewardType::Currency ? 1.0f : ScaleIconSkinsMultiplier});
+        Vector3{last.Type() == RewardType::Currency ? 1.0f : ScaleIconSkinsMultiplier});
     rewardImage->SetNativeSize();
 }
 
