@@ -31,10 +31,8 @@ void KitIngameScreen::Initialize(const UiKit::IScreenSettings* settings, UiKit::
 
 void KitIngameScreen::OnEnable() {
     IngameScreenBase::OnEnable();
-    winButton->OnClick.Remove(this, &KitIngameScreen::WinButton_OnClick);
-    winButton->OnClick.Add(this, &KitIngameScreen::WinButton_OnClick);
-    loseButton->OnClick.Remove(this, &KitIngameScreen::LoseButton_OnClick);
-    loseButton->OnClick.Add(this, &KitIngameScreen::LoseButton_OnClick);
+    winButton->OnClick.AddOnce(this, &KitIngameScreen::WinButton_OnClick);
+    loseButton->OnClick.AddOnce(this, &KitIngameScreen::LoseButton_OnClick);
 }
 
 void KitIngameScreen::OnDisable() {

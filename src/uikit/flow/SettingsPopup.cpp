@@ -96,15 +96,11 @@ void SettingsPopupBase::Initialize(const IScreenSettings* settings, IScreenState
 
 void SettingsPopupBase::OnEnable() {
     UiPopup::OnEnable();
-    closeButton->OnClick.Remove(this, &SettingsPopupBase::CloseButton_OnClick);
-    closeButton->OnClick.Add(this, &SettingsPopupBase::CloseButton_OnClick);
+    closeButton->OnClick.AddOnce(this, &SettingsPopupBase::CloseButton_OnClick);
     privacyButton.AddListenerIfSet(this, &SettingsPopupBase::PrivacyButton_OnClick);
-    vibrationButton->OnClick.Remove(this, &SettingsPopupBase::VibrationButton_OnClick);
-    vibrationButton->OnClick.Add(this, &SettingsPopupBase::VibrationButton_OnClick);
-    musicButton->OnClick.Remove(this, &SettingsPopupBase::MusicButton_OnClick);
-    musicButton->OnClick.Add(this, &SettingsPopupBase::MusicButton_OnClick);
-    soundButton->OnClick.Remove(this, &SettingsPopupBase::SoundButton_OnClick);
-    soundButton->OnClick.Add(this, &SettingsPopupBase::SoundButton_OnClick);
+    vibrationButton->OnClick.AddOnce(this, &SettingsPopupBase::VibrationButton_OnClick);
+    musicButton->OnClick.AddOnce(this, &SettingsPopupBase::MusicButton_OnClick);
+    soundButton->OnClick.AddOnce(this, &SettingsPopupBase::SoundButton_OnClick);
 }
 
 void SettingsPopupBase::OnDisable() {

@@ -20,8 +20,7 @@ void MainScreenBase::CheckContent() {
 void MainScreenBase::OnEnable() {
     UiScreen::OnEnable();
     // A pooled screen is enabled again and again; each time it takes the handler once.
-    playButton->OnClick.Remove(this, &MainScreenBase::PlayButton_OnClick);
-    playButton->OnClick.Add(this, &MainScreenBase::PlayButton_OnClick);
+    playButton->OnClick.AddOnce(this, &MainScreenBase::PlayButton_OnClick);
 }
 
 void MainScreenBase::OnDisable() {
@@ -122,12 +121,10 @@ void IngameScreenBase::Fields(FieldVisitor& visit) {
 void IngameScreenBase::OnEnable() {
     UiScreen::OnEnable();
     if (settingsButton) {
-        settingsButton->OnClick.Remove(this, &IngameScreenBase::SettingsButton_OnClick);
-        settingsButton->OnClick.Add(this, &IngameScreenBase::SettingsButton_OnClick);
+        settingsButton->OnClick.AddOnce(this, &IngameScreenBase::SettingsButton_OnClick);
     }
     if (homeButton) {
-        homeButton->OnClick.Remove(this, &IngameScreenBase::HomeButton_OnClick);
-        homeButton->OnClick.Add(this, &IngameScreenBase::HomeButton_OnClick);
+        homeButton->OnClick.AddOnce(this, &IngameScreenBase::HomeButton_OnClick);
     }
 }
 

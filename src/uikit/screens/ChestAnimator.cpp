@@ -21,8 +21,7 @@ void ChestAnimator::Awake() {
 void ChestAnimator::OnEnable() {
     Behaviour::OnEnable();
     if (appearanceStateBehaviour) {
-        appearanceStateBehaviour->OnExit.Remove(this, &ChestAnimator::Behaviour_OnExit);
-        appearanceStateBehaviour->OnExit.Add(this, &ChestAnimator::Behaviour_OnExit);
+        appearanceStateBehaviour->OnExit.AddOnce(this, &ChestAnimator::Behaviour_OnExit);
     }
 }
 

@@ -390,12 +390,9 @@ void UiScreenChestRoom::CreatePopupUnlock(const IScreenSettings& unlock) {
 
 void UiScreenChestRoom::OnEnable() {
     UiScreen::OnEnable();
-    rewardVideoAdvertisingButton->OnSkipButtonClick.Remove(this,
-                                                           &UiScreenChestRoom::RewardVideoButton_OnSkipButtonClick);
-    rewardVideoAdvertisingButton->OnSkipButtonClick.Add(this, &UiScreenChestRoom::RewardVideoButton_OnSkipButtonClick);
-    rewardVideoAdvertisingButton->OnRewardedVideoButtonShow.Remove(
-        this, &UiScreenChestRoom::RewardVideoButton_OnRewardedVideoButtonShow);
-    rewardVideoAdvertisingButton->OnRewardedVideoButtonShow.Add(
+    rewardVideoAdvertisingButton->OnSkipButtonClick.AddOnce(this,
+                                                            &UiScreenChestRoom::RewardVideoButton_OnSkipButtonClick);
+    rewardVideoAdvertisingButton->OnRewardedVideoButtonShow.AddOnce(
         this, &UiScreenChestRoom::RewardVideoButton_OnRewardedVideoButtonShow);
 }
 

@@ -139,9 +139,8 @@ void GalleryScreenBase::Initialize(const IScreenSettings* given, IScreenStateEve
     currentTabIndex = -1;
     if (!galleryData.empty()) SetActiveTab(settings ? settings->SelectedTab() : 0);
 
-    rewardedVideoAdvertisingButton->OnRewardedVideoButtonShow.Remove(this,
-                                                                     &GalleryScreenBase::OnRewardedVideoButtonShow);
-    rewardedVideoAdvertisingButton->OnRewardedVideoButtonShow.Add(this, &GalleryScreenBase::OnRewardedVideoButtonShow);
+    rewardedVideoAdvertisingButton->OnRewardedVideoButtonShow.AddOnce(this,
+                                                                      &GalleryScreenBase::OnRewardedVideoButtonShow);
     rewardedVideoAdvertisingButton->Initialize(RewardedPlacement);
     if (rewardedVideoPrice) rewardedVideoPrice->SetText(fmt::format("{}", settings ? settings->Reward() : 0));
     if (settings) moneyWidget->Initialize(settings->GetCurrency());
@@ -434,10 +433,8 @@ void GalleryScreenBase::OnCloseButtonClick() {
 
 void GalleryScreenBase::OnEnable() {
     UiScreen::OnEnable();
-    closeButton->OnClick.Remove(this, &GalleryScreenBase::OnCloseButtonClick);
-    closeButton->OnClick.Add(this, &GalleryScreenBase::OnCloseButtonClick);
-    randomRewardButton->OnClick.Remove(this, &GalleryScreenBase::OnRandomRewardButtonClick);
-    randomRewardButton->OnClick.Add(this, &GalleryScreenBase::OnRandomRewardButtonClick);
+    closeButton->OnClick.AddOnce(this, &GalleryScreenBase::OnCloseButtonClick);
+    randomRewardButton->OnClick.AddOnce(this, &GalleryScreenBase::OnRandomRewardButtonClick);
 }
 
 void GalleryScreenBase::OnDisable() {

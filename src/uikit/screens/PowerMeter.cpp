@@ -62,10 +62,8 @@ void PowerMeterScreenBase::Initialize(const IScreenSettings* settings, IScreenSt
 
 void PowerMeterScreenBase::OnEnable() {
     UiScreen::OnEnable();
-    freeHitButton->OnClick.Remove(this, &PowerMeterScreenBase::FreeHitButton_OnClick);
-    freeHitButton->OnClick.Add(this, &PowerMeterScreenBase::FreeHitButton_OnClick);
-    closeButton->OnClick.Remove(this, &PowerMeterScreenBase::CloseButton_OnClick);
-    closeButton->OnClick.Add(this, &PowerMeterScreenBase::CloseButton_OnClick);
+    freeHitButton->OnClick.AddOnce(this, &PowerMeterScreenBase::FreeHitButton_OnClick);
+    closeButton->OnClick.AddOnce(this, &PowerMeterScreenBase::CloseButton_OnClick);
     superHitRewardedButton->OnRewardedVideoButtonShow.RemoveAll(this);
     superHitRewardedButton->OnRewardedVideoButtonShow.Add(
         this, &PowerMeterScreenBase::SuperHitRewardedButton_OnRewardedVideoButtonShow);

@@ -515,24 +515,15 @@ void UiScreenResultUnlock::Hide() {
 
 void UiScreenResultUnlock::OnEnable() {
     UiScreen::OnEnable();
-    coinsRewardedButton->OnSkipButtonClick.Remove(this, &UiScreenResultUnlock::CoinsRewardedButton_OnSkipButtonClick);
-    coinsRewardedButton->OnSkipButtonClick.Add(this, &UiScreenResultUnlock::CoinsRewardedButton_OnSkipButtonClick);
-    starsRewardedButton->OnSkipButtonClick.Remove(this, &UiScreenResultUnlock::StarsRewardedButton_OnSkipButtonClick);
-    starsRewardedButton->OnSkipButtonClick.Add(this, &UiScreenResultUnlock::StarsRewardedButton_OnSkipButtonClick);
-    starsContinueButton->OnClick.Remove(this, &UiScreenResultUnlock::StarsRewardedButton_OnSkipButtonClick);
-    starsContinueButton->OnClick.Add(this, &UiScreenResultUnlock::StarsRewardedButton_OnSkipButtonClick);
-    coinsRewardedButton->OnRewardedVideoButtonShow.Remove(
+    coinsRewardedButton->OnSkipButtonClick.AddOnce(this, &UiScreenResultUnlock::CoinsRewardedButton_OnSkipButtonClick);
+    starsRewardedButton->OnSkipButtonClick.AddOnce(this, &UiScreenResultUnlock::StarsRewardedButton_OnSkipButtonClick);
+    starsContinueButton->OnClick.AddOnce(this, &UiScreenResultUnlock::StarsRewardedButton_OnSkipButtonClick);
+    coinsRewardedButton->OnRewardedVideoButtonShow.AddOnce(
         this, &UiScreenResultUnlock::CoinsRewardedButton_OnRewardButtonClick);
-    coinsRewardedButton->OnRewardedVideoButtonShow.Add(this,
-                                                       &UiScreenResultUnlock::CoinsRewardedButton_OnRewardButtonClick);
-    starsRewardedButton->OnRewardedVideoButtonShow.Remove(
+    starsRewardedButton->OnRewardedVideoButtonShow.AddOnce(
         this, &UiScreenResultUnlock::StarsRewardedButton_OnRewardButtonClick);
-    starsRewardedButton->OnRewardedVideoButtonShow.Add(this,
-                                                       &UiScreenResultUnlock::StarsRewardedButton_OnRewardButtonClick);
-    builderButton->OnClick.Remove(this, &UiScreenResultUnlock::BuilderButton_OnClick);
-    builderButton->OnClick.Add(this, &UiScreenResultUnlock::BuilderButton_OnClick);
-    moneyWidget->OnFlightEnd.Remove(this, &UiScreenResultUnlock::MoneyWidget_OnFlightEnd);
-    moneyWidget->OnFlightEnd.Add(this, &UiScreenResultUnlock::MoneyWidget_OnFlightEnd);
+    builderButton->OnClick.AddOnce(this, &UiScreenResultUnlock::BuilderButton_OnClick);
+    moneyWidget->OnFlightEnd.AddOnce(this, &UiScreenResultUnlock::MoneyWidget_OnFlightEnd);
 }
 
 void UiScreenResultUnlock::OnDisable() {

@@ -74,8 +74,7 @@ void SingleRewardedVideoButton::ResetTimer() {
 
 void SingleRewardedVideoButton::OnEnable() {
     Behaviour::OnEnable();
-    rewardButton->OnClick.Remove(this, &SingleRewardedVideoButton::RewardButton_OnClick);
-    rewardButton->OnClick.Add(this, &SingleRewardedVideoButton::RewardButton_OnClick);
+    rewardButton->OnClick.AddOnce(this, &SingleRewardedVideoButton::RewardButton_OnClick);
 }
 
 void SingleRewardedVideoButton::OnDisable() {
@@ -154,8 +153,7 @@ void BaseRewardVideoButton::SetInteractable(bool isOn) {
 void BaseRewardVideoButton::OnEnable() {
     SingleRewardedVideoButton::OnEnable();
     if (!skipButton) return;
-    skipButton->OnClick.Remove(this, &BaseRewardVideoButton::SkipButton_OnClick);
-    skipButton->OnClick.Add(this, &BaseRewardVideoButton::SkipButton_OnClick);
+    skipButton->OnClick.AddOnce(this, &BaseRewardVideoButton::SkipButton_OnClick);
 }
 
 void BaseRewardVideoButton::OnDisable() {
@@ -217,8 +215,7 @@ void RewardedVideoButton::ResetButtonCondition() {
 
 void RewardedVideoButton::OnEnable() {
     BaseRewardVideoButton::OnEnable();
-    freeRewardButton->OnClick.Remove(this, &RewardedVideoButton::FreeRewardButton_OnClick);
-    freeRewardButton->OnClick.Add(this, &RewardedVideoButton::FreeRewardButton_OnClick);
+    freeRewardButton->OnClick.AddOnce(this, &RewardedVideoButton::FreeRewardButton_OnClick);
 }
 
 void RewardedVideoButton::OnDisable() {
@@ -265,8 +262,7 @@ void CompositeRewardedVideoButton::ResetButtonCondition() {
 
 void CompositeRewardedVideoButton::OnEnable() {
     RewardedVideoButton::OnEnable();
-    compositeSkipButton->OnClick.Remove(this, &CompositeRewardedVideoButton::SkipButton_OnClick);
-    compositeSkipButton->OnClick.Add(this, &CompositeRewardedVideoButton::SkipButton_OnClick);
+    compositeSkipButton->OnClick.AddOnce(this, &CompositeRewardedVideoButton::SkipButton_OnClick);
 }
 
 void CompositeRewardedVideoButton::OnDisable() {

@@ -520,13 +520,10 @@ void RouletteScreen::DisposeSpinSound() {
 
 void RouletteScreen::OnEnable() {
     UiScreen::OnEnable();
-    closeButton->OnClick.Remove(this, &RouletteScreen::CloseButton_OnClicked);
-    closeButton->OnClick.Add(this, &RouletteScreen::CloseButton_OnClicked);
-    freeSpinButton->OnClick.Remove(this, &RouletteScreen::FreeSpinButton_OnClicked);
-    freeSpinButton->OnClick.Add(this, &RouletteScreen::FreeSpinButton_OnClicked);
-    rewardedVideoButton->OnRewardedVideoShown.Remove(this,
-                                                     &RouletteScreen::RewardedVideoButton_OnRewardedVideoButtonShow);
-    rewardedVideoButton->OnRewardedVideoShown.Add(this, &RouletteScreen::RewardedVideoButton_OnRewardedVideoButtonShow);
+    closeButton->OnClick.AddOnce(this, &RouletteScreen::CloseButton_OnClicked);
+    freeSpinButton->OnClick.AddOnce(this, &RouletteScreen::FreeSpinButton_OnClicked);
+    rewardedVideoButton->OnRewardedVideoShown.AddOnce(this,
+                                                      &RouletteScreen::RewardedVideoButton_OnRewardedVideoButtonShow);
 }
 
 void RouletteScreen::OnDisable() {

@@ -161,14 +161,10 @@ void UiScreenSingleChest::CreatePopupUnlock(const IScreenSettings& unlock) {
 
 void UiScreenSingleChest::OnEnable() {
     UiScreen::OnEnable();
-    claimButton->OnClick.Remove(this, &UiScreenSingleChest::ClaimButton_OnClick);
-    claimButton->OnClick.Add(this, &UiScreenSingleChest::ClaimButton_OnClick);
-    rewardButton->OnSkipButtonClick.Remove(this, &UiScreenSingleChest::RewardedVideoButton_OnSkipButtonClick);
-    rewardButton->OnSkipButtonClick.Add(this, &UiScreenSingleChest::RewardedVideoButton_OnSkipButtonClick);
-    rewardButton->OnRewardedVideoButtonShow.Remove(this,
-                                                   &UiScreenSingleChest::RewardedVideoButton_OnRewardedVideoButtonShow);
-    rewardButton->OnRewardedVideoButtonShow.Add(this,
-                                                &UiScreenSingleChest::RewardedVideoButton_OnRewardedVideoButtonShow);
+    claimButton->OnClick.AddOnce(this, &UiScreenSingleChest::ClaimButton_OnClick);
+    rewardButton->OnSkipButtonClick.AddOnce(this, &UiScreenSingleChest::RewardedVideoButton_OnSkipButtonClick);
+    rewardButton->OnRewardedVideoButtonShow.AddOnce(
+        this, &UiScreenSingleChest::RewardedVideoButton_OnRewardedVideoButtonShow);
     if (shineSystem) shineSystem->Play(true);
 }
 

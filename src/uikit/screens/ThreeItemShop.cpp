@@ -164,13 +164,9 @@ void ThreeItemShopRewardSlot::RewardVideoButton_OnRewardedVideoButtonShow(AdActi
 
 void ThreeItemShopRewardSlot::OnEnable() {
     Behaviour::OnEnable();
-    priceButton->OnClick.Remove(this, &ThreeItemShopRewardSlot::PriceButton_OnClick);
-    priceButton->OnClick.Add(this, &ThreeItemShopRewardSlot::PriceButton_OnClick);
-    commonButton->OnClick.Remove(this, &ThreeItemShopRewardSlot::CommonButton_OnClick);
-    commonButton->OnClick.Add(this, &ThreeItemShopRewardSlot::CommonButton_OnClick);
-    rewardVideoButton->OnRewardedVideoButtonShow.Remove(
-        this, &ThreeItemShopRewardSlot::RewardVideoButton_OnRewardedVideoButtonShow);
-    rewardVideoButton->OnRewardedVideoButtonShow.Add(
+    priceButton->OnClick.AddOnce(this, &ThreeItemShopRewardSlot::PriceButton_OnClick);
+    commonButton->OnClick.AddOnce(this, &ThreeItemShopRewardSlot::CommonButton_OnClick);
+    rewardVideoButton->OnRewardedVideoButtonShow.AddOnce(
         this, &ThreeItemShopRewardSlot::RewardVideoButton_OnRewardedVideoButtonShow);
 }
 
@@ -361,10 +357,8 @@ void ThreeItemShopScreenBase::ButtonClose_OnClick() {
 
 void ThreeItemShopScreenBase::OnEnable() {
     UiScreen::OnEnable();
-    buttonClose->OnClick.Remove(this, &ThreeItemShopScreenBase::ButtonClose_OnClick);
-    buttonClose->OnClick.Add(this, &ThreeItemShopScreenBase::ButtonClose_OnClick);
-    continueButton->OnClick.Remove(this, &ThreeItemShopScreenBase::ButtonClose_OnClick);
-    continueButton->OnClick.Add(this, &ThreeItemShopScreenBase::ButtonClose_OnClick);
+    buttonClose->OnClick.AddOnce(this, &ThreeItemShopScreenBase::ButtonClose_OnClick);
+    continueButton->OnClick.AddOnce(this, &ThreeItemShopScreenBase::ButtonClose_OnClick);
     if (shopView) shopView->sceneObject->SetActive(true);
 }
 

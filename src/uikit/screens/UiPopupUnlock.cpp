@@ -71,8 +71,7 @@ void UiPopupUnlock::Initialize(const IScreenSettings* settings, IScreenStateEven
 
 void UiPopupUnlock::OnEnable() {
     UiPopup::OnEnable();
-    continueButton->OnClick.Remove(this, &UiPopupUnlock::ContinueButton_OnClick);
-    continueButton->OnClick.Add(this, &UiPopupUnlock::ContinueButton_OnClick);
+    continueButton->OnClick.AddOnce(this, &UiPopupUnlock::ContinueButton_OnClick);
 }
 
 void UiPopupUnlock::OnDisable() {
