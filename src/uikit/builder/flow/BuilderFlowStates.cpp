@@ -33,7 +33,8 @@ void BuilderUnlockState::OnEnter() {
 }
 
 void BuilderFreeLookState::OnEnter() {
-    SequencerState::OnEnter();
+    // Past BuilderUnlockState::OnEnter on purpose: free look attaches as it does, but shows no unlock.
+    SequencerState::OnEnter();  // NOLINT(bugprone-parent-virtual-call)
     if (!Attach()) {
         CloseState();
         return;
