@@ -2,6 +2,7 @@
 
 #include "ads/AdsLimiter.h"
 #include "ads/AdsWrapper.h"
+#include "core/input/TouchManager.h"
 #include "core/services/GameServices.h"
 #include "core/services/IAdsHelperService.h"
 #include "core/startup/GameManager.h"
@@ -43,6 +44,8 @@ void CustomAdsManager::Controller_OnAdHide(const AdReport& report) {
 
 void CustomAdsManager::MarkAdsActive(bool isAdsActive) {
     SoundManager::MuteAll(isAdsActive);
+    // The ad takes the finger: what it was drawing is not a shot, nor is a touch on the ad once it has gone.
+    if (const Ref<TouchManager> touches = TouchManager::InstanceIfExist()) touches->SetCovered(isAdsActive);
     if (const Ref<GameManager> gameManager = GameManager::InstanceIfExist())
         gameManager->SetGamePaused(isAdsActive, this);
 }

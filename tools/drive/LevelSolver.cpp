@@ -183,16 +183,22 @@ void LevelSolver::Play(const LevelSolution::Step& step, float jitter) {
         return glm::clamp(Finger::FromWorld(worldPoint + random.InsideUnitCircle() * jitter), Vector2(0),
                           Screen::Size());
     };
-    if (!step.draw.empty()) {
-        std::vector<Vector2> points;
-        std::ranges::transform(step.draw, std::back_inserter(points), onScreen);
-        driver.finger.Stroke(points);
-    }
-    if (step.aim) {
-        const Vector2 point = onScreen(*step.aim);
-        driver.finger.Down(point);
-        driver.Wait(SecondsToAim);
-        driver.finger.Up(point);
+    // An ad takes the finger that it covers, as one that a return from the background brings a frame later does:
+    // the player waits for the level and makes the stroke again.
+    for (int covered = -1; covered != watcher.CoveredTouches();) {
+        driver.WaitUntil([] { return !LevelWatcher::IsCovered(); }, "the ad did not end");
+        covered = watcher.CoveredTouches();
+        if (!step.draw.empty()) {
+            std::vector<Vector2> points;
+            std::ranges::transform(step.draw, std::back_inserter(points), onScreen);
+            driver.finger.Stroke(points);
+        }
+        if (step.aim) {
+            const Vector2 point = onScreen(*step.aim);
+            driver.finger.Down(point);
+            driver.Wait(SecondsToAim);
+            driver.finger.Up(point);
+        }
     }
 }
 

@@ -19,9 +19,12 @@ bool LevelWatcher::TakesTouches() {
     const LevelState state = CurrentState();
     if (state != LevelState::Playing && state != LevelState::FriendlyDeath) return false;
     // An ad covers the whole level while it shows.
+    return TouchManager::Instance()->IsEnabled() && Ui::UiScreenManager::IsTouchable() && !IsCovered();
+}
+
+bool LevelWatcher::IsCovered() {
     const Ref<IAdvertisingManager> ads = AdvertisingManager::Instance();
-    return TouchManager::Instance()->IsEnabled() && Ui::UiScreenManager::IsTouchable() &&
-           !(ads && ads->IsFullScreenAdShowing());
+    return ads && ads->IsFullScreenAdShowing();
 }
 
 LevelWatcher::LevelWatcher(Driver& driver) : driver(driver) {
@@ -46,6 +49,8 @@ void LevelWatcher::ForgetPastStates() {
 void LevelWatcher::Driver_OnFrame() {
     const bool isNewTouch = !std::exchange(wasFingerDown, driver.finger.IsDown()) && wasFingerDown;
     if (isNewTouch) fleetingStates.erase(fleetingStates.begin(), fleetingStates.begin() + countAtLastFrame);
+    if (isNewTouch || !wasFingerDown) isTouchCovered = false;
+    if (wasFingerDown && IsCovered() && !std::exchange(isTouchCovered, true)) ++coveredTouches;
     countAtLastFrame = fleetingStates.size();
     enteredThisFrame = LevelState::None;
 }

@@ -16,6 +16,8 @@ public:
     static LevelState CurrentState();
     /// Whether a touch would reach the level now.
     static bool TakesTouches();
+    /// Whether a full-screen ad covers the game.
+    static bool IsCovered();
 
     explicit LevelWatcher(Driver& driver);
 
@@ -25,6 +27,8 @@ public:
     /// How many levels have been won, and lost, so far.
     int Wins() const { return wins; }
     int Losses() const { return losses; }
+    /// How many touches a full-screen ad has covered while the finger was down, which took them from the level.
+    int CoveredTouches() const { return coveredTouches; }
 
 private:
     void Driver_OnFrame();
@@ -37,6 +41,8 @@ private:
     LevelState enteredThisFrame = LevelState::None;
     std::size_t countAtLastFrame = 0;
     bool wasFingerDown = false;
+    bool isTouchCovered = false;
+    int coveredTouches = 0;
     bool isWinCounted = false;
     int wins = 0;
     int losses = 0;

@@ -24,14 +24,21 @@ void TouchManager::SetEnabled(bool value) {
     OnEnableChanged.Raise(value);
 }
 
+void TouchManager::SetCovered(bool value) {
+    if (std::exchange(isCovered, value) == value || !value) return;
+    isRefused = true;
+    if (std::exchange(isBegan, false)) OnEnded.Raise(false, lastPosition);
+}
+
 void TouchManager::BehaviourLifecycle_OnUpdate() {
     // By index and by value, as a handler may reset the input.
     for (int i = 0; i < Input::TouchCount(); ++i) HandleTouch(Touch(Input::Touches()[i]));
 }
 
 void TouchManager::HandleTouch(const Touch& touch) {
-    const bool success =
-        Ui::UiScreenManager::IsTouchable() && !EventSystemController::IsPointerOverSceneObject(touch.fingerId);
+    if (touch.phase == TouchPhase::Began) isRefused = isCovered;
+    const bool success = !isRefused && Ui::UiScreenManager::IsTouchable() &&
+                         !EventSystemController::IsPointerOverSceneObject(touch.fingerId);
     switch (touch.phase) {
         case TouchPhase::Began: BeginTouch(touch.position); break;
         case TouchPhase::Moved:
@@ -49,7 +56,7 @@ void TouchManager::BeginTouch(Vector2 position) {
     EndTouch(false, position);
 
     const bool isOnUi = EventSystemController::HasEventSystem() && !EventSystem::RaycastAll(position).empty();
-    if (!isOnUi && Ui::UiScreenManager::IsTouchable()) {
+    if (!isOnUi && !isRefused && Ui::UiScreenManager::IsTouchable()) {
         OnFirstTouch.Raise(position);
         UpdateTouch(position);
     }
@@ -58,6 +65,7 @@ void TouchManager::BeginTouch(Vector2 position) {
 }
 
 void TouchManager::UpdateTouch(Vector2 position) {
+    lastPosition = position;
     (std::exchange(isBegan, true) ? OnMove : OnBegan).Raise(position);
 }
 

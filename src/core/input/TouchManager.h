@@ -29,6 +29,9 @@ public:
     /// the next one begins.
     bool IsEnabled() const { return isPolling; }
     void SetEnabled(bool value);
+    /// While a full-screen view, such as an ad, covers the game, the level touch that is open is cancelled, and no
+    /// finger that was down under it becomes a level touch, also after the view has gone: only a new one does.
+    void SetCovered(bool value);
 
 private:
     void BehaviourLifecycle_OnUpdate();
@@ -40,6 +43,10 @@ private:
     bool isPolling = false;
     bool isBegan = false;
     bool isBeganAnywhere = false;
+    bool isCovered = false;
+    /// The finger that is down, or the last one, was down while the game was covered.
+    bool isRefused = false;
+    Vector2 lastPosition{};
 };
 
 }  // namespace Inkvale
