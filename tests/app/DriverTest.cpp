@@ -283,6 +283,24 @@ TEST(DriveOptionsTest, ValuesAreTypedAndNested) {
     EXPECT_EQ(options.abOverrides.Dump(), R"({"rate":{"isOn":true,"level":3}})");
 }
 
+TEST_F(DriverTest, APreferenceIsStoredAsTheGameReadsItsKey) {
+    // Balances are read as numbers with a fraction, the kit's coins as an integer.
+    BootNewPlayer(
+        "--pref main_drw_tutorial=1 --pref skulls_count=500 --pref currency_count_Premium=12.5 "
+        "--pref minutes_in_game=3 --pref soft_currency=650");
+    const Json state = Run("state");
+    EXPECT_EQ(state.At("currencies").At("Simple").AsDouble(), 500.0);
+    EXPECT_EQ(state.At("currencies").At("Premium").AsDouble(), 12.5);
+    EXPECT_NEAR(Platform::Preferences().GetFloat("minutes_in_game", -1), 3.0f, 0.5f);
+    EXPECT_EQ(Platform::Preferences().GetInt("soft_currency", -1), 650);
+}
+
+TEST(DriveOptionsTest, ABalanceOfTheWrongTypeIsStoredAsGiven) {
+    const std::vector<std::string> arguments{"--pref", "skulls_count=lots", "--pref", "currency_count_Skulls=\"3\""};
+    const decltype(DriveOptions::preferences) expected{{"skulls_count", "lots"}, {"currency_count_Skulls", "3"}};
+    EXPECT_EQ(DriveOptions::Parse(arguments).preferences, expected);
+}
+
 TEST(DriveOptionsTest, BadOptionsAreRefused) {
     const std::vector<std::string> cases[] = {{"--fast"},          {"--seed"},       {"--seed", "-1"},
                                               {"--size", "540"},   {"--fps", "0"},   {"--ads", "maybe"},

@@ -117,6 +117,8 @@ struct Follows {
 constexpr std::array follows{
     // Without the bought pets, the pet in use is not the player's, and is put away.
     Follows{"bought_pet_skins_update", "player_data_updated"},
+    // The league's bots catch up at the start by the player's skulls, which a spoilt balance changes.
+    Follows{"currency_count_Skulls", "league_bots_key"},
 };
 
 /// A timed event whose timer is spoilt starts a new period, or ends the running one: a new mode, prize and id. The

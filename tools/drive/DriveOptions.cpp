@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "core/keys/PrefsKeys.h"
+#include "core/player/PlayerCurrencyData.h"
 #include "drive/Words.h"
 
 namespace Inkvale {
@@ -36,9 +38,18 @@ void AddOverride(Json& overrides, const std::string& assignment) {
     *field = ParseValue(value);
 }
 
+/// The keys that the game reads as numbers with a fraction, and as nothing else: the balances among them.
+bool IsReadAsFraction(std::string_view key) {
+    const auto isBalance = [key](CurrencyType type) { return key == PlayerCurrencyData::GetSavedPrefsKey(type); };
+    return std::ranges::any_of(PlayerCurrencyData::PlayerTypes, isBalance) ||
+           key == PrefsKeys::Analytics::MinutesInGame || key == PrefsKeys::PlayerInfo::CurrentSkinProgess;
+}
+
 std::pair<std::string, PreferenceValue> ParsePreference(const std::string& assignment) {
     const auto [key, text] = SplitAt('=', assignment, "KEY=VALUE");
     const Json value = ParseValue(text);
+    // Anything else for such a key is stored as given: the tests of spoilt saves store values of the wrong type.
+    if (value.IsNumber() && IsReadAsFraction(key)) return {key, value.AsDouble()};
     if (value.IsInteger()) return {key, value.AsInteger()};
     if (value.IsNumber()) return {key, value.AsDouble()};
     // Records are stored as the text of their JSON.
