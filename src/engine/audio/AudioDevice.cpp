@@ -6,6 +6,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 namespace Inkvale {
 
@@ -35,14 +36,24 @@ void CloseAtExit() {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
-    constexpr ALCint LoopbackFormat[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate, 0};
+    // No sound goes through an effect, and each of the library's 256 voices would keep the state of a send to one:
+    // 0.75 MiB in all for the two sends that it gives by default.
+    constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_MONO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY,
+                                         LoopbackRate,
+                                         ALC_MAX_AUXILIARY_SENDS,
+                                         0,
+                                         0};
+    constexpr ALCint SpeakersFormat[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
     const bool isLoopback = kind == Kind::Loopback;
     auto opened = std::make_unique<AudioDevice>();
     auto& [device, context] = *opened->handles;
     opened->isLoopback = isLoopback;
     device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (device) context = alcCreateContext(device, isLoopback ? LoopbackFormat : nullptr);
+    if (device) context = alcCreateContext(device, isLoopback ? LoopbackFormat : SpeakersFormat);
     if (!context || !alcMakeContextCurrent(context)) return nullptr;
     [[maybe_unused]] static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
     openHandles = opened->handles.get();

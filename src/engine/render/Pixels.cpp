@@ -14,6 +14,9 @@ namespace {
 
 using Pixel = Pixels::Pixel;
 
+/// Bands of a whole picture read at once: a few hundred KiB at most.
+constexpr int BandRows = 32;
+
 /// Takes a picture's rows from the top and passes them on halved so many times. Each halving holds one row, which
 /// waits for the row below it.
 class RowHalver {
@@ -123,26 +126,55 @@ private:
 }  // namespace
 
 Pixels Pixels::LoadPng(const std::filesystem::path& file, int halvings) {
+    Pixels pixels;
+    ReadPngBands(
+        file, halvings, BandRows,
+        [&](int width, int height) {
+            pixels.width = width;
+            pixels.height = height;
+            pixels.data.reserve(size_t(width) * height);
+        },
+        [&](int, const Pixels& band) { pixels.data.insert(pixels.data.end(), band.data.begin(), band.data.end()); });
+    return pixels;
+}
+
+void Pixels::ReadPngBands(const std::filesystem::path& file, int halvings, int bandRows,
+                          const std::function<void(int width, int height)>& onSize,
+                          const std::function<void(int top, const Pixels& band)>& onBand) {
     PngReader reader(file);
     const int passes = reader.ReadHeader();
     const int width = reader.Width();
     const int height = reader.Height();
     halvings = Halvings(width, height, halvings);
-    Pixels pixels{width >> halvings, height >> halvings, {}};
-    pixels.data.reserve(size_t(pixels.width) * pixels.height);
-    RowHalver halver(width, halvings, pixels.data);
+    onSize(width >> halvings, height >> halvings);
+
+    Pixels band{width >> halvings, 0, {}};
+    const size_t bandSize = size_t(band.width) * std::max(bandRows, 1);
+    band.data.reserve(bandSize);
+    int top = 0;
+    const auto pass = [&] {
+        band.height = int(band.data.size() / size_t(band.width));
+        if (band.height > 0) onBand(top, band);
+        top += band.height;
+        band.data.clear();
+    };
+    RowHalver halver(width, halvings, band.data);
+    const auto add = [&](std::span<const Pixel> row) {
+        halver.Add(row);
+        if (band.data.size() >= bandSize) pass();
+    };
     if (passes == 1) {
         std::vector<Pixel> row(width);
         for (int y = 0; y < height; ++y) {
             reader.ReadRow(row.data());
-            halver.Add(row);
+            add(row);
         }
     } else {
         std::vector<Pixel> whole(size_t(width) * height);
         reader.ReadAll(whole.data());
-        for (int y = 0; y < height; ++y) halver.Add(std::span(whole).subspan(size_t(y) * width, width));
+        for (int y = 0; y < height; ++y) add(std::span(whole).subspan(size_t(y) * width, width));
     }
-    return pixels;
+    pass();
 }
 
 int Pixels::Halvings(int width, int height, int most) {

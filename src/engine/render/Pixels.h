@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,11 @@ struct Pixels {
     /// pixel the rounded mean of four, as far as both sides stay even (see `Halvings`). It goes a few rows at a time,
     /// so that only the halved picture is ever whole in memory, unless the file is interlaced.
     static Pixels LoadPng(const std::filesystem::path& file, int halvings = 0);
+    /// Reads it as `LoadPng` does, but hands its rows on, once halved, in bands of up to `bandRows` from the top, the
+    /// last one shorter, so that no more than a band is ever whole. `onSize` comes first, with the halved size.
+    static void ReadPngBands(const std::filesystem::path& file, int halvings, int bandRows,
+                             const std::function<void(int width, int height)>& onSize,
+                             const std::function<void(int top, const Pixels& band)>& onBand);
     void SavePng(const std::filesystem::path& file) const;
 
     /// How many of `most` halvings a picture of that size takes before a side would become odd.

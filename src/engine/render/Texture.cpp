@@ -4,8 +4,16 @@
 
 namespace Inkvale {
 
-Texture::Texture(int width, int height, TextureFormat format)
-    : width(width), height(height), format(format), texels(size_t(width) * height * BytesPerTexel()) {}
+namespace {
+
+/// A blank texture holds its rows in bands of this many, as far down as it has been written.
+constexpr int BandRows = 64;
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format) : width(width), height(height), format(format) {
+    HoldRows(1);
+}
 
 Texture::Texture(const Pixels& premultiplied, Sampling sampling)
     : width(premultiplied.width), height(premultiplied.height), sampling(sampling) {
@@ -31,6 +39,8 @@ void Texture::Write(int x, int y, int columns, int rows, std::span<const uint8_t
         std::ssize(bytes) < stride * rows) {
         throw std::out_of_range("The rectangle cannot be written to this texture");
     }
+    // The row below too, which a filtered drawing of the lowest row reads.
+    HoldRows(y + rows + 1);
     for (int row = 0; row < rows; ++row) {
         const std::ptrdiff_t texel = std::ptrdiff_t(y + row) * width + x;
         std::copy_n(bytes.data() + row * stride, stride, texels.data() + texel * BytesPerTexel());
@@ -38,9 +48,19 @@ void Texture::Write(int x, int y, int columns, int rows, std::span<const uint8_t
     ++*revision;
 }
 
+int Texture::HeldRows() const {
+    return width > 0 ? int(texels.size() / (size_t(width) * BytesPerTexel())) : 0;
+}
+
+void Texture::HoldRows(int rows) {
+    const int held = std::min((rows + BandRows - 1) / BandRows * BandRows, height);
+    if (held > HeldRows()) texels.resize(size_t(width) * held * BytesPerTexel());
+}
+
 void Texture::Resize(int newWidth, int newHeight) {
-    std::vector<uint8_t> resized(size_t(newWidth) * newHeight * BytesPerTexel());
-    for (int row = 0; row < std::min(height, newHeight) && !texels.empty(); ++row) {
+    const int heldRows = file.empty() ? std::min(HeldRows(), newHeight) : 0;
+    std::vector<uint8_t> resized(size_t(newWidth) * heldRows * BytesPerTexel());
+    for (int row = 0; row < heldRows; ++row) {
         std::copy_n(texels.data() + std::ptrdiff_t(row) * width * BytesPerTexel(),
                     std::min(width, newWidth) * BytesPerTexel(),
                     resized.data() + std::ptrdiff_t(row) * newWidth * BytesPerTexel());

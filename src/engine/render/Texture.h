@@ -28,7 +28,8 @@ public:
         bool isOpaque = false;
     };
 
-    /// Blank, and kept in memory so that it can be written.
+    /// Blank, and kept in memory so that it can be written. Only its rows from the top down to a little below the
+    /// lowest one written are held, in memory and in the device's copy; a drawing must sample no lower.
     Texture(int width, int height, TextureFormat format);
     Texture(const Pixels& premultiplied, Sampling sampling);
     /// The file is read only when drawn, and the device may drop the texels again while they are not in use.
@@ -46,6 +47,9 @@ public:
     /// Replaces a rectangle with tightly packed rows, top row first. Raises when it does not lie inside.
     void Write(int x, int y, int columns, int rows, std::span<const uint8_t> bytes);
 
+    /// Of a texture in memory: how many rows from the top it holds, the others all 0.
+    int HeldRows() const;
+
     /// Keeps the texels where they are, so coordinates between 0 and 1 must be worked out anew.
     void Resize(int newWidth, int newHeight);
 
@@ -54,6 +58,8 @@ private:
     friend class TextureCache;
 
     int BytesPerTexel() const { return format == TextureFormat::Color ? 4 : 1; }
+    /// Holds at least so many rows, in whole bands, up to the height.
+    void HoldRows(int rows);
 
     int width;
     int height;

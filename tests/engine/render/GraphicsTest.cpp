@@ -236,6 +236,28 @@ TEST_F(GraphicsTest, ATextureThatGrowsAfterItWasDrawnShowsItsNewPartToo) {
     Expect(paint(), {{{-40, 0}, Red}, {{40, 0}, Blue}});
 }
 
+TEST_F(GraphicsTest, ABlankTextureHoldsRowsOnlyDownToItsLowestWrittenAndShowsRowsWrittenAfterItWasDrawn) {
+    Texture tall(1, 200, TextureFormat::Color);
+    EXPECT_EQ(tall.HeldRows(), 64);
+    const auto paint = [&] {
+        return Paint([&](MeshBatch& batch) {
+            batch.AddQuads(&tall, std::array<MeshVertex, 4>{{{{-50, -50}, {0, 1}, White, 0},
+                                                             {{50, -50}, {1, 1}, White, 0},
+                                                             {{50, 50}, {1, 0}, White, 0},
+                                                             {{-50, 50}, {0, 0}, White, 0}}});
+        });
+    };
+    // Rows 0 to 19 of the texture on the top tenth of the view, rows 150 to 159 about 28 pixels below the middle.
+    Expect(paint(), {{{0, 45}, Black}});
+    const std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255,
+                                      255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    tall.Write(0, 150, 1, 10, red);
+    EXPECT_EQ(tall.HeldRows(), 192);
+    Expect(paint(), {{{0, 45}, Black}, {{0, -28}, Red}, {{0, 0}, Black}, {{0, -45}, Black}});
+    tall.Resize(2, 100);
+    EXPECT_EQ(tall.HeldRows(), 100);
+}
+
 TEST_F(GraphicsTest, ALineShowsItsWidthItsRoundCornersAndEveryKey) {
     Spawn(R"({"LineRenderer": {"positions": [[-40, 0], [-40, 0], [30, 0], [30, -30]], "startWidth": 20, "endWidth": 20,
         "colorGradient": [[0, "#f00"], [0.2, "#f00"], [0.3, "#0f0"], [0.4, "#0f0"], [0.5, "#00f"]]}})");

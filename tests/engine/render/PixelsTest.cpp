@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Pixels.h"
@@ -116,6 +117,39 @@ TEST_F(PixelsTest, AFileThatIsNoWholePngRaisesWithItsName) {
         }
     }
     EXPECT_EQ(Pixels::LoadPng(Write("again.png", whole), 1).At(31, 31), Pixel(1, 2, 3, 4));
+}
+
+TEST_F(PixelsTest, BandsComeFromTheTopAfterTheSizeAndMakeUpTheHalvedPicture) {
+    // 8 x 10 rows, each row's pixels the row's number, halved to 4 x 5.
+    Pixels rows{8, 10, {}};
+    for (int y = 0; y < 10; ++y) rows.data.insert(rows.data.end(), 8, Pixel(uint8_t(10 * y)));
+    const std::filesystem::path file = Save("rows.png", rows);
+    const Pixels whole = Pixels::LoadPng(file, 1);
+    const struct {
+        int bandRows;
+        std::vector<int> tops, heights;
+    } cases[] = {{1, {0, 1, 2, 3, 4}, {1, 1, 1, 1, 1}}, {2, {0, 2, 4}, {2, 2, 1}}, {64, {0}, {5}}};
+    for (const auto& [bandRows, tops, heights] : cases) {
+        std::vector<std::string> calls;
+        Pixels joined{0, 0, {}};
+        Pixels::ReadPngBands(
+            file, 1, bandRows,
+            [&](int width, int height) {
+                calls.push_back(fmt::format("size {} {}", width, height));
+                joined = {width, height, {}};
+            },
+            [&](int top, const Pixels& band) {
+                calls.push_back(fmt::format("band {} {}", top, band.height));
+                EXPECT_EQ(band.width, 4);
+                EXPECT_EQ(band.data.size(), size_t(band.width) * band.height);
+                joined.data.insert(joined.data.end(), band.data.begin(), band.data.end());
+            });
+        std::vector<std::string> expected{"size 4 5"};
+        for (size_t i = 0; i < tops.size(); ++i) expected.push_back(fmt::format("band {} {}", tops[i], heights[i]));
+        EXPECT_EQ(calls, expected) << bandRows;
+        EXPECT_EQ(joined.data, whole.data) << bandRows;
+    }
+    EXPECT_EQ(whole.At(0, 1), Pixel(25));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 constexpr size_t FileBudget = 56 << 20;
 /// As many as the gaps between the sprites of an atlas allow, counted from the page's full size.
 constexpr int SmallerMipLevels = 2;
+/// 64 rows of a page 1024 texels wide take 256 KiB.
+constexpr int UploadBandRows = 64;
 
 }  // namespace
 
@@ -54,10 +56,6 @@ void TextureCache::SetSkippedLevels(int levels) {
 size_t TextureCache::Upload(const Texture& texture, bool makesStorage) const {
     const bool isFile = !texture.file.empty();
     const int skipped = isFile ? Pixels::Halvings(texture.width, texture.height, skippedLevels) : 0;
-    const Pixels loaded = isFile ? Pixels::LoadPng(texture.file, skipped) : Pixels();
-    if (isFile && (loaded.width != texture.width >> skipped || loaded.height != texture.height >> skipped)) {
-        throw std::runtime_error(fmt::format("{} has changed since the game started", texture.file.string()));
-    }
     const int width = texture.width >> skipped;
     const int height = texture.height >> skipped;
     if (width == 0 || height == 0) return 0;
@@ -75,10 +73,28 @@ size_t TextureCache::Upload(const Texture& texture, bool makesStorage) const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                    isFile ? static_cast<const void*>(loaded.data.data()) : texture.texels.data());
+    const GLenum layout = isColor ? GL_RGBA : GL_RED;
+    if (isFile) {
+        // A band at a time, so that the page is never whole in memory beside the renderer's copy.
+        Pixels::ReadPngBands(
+            texture.file, skipped, UploadBandRows,
+            [&](int readWidth, int readHeight) {
+                if (readWidth != width || readHeight != height) {
+                    throw std::runtime_error(
+                        fmt::format("{} has changed since the game started", texture.file.string()));
+                }
+            },
+            [&](int top, const Pixels& band) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, band.height, layout, GL_UNSIGNED_BYTE,
+                                band.data.data());
+            });
+    } else {
+        const int rows = texture.HeldRows();
+        if (rows > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, layout, GL_UNSIGNED_BYTE, texture.texels.data());
+    }
     if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
-    return loaded.data.size() * sizeof(Pixels::Pixel);
+    return isFile ? size_t(width) * height * sizeof(Pixels::Pixel) : 0;
 }
 
 void TextureCache::EndFrame() {
