@@ -16,6 +16,11 @@ build() {
 # sanitizers, only to give the same files.
 share_assets() {
     build dev assets
+    copy_assets
+}
+
+# Copies the debug build's assets, as they are, to the sanitizers' build.
+copy_assets() {
     rm -rf build/asan/assets
     cp -a build/dev/assets build/asan/assets
 }

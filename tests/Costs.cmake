@@ -1,0 +1,36 @@
+# ctest starts the tests of the highest cost first. It learns a test's cost from the runs before, but a new build has
+# none, and then it ran the longest tests last, beside fewer and fewer others, while the other processors stood idle.
+# These are the longest tests' seconds on an idle machine, roughly: the first pattern that a name matches gives its
+# cost, which holds over what ctest learns. Read at configure time for the tests that tests/CMakeLists.txt adds, and
+# by ctest, in TestRun.cmake, for those that the test programs list.
+set(test_costs
+    # Waits for the build with the sanitizers, which the tests that need it follow.
+    "^sanitized/built$" 1000
+    # A test that takes three jobs' room starts only when three are free at once, which seldom happens once short
+    # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
+    # next.
+    "^play/(window|pet_window|silent)$" 100
+    "^sanitized/play/monkey" 60
+    "^play/every_screen/" 45
+    "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 35
+    "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 35
+    "^Junk/SavesTest\\..*/EventsRunning_" 30
+    "^play/(killed|calendar|calendar_league_hours)$" 25
+    "^play/killed_claims/" 20
+    "^Share/CampaignTest\\.EveryDrawnSolutionForgivesAnUnsteadyFinger/" 12
+    "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 12
+    "^(play/minimised|Junk/SavesTest\\..*)$" 8)
+
+# give_costs TEST...: gives each test that a pattern matches its cost.
+function(give_costs)
+    foreach(test IN LISTS ARGN)
+        set(pairs ${test_costs})
+        while(pairs)
+            list(POP_FRONT pairs pattern seconds)
+            if(test MATCHES "${pattern}")
+                set_tests_properties("${test}" PROPERTIES COST ${seconds})
+                break()
+            endif()
+        endwhile()
+    endforeach()
+endfunction()
