@@ -12,14 +12,16 @@ set(test_costs
     "^play/(window|pet_window|silent)$" 100
     "^sanitized/play/monkey" 60
     "^play/every_screen/" 45
+    # Makes a save that sixteen tests, each of 20 to 30 s, spoil.
+    "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 40
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 35
     "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 35
-    "^Junk/SavesTest\\..*/EventsRunning_" 30
+    "^Junk/SavesTest\\..*/EventsRunning_" 25
     "^play/(killed|calendar|calendar_league_hours)$" 25
     "^play/killed_claims/" 20
     "^Share/CampaignTest\\.EveryDrawnSolutionForgivesAnUnsteadyFinger/" 12
     "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 12
-    "^(play/minimised|Junk/SavesTest\\..*)$" 8)
+    "^(play/minimised|Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 8)
 
 # give_costs TEST...: gives each test that a pattern matches its cost.
 function(give_costs)

@@ -1,11 +1,24 @@
 # Read by ctest after the test programs have listed their tests, with the settings that tests/CMakeLists.txt gives it
-# before: sanitized_scripts, sanitizer_environment and source_dir.
+# before: sanitized_scripts, sanitizer_environment, source_dir and binary_dir.
 
 include(${source_dir}/Costs.cmake)
 
 set(gtests)
 foreach(program IN ITEMS engine foundation tools game)
     list(APPEND gtests ${${program}-tests_TESTS})
+endforeach()
+
+# The tests that spoil the keys of a save share the save, which HealthySaveTest makes once for them, in the folder
+# that INKVALE_HEALTHY_SAVES names (see tests/app/SavesTest.cpp).
+set(healthy_saves "INKVALE_HEALTHY_SAVES=${binary_dir}/healthy-saves")
+foreach(test IN LISTS game-tests_TESTS)
+    if(test MATCHES "^Spoilt/HealthySaveTest\\.[^/]+/(.+)$")
+        set_tests_properties("${test}" PROPERTIES FIXTURES_SETUP "healthy_${CMAKE_MATCH_1}"
+            ENVIRONMENT "${healthy_saves}")
+    elseif(test MATCHES "^Junk/SavesTest\\.[^/]+/([^_]+)_[^_]+_[0-9]+$")
+        set_tests_properties("${test}" PROPERTIES FIXTURES_REQUIRED "healthy_${CMAKE_MATCH_1}"
+            ENVIRONMENT "${healthy_saves}")
+    endif()
 endforeach()
 
 # With INKVALE_SANITIZED_BUILD naming the folder of a build with the sanitizers, the lower layers' tests and random

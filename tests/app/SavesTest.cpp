@@ -1,4 +1,8 @@
+#include <cstdlib>
+#include <fstream>
+
 #include "app/GameTest.h"
+#include "engine/base/FileBytes.h"
 #include "platform/PreferenceStore.h"
 
 namespace Inkvale {
@@ -101,12 +105,85 @@ constexpr std::array junk{Junk{"Garbage", "j{unk"}, Junk{"Number", "-7"}, Junk{"
 /// Each save's keys are spoilt in this many tests, each taking every fourth key, so that no test runs for minutes.
 constexpr int Shards = 4;
 
-class SavesTest : public GameTest, public testing::WithParamInterface<std::tuple<Save, Junk, int>> {};
-
 std::string Shown(const PreferenceValue* value) {
     if (!value) return "nothing";
     return std::visit([](const auto& stored) { return fmt::format("{}", stored); }, *value);
 }
+
+/// Where ctest has each save made once, by HealthySaveTest, for all the tests that spoil its keys, each save in a
+/// folder of its name (see tests/TestRun.cmake). Without it, each test makes the save itself.
+std::optional<std::filesystem::path> HealthySaves() {
+    const char* folder = std::getenv("INKVALE_HEALTHY_SAVES");
+    if (!folder || !*folder) return std::nullopt;
+    return std::filesystem::path(folder);
+}
+
+/// The values, as a list of [key, index of the value's type, value as text], which gives back the same values.
+void WriteValues(const PreferenceStore::Values& values, const std::filesystem::path& file) {
+    Json::Array entries;
+    for (const auto& [key, value] : values) {
+        entries.push_back(Json::Array{key, static_cast<std::int64_t>(value.index()), Shown(&value)});
+    }
+    std::ofstream(file) << Json(std::move(entries)).Dump();
+}
+
+PreferenceStore::Values ReadValues(const std::filesystem::path& file) {
+    const std::optional<std::string> text = ReadFileBytes(file);
+    if (!text) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
+    const Json entries = Json::Parse(*text);
+    PreferenceStore::Values values;
+    for (const Json& entry : entries.AsArray()) {
+        const Json::Array& fields = entry.AsArray();
+        const std::string& shown = fields.at(2).AsString();
+        PreferenceValue& value = values[fields.at(0).AsString()];
+        switch (fields.at(1).AsInteger()) {
+            case 0: value = std::int64_t{std::stoll(shown)}; break;
+            case 1: value = std::strtod(shown.c_str(), nullptr); break;
+            default: value = shown;
+        }
+    }
+    return values;
+}
+
+class SaveToSpoilTest : public GameTest {
+protected:
+    /// Makes the save in the save folder, and gives the values that it holds.
+    PreferenceStore::Values MakeHealthy(const Save& save) {
+        Boot(fmt::format("{} {}", save.options, save.firstOptions));
+        Run(save.play);
+        if (!save.secondPlay.empty()) {
+            Boot(save.options);
+            Run(save.secondPlay);
+        }
+        // A period that starts with the next session starts here, once: the spoilt starts would each start it again,
+        // with other random draws, and a spoilt key would seem to change it. So its keys join the save too.
+        if (!save.restart.empty()) Boot(fmt::format("--fps 30 {}", save.restart));
+        PreferenceStore::Values healthy = Platform::Preferences().All();
+        Quit();
+        return healthy;
+    }
+};
+
+class HealthySaveTest : public SaveToSpoilTest, public testing::WithParamInterface<Save> {};
+
+/// Makes each save to spoil once for all the tests that spoil its keys, where ctest asks for it.
+TEST_P(HealthySaveTest, HoldsKeysToSpoil) {
+    const PreferenceStore::Values healthy = MakeHealthy(GetParam());
+    EXPECT_THAT(healthy, testing::Not(testing::IsEmpty()));
+    if (const auto folder = HealthySaves()) {
+        const std::filesystem::path made = *folder / GetParam().name;
+        std::filesystem::remove_all(made);
+        std::filesystem::create_directories(made);
+        std::filesystem::copy(saves.Path(), made / "save", std::filesystem::copy_options::recursive);
+        WriteValues(healthy, made / "values.json");
+        EXPECT_EQ(ReadValues(made / "values.json"), healthy);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, HealthySaveTest, testing::ValuesIn(savesToSpoil),
+                         [](const testing::TestParamInfo<Save>& info) { return std::string(info.param.name); });
+
+class SavesTest : public SaveToSpoilTest, public testing::WithParamInterface<std::tuple<Save, Junk, int>> {};
 
 /// A spoilt key and another whose value follows from it at the start.
 struct Follows {
@@ -181,19 +258,15 @@ std::string CutShort(const PreferenceValue& value) {
 
 TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
     const auto& [save, spoilt, shard] = GetParam();
-    Boot(fmt::format("{} {}", save.options, save.firstOptions));
-    Run(save.play);
-    if (!save.secondPlay.empty()) {
-        Boot(save.options);
-        Run(save.secondPlay);
-    }
-    // A period that starts with the next session starts here, once: the spoilt starts would each start it again, with
-    // other random draws, and a spoilt key would seem to change it. So its keys join the save too.
-    if (!save.restart.empty()) Boot(fmt::format("--fps 30 {}", save.restart));
-    const PreferenceStore::Values healthy = Platform::Preferences().All();
-    Quit();
     const TemporaryFolder copy;
-    std::filesystem::copy(saves.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+    PreferenceStore::Values healthy;
+    if (const auto folder = HealthySaves()) {
+        healthy = ReadValues(*folder / save.name / "values.json");
+        std::filesystem::copy(*folder / save.name / "save", copy.Path(), std::filesystem::copy_options::recursive);
+    } else {
+        healthy = MakeHealthy(save);
+        std::filesystem::copy(saves.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+    }
     const auto restore = [&] {
         std::filesystem::remove_all(saves.Path());
         std::filesystem::copy(copy.Path(), saves.Path(), std::filesystem::copy_options::recursive);
