@@ -1,6 +1,7 @@
 #include "engine/render/GradientBackground.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace Inkvale {
 namespace {
 
 /// Enough bands that a gradient of a few keys shows no steps; rings have as many sides.
-constexpr int Bands = 24;
-constexpr int RingSides = 32;
+constexpr std::size_t Bands = 24;
+constexpr std::size_t RingSides = 32;
 /// Inside the far plane by this share of it, so that depth rounding never clips the sheet.
 constexpr float FarShare = 0.99f;
 
@@ -54,7 +55,7 @@ void GradientBackground::Draw(MeshBatch& batch) {
 void GradientBackground::DrawBands(MeshBatch& batch, Vector2 half, float depth) const {
     const bool isVertical = gradientType == GradientType::Vertical;
     std::array<MeshVertex, 2 * (Bands + 1)> vertices;
-    for (int i = 0; i <= Bands; ++i) {
+    for (std::size_t i = 0; i <= Bands; ++i) {
         const float t = float(i) / Bands;
         const Color color = gradient.Evaluate(t);
         const float along = -1 + 2 * t;
@@ -64,11 +65,11 @@ void GradientBackground::DrawBands(MeshBatch& batch, Vector2 half, float depth) 
         vertices[2 * i + 1] = {b, {}, color};
     }
     std::array<uint16_t, 6 * Bands> indices;
-    for (int i = 0; i < Bands; ++i) {
+    for (std::size_t i = 0; i < Bands; ++i) {
         const auto first = uint16_t(2 * i);
         const std::array<uint16_t, 6> quad{first, uint16_t(first + 1), uint16_t(first + 3),
                                            first, uint16_t(first + 3), uint16_t(first + 2)};
-        std::ranges::copy(quad, indices.begin() + 6 * i);
+        std::ranges::copy(quad, indices.begin() + std::ptrdiff_t(6 * i));
     }
     std::array<float, vertices.size()> depths;
     depths.fill(depth);
@@ -84,19 +85,19 @@ void GradientBackground::DrawRings(MeshBatch& batch, Vector2 half, float depth) 
     const float outermost = glm::length(half / reach) * 1.02f;
     std::vector<MeshVertex> vertices;
     vertices.reserve((Bands + 1) * RingSides);
-    for (int ring = 0; ring <= Bands; ++ring) {
+    for (std::size_t ring = 0; ring <= Bands; ++ring) {
         const float t = outermost * float(ring) / Bands;
         const Color color = gradient.Evaluate(std::min(t, 1.f));
-        for (int side = 0; side < RingSides; ++side) {
+        for (std::size_t side = 0; side < RingSides; ++side) {
             const float angle = 2 * Pi * float(side) / RingSides;
             vertices.push_back({Vector2(std::cos(angle), std::sin(angle)) * reach * t, {}, color});
         }
     }
     std::vector<uint16_t> indices;
     indices.reserve(Bands * RingSides * 6);
-    for (int ring = 0; ring < Bands; ++ring) {
-        for (int side = 0; side < RingSides; ++side) {
-            const auto at = [&](int r, int s) { return uint16_t(r * RingSides + s % RingSides); };
+    for (std::size_t ring = 0; ring < Bands; ++ring) {
+        for (std::size_t side = 0; side < RingSides; ++side) {
+            const auto at = [&](std::size_t r, std::size_t s) { return uint16_t(r * RingSides + s % RingSides); };
             indices.insert(indices.end(), {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side),
                                            at(ring + 1, side + 1), at(ring, side + 1)});
         }
