@@ -20,7 +20,7 @@ namespace {
 class BusyLevel {
 public:
     BusyLevel() {
-        Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+        Assets::SetRoot(Assets::BesideProgram());
         RegisterTypes();
         Instantiate("templates/showcase/Valley");
         Destroy(Scene::Get().Roots().front()->Find("Hud/Panel")->sceneObject);

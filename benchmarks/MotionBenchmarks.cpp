@@ -11,7 +11,7 @@ namespace {
 
 /// Fifty plumes of ten particles each, swaying on endless tweens.
 void FrameOfSwayingPlumes(benchmark::State& state) {
-    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Assets::SetRoot(Assets::BesideProgram());
     RegisterTypes();
     for (int i = 0; i < 50; ++i) {
         const Ref<SceneObject> plume = Instantiate("effects/presets/Smoke");

@@ -23,7 +23,7 @@ Ref<BoxCollider2D> AddBox(Transform* parent, Vector2 position, Vector2 size) {
 
 /// Crates that each carry a trigger tumble in a turning drum, so none ever sleeps.
 void FrameOfTumblingCrates(benchmark::State& state) {
-    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Assets::SetRoot(Assets::BesideProgram());
     RegisterEngineTypes();
     const Ref<Rigidbody2D> drum = SceneObject::Create("Drum")->AddComponent<Rigidbody2D>();
     drum->SetBodyType(RigidbodyType2D::Kinematic);

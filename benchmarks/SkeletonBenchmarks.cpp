@@ -9,7 +9,7 @@ namespace Inkvale {
 namespace {
 
 void AnimateTenSkeletons(benchmark::State& state) {
-    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Assets::SetRoot(Assets::BesideProgram());
     RegisterEngineTypes();
     for (int i = 0; i < 10; ++i) {
         const Ref<SkeletonAnimation> enemy = SceneObject::Create("Enemy")->AddComponent<SkeletonAnimation>();

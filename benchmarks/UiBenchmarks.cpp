@@ -12,7 +12,7 @@ namespace Inkvale {
 namespace {
 
 void LayOutAndHitTestAScreenUnderAFinger(benchmark::State& state) {
-    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Assets::SetRoot(Assets::BesideProgram());
     RegisterTypes();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     Instantiate("templates/showcase/Widgets");

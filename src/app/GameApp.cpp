@@ -7,7 +7,6 @@
 #include "platform/LanguagePreference.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SystemNotices.h"
-#include "platform/desktop/DesktopFolders.h"
 
 namespace Inkvale {
 namespace {
@@ -22,7 +21,7 @@ std::string_view GameApp::Version() {
 }
 
 void GameApp::RequireAssets() {
-    Assets::SetRoot(DesktopFolders::Assets());
+    Assets::SetRoot(Assets::BesideProgram());
     if (Assets::HasDocument(FirstScene)) return;
     throw std::runtime_error(
         fmt::format("The game's assets are missing from {}; scripts/play builds them.", Assets::Root().string()));

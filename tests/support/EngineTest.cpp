@@ -13,7 +13,7 @@ EngineTest::EngineTest()
           if (level == LogLevel::Fault) faults.emplace_back(text);
       }) {
     AppLifecycle::Reset();
-    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Assets::SetRoot(Assets::BesideProgram());
     RegisterEngineTypes();
 }
 

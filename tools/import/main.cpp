@@ -28,7 +28,7 @@ int main(int argc, char** argv) try {
         for (const SkinCatalogue& known : catalogues) fmt::print(stderr, "  {}\n", known.name);
         return 2;
     }
-    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Assets::SetRoot(Assets::BesideProgram());
     RegisterTypes();
 
     Await(CommonContentSettings::Instance().RefreshGoogleToken());

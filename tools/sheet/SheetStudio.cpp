@@ -14,7 +14,7 @@ namespace {
 
 void Boot() {
     AppLifecycle::Reset();
-    Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Assets::SetRoot(Assets::BesideProgram());
     RegisterEngineTypes();
     RegisterTypes();
 }

@@ -130,6 +130,10 @@ void SetRoot(fs::path folder) {
     Installed().root = std::move(folder);
 }
 
+fs::path BesideProgram() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
 std::optional<std::string> ReadFile(std::string_view file) {
     return ReadFileBytes(Root() / file);
 }

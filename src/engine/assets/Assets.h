@@ -38,6 +38,8 @@ Asset* Get(std::string_view path, const Loader& loader, IfAbsent ifAbsent);
 /// The folder that the bake wrote.
 const std::filesystem::path& Root();
 void SetRoot(std::filesystem::path folder);
+/// `assets/` beside the running program, where the build puts what the bake wrote.
+std::filesystem::path BesideProgram();
 /// The bytes of a baked file, named with its extension.
 std::optional<std::string> ReadFile(std::string_view file);
 

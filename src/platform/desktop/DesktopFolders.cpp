@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/Assets.h"
+
 namespace Inkvale {
 namespace {
 
@@ -24,14 +26,11 @@ fs::path DesktopFolders::UserSaves(const char* variable, std::string_view folder
     throw std::runtime_error(fmt::format("There is no home folder to save in; set {} to a folder.", variable));
 }
 
-fs::path DesktopFolders::Assets() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
-}
-
 AppFolders DesktopFolders::Around(const fs::path& saveFolder) {
     const fs::path saves = fs::absolute(saveFolder).lexically_normal();
-    AppFolders folders{
-        .persistentData = saves, .temporaryCache = saves / "cache", .shippedFiles = Assets() / "shipped"};
+    AppFolders folders{.persistentData = saves,
+                       .temporaryCache = saves / "cache",
+                       .shippedFiles = Assets::BesideProgram() / "shipped"};
     std::error_code ignored;
     fs::create_directories(folders.temporaryCache, ignored);
     return folders;

@@ -10,8 +10,6 @@ public:
     /// The folder that `variable` names, or else `folder` in the user's data folder.
     static std::filesystem::path UserSaves(const char* variable = "INKVALE_SAVE_DIR",
                                            std::string_view folder = "inkvale");
-    /// `assets/` beside the running program.
-    static std::filesystem::path Assets();
     /// The cache lies inside the save folder. Makes the folders where it can.
     static AppFolders Around(const std::filesystem::path& saveFolder);
 };

@@ -5,6 +5,7 @@
 
 #include "bake/BakeFiles.h"
 #include "bake/audio/Waveform.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioData.h"
 #include "engine/base/Json.h"
 
@@ -28,10 +29,6 @@ struct Clip {
     Waveform sound;
 };
 
-std::filesystem::path BakedAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-}
-
 bool Loops(const std::string& key, const std::string& category) {
     if (category == "Music") return std::ranges::find(Stings, key) == std::end(Stings);
     std::string lower = key;
@@ -53,7 +50,8 @@ Waveform Hear(const std::filesystem::path& file, bool loops) {
 /// Every key of every category, with the clip that it plays.
 std::vector<Clip> BakedClips() {
     std::vector<Clip> clips;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(BakedAssets() / "templates/sounds")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Assets::BesideProgram() / "templates/sounds")) {
         if (entry.path().extension() != ".json") continue;
         const Json row = Json::Parse(BakeFiles::ReadWritten(entry.path()));
         const Json& config = *row.Find("SoundConfig");
@@ -61,8 +59,8 @@ std::vector<Clip> BakedClips() {
         const Json* clip = config.Find("audioClip");
         const std::string category = config.Find("category")->AsString();
         const bool loops = Loops(key, category);
-        const std::filesystem::path file =
-            BakedAssets() / config.Find("clipFolder")->AsString() / ((clip ? clip->AsString() : key) + ".ogg");
+        const std::filesystem::path file = Assets::BesideProgram() / config.Find("clipFolder")->AsString() /
+                                           ((clip ? clip->AsString() : key) + ".ogg");
         clips.push_back({key, category, loops, Hear(file, loops)});
     }
     return clips;
