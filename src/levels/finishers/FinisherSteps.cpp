@@ -37,7 +37,8 @@ void FinisherSteps::LoadMenu(GameMode mode) {
     Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::MainMenu);
 }
 
-void FinisherSteps::LeaveForMenu() {
+void FinisherSteps::LeaveForMenu(ScreenType room) {
+    if (room != ScreenType::None) Ui::UiScreenManager::Instance()->HideScreenImmediately(room);
     LevelsManager::Instance()->UnloadLevel();
     LoadMenu(LastPlayedMode());
 }

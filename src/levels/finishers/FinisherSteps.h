@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/enums/GameMode.h"
+#include "core/enums/ScreenType.h"
 #include "engine/base/Callback.h"
 
 namespace Inkvale {
@@ -18,9 +19,9 @@ void BeforeResult(Callback<> next);
 GameMode LastPlayedMode();
 /// Loads the mode's backdrop and shows the main menu.
 void LoadMenu(GameMode mode);
-/// Unloads the level, then loads the last played mode's backdrop and shows the main menu: the way out of an event's
-/// room.
-void LeaveForMenu();
+/// Hides the room's screen, unloads the level, then loads the last played mode's backdrop and shows the main menu:
+/// the way out of an event's room.
+void LeaveForMenu(ScreenType room = ScreenType::None);
 /// Whether a level of the spin-off event's mode has ended while the event runs.
 bool ShouldReturnToBoltreachMap();
 /// Shows the spin-off map, and on it the step from the point just passed to the next.

@@ -49,12 +49,7 @@ void UiLiveOpsPreviewScreen::Hide() {
     if (std::exchange(isLeaving, true)) return;
     DeinitializeButtons();
     Unsubscribe();
-    FromLevelToLevel::PlayTransition({this, [this] {
-                                          const ScreenType type = GetScreenType();
-                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-                                          screens.HideScreenImmediately(type);
-                                          FinisherSteps::LeaveForMenu();
-                                      }});
+    FromLevelToLevel::PlayTransition({this, [this] { FinisherSteps::LeaveForMenu(GetScreenType()); }});
 }
 
 void UiLiveOpsPreviewScreen::Deinitialize() {

@@ -23,7 +23,6 @@
 #include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/hud/UiHudTop.h"
-#include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/mansion/MansionRoom.h"
 #include "ui/mansion/MansionWidgets.h"
@@ -327,9 +326,7 @@ void UiMansion::BackButton_OnClick() {
     DeinitializeButtons();
     if (std::exchange(isLeaving, true)) return;
     FromLevelToLevel::PlayTransition({this, [] {
-                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-                                          screens.HideScreenImmediately(ScreenType::Mansion);
-                                          FinisherSteps::LeaveForMenu();
+                                          FinisherSteps::LeaveForMenu(ScreenType::Mansion);
                                           GameServices::Instance()->MusicService()->InstantRefreshMusic();
                                       }});
 }

@@ -410,11 +410,7 @@ void UiMonopolyScreen::AdsRollButton_OnVideoShowEnded(AdActionResultType result)
 void UiMonopolyScreen::CloseButton_OnClick() {
     DeinitializeButtons();
     if (std::exchange(isClosing, true)) return;
-    FromLevelToLevel::PlayTransition({this, [] {
-                                          Ui::UiScreenManager& screens = *Ui::UiScreenManager::Instance();
-                                          screens.HideScreenImmediately(ScreenType::Monopoly);
-                                          FinisherSteps::LeaveForMenu();
-                                      }});
+    FromLevelToLevel::PlayTransition({this, [] { FinisherSteps::LeaveForMenu(ScreenType::Monopoly); }});
 }
 
 void UiMonopolyScreen::TouchManager_OnBeganTouchAnywhere() {
