@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/GameTest.h"
 #include "core/enums/GameMode.h"
@@ -82,6 +83,16 @@ protected:
 
     bool Shows(std::string_view text) { return StateHolds("texts", text); }
     bool CanPress(std::string_view button) { return StateHolds("buttons", button); }
+
+    /// The grants since the last look, oldest first, each as `WHAT CLAIM`.
+    std::vector<std::string> Grants() {
+        std::vector<std::string> grants;
+        for (const Json& event : Events()) {
+            if (event.At("kind").AsString() == "grant")
+                grants.push_back(event.At("name").AsString() + " " + event.At("data").At("claim").AsString());
+        }
+        return grants;
+    }
 
     /// How many events since the last look hold all of these texts.
     int CountEvents(std::initializer_list<std::string_view> texts) {

@@ -122,6 +122,7 @@ inline constexpr auto ReachedLeagueLiveOpsIdKey = "reached_league_live_ops_id_ke
 inline constexpr auto SavedLeagueRewardHoldDataKey = "saved_league_reward_hold_data_key";
 inline constexpr auto PositionsRewardDataSaveKey = "positions_reward_data_save_key_";
 inline constexpr auto LeagueUndeliveredFinishRewards = "league_undelivered_finish_rewards";
+inline constexpr auto LeagueUndeliveredFinishClaim = "league_undelivered_finish_claim";
 }  // namespace Proposal::League
 
 namespace Proposal {

@@ -76,11 +76,11 @@ const Journal::Claim* innermostClaim = nullptr;
 }
 
 Journal::Claim::Claim(std::string name) : name(std::move(name)), outer(innermostClaim) {
-    innermostClaim = this;
+    if (!this->name.empty()) innermostClaim = this;
 }
 
 Journal::Claim::~Claim() {
-    innermostClaim = outer;
+    if (!name.empty()) innermostClaim = outer;
 }
 
 std::string_view Journal::Claim::Current() {

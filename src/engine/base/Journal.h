@@ -38,7 +38,7 @@ public:
     static std::vector<JournalEntry> Take();
 
     /// Names what is granted while it lives, innermost first: the same claim granted again has the same name, so a
-    /// second grant of it shows. Main thread only.
+    /// second grant of it shows. An empty name leaves the outer claim current. Main thread only.
     class Claim {
     public:
         explicit Claim(std::string name);

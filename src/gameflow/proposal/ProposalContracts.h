@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/base/Callback.h"
 #include "gameflow/proposal/rewards/RewardData.h"
 
@@ -50,6 +53,21 @@ class IProposalRewardScreen {
 public:
     virtual ~IProposalRewardScreen() = default;
     virtual void SetReward(const RewardList& rewards) = 0;
+    /// Names this visit's offers, so that a second grant of one of them shows in the journal.
+    void SetVisitClaim(std::string name) { visitClaim = std::move(name); }
+
+    /// A visit's name, from what the save holds: `KIND:SHOW` for the stored count of the kind's shows, else, for a
+    /// visit that no count numbers, `CLAIM>KIND` under the claim that led to it, else `KIND:level:N` for the count of
+    /// levels started. Empty while the journal is closed.
+    static std::string VisitClaim(std::string_view kind, int showIndex);
+
+protected:
+    const std::string& VisitClaimName() const { return visitClaim; }
+    /// The offer at `index` of the pack: `VISIT:INDEX`.
+    std::string OfferClaim(int index) const;
+
+private:
+    std::string visitClaim;
 };
 
 }  // namespace Inkvale

@@ -3,6 +3,7 @@
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
@@ -73,8 +74,10 @@ void ProposalsLoader::SpinRouletteRewardDataShow(GameMode mode, SpinRouletteSett
 
 void ProposalsLoader::ForcemeterRewardDataShow(GameMode mode, SequenceRewardPackSettings* pack, Callback<> callback) {
     const Ref<SequenceRewardPackSettings> dealt = pack;
+    // The pack's hits are named under the reward that brought them, which the transition outlives.
     FromLevelToLevel::PlayTransition(
-        {this, [this, mode, dealt, callback] {
+        {this, [this, mode, dealt, callback, outer = std::string(Journal::Claim::Current())] {
+             const Journal::Claim claim(outer);
              Ui::UiScreenManager::Instance()->HideAll(true);
              LoadScene(mode, GameMode::PremiumForcemeterScene);
              ForceMeterController* forceMeter = proposalService->ForceMeterController();

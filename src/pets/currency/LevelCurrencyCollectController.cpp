@@ -1,14 +1,18 @@
 #include "pets/currency/LevelCurrencyCollectController.h"
 
+#include <string>
 #include <utility>
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rewards/RewardType.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
@@ -92,8 +96,15 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
         LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple, reward);
         // A bonus level pays at its end only what a claimed multiplier adds, as its crates were paid when hit; its
         // reward for finishing is paid here likewise, or the result would show an amount the player never gets.
-        if (services.LevelEnvironment()->Context()->isBonusLevel)
+        if (services.LevelEnvironment()->Context()->isBonusLevel) {
+            // Apart from the level's payment at its end, which names the same count.
+            const Journal::Claim claim(
+                Journal::IsOpen()
+                    ? "bonus_level:" +
+                          std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount)) + ":end"
+                    : std::string());
             services.PlayerStatisticService()->CurrencyData()->AddCurrency(CurrencyType::Simple, reward);
+        }
     }
     const LevelContext* context = services.LevelEnvironment()->Context();
     const SeasonEventProposeController* seasonEvent = services.ProposalService()->SeasonEventProposeController();

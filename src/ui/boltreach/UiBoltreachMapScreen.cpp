@@ -9,6 +9,7 @@
 #include "core/services/IMusicService.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventTrigger.h"
@@ -85,6 +86,8 @@ void UiBoltreachMapScreen::Show() {
 }
 
 void UiBoltreachMapScreen::GrantReward() {
+    const Journal::Claim claim(Journal::IsOpen() ? "boltreach:" + std::to_string(controller->ShowsCount()) + ":finish"
+                                                 : std::string());
     OnShouldApplyReward(controller->GeneratedLiveOpsReward(), {this, [] { OnShouldFinishLiveOps.Raise(); }});
 }
 

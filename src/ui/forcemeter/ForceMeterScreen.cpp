@@ -15,6 +15,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
@@ -260,6 +261,7 @@ void ForceMeterScreen::Machine_OnShouldApplyReward(int) {
         Scheduler::Instance()->CallMethodWithDelay(this, {this, &ForceMeterScreen::GrantLast}, delay);
         return;
     }
+    const Journal::Claim claim(OfferClaim(ActualStageIndex() - 1));
     OnShouldApplyReward(reward);
     Platform::Preferences().Flush();
 }
@@ -267,6 +269,7 @@ void ForceMeterScreen::Machine_OnShouldApplyReward(int) {
 void ForceMeterScreen::GrantLast() {
     const std::shared_ptr<RewardData> reward = std::exchange(lastReward, nullptr);
     if (!reward) return Hide();
+    const Journal::Claim claim(OfferClaim(static_cast<int>(currentReward.size()) - 1));
     OnShouldApplyReward(reward, {this, [this] { Hide(); }});
     Platform::Preferences().Flush();
 }
@@ -276,7 +279,7 @@ void ForceMeterScreen::Machine_OnProgressFinishFill(int) {
     if (IsRewardDataScene()) {
         for (IdleEffect& effect : rewardDataSceneIdleEffects) effect.StopEffect();
         const RewardList all = std::exchange(restRewardToReceive, {});
-        OnShouldApplyReward(all, {this, [this] { Hide(); }});
+        OnShouldApplyReward(all, {this, [this] { Hide(); }}, VisitClaimName());
         Platform::Preferences().Flush();
         return;
     }

@@ -11,6 +11,7 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
@@ -168,7 +169,7 @@ std::shared_ptr<RewardData> RouletteScreen::DrawReward() const {
         if (!reward) continue;
         IsTaken(reward.get()) ? ++taken : (remaining.push_back(reward), 0);
     }
-    const std::shared_ptr<RewardData> best = FindBestReward(currentReward);
+    std::shared_ptr<RewardData> best = FindBestReward(currentReward);
     const auto uniform = [](const RewardList& rewards) -> std::shared_ptr<RewardData> {
         if (rewards.empty()) return nullptr;
         return rewards[Random::Range(0, static_cast<int>(rewards.size()))];
@@ -217,6 +218,9 @@ void RouletteScreen::Chest_OnShouldReceive(UiRewardElement* cell, UiRewardElemen
 
     const std::shared_ptr<RewardData> reward = DrawReward();
     chest->Initialize(reward);
+    // Named by the chest: each opens once in a visit.
+    const auto opened = std::ranges::find(rouletteElements, chest, &Ref<RouletteElement>::Get);
+    const Journal::Claim claim(OfferClaim(static_cast<int>(opened - rouletteElements.begin())));
     if (reward) Grant(reward);
     chest->SetState(UiRewardElement::State::Received);
     for (RouletteElement* other : rouletteElements) {

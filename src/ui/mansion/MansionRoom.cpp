@@ -13,6 +13,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -244,12 +245,19 @@ void MansionRoom::Data_OnTriedUpgrade(UiMansionRoomObject* object) {
 }
 
 void MansionRoom::Object_OnCompleted(UiMansionRoomObject* object) {
-    OnShouldReceiveReward.Raise(Rooms().FindObjectReward(object->ObjectType()), Callback<>());
+    // An object is completed once, and a room once.
+    const std::string room = Journal::IsOpen() ? "mansion:" + std::to_string(index) : std::string();
+    {
+        const Journal::Claim claim(room.empty() ? room
+                                                : room + ":object:" + std::string(EnumName(object->ObjectType())));
+        OnShouldReceiveReward.Raise(Rooms().FindObjectReward(object->ObjectType()), Callback<>());
+    }
     if (!IsCompleted()) return RefreshVisual();
 
     playerMansionData->MarkRoomCompleted(index);
     if (refreshTimer != nullptr) refreshTimer->Initialize();
     const std::shared_ptr<RewardData> skin = roomData != nullptr ? roomData->shooterSkinReward : nullptr;
+    const Journal::Claim claim(room.empty() ? room : room + ":completed");
     OnShouldReceiveReward.Raise(skin, {this, [this] {
                                            roomAnimationHandler->PlayCompleteRoomAnimation();
                                            RefreshVisual();

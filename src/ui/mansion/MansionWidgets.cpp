@@ -18,10 +18,12 @@
 #include "core/utils/FloatExtension.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/mansion/MansionRewardController.h"
 #include "gameflow/proposal/result/CurrencyProposal.h"
@@ -33,6 +35,9 @@
 namespace Inkvale {
 
 namespace {
+
+/// How many packs of hammers were bought for gems.
+constexpr auto HammersBoughtKey = "mansion_hammers_bought_count";
 
 MansionRewardController& Income() {
     return *GameServices::Instance()->ProposalService()->MansionRewardController();
@@ -121,6 +126,9 @@ void UiMansionHammerPropose::AdsButton_OnVideoShowEnded(AdActionResultType resul
     if (result != AdActionResultType::Success) return;
     refreshTimer->Start(TimerCooldown());
     refreshTimer->Initialize();
+    // One video a period: the period that it starts, stored with it, names it.
+    const Journal::Claim claim(Journal::IsOpen() ? "mansion:hammers:video:" + refreshTimer->StartTime().ToString()
+                                                 : std::string());
     OnShouldReceiveReward.Raise(settings->hammersForVideoData);
     RefreshVisual();
 }
@@ -132,7 +140,14 @@ void UiMansionHammerPropose::CurrencyButton_OnClick() {
     if (pack) {
         Make<CurrencyProposal>(pack->price, pack->priceType, GameServices::Instance()->PlayerStatisticService())
             ->Propose({this, [this, pack](bool isPaid) {
-                           if (isPaid) OnShouldReceiveReward.Raise(pack);
+                           if (!isPaid) return;
+                           // The hammers may rightly be bought again and again: each purchase is counted in the
+                           // save, in the frame that pays for it, and its number names what it pays.
+                           const int bought = CustomPreferenceStore::GetInt(HammersBoughtKey) + 1;
+                           CustomPreferenceStore::SetInt(HammersBoughtKey, bought);
+                           const Journal::Claim claim(
+                               Journal::IsOpen() ? "mansion:hammers:bought:" + std::to_string(bought) : std::string());
+                           OnShouldReceiveReward.Raise(pack);
                        }});
     }
     InitializeButtons();
@@ -268,8 +283,12 @@ void UiMansionRewardPropose::ClaimButton_OnClick() {
     if (!canClaim || !wasClaimingApplied) return;
     wasClaimingApplied = false;
     const int room = roomIndex;
-    OnClaimStart.Raise(room);
-    OnShouldReceiveReward.Raise(currencyReward);
+    {
+        // Named before the claim starts the room's next period.
+        const Journal::Claim claim(Income().IncomeClaim(room));
+        OnClaimStart.Raise(room);
+        OnShouldReceiveReward.Raise(currencyReward);
+    }
     if (claimButton) {
         EffectManager::Instance()->PlaySystemOnce(EffectKeys::FxGUIButtonNextClick, {}, {}, claimButton->transform,
                                                   TransformMode::Local);

@@ -5,6 +5,7 @@
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "gameflow/proposal/CommonRewardSettings.h"
@@ -38,8 +39,11 @@ void UiMansionPropose::Initialize() {
 
 void UiMansionPropose::OnClickOpenButton(bool isForcePropose) {
     PlayerCurrencyData& balances = *GameServices::Instance()->PlayerStatisticService()->CurrencyData();
-    if (isForcePropose && balances.GetEarnedCurrency(CurrencyType::MansionHammers) <= 0.0f)
+    // The mansion is proposed so once, and gives a hammer for the tutorial's first upgrade.
+    if (isForcePropose && balances.GetEarnedCurrency(CurrencyType::MansionHammers) <= 0.0f) {
+        const Journal::Claim claim(Journal::IsOpen() ? "mansion:first_hammer" : "");
         balances.AddCurrency(CurrencyType::MansionHammers, 1.0f);
+    }
     auto* controller = GameServices::Instance()->ProposalService()->MansionProposeController();
     if (!isForcePropose) return controller->Propose();
     controller->Propose([](IMansionEnterScreen* mansion) { mansion->MarkTutorialMenuEnter(); });

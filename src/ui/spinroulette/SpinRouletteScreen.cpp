@@ -11,6 +11,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -197,6 +198,7 @@ void SpinRouletteScreen::OnSpun(std::shared_ptr<RewardData> received, Callback<s
     if (lastWinElement) lastWinElement->ShowWinEffect();
     if (received) {
         spinningReward = nullptr;
+        const Journal::Claim claim(controller->SpinClaim());
         controller->ReleaseSpinReward();
         OnShouldApplyReward(received, {this, [this, received] { AfterApply(received); }}, false);
         SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::WHEEL_WIN_FLYING_COLLECT);

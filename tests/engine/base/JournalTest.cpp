@@ -63,6 +63,11 @@ TEST_F(JournalTest, AChangeIsAGrantOrASpendingUnderTheInnermostClaim) {
             const Journal::Claim inner("season:1:cell:3");
             Journal::RecordChange("Premium", 2, 7);
         }
+        {
+            // A claim left unnamed, as a screen opened by hand has none, does not hide the one around it.
+            const Journal::Claim unnamed("");
+            EXPECT_EQ(Journal::Claim::Current(), "season:1");
+        }
         Journal::RecordChange("Simple", -1.5f, 3.5f);
         Journal::RecordChange("Simple", 0, 3.5f);
     }

@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/enums/CurrencyType.h"
@@ -6,6 +7,7 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/SkinShops.h"
 #include "core/statistics/SkinProposalStatistic.h"
+#include "engine/base/Journal.h"
 #include "engine/base/Json.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -206,6 +208,37 @@ TEST_F(RewardsTest, AShopOfferPressedTwiceIsPaidAndGrantedOnceAlsoAcrossARestart
     EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), premiumBefore + 100);
     EXPECT_TRUE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Viking));
     EXPECT_FALSE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Ninja));
+}
+
+TEST_F(RewardsTest, AnOfferIsClaimedByItsVisitFromWhatTheSaveHoldsAndByItsCell) {
+    BootMenu("--pref levels_count=17");
+    // The stored count of shows; else the claim that led to the visit; else the count of levels started.
+    EXPECT_EQ(IProposalRewardScreen::VisitClaim("ShopResult", 4), "ShopResult:4");
+    {
+        const Journal::Claim point("boltreach:2:point:5");
+        EXPECT_EQ(IProposalRewardScreen::VisitClaim("ShopResult", -1), "boltreach:2:point:5>ShopResult");
+    }
+    EXPECT_EQ(IProposalRewardScreen::VisitClaim("ShopResult", -1), "ShopResult:level:17");
+
+    auto gems = Make<CurrencyReward>();
+    gems->currencyType = CurrencyType::Premium;
+    gems->value = 100;
+    auto outfit = Make<ShooterSkinReward>();
+    outfit->skinType = ShooterSkinType::Viking;
+    outfit->receiveType = RewardDataReceiveType::Currency;
+    outfit->priceType = CurrencyType::Simple;
+    outfit->price = 300;
+    Screens().HideAll(true);
+    const Ref<ProposalResultScreen> shop = Screens().ForceShowScreen(ScreenType::ShopResult).As<ProposalResultScreen>();
+    shop->SetVisitClaim("ShopResult:4");
+    shop->SetReward({outfit, gems, Make<CurrencyReward>(*gems)});
+    Run("wait 0.5");
+    Balances().SetEarnedCurrency(CurrencyType::Simple, 600);
+    Events();
+    Run("press BuyButton\nwait 0.1\npress FreeButton\nwait 2\npress FreeButton\nwait 2");
+    // The same amount in two cells is two claims.
+    EXPECT_EQ(Grants(), (std::vector<std::string>{"ShooterSkinType.Viking ShopResult:4:0", "Premium ShopResult:4:1",
+                                                  "Premium ShopResult:4:2"}));
 }
 
 TEST_F(RewardsTest, ALevelSkipTellsWhetherItsVideoWasWatchedAndExplainsAMissingConnection) {

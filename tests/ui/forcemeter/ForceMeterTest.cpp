@@ -8,6 +8,7 @@
 #include "core/enums/ScreenType.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -167,8 +168,10 @@ TEST_F(ForceMeter, EachHitGrantsItsSegmentTheFirstForATapTheOthersForVideosAndTh
     Open(Pack());
     const float before = Coins();
     EXPECT_FALSE(CanPress("NextButton"));
+    Events();
     Run("press HitButton\nwait 3");
     EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(CountEvents({"\"grant\"", "\"ForceMeter:0:0\""}), 1) << "the first show's first segment";
     EXPECT_TRUE(CanPress("NextButton"));
     EXPECT_TRUE(Shows("HIT HARDER"));
 
@@ -265,7 +268,12 @@ TEST_F(ForceMeter, ForAForceMeterRewardOneTapFillsEverySegmentAndOnePopupGrantsT
     ForcemeterAnimationComponent::OnShouldApplyReward.Add(&Reached);
     ForcemeterAnimationComponent::OnProgressFinishFill.Add(&Finished);
     const auto ended = std::make_shared<int>(0);
-    Game().ProposalsLoader()->ForcemeterRewardDataShow(GameMode::Draw, pack.get(), {[ended] { ++*ended; }});
+    {
+        // Its segments are the reward's that brought the visit, named under it after the transition.
+        const Journal::Claim claim("season:2:Free:4");
+        Game().ProposalsLoader()->ForcemeterRewardDataShow(GameMode::Draw, pack.get(), {[ended] { ++*ended; }});
+    }
+    Events();
     Run("until screen ForceMeter\nwait 0.5");
     screen = Screens().LoadedScreen(ScreenType::ForceMeter).As<ForceMeterScreen>();
     EXPECT_FALSE(IsSeen("HitButton/Body/Row/Icon"));
@@ -275,6 +283,7 @@ TEST_F(ForceMeter, ForAForceMeterRewardOneTapFillsEverySegmentAndOnePopupGrantsT
     EXPECT_EQ(finished, (std::vector<int>{2}));
     // A reward's visit deals the common segments.
     EXPECT_EQ(Coins(), before + 10);
+    EXPECT_EQ(CountEvents({"\"grant\"", "\"Simple\"", "\"season:2:Free:4>ForceMeter:"}), 1);
     EXPECT_TRUE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Ninja));
     EXPECT_NE(Shops().WeaponSkins()->IsBought(WeaponSkinType::KatanaDefault),
               Shops().WeaponSkins()->IsBought(WeaponSkinType::ShotgunDefault));

@@ -149,6 +149,7 @@ TEST_F(MansionScreenTest, AFinishedRoomPaysItsObjectsThenItsOutfitThenItsIncomeA
     Balances().SetEarnedCurrency(CurrencyType::MansionHammers, 20);
     const float coins = Balance(CurrencyType::Simple);
     const float gems = Balance(CurrencyType::Premium);
+    Events();
     for (const auto& [object, taps] : {std::pair{"Arsenal", 3}, std::pair{"Target", 4}}) {
         for (int tap = 0; tap < taps; ++tap) Run(std::string("press ") + object + "/Hammer/HammerButton\nwait 0.4");
         EXPECT_FALSE(CanPress(std::string(object) + "/Hammer/HammerButton")) << object << " is finished";
@@ -164,10 +165,15 @@ TEST_F(MansionScreenTest, AFinishedRoomPaysItsObjectsThenItsOutfitThenItsIncomeA
     EXPECT_TRUE(Shops().ShooterSkins()->IsBought(ShooterSkinType::Templar));
     Run("press ApplyButton\nwait 2");
     EXPECT_TRUE(Mansion().WasRoomOpened(1)) << "the next room opens with the last";
+    // Each object pays once, and the room once.
+    EXPECT_EQ(Grants(), (std::vector<std::string>{"Simple mansion:0:object:Arsenal", "Premium mansion:0:object:Target",
+                                                  "Simple mansion:0:object:Table",
+                                                  "ShooterSkinType.Templar mansion:0:completed"}));
 
     // The first income of a room is all there at once.
     Run("press ClaimIncomeButton\nwait 2");
     EXPECT_EQ(Balance(CurrencyType::Premium), gems + 5 + 12);
+    EXPECT_EQ(Grants(), std::vector<std::string>{"Premium mansion:0:income:1"});
     EXPECT_TRUE(Game().ProposalService()->MansionRewardController()->IsTimerActive(0));
     EXPECT_NE(Run("pref mansion_room_reward_new_0start_time_key_").At("value"), Json());
     EXPECT_EQ(Screen()->Swipe()->CurrentScreen(), 1) << "on to the next room, now that this one pays later";
@@ -189,8 +195,11 @@ TEST_F(MansionScreenTest, IncomeThatCameDueWhileTheGameWasClosedIsShownAndPaidOn
     const float gems = Balance(CurrencyType::Premium);
     Door().Propose();
     Run("until screen Mansion\nwait 1.5");
+    Events();
     Run("press ClaimIncomeButton\nwait 2");
     EXPECT_EQ(Balance(CurrencyType::Premium), gems + 12);
+    EXPECT_EQ(Grants(), std::vector<std::string>{"Premium mansion:0:income:2"})
+        << "the second claim of the room, counted in the save, also once the period's timer forgot it";
     Run("press BackButton\nuntil screen MainMenu");
 
     // The next period has begun: the mansion goes on to the next room, and the first has nothing to claim.

@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
@@ -149,6 +151,33 @@ TEST_F(SpinRouletteScreenTest, AWinIsGrantedExactlyOnceWhereverTheGameIsKilledOr
     Run("press FreeSpinButton\nwait 1.5");
     BootMenu(Options);
     EXPECT_EQ(Coins() - coins, *wins.begin());
+}
+
+TEST_F(SpinRouletteScreenTest, EachSpinsWinIsClaimedByTheStoredCountOfSpinsAlsoWhenTheNextGamePaysIt) {
+    BootMenu(Options);
+    Balances().SetEarnedCurrency(CurrencyType::Premium, 50);
+    OpenWheel(CoinsWheel());
+    Events();
+    Run("press FreeSpinButton");
+    WaitForSpin();
+    Run("press CurrencySpinButton");
+    WaitForSpin();
+    // The same segment may come up twice; each spin is a claim of its own.
+    EXPECT_EQ(Grants(), (std::vector<std::string>{"Simple spinroulette:spin:1", "Simple spinroulette:spin:2"}));
+
+    // A spin cut short by a restart is paid by the next game under the name that its own end would have given.
+    Run("press CurrencySpinButton\nwait 1");
+    ASSERT_TRUE(Roulette().HasHeldSpinReward());
+    ASSERT_TRUE(Platform::Preferences().Flush());
+    const TemporaryFolder killed;
+    std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    Quit();
+    std::filesystem::remove_all(saves.Path());
+    std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
+    Boot(Options);
+    Run("until screen MainMenu\nwait 1");
+    EXPECT_FALSE(Roulette().HasHeldSpinReward());
+    EXPECT_EQ(Grants(), std::vector<std::string>{"Simple spinroulette:spin:3"});
 }
 
 TEST_F(SpinRouletteScreenTest, ARefreshDuringASpinWaitsForItAndThenTurnsTheWheelToTheNewSegments) {

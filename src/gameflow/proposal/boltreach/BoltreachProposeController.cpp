@@ -10,6 +10,7 @@
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Journal.h"
 #include "engine/base/Random.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -194,8 +195,13 @@ void BoltreachProposeController::PlayNextPoint() {
     Ui::UiScreenManager::Instance()->HideAll(true);
     const auto [mode, index] = CurrentModeAndIndexToPlay();
     const int levelNumber = LiveOpsLevelCounter() + 1;
-    if (proposals && proposals->IsAnyProposalAvailable(mode, levelNumber))
+    if (proposals && proposals->IsAnyProposalAvailable(mode, levelNumber)) {
+        // The offers of a point of the map are the period's, named by it.
+        const Journal::Claim claim(Journal::IsOpen() ? "boltreach:" + std::to_string(ShowsCount()) +
+                                                           ":point:" + std::to_string(levelNumber)
+                                                     : std::string());
         return proposals->LoadProposal(mode, levelNumber);
+    }
     LevelsManager::Instance()->UnloadLevel();
     LevelsManager::Instance()->LoadLevel(mode, index, false);
     LevelsManager::Instance()->PlayLevel();

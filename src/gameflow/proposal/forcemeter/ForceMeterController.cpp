@@ -1,5 +1,7 @@
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
 
+#include <string>
+
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "levels/extensions/GameModeExtension.h"
@@ -29,12 +31,16 @@ void ForceMeterController::InstantPropose(Callback<> hidedCallback, int showInde
 void ForceMeterController::InstantPropose(Callback<> hidedCallback, SequenceRewardPackSettings* pack, int showIndex,
                                           Callback<> hideBeginCallback) {
     const Ref<SequenceRewardPackSettings> dealt = pack;
+    // Named now, under the claim of the reward that may have led here.
+    std::string claim = IProposalRewardScreen::VisitClaim("ForceMeter", showIndex);
     Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::ForceMeter, nullptr, hidedCallback,
                                                 {this,
-                                                 [dealt, showIndex](AnimatorView* view) {
+                                                 [dealt, showIndex, claim](AnimatorView* view) {
                                                      if (auto* screen = dynamic_cast<IProposalRewardScreen*>(view);
-                                                         screen != nullptr && dealt)
+                                                         screen != nullptr && dealt) {
+                                                         screen->SetVisitClaim(claim);
                                                          screen->SetReward(dealt->GetRewardPack(showIndex));
+                                                     }
                                                  }},
                                                 hideBeginCallback, true);
 }

@@ -6,6 +6,7 @@
 #include "core/persistence/StoredValues.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/league/LeagueIntermediateRewardController.h"
 #include "gameflow/proposal/league/LeagueLeaderBoard.h"
@@ -255,6 +256,7 @@ bool LeagueClaimRewardController::TryClaimFinishReward(
                                                         controller->LeaderBoard()->CurrentPlayerPosition());
     uiLeagueRewardData = rewardController->GetLeagueRewardPreviewData(period.liveOpsId, period.league);
     RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).SetData(rewards);
+    CustomPreferenceStore::SetString(League::LeagueUndeliveredFinishClaim, "league:" + period.liveOpsId + ":finish");
     rewardController->ClearSavedRewards(period.liveOpsId, period.league);
     held.erase(entry);
     SetSavedRewardData(held);
@@ -262,8 +264,20 @@ bool LeagueClaimRewardController::TryClaimFinishReward(
 }
 
 void LeagueClaimRewardController::MarkFinishRewardsDelivered() {
-    if (CustomPreferenceStore::HasKey(League::LeagueUndeliveredFinishRewards))
-        CustomPreferenceStore::DeleteKey(League::LeagueUndeliveredFinishRewards);
+    for (const char* key : {League::LeagueUndeliveredFinishRewards, League::LeagueUndeliveredFinishClaim}) {
+        if (CustomPreferenceStore::HasKey(key)) CustomPreferenceStore::DeleteKey(key);
+    }
+}
+
+std::string LeagueClaimRewardController::FinishRewardsClaim() const {
+    return CustomPreferenceStore::GetString(League::LeagueUndeliveredFinishClaim);
+}
+
+std::string LeagueClaimRewardController::IntermediateRewardClaim() const {
+    if (!Journal::IsOpen()) return {};
+    return "league:" + std::to_string(controller->ShowsCount()) +
+           ":intermediate:" + std::to_string(intermediateController->CurrentStageIndex()) + ":" +
+           std::to_string(intermediateController->EarnedRewardsPerStage());
 }
 
 RewardList LeagueClaimRewardController::TakeUndeliveredFinishRewards() {

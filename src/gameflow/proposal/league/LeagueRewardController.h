@@ -114,6 +114,11 @@ public:
     virtual void MarkFinishRewardsDelivered() = 0;
     /// Takes the rewards of a claim that were never handed over (none in the usual case) and forgets them.
     virtual RewardList TakeUndeliveredFinishRewards() = 0;
+    /// The name of the stored finish rewards, `league:PERIOD:finish` by the period's id, until they are handed over.
+    virtual std::string FinishRewardsClaim() const = 0;
+    /// The name of the intermediate reward that is due, `league:SHOW:intermediate:STAGE:EARNED` by the stored count
+    /// of periods, the stage and the rewards earned in it. Empty while the journal is closed.
+    virtual std::string IntermediateRewardClaim() const = 0;
 };
 
 class LeagueProposeController;
@@ -136,6 +141,8 @@ public:
     bool TryClaimIntermediateReward(RewardList& rewards) override;
     void MarkFinishRewardsDelivered() override;
     RewardList TakeUndeliveredFinishRewards() override;
+    std::string FinishRewardsClaim() const override;
+    std::string IntermediateRewardClaim() const override;
 
     std::vector<LeagueRewardHoldData> SavedRewardData() const;
     void SetSavedRewardData(const std::vector<LeagueRewardHoldData>& value);

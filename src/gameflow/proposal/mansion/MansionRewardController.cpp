@@ -7,6 +7,7 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/player/MansionRewardPackSettings.h"
 #include "core/services/GameServices.h"
+#include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -14,6 +15,14 @@
 namespace Inkvale {
 
 namespace Keys = PrefsKeys::Proposal;
+
+namespace {
+
+std::string IncomeClaimsKey(int roomIndex) {
+    return "mansion_room_income_claims_" + std::to_string(roomIndex);
+}
+
+}  // namespace
 
 MansionRewardController::MansionRewardController() {
     for (int index = 0; index < RoomsCount; ++index) {
@@ -66,6 +75,16 @@ void MansionRewardController::MarkRewardApplied(int roomIndex) {
     timer->SetTimeOverCallback(nullptr);
     timer->Start(GetCooldownForPassiveIncome(roomIndex));
     timer->Initialize();
+    // The timer forgets its dates once its period is over, so the claims are counted apart.
+    CustomPreferenceStore::SetInt(IncomeClaimsKey(roomIndex),
+                                  CustomPreferenceStore::GetInt(IncomeClaimsKey(roomIndex)) + 1);
+}
+
+std::string MansionRewardController::IncomeClaim(int roomIndex) const {
+    const RealtimeTimer* timer = GetRefreshTimer(roomIndex);
+    if (!Journal::IsOpen() || timer == nullptr) return {};
+    return "mansion:" + std::to_string(roomIndex) +
+           ":income:" + std::to_string(CustomPreferenceStore::GetInt(IncomeClaimsKey(roomIndex)) + 1);
 }
 
 float MansionRewardController::GetCooldownForPassiveIncome(int roomIndex) {

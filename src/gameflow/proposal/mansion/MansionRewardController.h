@@ -28,8 +28,11 @@ public:
     DateTime GetNextRefreshDate(int roomIndex) const;
     /// A new record each time; null, with a log, for a room that has no reward.
     std::shared_ptr<CurrencyReward> RewardForRoom(int index) const;
-    /// Starts the room's next period at once.
+    /// Starts the room's next period at once, and counts the claim.
     void MarkRewardApplied(int roomIndex);
+    /// What the room's income pays until MarkRewardApplied: `mansion:ROOM:income:N`, the stored count of the room's
+    /// claims and this one. Empty while the journal is closed.
+    std::string IncomeClaim(int roomIndex) const;
     static float GetCooldownForPassiveIncome(int roomIndex);
     /// Whether a timer of the former key still ran; that timer is dropped in any case.
     bool IsOldUser(int roomIndex) const;

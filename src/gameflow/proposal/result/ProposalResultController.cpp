@@ -1,5 +1,8 @@
 #include "gameflow/proposal/result/ProposalResultController.h"
 
+#include <string>
+#include <utility>
+
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "levels/environment/ILevelEnvironment.h"
@@ -30,9 +33,13 @@ void ProposalResultController::InstantPropose(Callback<> hidedCallback) {
         showIndex = ShowsCount();
         SetShowsCount(showIndex + 1);
     }
+    std::string claim = IProposalRewardScreen::VisitClaim(EnumName(ScreenType()), showIndex);
     const Ref<AnimatorScreen> screen =
         Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType(), nullptr, hidedCallback);
-    if (const auto offers = screen.As<IProposalRewardScreen>()) offers->SetReward(settings->GetRewardPack(showIndex));
+    if (const auto offers = screen.As<IProposalRewardScreen>()) {
+        offers->SetVisitClaim(std::move(claim));
+        offers->SetReward(settings->GetRewardPack(showIndex));
+    }
 }
 
 void ProposalResultController::SetupAvailableWeaponType(WeaponType weaponType) {

@@ -1,6 +1,9 @@
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 
+#include <string>
+
 #include "core/utils/RandomExtentions.h"
+#include "engine/base/Journal.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -20,7 +23,12 @@ RewardList RemoveIgnoredRewards(RewardType kind, RewardList source, const Reward
 }  // namespace
 
 void RewardDataUtility::OpenRewards(const RewardList& rewards) {
-    for (const auto& reward : rewards) reward ? reward->Open() : CustomDebug::Log("Attempt to open NULL reward");
+    // Under a claim each reward is a claim of its own, by its place: a list may pay the same amount twice.
+    const std::string claim(Journal::Claim::Current());
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        const Journal::Claim named(claim.empty() ? claim : claim + ":" + std::to_string(index));
+        rewards[index] ? rewards[index]->Open() : CustomDebug::Log("Attempt to open NULL reward");
+    }
 }
 
 void RewardDataUtility::ApplyRewards(const RewardList& rewards) {

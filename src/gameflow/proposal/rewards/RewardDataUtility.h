@@ -7,7 +7,7 @@ namespace Inkvale {
 /// Work on lists of rewards.
 class RewardDataUtility {
 public:
-    /// An absent entry is logged and skipped.
+    /// An absent entry is logged and skipped. Under a claim, the entry at index I is claimed as `CLAIM:I`.
     static void OpenRewards(const RewardList& rewards);
     static void ApplyRewards(const RewardList& rewards);
 

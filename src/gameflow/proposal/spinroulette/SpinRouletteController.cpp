@@ -7,6 +7,7 @@
 #include "core/services/IMusicService.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/ICommonStatisticsService.h"
+#include "engine/base/Journal.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr auto WasProposeTutorialShownKey = "was_spin_propose_tutorial_shown";
 constexpr auto HeldSpinRewardKey = "spin_roulette_held_reward";
+constexpr auto SpinsCountKey = "spin_roulette_spins_count";
 constexpr float OpenMusicVolume = 0.6f;
 
 }  // namespace
@@ -181,7 +183,13 @@ void SpinRouletteController::RestartTimer() {
 }
 
 void SpinRouletteController::HoldSpinReward(const RewardData* reward) {
+    CustomPreferenceStore::SetInt(SpinsCountKey, CustomPreferenceStore::GetInt(SpinsCountKey) + 1);
     heldSpinReward.SetData(reward);
+}
+
+std::string SpinRouletteController::SpinClaim() const {
+    return Journal::IsOpen() ? "spinroulette:spin:" + std::to_string(CustomPreferenceStore::GetInt(SpinsCountKey))
+                             : std::string();
 }
 
 void SpinRouletteController::ReleaseSpinReward() {
@@ -190,6 +198,7 @@ void SpinRouletteController::ReleaseSpinReward() {
 
 void SpinRouletteController::GrantHeldSpinReward() {
     const std::shared_ptr<RewardData> reward = HasHeldSpinReward() ? heldSpinReward.Data() : nullptr;
+    const Journal::Claim claim(SpinClaim());
     ReleaseSpinReward();
     if (reward) reward->Open();
 }

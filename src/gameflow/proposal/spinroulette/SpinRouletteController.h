@@ -74,8 +74,11 @@ public:
     void OnShouldRefreshRoulette();
     void RestartTimer();
 
-    /// Stores the win of a spin that has started. It stays there until it is taken or granted.
+    /// Stores the win of a spin that has started, and counts the spin. It stays there until it is taken or granted.
     void HoldSpinReward(const RewardData* reward);
+    /// The held win's claim, `spinroulette:spin:N` for the stored count of spins: a spin may win what an earlier one
+    /// did, and each is paid once. Empty while the journal is closed.
+    std::string SpinClaim() const;
     /// Forgets the held win, which the caller now grants.
     void ReleaseSpinReward();
     /// Grants a held win that its screen never granted, and forgets it.

@@ -2,14 +2,17 @@
 
 #include "core/input/TouchManager.h"
 #include "core/keys/AudioKeys.h"
+#include "core/keys/PrefsKeys.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "core/statistics/SkinProposalStatistic.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
@@ -80,7 +83,14 @@ void ResultClaimSkinBehaviour::PlayReceivedAnimation() {
 
 void ResultClaimSkinBehaviour::ClaimSkin() {
     if (SkinProposal().CurrentSkinTypeToPropose() == ShooterSkinType::None) return Leave();
-    SkinProposal().ClaimCurrentSkin();
+    {
+        // The outfit is the level's, counted as it started.
+        const Journal::Claim claim(
+            Journal::IsOpen()
+                ? "result:" + std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount)) + ":skin"
+                : std::string());
+        SkinProposal().ClaimCurrentSkin();
+    }
     LevelProgressObserver::TriggerClaimSkin();
     PlayReceivedAnimation();
     data.getSkinButton->sceneObject->SetActive(false);

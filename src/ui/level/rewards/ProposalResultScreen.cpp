@@ -12,6 +12,7 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/text/Format.h"
 #include "engine/text/Localize.h"
 #include "engine/text/UiText.h"
@@ -104,6 +105,8 @@ void ProposalResultScreen::Release(UiRewardElement& cell) {
 void ProposalResultScreen::Grant(UiRewardElement* cell) {
     // The cell keeps its button until the trail lands, and must not be taken again meanwhile.
     Release(*cell);
+    const auto shown = std::ranges::find(resultShopElements, cell, &Ref<ShopResultElement>::Get);
+    const Journal::Claim claim(OfferClaim(static_cast<int>(shown - resultShopElements.begin())));
     OnShouldApplyReward(cell->GetRewardData(), {this, [this, cell = Ref(cell)] { FinishClaim(cell); }}, true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/keys/EffectKeys.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
 #include "gameflow/proposal/apply/CommonCurrencyRewardApplyHelper.h"
@@ -48,8 +49,10 @@ void RewardReceiveScreen::OnShouldApplyReward(const std::shared_ptr<RewardData>&
     }
 }
 
-void RewardReceiveScreen::OnShouldApplyReward(const RewardList& rewards, Callback<> callback) {
-    for (const std::shared_ptr<RewardData>& reward : rewards) {
+void RewardReceiveScreen::OnShouldApplyReward(const RewardList& rewards, Callback<> callback, std::string_view claim) {
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        const std::shared_ptr<RewardData>& reward = rewards[index];
+        const Journal::Claim named(claim.empty() ? std::string() : std::string(claim) + ":" + std::to_string(index));
         if (reward) reward->Type() == RewardType::Currency ? OnShouldApplyReward(reward) : reward->Open();
     }
     UiRewardReceiveScreen::Present(rewards, RewardScreenIdleFxKey(), std::move(callback));

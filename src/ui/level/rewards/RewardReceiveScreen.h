@@ -33,7 +33,8 @@ public:
     void OnShouldApplyReward(const std::shared_ptr<RewardData>& reward, Callback<> callback = nullptr,
                              bool isImmediately = false);
     /// Shows them together in the popup, and calls back when that has hidden.
-    void OnShouldApplyReward(const RewardList& rewards, Callback<> callback = nullptr);
+    /// `claim`, where given, names the reward at index I as `CLAIM:I`.
+    void OnShouldApplyReward(const RewardList& rewards, Callback<> callback = nullptr, std::string_view claim = {});
 
     /// May be null.
     const Ref<UiHudTop>& Hud() const { return uiHudTop; }

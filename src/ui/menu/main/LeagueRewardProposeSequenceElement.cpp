@@ -2,6 +2,7 @@
 
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
+#include "engine/base/Journal.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/league/LeagueLeaderBoard.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
@@ -32,9 +33,11 @@ void LeagueIntermediateRewardProposeSequenceElement::Propose() {
     LeagueProposeController* league = League();
     ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr;
     RewardList rewards;
-    if (claims == nullptr || !claims->TryClaimIntermediateReward(rewards)) return Complete();
+    if (claims == nullptr) return Complete();
+    const std::string claim = claims->IntermediateRewardClaim();
+    if (!claims->TryClaimIntermediateReward(rewards)) return Complete();
     uiMainMenuScreen->ShowMultipleRewardScreen(rewards, "",
-                                               {this, &LeagueIntermediateRewardProposeSequenceElement::Propose});
+                                               {this, &LeagueIntermediateRewardProposeSequenceElement::Propose}, claim);
 }
 
 void LeagueFinishRewardProposeSequenceElement::Propose() {
@@ -45,19 +48,23 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
     if (claims == nullptr) return Complete();
     // A period claimed in a game that closed while its end was shown: its rewards come first, once, before a later
     // claim could take their place.
+    std::string claim = claims->FinishRewardsClaim();
     rewards = claims->TakeUndeliveredFinishRewards();
     if (!rewards.empty()) {
         if (!uiMainMenuScreen) {
+            const Journal::Claim named(claim);
             RewardDataUtility::OpenRewards(rewards);
             RewardDataUtility::ApplyRewards(rewards);
             return Complete();
         }
         return uiMainMenuScreen->ShowMultipleRewardScreen(rewards, league->VisualSettings()->finalRewardTextKey,
-                                                          {this, &LeagueFinishRewardProposeSequenceElement::Propose});
+                                                          {this, &LeagueFinishRewardProposeSequenceElement::Propose},
+                                                          claim);
     }
     if (!claims->TryClaimFinishReward(rewards, rows)) return Complete();
+    claim = claims->FinishRewardsClaim();
 
-    const Callback<AnimatorView*> onHidden{this, [this, rewards](AnimatorView*) {
+    const Callback<AnimatorView*> onHidden{this, [this, rewards, claim](AnimatorView*) {
                                                LeagueProposeController* league = League();
                                                if (league == nullptr) return Complete();
                                                league->ResetSkullsCountCollectOnLastLevel();
@@ -68,6 +75,7 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
                                                // level or the league: the claimed rewards are the player's all the
                                                // same, and the next visit to the menu shows what else is due.
                                                if (!uiMainMenuScreen) {
+                                                   const Journal::Claim named(claim);
                                                    RewardDataUtility::OpenRewards(rewards);
                                                    RewardDataUtility::ApplyRewards(rewards);
                                                    league->UiMainMenuScreen_OnFinishLeagueClaim();
@@ -79,7 +87,8 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
                                                }
                                                uiMainMenuScreen->ShowMultipleRewardScreen(
                                                    rewards, league->VisualSettings()->finalRewardTextKey,
-                                                   {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown});
+                                                   {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown},
+                                                   claim);
                                            }};
     const Ref<AnimatorScreen> screen =
         Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::LeagueEnd, nullptr, onHidden,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerData.h"
@@ -10,6 +11,7 @@
 #include "core/shop/SkinShops.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localize.h"
@@ -168,6 +170,7 @@ void UiMainMenuScreen::Deinitialize() {
     // Rewards claimed for a screen that no longer comes, as when every screen goes on the way into a level, are the
     // player's all the same.
     if (!undeliveredRewards.empty()) {
+        const Journal::Claim claim(std::exchange(undeliveredClaim, {}));
         RewardDataUtility::OpenRewards(undeliveredRewards);
         RewardDataUtility::ApplyRewards(undeliveredRewards);
         undeliveredRewards.clear();
@@ -238,14 +241,17 @@ IMainMenuBehaviour* UiMainMenuScreen::CurrentBehaviour() const {
 }
 
 void UiMainMenuScreen::ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
-                                                Callback<> onScreenWasHided) {
+                                                Callback<> onScreenWasHided, const std::string& claim) {
     const std::string key(rewardTextKey);
     undeliveredRewards = data;
+    undeliveredClaim = claim;
     Scheduler::Instance()->CallMethodWithDelay(
         this,
         {this,
-         [this, data, key, onScreenWasHided] {
+         [this, data, key, onScreenWasHided, claim] {
              undeliveredRewards.clear();
+             undeliveredClaim.clear();
+             const Journal::Claim named(claim);
              const Callback<> afterHidden{this, [this, onScreenWasHided] {
                                               Scheduler::Instance()->CallMethodWithDelay(this, onScreenWasHided, 0.0f,
                                                                                          false);

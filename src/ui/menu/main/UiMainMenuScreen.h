@@ -45,9 +45,9 @@ public:
     /// Leaves the menu for that screen.
     void ShowSkinScreen(ScreenType skinScreenType);
     /// On the next tick: grants and shows the rewards on the multiple-rewards screen, with the caption of that term,
-    /// and runs `onScreenWasHided` a tick after it has hidden.
+    /// and runs `onScreenWasHided` a tick after it has hidden. `claim` names the grant.
     void ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
-                                  Callback<> onScreenWasHided = nullptr);
+                                  Callback<> onScreenWasHided = nullptr, const std::string& claim = {});
     /// The league's steps run only while it is reachable and available.
     bool IsLeagueProposeAvaible() const;
 
@@ -77,6 +77,7 @@ private:
     UiHudTopSelector uiHudTopSelector;
     /// Handed to ShowMultipleRewardScreen and not yet shown: granted anyway should the menu go first.
     RewardList undeliveredRewards;
+    std::string undeliveredClaim;
     Ref<Localize> currentLevelText;
     Ref<UiModeProgress> uiModeProgress;
     Ref<Image> fadeImage;

@@ -422,6 +422,7 @@ TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
     BootLeague();
     GiveSkulls(500);
     ASSERT_EQ(Place(), 0);
+    const std::string period = League().CurrentLiveOpsId();
     const float before = PaidBalances();
     const std::string launch =
         "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false --clock ";
@@ -431,9 +432,15 @@ TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
 
     // Killed with the end on screen: the claim is made, nothing is handed over yet.
     Boot(launch + "2026-01-08T11:05:00Z");
+    Events();
     Run("until screen MultipleReward\nwait 1");
     const float paid = PaidBalances();
     EXPECT_GT(paid, before);
+    // The next game hands them over under the period's name, which the claim stored with them.
+    const std::vector<std::string> grants = Grants();
+    EXPECT_FALSE(grants.empty());
+    for (const std::string& grant : grants)
+        EXPECT_NE(grant.find(" league:" + period + ":finish:"), std::string::npos) << grant;
     Screens().HideAll(true);
     Run("wait 1");
 
@@ -478,7 +485,11 @@ TEST_F(LeagueTest, SkullsCountOnlyWhileAPeriodRunsAndNothingWaitsToBeClaimed) {
     EXPECT_FLOAT_EQ(ladder.ReceivedLeaguePoints(), 0);
 
     RewardList chests;
+    const std::string first = League().RewardClaimController()->IntermediateRewardClaim();
+    EXPECT_EQ(first, "league:" + std::to_string(League().ShowsCount()) + ":intermediate:0:0");
     ASSERT_TRUE(League().RewardClaimController()->TryClaimIntermediateReward(chests));
+    EXPECT_NE(League().RewardClaimController()->IntermediateRewardClaim(), first)
+        << "the next one has a name of its own";
     ASSERT_EQ(chests.size(), 1u);
     EXPECT_EQ(chests[0]->Type(), RewardType::Chest);
     EXPECT_EQ(ladder.EarnedRewardsPerStage(), 1);
