@@ -51,6 +51,15 @@ namespace Inkvale {
 
 namespace {
 
+/// The bones may rightly be bought, or watched for, again and again: each time is counted in the save, in the frame
+/// that pays, and its number names what it pays, `monopoly:bones:KIND:N`.
+std::string CountedBonesClaim(std::string_view kind) {
+    const std::string key = "monopoly_bones_" + std::string(kind) + "_count";
+    const int count = CustomPreferenceStore::GetInt(key) + 1;
+    CustomPreferenceStore::SetInt(key, count);
+    return Journal::IsOpen() ? "monopoly:bones:" + std::string(kind) + ":" + std::to_string(count) : std::string();
+}
+
 Vector2 AnchoredPositionOf(const Component* component) {
     return static_cast<const RectTransform*>(component->transform)->AnchoredPosition();
 }
@@ -392,6 +401,7 @@ void UiMonopolyScreen::CurrencyRollButton_OnClick() {
                            if (!isTaken) return;
                            DeinitializeButtons();
                            if (adsRollButton) adsRollButton->StopWaiting();
+                           const Journal::Claim claim(CountedBonesClaim("bought"));
                            OnShouldApplyReward(pack);
                            RefreshBonesText();
                            SwitchToFreeButton();
@@ -401,7 +411,10 @@ void UiMonopolyScreen::CurrencyRollButton_OnClick() {
 
 void UiMonopolyScreen::AdsRollButton_OnVideoShowEnded(AdActionResultType result) {
     if (result != AdActionResultType::Success) return;
-    OnShouldApplyReward(controller->Settings().rewardForAds);
+    {
+        const Journal::Claim claim(CountedBonesClaim("video"));
+        OnShouldApplyReward(controller->Settings().rewardForAds);
+    }
     RefreshBonesText();
     SwitchToFreeButton();
     controller->MarkBonesAdsWatched();
@@ -575,6 +588,7 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
         if (monopolyCurrencyAnnouncers) monopolyCurrencyAnnouncers->PlayAnnouncer(cell->transform, *currency);
         if (mergeCurrencyDataHelper) mergeCurrencyDataHelper->TryMergeReward(currency.get());
     } else if (reward) {
+        const Journal::Claim claim(controller->StepClaim("cell"));
         OnShouldApplyReward(reward);
     }
     VibrationManager::Play(IngameVibrationType::MonopolyJump);
@@ -654,6 +668,7 @@ void UiMonopolyScreen::PayMergedRewards(bool isImmediately) {
         mergeCurrencyDataHelper->Deinitialize();
         controller->PayUnpaidCellRewards();
     } else {
+        const Journal::Claim claim(controller->StepClaim("throw"));
         mergeCurrencyDataHelper->ApplyMergedReward(
             {this, [this](const std::shared_ptr<CurrencyReward>& sum) { OnShouldApplyReward(sum); }});
         CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::MonopolyUnpaidCellRewards);

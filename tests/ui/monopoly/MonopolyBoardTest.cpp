@@ -1,4 +1,5 @@
 #include <map>
+#include <string>
 
 #include "ads/LifecycleAdController.h"
 #include "core/services/IAdsHelperService.h"
@@ -131,6 +132,8 @@ TEST_F(MonopolyBoardTest, AThrowSpendsOneBoneAndJumpsOnceForEachPipPayingEveryCe
     };
     EXPECT_EQ(count("\"monopoly_throw_dice\""), 1);
     EXPECT_EQ(count("\"monopoly_jump\""), face);
+    // The throw's sums are named by the period and the step where it ended.
+    EXPECT_GE(count(fmt::format("\"claim\":\"monopoly:{}:throw:{}\"", Board().ShowsCount(), face)), 1);
 
     float paidCoins = 0;
     float paidBones = 0;
@@ -182,6 +185,7 @@ TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPays
             OpenBoard();
             Run(fmt::format("press FreeRollButton\nwait {}", moment));
             ASSERT_TRUE(Screen()->IsMovementActive());
+            Events();
             switch (cut) {
                 case Cut::Kill: KillAndBoot(); break;
                 case Cut::Restart: BootMenu(); break;
@@ -192,6 +196,13 @@ TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPays
             }
             const int to = Board().MonopolyLiveOpsDeskCounter();
             ASSERT_GT(to, from);
+            // Under the name that the throw's end would have given, where the piece was saved.
+            const std::string claim = fmt::format("monopoly:{}:throw:{}", Board().ShowsCount(), to);
+            for (const std::string& grant : Grants()) {
+                if (grant.starts_with("Simple ") || grant.starts_with("Premium ") ||
+                    grant.starts_with("MansionHammers "))
+                    EXPECT_EQ(grant.substr(grant.find(' ') + 1), claim) << grant;
+            }
             const std::map<CurrencyType, float> paid = PaidBetween(Board(), from, to);
             for (const auto& [type, amount] : before) {
                 const auto found = paid.find(type);

@@ -58,6 +58,8 @@ void MonopolyProposeController::PayUnpaidCellRewards() {
     const RewardDataSerializationArray unpaid(Keys::MonopolyUnpaidCellRewards);
     const RewardList rewards = unpaid.Data();
     CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
+    // The throw that the game left ends where its piece was saved, as the board names the throws it ends itself.
+    const Journal::Claim claim(StepClaim("throw"));
     RewardDataMergeHelper merge;
     for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
     merge.ApplyMergedReward({this, [](const std::shared_ptr<CurrencyReward>& sum) { sum->Open(); }});
@@ -91,6 +93,12 @@ void MonopolyProposeController::MarkBonesAdsWatched() {
 
 void MonopolyProposeController::InvokeAdsRefresh() {
     OnAdsProposeRefresh.Raise();
+}
+
+std::string MonopolyProposeController::StepClaim(std::string_view kind) const {
+    if (!Journal::IsOpen()) return {};
+    return "monopoly:" + std::to_string(ShowsCount()) + ":" + std::string(kind) + ":" +
+           std::to_string(MonopolyLiveOpsDeskCounter());
 }
 
 int MonopolyProposeController::MonopolyLiveOpsDeskCounter() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "gameflow/proposal/rewards/RewardDataSerialization.h"
@@ -43,6 +46,10 @@ public:
     int MonopolyLiveOpsDeskCounter() const;
     void SetMonopolyLiveOpsDeskCounter(int value);
     void IncrementDeskCounter() { SetMonopolyLiveOpsDeskCounter(MonopolyLiveOpsDeskCounter() + 1); }
+    /// What the board pays where the piece stands, `monopoly:PERIOD:KIND:STEP` by the stored count of periods and of
+    /// steps: a cell's reward (`cell`), or the sums of a throw that ends there (`throw`). Empty while the journal is
+    /// closed.
+    std::string StepClaim(std::string_view kind) const;
     /// The laps that so many steps make round the board; none on a board without cells.
     int LapsDone(int deskCounter) const;
     /// One flag for each lap reward: whether so many steps have reached its lap count.
