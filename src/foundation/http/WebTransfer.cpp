@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include "foundation/text/StringExtension.h"
@@ -17,8 +18,63 @@ constexpr std::size_t MaxBodyInMemory = 64 << 20;
 constexpr long MaxRedirects = 10;
 constexpr const char* Schemes = "http,https";
 
+/// libcurl, loaded when the first transfer starts: the game seldom makes one, and the library with its TLS and
+/// everything that they load take some 4 MiB of memory in every process that links them.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_wakeup) multi_wakeup;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+
+    /// Raises when the library is not installed. Once loaded, it stays.
+    static const Curl& Get() {
+        static const Curl loaded = Load();
+        return loaded;
+    }
+
+private:
+    static Curl Load() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) throw std::runtime_error(fmt::format("The HTTP library cannot be loaded: {}", dlerror()));
+        Curl curl{};
+        const auto find = [library]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (!function) throw std::runtime_error(fmt::format("The HTTP library has no {}", name));
+        };
+        find(curl.global_init, "curl_global_init");
+        find(curl.easy_init, "curl_easy_init");
+        find(curl.easy_setopt, "curl_easy_setopt");
+        find(curl.easy_getinfo, "curl_easy_getinfo");
+        find(curl.easy_strerror, "curl_easy_strerror");
+        find(curl.easy_cleanup, "curl_easy_cleanup");
+        find(curl.multi_init, "curl_multi_init");
+        find(curl.multi_add_handle, "curl_multi_add_handle");
+        find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        find(curl.multi_perform, "curl_multi_perform");
+        find(curl.multi_poll, "curl_multi_poll");
+        find(curl.multi_wakeup, "curl_multi_wakeup");
+        find(curl.multi_info_read, "curl_multi_info_read");
+        find(curl.multi_cleanup, "curl_multi_cleanup");
+        find(curl.slist_append, "curl_slist_append");
+        find(curl.slist_free_all, "curl_slist_free_all");
+        return curl;
+    }
+};
+
 template <class T, auto Free>
-using Handle = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+using Handle = std::unique_ptr<T, decltype([](T* handle) { (Curl::Get().*Free)(handle); })>;
 
 bool IsUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -70,9 +126,9 @@ std::filesystem::path ScratchSiblingOf(const std::filesystem::path& file) {
 class WebTransfer::Exchange {
 public:
     explicit Exchange(WebRequest wanted) : request(std::move(wanted)) {
-        static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-        easy.reset(curl_easy_init());
-        multi.reset(curl_multi_init());
+        static const CURLcode started = curl.global_init(CURL_GLOBAL_DEFAULT);
+        easy.reset(curl.easy_init());
+        multi.reset(curl.multi_init());
         if (started != CURLE_OK || !easy || !multi) throw std::runtime_error("The HTTP library did not start");
         Configure();
         if (!request.outputFile.empty()) OpenScratch();
@@ -84,27 +140,27 @@ public:
     }
 
     void Run(const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
-        curl_multi_add_handle(multi.get(), easy.get());
+        const std::stop_callback wake(stop, [&] { curl.multi_wakeup(multi.get()); });
+        curl.multi_add_handle(multi.get(), easy.get());
         int running = 1;
-        while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-            curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+        while (!stop.stop_requested() && curl.multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+            curl.multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
         }
         int remaining = 0;
-        if (const CURLMsg* done = curl_multi_info_read(multi.get(), &remaining)) outcome = done->data.result;
-        curl_multi_remove_handle(multi.get(), easy.get());
+        if (const CURLMsg* done = curl.multi_info_read(multi.get(), &remaining)) outcome = done->data.result;
+        curl.multi_remove_handle(multi.get(), easy.get());
     }
 
     WebResult TakeResult() {
-        if (outcome != CURLE_OK) return {.error = curl_easy_strerror(outcome)};
+        if (outcome != CURLE_OK) return {.error = curl.easy_strerror(outcome)};
         // libcurl takes a connection that closes inside the header for the end of an answer without a body.
-        if (!hasWholeHeader) return {.error = curl_easy_strerror(CURLE_PARTIAL_FILE)};
+        if (!hasWholeHeader) return {.error = curl.easy_strerror(CURLE_PARTIAL_FILE)};
         long code = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
+        curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
         result.responseCode = static_cast<int>(code);
         if (!scratchPath.empty() && code >= 200 && code < 300) {
             scratch.close();
-            if (!scratch) return {.error = curl_easy_strerror(CURLE_WRITE_ERROR)};
+            if (!scratch) return {.error = curl.easy_strerror(CURLE_WRITE_ERROR)};
             std::filesystem::rename(scratchPath, request.outputFile);
         }
         return std::move(result);
@@ -112,7 +168,7 @@ public:
 
 private:
     void Configure() {
-        const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
+        const auto set = [this](CURLoption option, auto value) { curl.easy_setopt(easy.get(), option, value); };
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, Schemes);
         set(CURLOPT_REDIR_PROTOCOLS_STR, Schemes);
@@ -141,7 +197,7 @@ private:
         for (const auto& [name, value] : request.headers) {
             // To libcurl "Name:" means "leave it out", and "Name;" an empty value.
             const std::string line = value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value);
-            headerLines.reset(curl_slist_append(headerLines.release(), line.c_str()));
+            headerLines.reset(curl.slist_append(headerLines.release(), line.c_str()));
         }
         set(CURLOPT_HTTPHEADER, headerLines.get());
     }
@@ -181,6 +237,7 @@ private:
         return size;
     }
 
+    const Curl& curl = Curl::Get();
     WebRequest request;
     WebResult result;
     CURLcode outcome = CURLE_ABORTED_BY_CALLBACK;
@@ -188,9 +245,9 @@ private:
     bool hasWholeHeader = false;
     std::filesystem::path scratchPath;
     std::ofstream scratch;
-    Handle<curl_slist, curl_slist_free_all> headerLines;
-    Handle<CURLM, curl_multi_cleanup> multi;
-    Handle<CURL, curl_easy_cleanup> easy;
+    Handle<curl_slist, &Curl::slist_free_all> headerLines;
+    Handle<CURLM, &Curl::multi_cleanup> multi;
+    Handle<CURL, &Curl::easy_cleanup> easy;
 };
 
 WebTransfer::WebTransfer(WebRequest request) {
