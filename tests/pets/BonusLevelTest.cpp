@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/settings/IngameData.h"
@@ -78,8 +80,14 @@ TEST_F(BonusLevel, ThreeWavesEachSlowFreezeUnderTheLinePayWhatItCrossesAndFallAw
 
 TEST_F(BonusLevel, LeftAloneItStillEndsAndGivesItsPetWhoseLessonFollows) {
     TutorialManager::CompleteTutorial(TutorialType::DrawBonus);
+    Events();
     Run("level Draw test_pets_bonus\nuntil screen Result\nwait 5\npress NextButton\nuntil screen MainMenu");
     EXPECT_TRUE(Shops().PetSkins()->IsBought(PetSkinType::SmallDragon));
+    const std::vector<std::string> grants = Grants();
+    EXPECT_EQ(std::ranges::count(grants, "PetSkinType.SmallDragon bonus_level:" +
+                                             std::to_string(Game().CommonStatisticService()->LevelsCount()) + ":pet"),
+              1)
+        << testing::PrintToString(grants);
     EXPECT_EQ(Charge().CurrentPetSkinType(), PetSkinType::SmallDragon);
     EXPECT_EQ(Charge().CurrentChargePointsCount(), 5);
     EXPECT_TRUE(CanPress("PetTapZone"));

@@ -1,14 +1,19 @@
 #include "objects/bonus/RewardCollectComponent.h"
 
+#include <string>
+
 #include "core/enums/CurrencyType.h"
+#include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Journal.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/rewards/RewardData.h"
 #include "gameflow/shop/skins/pet/PetSkinType.h"
@@ -47,6 +52,12 @@ void RewardCollectComponent::Disable() {
     collisionNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
     BonusLevelBehaviourComponent::OnStateChanged.RemoveAll(this);
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
+}
+
+std::string RewardCollectComponent::BonusLevelClaim(std::string_view what) {
+    if (!Journal::IsOpen()) return {};
+    return "bonus_level:" + std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount)) + ":" +
+           std::string(what);
 }
 
 void RewardCollectComponent::CollectReward() {

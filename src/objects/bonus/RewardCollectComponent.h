@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/base/Event.h"
 #include "levels/data/BonusLevelObjectData.h"
 #include "objects/bonus/BonusLevelBehaviourComponent.h"
@@ -19,6 +22,9 @@ class RewardCollectComponent final : public PhysicalLevelObjectComponent {
 public:
     /// Carries the crate's own currency, not the one that it may have been paid in.
     static inline Event<PhysicalLevelObject*, const BonusLevelObjectData&> OnRewardDropped;
+    /// A bonus level's grant, `bonus_level:N:WHAT`, N the count of levels started, which names this play of the level.
+    /// Empty while the journal is closed.
+    static std::string BonusLevelClaim(std::string_view what);
 
     void Initialize(CollisionNotifier* notifier, Rigidbody2D* rigidbody, PhysicalLevelObject* sourceObject) override;
     void Enable() override;

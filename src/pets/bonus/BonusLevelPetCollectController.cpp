@@ -4,6 +4,7 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
+#include "engine/base/Journal.h"
 #include "gameflow/proposal/rewards/RewardType.h"
 #include "levels/Level.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -39,6 +40,7 @@ void BonusLevelPetCollectController::Crate_OnRewardDropped(PhysicalLevelObject*,
 void BonusLevelPetCollectController::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Finished) return;
     for (const PetSkinType skinType : earnedPetSkins) {
+        const Journal::Claim claim(RewardCollectComponent::BonusLevelClaim("pet"));
         GameServices::Instance()->ShopService()->PetSkins()->Open(skinType, "bonus_level");
         GameServices::Instance()->PetsService()->ChargeController()->EquipPet(skinType, InitalPetCharge());
     }

@@ -1,18 +1,15 @@
 #include "pets/currency/LevelCurrencyCollectController.h"
 
-#include <string>
 #include <utility>
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
-#include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rewards/RewardType.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
@@ -98,11 +95,7 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
         // reward for finishing is paid here likewise, or the result would show an amount the player never gets.
         if (services.LevelEnvironment()->Context()->isBonusLevel) {
             // Apart from the level's payment at its end, which names the same count.
-            const Journal::Claim claim(
-                Journal::IsOpen()
-                    ? "bonus_level:" +
-                          std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount)) + ":end"
-                    : std::string());
+            const Journal::Claim claim(RewardCollectComponent::BonusLevelClaim("end"));
             services.PlayerStatisticService()->CurrencyData()->AddCurrency(CurrencyType::Simple, reward);
         }
     }
