@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ TEST_F(BonusLevel, ThreeWavesEachSlowFreezeUnderTheLinePayWhatItCrossesAndFallAw
     const float slowest = IngameData::Settings().bonusLevelSettings->minTimeScale;
     // A crate pays the balance as the arrow crosses it.
     const auto balance = [] { return Balances().GetEarnedCurrency(CurrencyType::Simple); };
+    Events();
 
     for (const LevelSolution::Step& step :
          Assets::Require<LevelSolution>(LevelSolution::PathOf("draw_1_bonus")).steps) {
@@ -71,6 +73,12 @@ TEST_F(BonusLevel, ThreeWavesEachSlowFreezeUnderTheLinePayWhatItCrossesAndFallAw
             "the wave did not fall away");
         EXPECT_GT(balance(), before) << "stage " << stage << " paid nothing";
     }
+
+    // Each crate is a claim of its own, named by this play of the level and its place in it.
+    const std::vector<std::string> grants = Grants();
+    EXPECT_FALSE(grants.empty());
+    for (const std::string& grant : grants) EXPECT_NE(grant.find(" bonus_level:"), std::string::npos) << grant;
+    EXPECT_EQ(std::set(grants.begin(), grants.end()).size(), grants.size()) << testing::PrintToString(grants);
 
     // What the crates paid is all that the level gives: its completion reward is shown, not paid.
     const float paid = balance();

@@ -1,5 +1,6 @@
 #include "objects/bonus/RewardCollectComponent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/enums/CurrencyType.h"
@@ -19,6 +20,8 @@
 #include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelPhysicalObjectsController.h"
 #include "levels/data/LevelObjectData.h"
 #include "objects/bonus/CrateCurrency.h"
 #include "objects/physical/PhysicalLevelObject.h"
@@ -39,6 +42,10 @@ void RewardCollectComponent::Enable() {
     if (!isComponentEnabled) return;
 
     isRewardDropped = false;
+    // Its place among the level's objects as the level starts, before any has gone, names what it pays.
+    const auto& objects = GameServices::Instance()->LevelControllerService()->PhysicalObjects()->AllObjects();
+    placeInLevel = static_cast<int>(
+        std::ranges::find(objects, sourceLevelObject.Get(), &Ref<PhysicalLevelObject>::Get) - objects.begin());
     sourceLevelObject->MainCollider2D()->SetTrigger(true);
     collisionNotifier->OnCustomTriggerEnter2D.Add(this, &RewardCollectComponent::Notifier_OnTriggerEnter);
     BonusLevelBehaviourComponent::OnStateChanged.Add(this, &RewardCollectComponent::Behaviour_OnStateChanged);
@@ -64,6 +71,7 @@ void RewardCollectComponent::CollectReward() {
     isRewardDropped = true;
     if (bonusData.rewardType == RewardType::Currency) {
         const CrateCurrency pay = CrateCurrency::Of(bonusData);
+        const Journal::Claim claim(BonusLevelClaim("crate:" + std::to_string(placeInLevel)));
         GameServices::Instance()->PlayerStatisticService()->CurrencyData()->AddCurrency(pay.type, pay.amount);
     }
     OnRewardDropped.Raise(sourceLevelObject, bonusData);

@@ -44,6 +44,7 @@ private:
     bool isComponentEnabled = false;
     bool isRewardDropped = false;
     bool wasObjectThrown = false;
+    int placeInLevel = -1;
 };
 
 }  // namespace Inkvale
