@@ -5,6 +5,7 @@
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
 #include "core/statistics/ICommonStatisticsService.h"
+#include "engine/base/Journal.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "pets/service/PetLevelSettings.h"
 #include "pets/tutorial/PetsTutorialController.h"
@@ -27,6 +28,7 @@ void PetsRestoreController::TryRestoreDefaultPet() {
         commonStatisticsService->GetLevelsFinishedCount(GameMode::Draw) < settings.levelForUnlockDefaultPet)
         return;
 
+    const Journal::Claim claim(Journal::IsOpen() ? "pets:default_pet" : "");
     reward.Open();
     reward.Apply();
 }

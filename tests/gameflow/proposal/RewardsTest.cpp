@@ -163,11 +163,18 @@ TEST_F(RewardsTest, APanelGrantsOneSkinForPressesDuringItsVideoAndKeepsItAndItsC
     BootMenu();
     SetFinishedLevels(5);
     const std::size_t before = owned();
+    const std::string claim =
+        "skin_panel:" + std::string(Proposals().UiPanelShooterSkinRewardController()->Settings()->Name()) + ":" +
+        std::to_string(Proposals().UiPanelShooterSkinRewardController()->ShowsCount());
     Run("press OutfitsButton\nuntil screen OutfitsSkinScreen\nwait 0.5");
+    Events();
     Run("press WatchButton\nwait 0.2");
     EXPECT_FALSE(CanPress("WatchButton")) << "the panel takes no second press while its video plays";
     Run("until screen SpinReward\nwait 0.5");
     EXPECT_EQ(owned(), before + 1);
+    const std::vector<std::string> grants = Grants();
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_TRUE(grants[0].ends_with(" " + claim)) << grants[0] << ", the panel's outfit of this show";
     EXPECT_EQ(Proposals().VideoShooterSkinProposal()->SuccessfulProposeCount(), 1);
 
     BootMenu();

@@ -10,6 +10,7 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "engine/base/Journal.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "gameflow/proposal/league/BotController.h"
@@ -40,7 +41,10 @@ void LeagueLeaderBoard::RestoreOldUserData() {
     botController->SetUseOldMechanic(true);
     PlayerCurrencyData& currencies = *playerStatisticService->CurrencyData();
     currencies.TryRemoveCurrency(CurrencyType::Skulls, currencies.GetEarnedCurrency(CurrencyType::Skulls));
-    currencies.AddCurrency(CurrencyType::Skulls, oldSkulls);
+    {
+        const Journal::Claim claim(Journal::IsOpen() ? "league:old_skulls" : "");
+        currencies.AddCurrency(CurrencyType::Skulls, oldSkulls);
+    }
     // So that the restore runs once.
     playerData->SetOldUsersSkullsCount(std::numeric_limits<float>::lowest());
 }

@@ -14,6 +14,7 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/liveops/LiveOpsNames.h"
@@ -455,7 +456,8 @@ void SeasonEventProposeController::AttemptRestoreOldUsersData() {
         const int index = std::clamp(
             settings->liveOpsStartRewardsCountOpen + commonStatisticsService->LevelsFinishedCount() - countOnStart - 1,
             0, static_cast<int>(thresholds.size()) - 1);
-        // Before the currency listener, so that this addition queues nothing.
+        // Before the currency listener, so that this addition queues nothing. The restore runs once.
+        const Journal::Claim claim(Journal::IsOpen() ? "season:old_points" : "");
         playerStatisticService->CurrencyData()->AddCurrency(CurrencyType::SeasonEventPoints,
                                                             static_cast<float>(thresholds[index]));
     }

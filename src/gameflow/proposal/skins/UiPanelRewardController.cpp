@@ -1,5 +1,8 @@
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 
+#include <string>
+
+#include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 
 namespace Inkvale {
@@ -10,6 +13,10 @@ std::shared_ptr<RewardData> UiPanelRewardController::GrantVideoReward(IProposabl
         CustomDebug::LogFormat("No skin is left to grant in {0}", settings->Name());
         return nullptr;
     }
+    // The panel's outfit of this show: a second grant of it carries the same name.
+    const Journal::Claim claim(Journal::IsOpen()
+                                   ? "skin_panel:" + std::string(settings->Name()) + ":" + std::to_string(ShowsCount())
+                                   : std::string());
     if (proposal != nullptr) proposal->Propose(nullptr);
     reward->Open();
     settings->MarkVideoWatched(nullptr);
