@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -176,11 +179,15 @@ TEST_F(BoltreachMapScreen, ACompletedMapPaysItsPrizeOnceAfterTheTimeoutAndEndsTh
     EXPECT_TRUE(prize->IsAvailableForRewardPack());
 
     // The back button is off while the prize waits.
+    Events();
     map->transform->Find("Top/BackButton")->GetComponent<Button>()->OnClick.Raise();
     Run("wait 0.5");
     EXPECT_TRUE(Screens().IsScreenActive(ScreenType::BoltreachMap));
     Run("wait 1");
     EXPECT_FALSE(prize->IsAvailableForRewardPack());
+    const std::vector<std::string> grants = Grants();
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_TRUE(grants[0].ends_with(" boltreach:" + std::to_string(Event().ShowsCount()) + ":finish")) << grants[0];
     // The outfit's popup, then the menu.
     const Json shown = Run("state");
     ASSERT_TRUE(Screens().IsScreenActive(ScreenType::SpinReward)) << shown.Dump();
