@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enums/CurrencyType.h"
 #include "core/tutorial/TutorialManager.h"
@@ -48,6 +49,10 @@ TEST_F(RateUs, ThreeStarsEarnTheGiftButLeaveTheGameUnrated) {
     Run("press Star3\nwait 0.3\npress RateButton\nwait 2\npress ApplyButton\nuntil state Playing");
     EXPECT_EQ(Coins(), 200);
     EXPECT_FALSE(IsRated());
+    // Named by the showing, which may come again while the game is unrated.
+    const std::vector<std::string> grants = Grants();
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0], "Simple rateus:" + CustomPreferenceStore::GetDateTime("rate_us_proposing_date").ToString());
 }
 
 TEST_F(RateUs, WithoutAGiftALowRatingJustClosesIt) {

@@ -1,9 +1,14 @@
 #include "gameflow/proposal/rateus/RateUsService.h"
 
+#include <optional>
+#include <string>
+
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
+#include "core/persistence/StoredValues.h"
 #include "core/settings/IngameData.h"
+#include "engine/base/Journal.h"
 #include "engine/text/Localization.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -46,6 +51,11 @@ std::string RateUsService::UiRewardText() const {
 void RateUsService::ApplyReward() {
     const std::shared_ptr<RewardData> reward = Reward();
     if (!reward) return;
+    // A rating that leaves the game unrated earns the gift again at a later showing: the showing's stored date names
+    // the gift.
+    const std::optional<DateTime> shown = StoredValues::Date(PrefsKeys::Proposal::RateUsProposingData);
+    const Journal::Claim claim(Journal::IsOpen() ? "rateus:" + (shown ? shown->ToString() : std::string("unshown"))
+                                                 : std::string());
     reward->Open();
     reward->Apply();
 }
