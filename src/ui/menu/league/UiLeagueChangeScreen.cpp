@@ -66,6 +66,9 @@ void UiLeagueChangeScreen::SetupController(LeagueProposeController* value, Leagu
     const LeagueType previous = LeagueExtensions::GetPreviousLeague(reachedLeague);
     RefreshVisual(previous);
     MoveLayoutElement(previous, true, {this, [this, reachedLeague] {
+                                           // The analyser takes the captured screen for possibly null; the
+                                           // callback runs only while its owner lives.
+                                           // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                                            MoveLayoutElement(
                                                reachedLeague, false,
                                                {this, [this, reachedLeague] { ShowReachedLeague(reachedLeague); }});
