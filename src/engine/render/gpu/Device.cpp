@@ -158,7 +158,14 @@ void Device::DrawCalls(std::span<const DrawList::Call> calls, const glm::mat4& w
 
 void Device::Apply(const DrawList::State& state, const glm::mat4& worldToClip, const Viewport& viewport) {
     std::optional<ShaderProgram>& program = programs[size_t(state.program)];
-    if (!program) program.emplace(state.program);
+    if (!program) {
+        // All at once, as the first drawing needs one: then the compiler can let go of what it keeps between
+        // compiles, some 5 MiB on the software renderer, which it would build again for a later one.
+        for (size_t kind = 0; kind < programs.size(); ++kind) {
+            if (!programs[kind]) programs[kind].emplace(DrawList::Program(kind));
+        }
+        glReleaseShaderCompiler();
+    }
     program->Use(worldToClip);
     if (state.fadeFrom) {
         const std::array places{CrossfadePlaces(*state.fadeFrom), CrossfadePlaces(*state.fadeTo)};
