@@ -48,6 +48,7 @@ void UiRewardLayout::PermormRewardsLayout(int order, bool isAnimated) {
     }
 
     std::vector<const AnchorData*> anchors;
+    anchors.reserve(currentData->anchors.size());
     for (const AnchorData& anchor : currentData->anchors) anchors.push_back(&anchor);
     std::ranges::stable_sort(anchors, {}, &AnchorData::AvailableTypesCount);
 
