@@ -161,6 +161,7 @@ void Device::Apply(const DrawList::State& state, const glm::mat4& worldToClip, c
     if (!program) {
         // All at once, as the first drawing needs one: then the compiler can let go of what it keeps between
         // compiles, some 5 MiB on the software renderer, which it would build again for a later one.
+        program.emplace(state.program);
         for (size_t kind = 0; kind < programs.size(); ++kind) {
             if (!programs[kind]) programs[kind].emplace(DrawList::Program(kind));
         }
