@@ -1,6 +1,8 @@
 #include "engine/render/gpu/TextureCache.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -10,8 +12,6 @@
 namespace Inkvale {
 namespace {
 
-/// For pages at full detail. Each level left out quarters it, so that it holds as many pages in less memory.
-constexpr size_t FileBudget = 56 << 20;
 /// As many as the gaps between the sprites of an atlas allow, counted from the page's full size.
 constexpr int SmallerMipLevels = 2;
 /// 64 rows of a page 1024 texels wide take 256 KiB.
@@ -98,20 +98,35 @@ size_t TextureCache::Upload(const Texture& texture, bool makesStorage) const {
 }
 
 void TextureCache::EndFrame() {
+    std::erase_if(copies, [](const auto& entry) {
+        const bool isDead = entry.second.source.expired();
+        if (isDead) glDeleteTextures(1, &entry.second.name);
+        return isDead;
+    });
+    // Oldest first, until the files' copies fit: a program that draws seldom, such as the driver taking a picture
+    // now and then, may have drawn several new pages in one frame.
+    const size_t budget = fileBudget >> (2 * skippedLevels);
     size_t fileBytes = 0;
-    const Copy* oldest = nullptr;
+    std::vector<std::pair<uint64_t, const Texture*>> files;
     for (const auto& [texture, copy] : copies) {
         fileBytes += copy.fileBytes;
-        if (copy.fileBytes && copy.lastFrame < (oldest ? oldest->lastFrame : frame)) oldest = &copy;
+        if (copy.fileBytes && copy.lastFrame < frame) files.emplace_back(copy.lastFrame, texture);
     }
-    std::erase_if(copies, [&](const auto& entry) {
-        const Copy& copy = entry.second;
-        const bool isDropped =
-            copy.source.expired() || (&copy == oldest && fileBytes > FileBudget >> (2 * skippedLevels));
-        if (isDropped) glDeleteTextures(1, &copy.name);
-        return isDropped;
-    });
+    std::sort(files.begin(), files.end());
+    for (const auto& [lastFrame, texture] : files) {
+        if (fileBytes <= budget) break;
+        const auto found = copies.find(texture);
+        fileBytes -= found->second.fileBytes;
+        glDeleteTextures(1, &found->second.name);
+        copies.erase(found);
+    }
     ++frame;
+}
+
+size_t TextureCache::FileBytes() const {
+    size_t bytes = 0;
+    for (const auto& [texture, copy] : copies) bytes += copy.fileBytes;
+    return bytes;
 }
 
 }  // namespace Inkvale

@@ -11,7 +11,10 @@ class Texture;
 /// The device's copies of the textures that have been drawn.
 class TextureCache {
 public:
-    TextureCache() = default;
+    /// For pages at full detail. Each level left out quarters it, so that it holds as many pages in less memory.
+    static constexpr size_t DefaultFileBudget = 56 << 20;
+
+    explicit TextureCache(size_t fileBudget = DefaultFileBudget) : fileBudget(fileBudget) {}
     TextureCache(const TextureCache&) = delete;
     ~TextureCache();
 
@@ -23,8 +26,12 @@ public:
     void SetSkippedLevels(int levels);
     int SkippedLevels() const { return skippedLevels; }
 
-    /// Frees the copies of dead textures and, while over budget, those of the files that were drawn longest ago.
+    /// Frees the copies of dead textures and, while over budget, those of the files that were drawn longest ago
+    /// but not in this frame.
     void EndFrame();
+    /// What the copies of files take, without their smaller levels.
+    size_t FileBytes() const;
+    bool Holds(const Texture& texture) const { return copies.contains(&texture); }
 
 private:
     struct Copy {
@@ -42,6 +49,7 @@ private:
     /// takes, without its smaller levels; 0 for other textures.
     size_t Upload(const Texture& texture, bool makesStorage) const;
 
+    size_t fileBudget;
     std::unordered_map<const Texture*, Copy> copies;
     uint64_t frame = 0;
     int skippedLevels = 0;
