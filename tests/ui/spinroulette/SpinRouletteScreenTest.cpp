@@ -168,12 +168,7 @@ TEST_F(SpinRouletteScreenTest, EachSpinsWinIsClaimedByTheStoredCountOfSpinsAlsoW
     // A spin cut short by a restart is paid by the next game under the name that its own end would have given.
     Run("press CurrencySpinButton\nwait 1");
     ASSERT_TRUE(Roulette().HasHeldSpinReward());
-    ASSERT_TRUE(Platform::Preferences().Flush());
-    const TemporaryFolder killed;
-    std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
-    Quit();
-    std::filesystem::remove_all(saves.Path());
-    std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
+    ASSERT_NO_FATAL_FAILURE(Kill());
     Boot(Options);
     Run("until screen MainMenu\nwait 1");
     EXPECT_FALSE(Roulette().HasHeldSpinReward());
