@@ -17,6 +17,7 @@ set(test_costs
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 35
     "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 35
     "^Junk/SavesTest\\..*/EventsRunning_" 25
+    "^play/benchmark_campaign$" 35
     "^play/(killed|calendar|calendar_league_hours)$" 25
     "^play/killed_claims/" 20
     "^Share/CampaignTest\\.EveryDrawnSolutionForgivesAnUnsteadyFinger/" 12
