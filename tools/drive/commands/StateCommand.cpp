@@ -2,6 +2,7 @@
 #include "drive/Pressable.h"
 #include "drive/commands/Commands.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/base/DateTime.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -53,7 +54,11 @@ Json Counts() {
 
 void AddStateCommand(Driver& driver) {
     driver.Add("state", [&driver](Words&) {
-        Json state = Json::MakeObject({{"buttons", Buttons()}, {"texts", Texts()}, {"counts", Counts()}});
+        // The wall clock, as --clock takes it, so that a later process can go on from where this one left it.
+        Json state = Json::MakeObject({{"clock", DateTime::UtcNow().ToString()},
+                                       {"buttons", Buttons()},
+                                       {"texts", Texts()},
+                                       {"counts", Counts()}});
         driver.OnState.Raise(state);
         return state;
     });
