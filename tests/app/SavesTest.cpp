@@ -23,6 +23,14 @@ struct Save {
     std::string_view firstOptions = "";
     /// Played by a second process, where the save needs a restart to hold all its keys.
     std::string_view secondPlay = "";
+    /// The keys spoilt, by their starts: those that the save is made for, where the others are another save's. Every
+    /// key by default. Every key is still held to its value while one of these is spoilt.
+    std::vector<std::string_view> spoilt = {};
+
+    bool Spoils(std::string_view key) const {
+        return spoilt.empty() ||
+               std::ranges::any_of(spoilt, [key](std::string_view start) { return key.starts_with(start); });
+    }
 };
 
 /// A hammer cell of the meadow built, and its panel closed.
@@ -73,6 +81,140 @@ until screen Main
 wait 1)";
 constexpr std::string_view kitScene = "--scene templates/uikit/flow/KitFlowScene";
 
+/// The kit's wheel from level 9, where it opens first: its free spin and a video's; then the gallery, an item of it
+/// for a video and one bought; music switched off; a won round, rated, that brings the star trophy and the reveal of
+/// the queued harbour in the builder.
+constexpr std::string_view kitWheelPlay = R"(until screen Roulette
+press Buttons/Free
+wait 1
+until screen Unlock
+press Continue
+until screen Roulette
+wait 1
+press Buttons/Video
+wait 6
+until screen Unlock
+press Continue
+until screen Roulette
+wait 1
+press CloseButton
+until screen Main
+press ShopButton
+until screen Gallery
+press Buttons/Video
+wait 7
+until screen Gallery
+press Buttons/Unlock
+until screen Unlock
+press Continue
+until screen Gallery
+press CloseButton
+until screen Main
+press SettingsButton
+until screen Settings
+press Music/Switch
+press CloseButton
+until screen Main
+press PlayButton
+until screen Ingame
+press WinButton
+until screen ResultUnlock
+wait 2.5
+press CoinsOffer/Skip
+wait 3
+press StarsOffer/Continue
+until screen RateUs
+press Star4
+press RateButton
+until screen Builder
+wait 4
+press TrophyPanel/Panel/Continue
+wait 3
+press Continue/Button
+wait 5
+press Continue/Button
+wait 6)";
+
+/// As play/mansion_and_board.drive goes: the mansion's first room built to its end with hammers from videos, its
+/// outfit and its first income claimed, and the next income's timer running; the dice board thrown by hand, then by
+/// auto roll, and with a video's bones.
+const std::string mansionAndBoardPlay = fmt::format(
+    R"(advance 3
+wait 2
+press PauseButton
+until screen Result
+press MenuButton
+until screen BoltreachMap
+press BackButton
+until screen MainMenu
+advance 4
+press PlayButton
+until state Playing
+solve
+until state Playing
+solve
+until screen ShopResult
+wait 5
+press NextButton
+until screen Result
+wait 4
+press NextButton
+until screen LeagueLeaderBoard
+wait 2
+press LeagueLeaderBoard/CloseButton
+until screen Mansion
+wait 2
+press Table/Hammer/HammerButton
+wait 1
+{}press Table/Hammer/HammerButton
+wait 0.5
+press Table/Hammer/HammerButton
+wait 0.5
+press Arsenal/Hammer/HammerButton
+wait 0.5
+press Arsenal/Hammer/HammerButton
+wait 0.5
+press Arsenal/Hammer/HammerButton
+wait 0.5
+press Target/Hammer/HammerButton
+wait 0.5
+press Target/Hammer/HammerButton
+wait 0.5
+press Target/Hammer/HammerButton
+wait 0.5
+press Target/Hammer/HammerButton
+until screen SpinReward
+wait 1
+press ApplyButton
+wait 2
+press ClaimIncomeButton
+wait 2
+press BackButton
+until screen MainMenu
+advance 4
+press MonopolyBigWidget/Card
+until screen Monopoly
+wait 1.5
+{}press AutoRoll/Switch
+wait 0.5
+press FreeRollButton
+wait 42
+until screen TutorialFinger
+tap 270 690
+wait 8
+press AdsRollButton
+wait 12)",
+    [] {
+        std::string videos;
+        for (int video = 0; video < 5; ++video) videos += "press HammersVideoButton\nwait 12\n";
+        return videos;
+    }(),
+    [] {
+        std::string throws;
+        for (int roll = 0; roll < 8; ++roll) throws += "press FreeRollButton\nwait 4\n";
+        return throws;
+    }());
+
 const std::array savesToSpoil{
     // The spin-off's map, into whose first level advance goes after the third level, is left for the menu.
     Save{"FirstLevels",
@@ -91,6 +233,25 @@ const std::array savesToSpoil{
     // A spoilt count of the kit's runs starts it over, with its first round rather than its menu.
     Save{"Kit", kitPlay, "", kitScene, "wait 5", "--pref current_level_number=5 --pref soft_currency=650",
          kitSecondPlay},
+    Save{.name = "KitWheel",
+         .play = kitWheelPlay,
+         .restart = "",
+         .options = kitScene,
+         .playOn = "wait 5",
+         .firstOptions = "--pref current_level_number=9 --pref trophy_star=1 --pref builder_location_queued_harbour=1"},
+    // The keys of the other events are EventsRunning's.
+    Save{.name = "MansionAndBoard",
+         .play = mansionAndBoardPlay,
+         .restart = "",
+         .spoilt = {"mansion_", "player_mansion_data", "monopoly_", "last_monopoly_reward",
+                    "currency_count_MansionHammers", "currency_count_RollBones"}},
+    // The season, the dice board and a later league four hours before their ends, so that both happy hours run.
+    Save{.name = "HappyHours",
+         .play = "advance 12\nclock 90000\nadvance 6\nclock 200000\nadvance 20\nclock 88000\nadvance 1\nclock "
+                 "70000\nadvance 1",
+         // 448000 seconds, 5 days and 4 hours, after the start, and minutes of play.
+         .restart = "--clock 2026-01-10T14:40:00Z",
+         .spoilt = {"happy_hours_"}},
 };
 
 /// What a key is spoilt with, as `--pref` takes it; none stands for its own healthy value cut short.
@@ -213,6 +374,8 @@ const std::array restarts{
     // The league keeps its period, and reckons its bots' scores again.
     Restarts{{"league_duration_timer"}, {"league_bots_key"}},
     Restarts{{"monopoly_duration_timer"}, {"monopoly_"}},
+    // The kit's wheel: a new period fills a new wheel from the pool, with a free spin.
+    Restarts{{"roulette_time"}, {"roulette_", "prize_pool.saved_data"}},
 };
 
 /// The keys whose values differ between the two, with both values, leaving out the spoilt key, the copy of its
@@ -282,7 +445,7 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
 
     int index = 0;
     for (const auto& [key, value] : healthy) {
-        if (index++ % Shards != shard) continue;
+        if (!save.Spoils(key) || index++ % Shards != shard) continue;
         restore();
         try {
             Boot(fmt::format("{} --pref {}={}", options, key, spoilt.value ? spoilt.value : CutShort(value)));

@@ -77,7 +77,13 @@ Color RouletteData::FindSegmentColor(int index) const {
 }
 
 DateTime RouletteService::RouletteStartTime() {
-    return CustomPreferenceStore::GetDateTime(TimeKey, DateTime::MinValue());
+    try {
+        return CustomPreferenceStore::GetDateTime(TimeKey, DateTime::MinValue());
+    } catch (const std::invalid_argument& error) {
+        // As if no period had started: the next opening starts one, and writes a readable time over it.
+        CustomDebug::LogWarningFormat("Unreadable {0}: {1}", TimeKey, error.what());
+        return DateTime::MinValue();
+    }
 }
 
 void RouletteService::SetRouletteStartTime(DateTime value) {
