@@ -252,6 +252,13 @@ const std::array savesToSpoil{
          // 448000 seconds, 5 days and 4 hours, after the start, and minutes of play.
          .restart = "--clock 2026-01-10T14:40:00Z",
          .spoilt = {"happy_hours_"}},
+    // Then past the ends of the season and the dice board, whose pauses before the next run.
+    Save{.name = "EventsPaused",
+         .play = "advance 12\nclock 90000\nadvance 6\nclock 200000\nadvance 20\nclock 88000\nadvance 1\nclock "
+                 "70000\nadvance 1\nclock 20000\nadvance 2",
+         // 468000 seconds after the start, and minutes of play.
+         .restart = "--clock 2026-01-10T20:15:00Z",
+         .spoilt = {"season_event_", "monopoly_"}},
 };
 
 /// What a key is spoilt with, as `--pref` takes it; none stands for its own healthy value cut short.
@@ -359,8 +366,8 @@ constexpr std::array follows{
     Follows{"currency_count_Skulls", "league_bots_key"},
 };
 
-/// A timed event whose timer is spoilt starts a new period, or ends the running one: a new mode, prize and id. The
-/// events share one id (`default_string`), which any of them sets as it starts.
+/// A timed event whose timer is spoilt starts a new period, or ends the running one or its pause: a new mode, prize
+/// and id. The events share one id (`default_string`), which any of them sets as it starts.
 struct Restarts {
     std::vector<std::string_view> timers;
     std::vector<std::string_view> keys;
@@ -369,11 +376,11 @@ struct Restarts {
 const std::array restarts{
     Restarts{{"boltreach_spin_off_duration_timer", "boltreach_spin_off_reload_timer"},
              {"boltreach_spin_off", "boltreach_should_", "default_string"}},
-    Restarts{{"season_event_duration_timer"},
+    Restarts{{"season_event_duration_timer", "season_event_reload_timer"},
              {"season_event_", "last_season_event_reward_", "currency_count_SeasonEventPoints", "default_string"}},
     // The league keeps its period, and reckons its bots' scores again.
     Restarts{{"league_duration_timer"}, {"league_bots_key"}},
-    Restarts{{"monopoly_duration_timer"}, {"monopoly_"}},
+    Restarts{{"monopoly_duration_timer", "monopoly_reload_timer"}, {"monopoly_"}},
     // The kit's wheel: a new period fills a new wheel from the pool, with a free spin.
     Restarts{{"roulette_time"}, {"roulette_", "prize_pool.saved_data"}},
 };
