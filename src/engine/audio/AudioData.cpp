@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/VorbisDecoder.h"
+#include "engine/audio/VorbisFormat.h"
 
 namespace Inkvale {
 namespace {
@@ -12,18 +13,20 @@ constexpr double LongestKeptSeconds = 3;
 }  // namespace
 
 AudioData::AudioData(std::filesystem::path path) : file(std::move(path)) {
-    const VorbisDecoder decoder(file);
-    channels = decoder.Channels();
-    rate = decoder.Rate();
-    frames = decoder.Frames();
+    const VorbisFormat format = VorbisFormat::Read(file);
+    channels = format.channels;
+    rate = format.rate;
+    frames = format.frames;
 }
 
 AudioData::Cursor::Cursor(std::shared_ptr<AudioData> source) : data(std::move(source)) {
     if (data->Seconds() > LongestKeptSeconds) {
         stream = std::make_unique<VorbisDecoder>(data->file);
     } else if (data->decoded.empty()) {
-        data->decoded.resize(data->frames * data->channels);
-        VorbisDecoder(data->file).Read(data->decoded);
+        // Kept only once whole, so that a file that cannot be decoded fails again at the next play.
+        std::vector<int16_t> samples(data->frames * data->channels);
+        VorbisDecoder(data->file).Read(samples);
+        data->decoded = std::move(samples);
     }
 }
 

@@ -36,7 +36,13 @@ void AudioMixer::Start(const AudioSource& source, const AudioClip& clip, std::op
         if (voice.source == &source && !voice.oneShotScale && !oneShotScale) Cut(voice);
     }
     voices.push_back({.source = &source, .oneShotScale = oneShotScale, .length = clip.Data()->Seconds()});
-    if (device) voices.back().channel = std::make_unique<AudioChannel>(clip.Data());
+    if (!device) return;
+    // Only the headers were read when the clip loaded; a file damaged further on plays as silence.
+    try {
+        voices.back().channel = std::make_unique<AudioChannel>(clip.Data());
+    } catch (const std::runtime_error& error) {
+        Log::Fault("Cannot play {}: {}", clip.Path(), error.what());
+    }
 }
 
 void AudioMixer::SetPaused(const AudioSource& source, bool isSourcePaused) {
