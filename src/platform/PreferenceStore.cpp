@@ -26,6 +26,7 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     if (const PreferenceValue* stored = Find(key); stored && *stored == value) return;
     changedKeys.emplace(key);
     values.insert_or_assign(std::string(key), std::move(value));
+    Changed();
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
@@ -33,11 +34,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     if (found == values.end()) return;
     changedKeys.emplace(key);
     values.erase(found);
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     for (const auto& [key, value] : values) changedKeys.insert(key);
     values.clear();
+    Changed();
 }
 
 bool PreferenceStore::Flush() {

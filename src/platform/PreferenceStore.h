@@ -34,6 +34,9 @@ public:
     void Set(std::string_view key, PreferenceValue value);
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
     const Values& All() const { return values; }
+    /// Moves on with every change of the values, and is never the same in two stores: what was read from a store
+    /// holds for as long as the store and its revision are those of the reading.
+    std::uint64_t Revision() const { return revision; }
 
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -51,9 +54,15 @@ protected:
     /// A changed key that Find does not know has been deleted.
     virtual bool Commit(const Keys& changed) { return true; }
 
+    /// Written directly only while the store is made, before anyone has read it.
     Values values;
 
 private:
+    void Changed() { revision = ++lastRevision; }
+
+    /// Of all stores, so that two of them never share a revision.
+    static inline std::uint64_t lastRevision = 0;
+    std::uint64_t revision = ++lastRevision;
     Keys changedKeys;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/base/Time.h"
 #include "engine/base/WallClock.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
 #include "support/EngineTest.h"
 
 namespace Inkvale {
@@ -51,6 +53,42 @@ TEST_F(TimersTest, NoCheckSurvivesDeinitializeAndADamagedDateCountsAsAbsent) {
 
     CustomPreferenceStore::SetString("teafinish_time_key_", "soon");
     EXPECT_FALSE(timer.IsTimerActive());
+}
+
+TEST_F(TimersTest, ATimerThatHasReadItsDatesFollowsEveryLaterChangeOfThemByAnyPath) {
+    const DateTime now = DateTime::UtcNow();
+    const auto replaceStore = [&](std::optional<float> secondsLeft) {
+        auto store = std::make_shared<PreferenceStore>();
+        if (secondsLeft) {
+            store->SetString("teastart_time_key_", std::to_string(now.ToBinary()));
+            store->SetString("teafinish_time_key_", std::to_string(now.AddSeconds(*secondsLeft).ToBinary()));
+        }
+        Platform::Services().preferences = std::move(store);
+    };
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+        std::optional<float> secondsLeft;
+    } cases[] = {
+        {"another timer of the key stops it", [] { RealtimeTimer("tea", true).Stop(); }, std::nullopt},
+        {"another timer of the key starts it", [] { RealtimeTimer("tea", true).Start(10); }, 10.0f},
+        {"the finish is written",
+         [&] { CustomPreferenceStore::SetDateTime("teafinish_time_key_", now.AddSeconds(20)); }, 20.0f},
+        {"the finish is spoilt", [] { CustomPreferenceStore::SetString("teafinish_time_key_", "soon"); }, std::nullopt},
+        {"the start is deleted", [] { CustomPreferenceStore::DeleteKey("teastart_time_key_"); }, std::nullopt},
+        {"the whole store is deleted", [] { CustomPreferenceStore::DeleteAll(); }, std::nullopt},
+        {"another store holds it", [&] { replaceStore(40.0f); }, 40.0f},
+        {"another store lacks it", [&] { replaceStore(std::nullopt); }, std::nullopt},
+    };
+    for (const auto& [change, make, secondsLeft] : cases) {
+        RealtimeTimer timer("tea", true);
+        timer.Start(30);
+        ASSERT_EQ(timer.TimeLeft(), TimeSpan::FromSeconds(30)) << change;
+        make();
+        EXPECT_EQ(timer.IsTimerActive(), secondsLeft.has_value()) << change;
+        EXPECT_EQ(timer.TimeLeft(), TimeSpan::FromSeconds(secondsLeft.value_or(0))) << change;
+        EXPECT_EQ(timer.IsTimeOver(), !secondsLeft) << change;
+    }
 }
 
 TEST_F(TimersTest, TimeLeftShowsItsTwoLargestUnits) {

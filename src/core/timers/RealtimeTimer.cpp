@@ -4,6 +4,7 @@
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/persistence/StoredValues.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 
 namespace Inkvale {
 
@@ -40,16 +41,25 @@ void RealtimeTimer::Stop() {
     CustomPreferenceStore::DeleteKey(finishTimeKey);
 }
 
+std::optional<DateTime> RealtimeTimer::Date(const std::string& key, ReadDate& read) {
+    if (read.revision != CustomPreferenceStore::Revision()) {
+        read.value = StoredValues::Date(key);
+        // After the reading, which sets an unreadable date aside.
+        read.revision = CustomPreferenceStore::Revision();
+    }
+    return read.value;
+}
+
 bool RealtimeTimer::IsTimerActive() const {
-    return StoredValues::Date(startTimeKey) && StoredValues::Date(finishTimeKey);
+    return Date(startTimeKey, start) && Date(finishTimeKey, finish);
 }
 
 DateTime RealtimeTimer::StartTime() const {
-    return StoredValues::Date(startTimeKey).value_or(DateTimeOffset());
+    return Date(startTimeKey, start).value_or(DateTimeOffset());
 }
 
 DateTime RealtimeTimer::FinishTime() const {
-    return StoredValues::Date(finishTimeKey).value_or(DateTime::MinValue());
+    return Date(finishTimeKey, finish).value_or(DateTime::MinValue());
 }
 
 TimeSpan RealtimeTimer::TimeLeft() const {

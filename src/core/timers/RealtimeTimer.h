@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/lifecycle/IDeinitializable.h"
@@ -41,10 +43,21 @@ public:
     }
 
 private:
+    /// A stored date as last read, with the store's revision then.
+    struct ReadDate {
+        std::optional<DateTime> value;
+        std::optional<std::uint64_t> revision;
+    };
+
     void BehaviourLifecycle_OnUpdate();
+    /// Read anew only when the store has changed since, by whatever path: other timers of the key and the code
+    /// around them write it too.
+    static std::optional<DateTime> Date(const std::string& key, ReadDate& read);
 
     std::string startTimeKey;
     std::string finishTimeKey;
+    mutable ReadDate start;
+    mutable ReadDate finish;
     bool isUtcOffset;
     Callback<> onTimeOverCallback;
     bool shouldCheckForStop = false;

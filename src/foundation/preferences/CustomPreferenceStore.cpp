@@ -65,6 +65,10 @@ bool CustomPreferenceStore::HasKey(std::string_view key) {
     return Platform::Preferences().HasKey(key);
 }
 
+std::uint64_t CustomPreferenceStore::Revision() {
+    return Platform::Preferences().Revision();
+}
+
 void CustomPreferenceStore::DeleteKey(std::string_view key) {
     Platform::Preferences().DeleteKey(key);
     Save();

@@ -64,6 +64,8 @@ public:
     }
 
     static bool HasKey(std::string_view key);
+    /// See `PreferenceStore::Revision`: it also moves on when the game's store is replaced.
+    static std::uint64_t Revision();
     /// These three commit the store at once.
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
