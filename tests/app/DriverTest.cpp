@@ -112,7 +112,9 @@ TEST_F(DriverTest, StatsNameTheLevelLoadsAndScreenOpeningsOfTheirFrames) {
     const Json started = Run("until state Playing\nstats");
     EXPECT_EQ(started.At("levelLoads"), 1);
     EXPECT_GE(started.At("screenOpenings").AsInteger(), 1);
-    EXPECT_THAT(notesOf(started), Contains("screen Ingame"));
+    // Which of the start's hundred and more frames are the eight slowest depends on the machine's load, so the names
+    // are checked below, where the load or the opening is the one heavy frame of a few.
+    EXPECT_GT(started.At("screenOpeningMsMax").AsDouble(), 0);
 
     // The command loads between frames; its work still counts as one.
     const Json loaded = Run("level Draw test_screens_hostage\nstats");
