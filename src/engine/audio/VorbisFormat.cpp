@@ -108,8 +108,8 @@ bool IsChecked(const Part& part, const Page& page) {
 std::optional<Page> FindPage(const Part& part, std::size_t from) {
     for (std::size_t at = from; part.Holds(at, 4); ++at) {
         if (*part.At(at) != 'O') continue;
-        // A header or a lacing table cut short by the end of the file ends the search; a body, only this page.
         if (std::string_view(reinterpret_cast<const char*>(part.At(at)), 4) != "OggS") continue;
+        // A header or a lacing table cut short by the end of the file ends the search; a body, only this page.
         if (!part.Holds(at, PageHeaderSize) || !part.Holds(at + PageHeaderSize, *part.At(at + 26))) break;
         const std::optional<Page> page = HeaderAt(part, at);
         if (page && IsChecked(part, *page)) return page;
