@@ -91,6 +91,20 @@ TEST_F(TimersTest, ATimerThatHasReadItsDatesFollowsEveryLaterChangeOfThemByAnyPa
     }
 }
 
+// A local date is stored as its instant, and read back in the zone of the reading.
+TEST_F(TimersTest, ALocalTimerCountsTheSameTimeLeftAfterAMoveToAnotherTimeZone) {
+    for (const int hours : {-8, 3, 12}) {
+        WallClock::SetUtcOffset(TimeSpan::Zero());
+        RealtimeTimer timer("tea", false);
+        timer.Start(3600);
+        ASSERT_EQ(timer.TimeLeft(), TimeSpan::FromSeconds(3600)) << hours;
+        WallClock::SetUtcOffset(TimeSpan::FromHours(hours));
+        EXPECT_EQ(timer.TimeLeft(), TimeSpan::FromSeconds(3600)) << hours;
+        EXPECT_EQ(timer.FinishTime(), timer.DateTimeOffset().AddSeconds(3600)) << hours;
+    }
+    WallClock::SetUtcOffset(std::nullopt);
+}
+
 TEST_F(TimersTest, TimeLeftShowsItsTwoLargestUnits) {
     const std::pair<float, const char*> cases[] = {
         {104580, "1d:5h"}, {7620, "2h:7m"}, {249, "4m:9s"}, {42, "42s"}, {-5, "-5s"}};

@@ -3,6 +3,7 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/persistence/StoredValues.h"
+#include "engine/base/WallClock.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 
@@ -42,10 +43,13 @@ void RealtimeTimer::Stop() {
 }
 
 std::optional<DateTime> RealtimeTimer::Date(const std::string& key, ReadDate& read) {
-    if (read.revision != CustomPreferenceStore::Revision()) {
+    // A local date is read in the time zone of the reading, so a move to another zone reads it anew too.
+    const TimeSpan utcOffset = WallClock::UtcOffset(WallClock::UtcNow());
+    if (read.revision != CustomPreferenceStore::Revision() || read.utcOffset != utcOffset) {
         read.value = StoredValues::Date(key);
         // After the reading, which sets an unreadable date aside.
         read.revision = CustomPreferenceStore::Revision();
+        read.utcOffset = utcOffset;
     }
     return read.value;
 }

@@ -43,10 +43,11 @@ public:
     }
 
 private:
-    /// A stored date as last read, with the store's revision then.
+    /// A stored date as last read, with the store's revision and the time zone's offset then.
     struct ReadDate {
         std::optional<DateTime> value;
         std::optional<std::uint64_t> revision;
+        TimeSpan utcOffset;
     };
 
     void BehaviourLifecycle_OnUpdate();
