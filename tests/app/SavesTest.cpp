@@ -33,6 +33,11 @@ struct Save {
     }
 };
 
+/// A round of the kit won, its coins skipped and its stars taken, up to the rate-us popup that follows.
+constexpr std::string_view winARound =
+    "press WinButton\nuntil screen ResultUnlock\nwait 2.5\n"
+    "press CoinsOffer/Skip\nwait 3\npress StarsOffer/Continue\nuntil screen RateUs\n";
+
 /// A hammer cell of the meadow built, and its panel closed.
 constexpr std::string_view buildWithHammers = "press HammerCell/Build\nwait 3\npress Continue/Button\nwait 4\n";
 
@@ -41,14 +46,7 @@ constexpr std::string_view buildWithHammers = "press HammerCell/Build\nwait 3\np
 /// decor taken for a video. The kit and its builder keep all their keys: coins, stars, the flow's state, the items and
 /// decor, the tutorials, the rate-us popup.
 const std::string kitPlay = fmt::format(R"(until screen Ingame
-press WinButton
-until screen ResultUnlock
-wait 2.5
-press CoinsOffer/Skip
-wait 3
-press StarsOffer/Continue
-until screen RateUs
-press LaterButton
+{1}press LaterButton
 until screen Builder
 wait 4
 press TrophyPanel/Panel/Continue
@@ -65,7 +63,7 @@ press Continue/Button
 wait 2
 press Close
 until screen ThreeItemShop)",
-                                        buildWithHammers);
+                                        buildWithHammers, winARound);
 constexpr std::string_view kitSecondPlay = R"(until screen Main
 press BuilderButton
 until screen Builder
@@ -84,7 +82,7 @@ constexpr std::string_view kitScene = "--scene templates/uikit/flow/KitFlowScene
 /// The kit's wheel from level 9, where it opens first: its free spin and a video's; then the gallery, an item of it
 /// for a video and one bought; music switched off; a won round, rated, that brings the star trophy and the reveal of
 /// the queued harbour in the builder.
-constexpr std::string_view kitWheelPlay = R"(until screen Roulette
+const std::string kitWheelPlay = fmt::format(R"(until screen Roulette
 press Buttons/Free
 wait 1
 until screen Unlock
@@ -117,14 +115,7 @@ press CloseButton
 until screen Main
 press PlayButton
 until screen Ingame
-press WinButton
-until screen ResultUnlock
-wait 2.5
-press CoinsOffer/Skip
-wait 3
-press StarsOffer/Continue
-until screen RateUs
-press Star4
+{0}press Star4
 press RateButton
 until screen Builder
 wait 4
@@ -133,7 +124,8 @@ wait 3
 press Continue/Button
 wait 5
 press Continue/Button
-wait 6)";
+wait 6)",
+                                             winARound);
 
 /// As play/mansion_and_board.drive goes: the mansion's first room built to its end with hammers from videos, its
 /// outfit and its first income claimed, and the next income's timer running; the dice board thrown by hand, then by
