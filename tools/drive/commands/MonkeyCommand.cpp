@@ -73,7 +73,8 @@ public:
                 isPlaying = false;
                 throw std::runtime_error(fmt::format("the game has accepted no input for {} s", LongestLockSeconds));
             }
-            Act();
+            // A solve's waits have limits of their own, and the level took its strokes: a lock counts from its end.
+            if (Act()) lastAccepted = driver.Elapsed();
         }
         isPlaying = false;
 
@@ -94,8 +95,8 @@ private:
     }
 
     /// In a level a player draws most; elsewhere a player presses what can be pressed, and the rest of the screen
-    /// now and then.
-    void Act() {
+    /// now and then. Answers whether it played the level's solution, which may take a minute or more.
+    bool Act() {
         const int roll = random.Range(0, 100);
         const bool isInLevel = LevelWatcher::CurrentState() == LevelState::Playing && LevelWatcher::TakesTouches();
         if (roll < 2) {
@@ -104,6 +105,7 @@ private:
             JumpClock();
         } else if (isInLevel && roll < 10) {
             PlayLevel();
+            return true;
         } else if (roll < 16) {
             driver.finger.Tap(AnyPoint());
         } else if (roll < (takesStrokes ? 50 : 22)) {
@@ -113,6 +115,7 @@ private:
         } else {
             driver.Wait(random.Range(0.02f, 1.0f));
         }
+        return false;
     }
 
     /// Plays the solution, or aims straight where the level has none. A shaking hand may lose, and a level that then
