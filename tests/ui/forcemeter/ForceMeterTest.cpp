@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/data/Attachment.h"
 #include "engine/text/Localization.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/ProposalsLoader.h"
@@ -28,6 +30,7 @@
 #include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 #include "levels/LevelsManager.h"
 #include "ui/MenuFixture.h"
+#include "ui/OnScreen.h"
 #include "ui/forcemeter/ForceMeterScreen.h"
 #include "ui/forcemeter/ForcemeterAnimationComponent.h"
 #include "ui/forcemeter/ForcemeterEffectsComponent.h"
@@ -332,6 +335,34 @@ TEST_F(ForceMeter, RewardsShowTheMachinesIconsAndAForceMeterRewardOpensOnlyForIt
     helper->ApplyReward(Make<ForcemeterReward>(), {[claimed] { ++*claimed; }});
     Run("until screen ForceMeter");
     EXPECT_EQ(*claimed, 0);
+}
+
+TEST_F(ForceMeter, ItsTitleAndHintLieBetweenTheBalancesAndTheMachineOnEveryShape) {
+    for (const std::string_view shape : OnScreen::Shapes) {
+        SCOPED_TRACE(shape);
+        Open(Pack(), "--size " + std::string(shape));
+        const Transform& root = *screen->transform;
+        const OnScreen::Named bars = OnScreen::HudBars(*root.Find("Hud"));
+        ASSERT_GE(bars.size(), 2u);
+        const OnScreen::Named parts = {{"title", OnScreen::OfPath(root, "Top/Ribbon")},
+                                       {"hint", OnScreen::OfPath(root, "Top/Hint")},
+                                       {"hit", OnScreen::OfPath(root, "Lower/HitRoot/HitButton")},
+                                       {"next", OnScreen::OfPath(root, "Lower/NextButton")}};
+        EXPECT_THAT(OnScreen::Overlaps(bars, parts), testing::IsEmpty());
+        EXPECT_THAT(OnScreen::Overlaps(parts), testing::IsEmpty());
+
+        // The top of the bell, as the machine stands at rest.
+        SkeletonAnimation& machine = *Scene::Get().FindAll<ForcemeterLevelObject>().at(0)->GetSkeletonAnimation();
+        const Bone* bell = machine.FindBone("bell");
+        const Attachment* art = machine.GetSkeleton()->FindSlot("bell")->GetAttachment();
+        ASSERT_TRUE(bell && art && art->art);
+        const Vector2 top = bell->WorldPosition() + Vector2(0, art->art->Box().YMax());
+        const float bellTop =
+            Camera::Main()
+                ->WorldToScreenPoint(machine.GetTransform().TransformPoint(Vector3(top * machine.UnitSize(), 0)))
+                .y;
+        EXPECT_GE(parts[1].second.y, bellTop) << "the hint is clear of the bell";
+    }
 }
 
 }  // namespace
