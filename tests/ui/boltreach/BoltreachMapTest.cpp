@@ -12,6 +12,7 @@
 #include "gameflow/proposal/boltreach/BoltreachFixture.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/boltreach/BoltreachVisualSettings.h"
+#include "ui/OnScreen.h"
 #include "ui/boltreach/BoltreachMap.h"
 #include "ui/boltreach/BoltreachMapPoint.h"
 #include "ui/boltreach/UiBoltreachMapScreen.h"
@@ -222,6 +223,34 @@ TEST_F(BoltreachMapScreen, DraggingTheMapSoundsOnceADrag) {
     Run("drag 270 700 270 300");
     Run("wait 1");
     EXPECT_EQ(CountEvents({"liveops_map_scroll"}), 1);
+}
+
+TEST_F(BoltreachMapScreen, NoPointShowsUnderTheTitleTheButtonsOrTheBalancesWhereverTheMapStands) {
+    for (const std::string_view shape : OnScreen::Shapes) {
+        SCOPED_TRACE(shape);
+        Start("--size " + std::string(shape));
+        for (const int reached : {0, 5, 11, 19}) {
+            SCOPED_TRACE(reached);
+            Reach(BoltreachLegacyShotgun, reached);
+            Open();
+            const Transform& root = *map->transform;
+            OnScreen::Named controls = OnScreen::HudBars(*root.Find("Top/Hud"));
+            for (const char* path : {"Top/BackButton", "Top/Badge", "Bottom/PlayButton"})
+                controls.emplace_back(path, OnScreen::OfPath(root, path));
+            EXPECT_THAT(OnScreen::Overlaps(controls), testing::IsEmpty());
+
+            // What the map's mask lets show of each point and of the end's marker.
+            const Rect shown = OnScreen::OfPath(root, "Map/Viewport");
+            OnScreen::Named points;
+            for (int i = 0; i < map->Map()->PointsLength(); ++i)
+                points.emplace_back("point " + std::to_string(i),
+                                    OnScreen::Of(*Point(i).transform).Intersection(shown));
+            points.emplace_back("end", OnScreen::OfPath(root, "Map/Viewport/Content/Points/End").Intersection(shown));
+            std::erase_if(points, [](const auto& point) { return point.second.width < 1 || point.second.height < 1; });
+            EXPECT_GE(points.size(), 4u) << "a few points are in sight";
+            EXPECT_THAT(OnScreen::Overlaps(points, controls), testing::IsEmpty());
+        }
+    }
 }
 
 }  // namespace
