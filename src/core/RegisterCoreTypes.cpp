@@ -22,6 +22,9 @@
 #include "core/settings/ShooterSettings.h"
 #include "core/skeleton/AllSkeletonSkinsLogger.h"
 #include "core/skeleton/CustomBoneFollower.h"
+#include "core/skins/PetWeaponSkinSettings.h"
+#include "core/skins/ShooterSkinsFxsSettings.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "core/startup/ApplicationManager.h"
 #include "core/startup/GameManager.h"
 #include "core/tutorial/TutorialSettings.h"
@@ -29,10 +32,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/AppLifecycle.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsFxsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

@@ -1,11 +1,11 @@
 #include "import/SkinCatalogue.h"
 
+#include "core/skins/PetSkinType.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/data/SkeletonData.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

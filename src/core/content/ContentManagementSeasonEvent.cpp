@@ -1,7 +1,7 @@
 #include "core/content/ContentManagement.h"
+#include "core/rewards/SeasonEventRewardType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"
 #include "presentation/pool/ComponentPool.h"
 #include "ui/seasonevent/UiSeasonEventRewardElement.h"
 

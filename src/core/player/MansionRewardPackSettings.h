@@ -2,9 +2,9 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/MansionRoomObjectType.h"
+#include "core/skins/ShooterSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

@@ -3,10 +3,10 @@
 #include "core/enums/GameMode.h"
 #include "core/enums/WeaponType.h"
 #include "core/persistence/BaseDataSaveHolder.h"
+#include "core/skins/PetSkinType.h"
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "engine/base/Event.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 
 namespace Inkvale {
 

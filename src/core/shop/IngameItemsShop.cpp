@@ -3,13 +3,13 @@
 #include "analytics/CommonEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerCurrencyData.h"
+#include "core/skins/PetSkinType.h"
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Journal.h"
 #include "engine/base/TypeName.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 
 namespace Inkvale {
 

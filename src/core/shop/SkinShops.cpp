@@ -2,8 +2,8 @@
 
 #include "core/keys/PrefsKeys.h"
 #include "core/settings/IngameData.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

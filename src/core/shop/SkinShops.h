@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/shop/IngameItemsShop.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
+#include "core/skins/PetSkinType.h"
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 
 namespace Inkvale {
 

@@ -2,9 +2,9 @@
 
 #include "core/enums/ShooterColorType.h"
 #include "core/enums/WeaponType.h"
+#include "core/skins/ShooterSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/skeleton/ISkeletonAnimation.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

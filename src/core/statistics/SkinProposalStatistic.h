@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/skins/ShooterSkinType.h"
 #include "gameflow/proposal/ProposalContracts.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #include "gameflow/proposal/RegisterProposalTypes.h"
 
+#include "core/rewards/CommonRewardSettings.h"
 #include "engine/base/TypeRegistry.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"

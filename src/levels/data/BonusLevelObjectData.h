@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/enums/CurrencyType.h"
+#include "core/rewards/RewardType.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Math.h"
-#include "gameflow/proposal/rewards/RewardType.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 
 namespace Inkvale {
 

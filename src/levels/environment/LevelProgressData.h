@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/enums/CurrencyType.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "core/skins/PetSkinType.h"
 
 namespace Inkvale {
 

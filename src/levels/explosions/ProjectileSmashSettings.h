@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/animation/NumberAnimation.h"
+#include "core/settings/SettingsAssetData.h"
 #include "levels/collisions/CollidableObjectType.h"
-#include "levels/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

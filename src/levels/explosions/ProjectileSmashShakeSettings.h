@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/settings/SettingsAssetData.h"
 #include "levels/camera/CameraShakeSettings.h"
 #include "levels/collisions/CollidableObjectType.h"
-#include "levels/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enums/WeaponType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 
 namespace Inkvale {
 

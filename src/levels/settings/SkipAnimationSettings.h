@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enums/LevelType.h"
-#include "levels/settings/SettingsAssetData.h"
+#include "core/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

@@ -1,9 +1,9 @@
 #include "objects/bonus/BonusLevelVisualComponent.h"
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sprites/SpriteRenderer.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "levels/data/BonusLevelObjectData.h"
 #include "levels/data/LevelObjectData.h"
 #include "objects/bonus/CrateCurrency.h"

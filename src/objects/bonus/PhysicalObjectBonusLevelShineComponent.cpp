@@ -1,8 +1,8 @@
 #include "objects/bonus/PhysicalObjectBonusLevelShineComponent.h"
 
 #include "core/keys/EffectKeys.h"
+#include "core/rewards/RewardData.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "levels/data/LevelObjectData.h"
 #include "objects/ObjectEffects.h"
 #include "objects/physical/PhysicalLevelObject.h"

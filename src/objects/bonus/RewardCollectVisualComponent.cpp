@@ -1,8 +1,8 @@
 #include "objects/bonus/RewardCollectVisualComponent.h"
 
 #include "core/keys/SoundGroupKeys.h"
+#include "core/rewards/RewardData.h"
 #include "core/settings/IngameData.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "levels/data/BonusLevelObjectData.h"
 #include "objects/ObjectEffects.h"
 #include "objects/bonus/RewardCollectComponent.h"

@@ -6,12 +6,12 @@
 
 #include "core/enums/ShooterColorType.h"
 #include "core/lifecycle/IDeinitializable.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 
 namespace Inkvale {
 

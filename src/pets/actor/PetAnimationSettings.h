@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/skins/PetSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "pets/actor/PetMoveType.h"
 
 namespace Inkvale {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/skins/PetSkinType.h"
+#include "core/skins/SkinSkeletonType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "gameflow/shop/skins/shooterskin/SkinSkeletonType.h"
 
 namespace Inkvale {
 

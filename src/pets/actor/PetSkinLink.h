@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/enums/ShooterColorType.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "pets/currency/ICoinCollector.h"
 #include "pets/currency/ICurrencyAbsorber.h"
 

@@ -1,11 +1,11 @@
 #include "pets/bonus/BonusLevelPetCollectController.h"
 
+#include "core/rewards/RewardType.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
 #include "engine/base/Journal.h"
-#include "gameflow/proposal/rewards/RewardType.h"
 #include "levels/Level.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "objects/bonus/RewardCollectComponent.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Object.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/LevelResult.h"
 #include "levels/LevelState.h"
 #include "levels/controllers/IInitialStateReturn.h"

@@ -1,13 +1,13 @@
 #include "pets/bonus/BonusLevelSettings.h"
 
 #include "core/player/CurrencyTypeExtensions.h"
+#include "core/rewards/RewardType.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/proposal/rewards/RewardType.h"
 
 namespace Inkvale {
 

@@ -4,9 +4,9 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/CurrencyType.h"
+#include "core/settings/SettingsAssetData.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "levels/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

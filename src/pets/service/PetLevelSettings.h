@@ -6,13 +6,13 @@
 #include "core/animation/NumberAnimation.h"
 #include "core/animation/PathAnimation.h"
 #include "core/animation/ValueAnimation.h"
+#include "core/settings/SettingsAssetData.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/animation/Curve.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Gradient.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "levels/settings/SettingsAssetData.h"
 #include "pets/actor/PetMoveType.h"
 
 namespace Inkvale {

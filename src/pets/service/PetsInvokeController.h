@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/LevelState.h"
 
 namespace Inkvale {

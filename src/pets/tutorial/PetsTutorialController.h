@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/abtest/CommonMechanicAvailability.h"
+#include "core/skins/PetSkinType.h"
 #include "core/tutorial/TutorialType.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/LevelState.h"
 
 namespace Inkvale {

@@ -1,9 +1,9 @@
 #include "pets/tutorial/UiPetsTrialTutorialBehaviour.h"
 
 #include "core/services/GameServices.h"
+#include "core/skins/PetSkinType.h"
 #include "core/tutorial/TutorialType.h"
 #include "engine/scene/SceneObject.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "pets/actor/components/PetInvokeComponent.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings/SettingsAssetData.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "levels/settings/SettingsAssetData.h"
 #include "presentation/widgets/CommonAnnouncer.h"
 
 namespace Inkvale {

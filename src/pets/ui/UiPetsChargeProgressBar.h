@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "pets/ui/UiPetsChargeIngameProgressBar.h"
 
 namespace Inkvale {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/skins/ShooterAimingType.h"
+#include "core/skins/WeaponAnimationType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/weaponskin/ShooterAimingType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponAnimationType.h"
 
 namespace Inkvale {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/skins/WeaponAnimationType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
-#include "gameflow/shop/skins/weaponskin/WeaponAnimationType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 #include "levels/LevelState.h"
 #include "shooting/shooter/ShooterComponent.h"
 #include "targets/LevelTargetType.h"

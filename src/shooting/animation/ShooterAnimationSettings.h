@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/skins/WeaponAnimationType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/weaponskin/WeaponAnimationType.h"
 
 namespace Inkvale {
 

@@ -2,7 +2,7 @@
 
 #include "core/player/PlayerData.h"
 #include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsFxsSettings.h"
+#include "core/skins/ShooterSkinsFxsSettings.h"
 #include "shooting/shooter/Shooter.h"
 
 namespace Inkvale {

@@ -4,8 +4,8 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/ShooterColorType.h"
+#include "core/settings/SettingsAssetData.h"
 #include "engine/render/lines/RibbonRenderer.h"
-#include "levels/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

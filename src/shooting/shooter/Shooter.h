@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gameflow/shop/skins/shooterskin/SkinSkeletonType.h"
+#include "core/skins/SkinSkeletonType.h"
 #include "levels/LevelState.h"
 #include "shooting/shooter/ShooterLookSide.h"
 #include "targets/LevelTarget.h"

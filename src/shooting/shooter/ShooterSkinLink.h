@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/skins/SkinSkeletonType.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "gameflow/shop/skins/shooterskin/SkinSkeletonType.h"
 
 namespace Inkvale {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/settings/SkinsColorsData.h"
+#include "core/skins/WeaponSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/skins/WeaponSkinType.h"
 #include "engine/base/Event.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 #include "levels/LevelState.h"
 #include "shooting/shooter/ShooterComponent.h"
 

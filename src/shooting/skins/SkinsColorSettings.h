@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/enums/ShooterColorType.h"
-#include "levels/settings/SettingsAssetData.h"
+#include "core/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

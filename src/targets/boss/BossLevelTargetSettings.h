@@ -5,8 +5,8 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/ShooterColorType.h"
+#include "core/settings/SettingsAssetData.h"
 #include "engine/animation/Curve.h"
-#include "levels/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

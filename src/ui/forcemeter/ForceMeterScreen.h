@@ -5,9 +5,9 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/ScreenType.h"
+#include "core/rewards/RewardData.h"
 #include "engine/base/Event.h"
 #include "gameflow/proposal/ProposalContracts.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "presentation/effects/players/IdleEffect.h"
 #include "ui/level/rewards/RewardReceiveScreen.h"
 

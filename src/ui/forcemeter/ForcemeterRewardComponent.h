@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Event.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "presentation/effects/players/IdleEffect.h"
 #include "ui/forcemeter/ForcemeterComponent.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/animation/ValueAnimation.h"
+#include "core/rewards/RewardData.h"
 #include "engine/scene/Component.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -6,9 +6,9 @@
 
 #include "core/enums/MansionRoomObjectType.h"
 #include "core/lifecycle/IInitializable.h"
+#include "core/skins/ShooterSkinType.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,7 @@
 #include "ui/mansion/UiMansionPropose.h"
 
 #include "core/player/PlayerCurrencyData.h"
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
@@ -8,7 +9,6 @@
 #include "engine/base/Journal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/mansion/MansionProposeController.h"
 #include "presentation/screens/UiScreenManager.h"

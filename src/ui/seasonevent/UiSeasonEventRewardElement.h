@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/lifecycle/IDeinitializable.h"
+#include "core/rewards/RewardData.h"
+#include "core/rewards/SeasonEventRewardType.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/data/AdActionResultType.h"
 #include "foundation/data/AdModule.h"
-#include "gameflow/proposal/rewards/RewardData.h"
-#include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"
 #include "pets/tutorial/screens/IUiOverlayTutorialObject.h"
 #include "presentation/effects/players/IdleEffect.h"
 #include "presentation/scrolling/IScrollButton.h"

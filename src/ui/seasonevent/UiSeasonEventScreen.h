@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/rewards/SeasonEventRewardType.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Routine.h"
-#include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "presentation/effects/players/IdleEffect.h"
 #include "ui/level/rewards/RewardReceiveScreen.h"
 

@@ -1,11 +1,11 @@
 #include "ui/spinroulette/SpinRouletteUiPropose.h"
 
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 

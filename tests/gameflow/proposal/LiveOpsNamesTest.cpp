@@ -4,11 +4,11 @@
 
 #include "core/enums/GameMode.h"
 #include "core/enums/LeagueType.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Object.h"
 #include "gameflow/proposal/liveops/LiveOpsNames.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 
 namespace Inkvale {
 namespace {

@@ -1,5 +1,5 @@
+#include "core/settings/SettingsAssetData.h"
 #include "levels/collisions/CollidableObjectType.h"
-#include "levels/settings/SettingsAssetData.h"
 #include "support/EngineTest.h"
 
 namespace Inkvale {

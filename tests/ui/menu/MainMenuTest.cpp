@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/enums/ScreenType.h"
+#include "core/skins/PetSkinType.h"
 #include "core/tutorial/TutorialManager.h"
 #include "core/utils/PressButtonUtility.h"
 #include "engine/animation/tween/Tweens.h"
@@ -19,7 +20,6 @@
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/widgets/IProposeSequenceElement.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/announcer/IProposeAnnouncerOwner.h"

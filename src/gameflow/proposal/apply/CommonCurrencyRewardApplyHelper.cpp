@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/rewards/CommonRewardSettings.h"
+#include "core/rewards/RewardData.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/scene/Transform.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/apply/CurrencyRewardTrail.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "presentation/hud/UiHudTop.h"
 #include "ui/level/rewards/RewardReceiveScreen.h"
 

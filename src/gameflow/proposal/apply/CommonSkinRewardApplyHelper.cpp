@@ -1,6 +1,6 @@
 #include "gameflow/proposal/apply/CommonSkinRewardApplyHelper.h"
 
-#include "gameflow/proposal/rewards/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "ui/level/rewards/RewardReceiveScreen.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"
 

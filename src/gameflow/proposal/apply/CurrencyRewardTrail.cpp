@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/animation/ValueAnimation.h"
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/scene/Transform.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "presentation/effects/EffectManager.h"
 #include "ui/level/rewards/RewardReceiveScreen.h"
 

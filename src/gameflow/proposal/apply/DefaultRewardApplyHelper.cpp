@@ -1,6 +1,6 @@
 #include "gameflow/proposal/apply/DefaultRewardApplyHelper.h"
 
-#include "gameflow/proposal/rewards/RewardData.h"
+#include "core/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/enums/GameMode.h"
+#include "core/rewards/RewardDataSerialization.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
-#include "gameflow/proposal/rewards/RewardDataSerialization.h"
 
 namespace Inkvale {
 

@@ -6,10 +6,10 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/GameMode.h"
+#include "core/skins/ShooterSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Color.h"
 #include "gameflow/proposal/packs/SkinsIconData.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

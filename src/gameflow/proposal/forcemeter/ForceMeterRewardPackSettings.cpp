@@ -1,6 +1,7 @@
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 
 #include "core/settings/IngameData.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -9,7 +10,6 @@
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "gameflow/proposal/CommonRewardSettings.h"
+#include "core/rewards/CommonRewardSettings.h"
+#include "core/skins/PetSkinType.h"
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "gameflow/proposal/packs/SequenceRewardPackSettings.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 
 namespace Inkvale {
 

@@ -1,10 +1,10 @@
 #include "gameflow/proposal/happyhours/LiveOpsEventController.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/settings/IngameData.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "levels/Level.h"

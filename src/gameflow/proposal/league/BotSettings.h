@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/enums/LeagueType.h"
+#include "core/skins/ShooterSkinType.h"
 #include "engine/assets/Asset.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

@@ -5,10 +5,10 @@
 
 #include "core/enums/LeagueType.h"
 #include "core/persistence/PolymorphicObject.h"
+#include "core/skins/ShooterSkinType.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
 #include "gameflow/proposal/league/BotSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -7,9 +7,9 @@
 
 #include "core/enums/LeagueType.h"
 #include "core/lifecycle/IInitializable.h"
+#include "core/rewards/RewardDataSerialization.h"
 #include "engine/base/Ref.h"
 #include "gameflow/proposal/league/LeagueRewardSettings.h"
-#include "gameflow/proposal/rewards/RewardDataSerialization.h"
 
 namespace Inkvale {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/enums/LeagueType.h"
+#include "core/rewards/RewardDataInspectorSerialization.h"
 #include "engine/base/Ref.h"
 #include "gameflow/proposal/packs/RewardPackSettings.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
-#include "gameflow/proposal/rewards/RewardDataInspectorSerialization.h"
 
 namespace Inkvale {
 

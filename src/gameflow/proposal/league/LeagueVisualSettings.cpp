@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/settings/IngameData.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "engine/base/Fields.h"
 #include "engine/skeleton/data/SkeletonData.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -12,7 +13,6 @@
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

@@ -5,12 +5,12 @@
 
 #include "core/animation/NumberAnimation.h"
 #include "core/animation/ValueAnimation.h"
+#include "core/settings/SettingsAssetData.h"
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "gameflow/proposal/league/LeaderBoardItem.h"
 #include "gameflow/proposal/packs/SkinsIconData.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
-#include "levels/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

@@ -2,7 +2,7 @@
 
 #include "core/enums/GameMode.h"
 #include "core/enums/LeagueType.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "core/skins/PetSkinType.h"
 
 namespace Inkvale {
 

@@ -2,8 +2,8 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/CurrencyType.h"
+#include "core/settings/SettingsAssetData.h"
 #include "engine/render/Sprite.h"
-#include "levels/settings/SettingsAssetData.h"
 
 namespace Inkvale {
 

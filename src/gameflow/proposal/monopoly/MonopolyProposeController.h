@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/rewards/RewardDataSerialization.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
-#include "gameflow/proposal/rewards/RewardDataSerialization.h"
 
 namespace Inkvale {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/enums/WeaponType.h"
+#include "core/rewards/RewardData.h"
 #include "engine/assets/Asset.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "gameflow/proposal/packs/SequenceSingleRewardPackSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 
 namespace Inkvale {
 

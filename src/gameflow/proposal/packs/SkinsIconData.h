@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/enums/CurrencyType.h"
+#include "core/skins/PetSkinType.h"
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Sprite.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 
 namespace Inkvale {
 

@@ -7,12 +7,12 @@
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Journal.h"
 #include "engine/text/Localization.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 
 namespace Inkvale {

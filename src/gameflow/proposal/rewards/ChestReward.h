@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gameflow/proposal/rewards/RewardData.h"
+#include "core/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -2,13 +2,13 @@
 
 #include "core/player/CurrencyTypeExtensions.h"
 #include "core/player/PlayerCurrencyData.h"
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/utils/FloatExtension.h"
 #include "engine/base/Fields.h"
 #include "engine/text/Format.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 
 namespace Inkvale {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/skins/PetSkinType.h"
 #include "gameflow/proposal/rewards/SkinReward.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameflow/proposal/rewards/RewardData.h"
+#include "core/rewards/RewardData.h"
 
 namespace Inkvale {
 

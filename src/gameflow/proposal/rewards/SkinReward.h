@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/rewards/RewardData.h"
 #include "core/shop/IngameItemsShop.h"
 #include "engine/base/Fields.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -4,9 +4,9 @@
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

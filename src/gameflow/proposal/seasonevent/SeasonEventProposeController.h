@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/rewards/RewardData.h"
+#include "core/rewards/RewardDataSerialization.h"
+#include "core/rewards/SeasonEventRewardType.h"
+#include "core/skins/PetSkinType.h"
 #include "foundation/data/AdModule.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
-#include "gameflow/proposal/rewards/RewardData.h"
-#include "gameflow/proposal/rewards/RewardDataSerialization.h"
-#include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 
 namespace Inkvale {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/animation/ValueAnimation.h"
+#include "core/rewards/RewardDataInspectorSerialization.h"
+#include "core/rewards/SeasonEventRewardType.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeSettings.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "gameflow/proposal/rewards/RewardDataInspectorSerialization.h"
-#include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"
 
 namespace Inkvale {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/settings/IngameData.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/data/SkeletonData.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

@@ -5,13 +5,13 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/CurrencyType.h"
+#include "core/rewards/SeasonEventRewardType.h"
+#include "core/skins/PetSkinType.h"
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
-#include "gameflow/proposal/seasonevent/SeasonEventRewardType.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 #include "presentation/widgets/CommonAnnouncer.h"
 
 namespace Inkvale {

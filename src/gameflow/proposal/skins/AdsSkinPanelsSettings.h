@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/enums/WeaponType.h"
+#include "core/rewards/RewardData.h"
 #include "core/timers/RealtimeTimer.h"
 #include "engine/assets/Asset.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/animation/ValueAnimation.h"
+#include "core/rewards/RewardType.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Behaviour.h"
-#include "gameflow/proposal/rewards/RewardType.h"
 #include "presentation/effects/players/IdleEffect.h"
 
 namespace Inkvale {

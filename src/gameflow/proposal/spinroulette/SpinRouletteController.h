@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/rewards/RewardDataSerialization.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "core/timers/RealtimeTimer.h"
 #include "engine/base/Callback.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Object.h"
 #include "gameflow/proposal/ProposalContracts.h"
 #include "gameflow/proposal/liveops/IProposalController.h"
-#include "gameflow/proposal/rewards/RewardDataSerialization.h"
 
 namespace Inkvale {
 

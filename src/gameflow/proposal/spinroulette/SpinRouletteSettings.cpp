@@ -5,6 +5,7 @@
 #include "core/player/PlayerModesData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Random.h"
@@ -16,7 +17,6 @@
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 
 namespace Inkvale {
 

@@ -1,11 +1,11 @@
 #include "gameflow/proposal/widgets/UiLiveOpsPropose.h"
 
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/base/Fields.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 #include "gameflow/proposal/happyhours/LiveOpsEventController.h"
 #include "gameflow/proposal/happyhours/UiLiveOpsEvent.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"

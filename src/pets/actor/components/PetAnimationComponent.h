@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/LevelState.h"
 #include "pets/actor/PetComponent.h"
 #include "pets/actor/PetMoveType.h"

@@ -1,9 +1,9 @@
 #include "pets/actor/components/PetBonusLevelComponent.h"
 
+#include "core/rewards/RewardType.h"
 #include "core/settings/IngameData.h"
 #include "engine/scene/Transform.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/proposal/rewards/RewardType.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/data/BonusLevelObjectData.h"
 #include "pets/actor/PetComponent.h"
 

@@ -3,7 +3,7 @@
 #include "core/keys/AudioKeys.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
+#include "core/skins/PetWeaponSkinSettings.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
 #include "pets/actor/components/PetInvokeComponent.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "pets/actor/PetComponent.h"
 
 namespace Inkvale {

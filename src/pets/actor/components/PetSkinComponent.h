@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/skins/PetSkinType.h"
 #include "engine/base/Event.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "levels/LevelState.h"
 #include "pets/actor/PetComponent.h"
 

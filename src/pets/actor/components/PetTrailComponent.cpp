@@ -1,7 +1,7 @@
 #include "pets/actor/components/PetTrailComponent.h"
 
 #include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
+#include "core/skins/PetWeaponSkinSettings.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
 #include "presentation/effects/EffectHandler.h"

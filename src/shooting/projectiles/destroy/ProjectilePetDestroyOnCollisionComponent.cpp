@@ -2,7 +2,7 @@
 
 #include "core/keys/AudioKeys.h"
 #include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
+#include "core/skins/PetWeaponSkinSettings.h"
 
 namespace Inkvale {
 

@@ -1,8 +1,8 @@
 #include "shooting/projectiles/kinds/PetRocketProjectile.h"
 
 #include "core/settings/IngameData.h"
+#include "core/skins/PetWeaponSkinSettings.h"
 #include "engine/base/Fields.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
 #include "levels/collisions/CollisionNotifier.h"
 #include "shooting/projectiles/destroy/ProjectilePetDestroyOnCollisionComponent.h"
 #include "shooting/projectiles/explode/ProjectileExplodeApplyComponent.h"

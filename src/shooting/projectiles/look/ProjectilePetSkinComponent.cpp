@@ -1,7 +1,7 @@
 #include "shooting/projectiles/look/ProjectilePetSkinComponent.h"
 
 #include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
+#include "core/skins/PetWeaponSkinSettings.h"
 #include "shooting/projectiles/Projectile.h"
 
 namespace Inkvale {

@@ -1,7 +1,7 @@
 #include "shooting/projectiles/look/ProjectilePetTrail.h"
 
 #include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
+#include "core/skins/PetWeaponSkinSettings.h"
 
 namespace Inkvale {
 

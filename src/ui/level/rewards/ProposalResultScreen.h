@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Event.h"
 #include "gameflow/proposal/ProposalContracts.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "ui/level/rewards/RewardReceiveScreen.h"
 #include "ui/level/rewards/UiRewardElement.h"
 

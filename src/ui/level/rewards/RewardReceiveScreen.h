@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/enums/CurrencyType.h"
+#include "core/rewards/RewardData.h"
+#include "core/rewards/RewardType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/OrderedMap.h"
-#include "gameflow/proposal/rewards/RewardData.h"
-#include "gameflow/proposal/rewards/RewardType.h"
 #include "presentation/screens/AnimatorScreen.h"
 
 namespace Inkvale {

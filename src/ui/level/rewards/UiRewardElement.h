@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/lifecycle/IDeinitializable.h"
+#include "core/rewards/RewardData.h"
+#include "core/rewards/RewardType.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "gameflow/proposal/rewards/RewardData.h"
-#include "gameflow/proposal/rewards/RewardType.h"
 #include "ui/level/VideoOffer.h"
 
 namespace Inkvale {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "presentation/effects/players/IdleEffect.h"
 #include "presentation/screens/IUiBehaviour.h"
 #include "ui/level/rewards/UiRewardReceiveScreenSkinHandler.h"

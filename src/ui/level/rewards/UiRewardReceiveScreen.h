@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "core/enums/ScreenType.h"
+#include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "gameflow/proposal/rewards/SkinReward.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/level/rewards/UiRewardReceiveScreenSeveralBehaviour.h"

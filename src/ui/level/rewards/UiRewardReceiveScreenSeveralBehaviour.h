@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameflow/proposal/rewards/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "presentation/hud/UiCurrencyData.h"
 #include "ui/level/rewards/UiRewardReceiveBehaviour.h"
 

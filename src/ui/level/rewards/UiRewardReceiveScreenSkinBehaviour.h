@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gameflow/proposal/rewards/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "ui/level/rewards/UiRewardReceiveBehaviour.h"
 
 namespace Inkvale {

@@ -1,8 +1,10 @@
 #include "ui/level/rewards/UiRewardReceiveScreenSkinHandler.h"
 
 #include "core/enums/ShooterColorType.h"
+#include "core/rewards/RewardData.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Sprite.h"
@@ -13,11 +15,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 #include "pets/ui/PetUiSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
 

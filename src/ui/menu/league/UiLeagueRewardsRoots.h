@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/rewards/RewardData.h"
 #include "engine/scene/Component.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueVisualSettings.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

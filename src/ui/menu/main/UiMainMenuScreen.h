@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/enums/ScreenType.h"
+#include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "presentation/hud/UiHudTopSelector.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/menu/main/MainMenuCombinedCollectionBehaviour.h"

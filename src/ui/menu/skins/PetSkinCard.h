@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/shop/ChoosableCard.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
+#include "core/skins/PetSkinType.h"
 
 namespace Inkvale {
 

@@ -8,9 +8,9 @@
 #include "core/services/GameServices.h"
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
+#include "core/skins/PetSkinType.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 #include "ui/menu/MenuUtility.h"
 #include "ui/menu/skins/PetSkinCard.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/shop/ChoosableCard.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
+#include "core/skins/ShooterSkinType.h"
 
 namespace Inkvale {
 

@@ -5,11 +5,11 @@
 #include "core/services/GameServices.h"
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
+#include "core/skins/ShooterSkinType.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/ProposalContracts.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "gameflow/proposal/skins/VideoShooterSkin.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 #include "ui/menu/MenuUtility.h"
 #include "ui/menu/skins/ShooterSkinCard.h"
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/rewards/RewardData.h"
 #include "core/shop/BaseChoosableCard.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/animator/Animator.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "gameflow/proposal/ProposalContracts.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "presentation/video/RewardedVideoButton.h"

@@ -5,8 +5,8 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "engine/render/Sprite.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
 #include "ui/menu/MenuUtility.h"
 
 namespace Inkvale {

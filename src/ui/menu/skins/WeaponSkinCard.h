@@ -2,7 +2,7 @@
 
 #include "core/enums/WeaponType.h"
 #include "core/shop/ChoosableCard.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
+#include "core/skins/WeaponSkinType.h"
 
 namespace Inkvale {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/settings/SkinsColorsData.h"
+#include "core/skins/PetSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
 
 namespace Inkvale {
 

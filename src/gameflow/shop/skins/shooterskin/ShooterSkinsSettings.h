@@ -2,10 +2,10 @@
 
 #include "core/enums/LevelTargetGenderType.h"
 #include "core/settings/SkinsColorsData.h"
+#include "core/skins/ShooterSkinType.h"
+#include "core/skins/SkinSkeletonType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
-#include "gameflow/shop/skins/shooterskin/SkinSkeletonType.h"
 
 namespace Inkvale {
 

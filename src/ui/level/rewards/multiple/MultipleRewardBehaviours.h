@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Object.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"
 #include "presentation/screens/IUiBehaviour.h"
 #include "ui/level/rewards/multiple/UiRewardLayout.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/enums/MultipleRewardType.h"
+#include "core/rewards/RewardData.h"
 #include "engine/base/Ref.h"
-#include "gameflow/proposal/rewards/RewardData.h"
 
 namespace Inkvale {
 

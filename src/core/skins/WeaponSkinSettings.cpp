@@ -1,4 +1,4 @@
-#include "gameflow/shop/skins/weaponskin/WeaponSkinSettings.h"
+#include "core/skins/WeaponSkinSettings.h"
 
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"

@@ -5,8 +5,8 @@
 
 #include "core/enums/CurrencyType.h"
 #include "core/persistence/PolymorphicObject.h"
+#include "core/rewards/RewardType.h"
 #include "engine/base/Ref.h"
-#include "gameflow/proposal/rewards/RewardType.h"
 
 namespace Inkvale {
 

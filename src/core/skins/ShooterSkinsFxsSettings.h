@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/enums/ShooterColorType.h"
+#include "core/skins/ShooterSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinType.h"
 
 namespace Inkvale {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/animation/ValueAnimation.h"
+#include "core/rewards/RewardDataInspectorSerialization.h"
 #include "core/utils/PressButtonUtility.h"
 #include "engine/assets/Asset.h"
-#include "gameflow/proposal/rewards/RewardDataInspectorSerialization.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "gameflow/proposal/rewards/RewardDataInspectorSerialization.h"
+#include "core/rewards/RewardDataInspectorSerialization.h"
 
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "gameflow/shop/skins/pet/PetWeaponSkinSettings.h"
+#include "core/skins/PetWeaponSkinSettings.h"
 
 #include "core/settings/FindRow.h"
 #include "engine/render/Sprite.h"

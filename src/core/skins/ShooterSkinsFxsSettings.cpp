@@ -1,4 +1,4 @@
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsFxsSettings.h"
+#include "core/skins/ShooterSkinsFxsSettings.h"
 
 #include "engine/base/Fields.h"
 #include "engine/skeleton/data/SkeletonData.h"

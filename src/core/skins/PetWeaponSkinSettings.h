@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/SettingsAssetData.h"
 #include "core/settings/SkinsColorsData.h"
-#include "gameflow/shop/skins/pet/PetSkinType.h"
-#include "levels/settings/SettingsAssetData.h"
+#include "core/skins/PetSkinType.h"
 
 namespace Inkvale {
 

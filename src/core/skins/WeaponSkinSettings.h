@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/enums/WeaponType.h"
+#include "core/skins/ShooterAimingType.h"
+#include "core/skins/WeaponAnimationType.h"
+#include "core/skins/WeaponSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
-#include "gameflow/shop/skins/weaponskin/ShooterAimingType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponAnimationType.h"
-#include "gameflow/shop/skins/weaponskin/WeaponSkinType.h"
 
 namespace Inkvale {
 

@@ -1,11 +1,11 @@
-#include "gameflow/proposal/rewards/RewardData.h"
+#include "core/rewards/RewardData.h"
 
 #include "core/player/PlayerCurrencyData.h"
+#include "core/rewards/CommonRewardSettings.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
-#include "gameflow/proposal/CommonRewardSettings.h"
 
 namespace Inkvale {
 

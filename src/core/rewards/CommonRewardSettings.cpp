@@ -1,4 +1,4 @@
-#include "gameflow/proposal/CommonRewardSettings.h"
+#include "core/rewards/CommonRewardSettings.h"
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"

@@ -1,4 +1,4 @@
-#include "gameflow/proposal/rewards/RewardDataSerialization.h"
+#include "core/rewards/RewardDataSerialization.h"
 
 #include "core/persistence/StoredValues.h"
 #include "foundation/diagnostics/CustomDebug.h"
