@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Localize.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -53,6 +54,7 @@ void SpinRouletteScreen::Fields(FieldVisitor& visit) {
     visit("rouletteWheelSprite", rouletteWheelSprite);
     visit("elements", elements);
     visit("timeForNextRefreshText", timeForNextRefreshText);
+    visit("timeCaptionText", timeCaptionText);
     visit("gemsForSpinText", gemsForSpinText);
     visit("buttonsCanvasGroup", buttonsCanvasGroup);
     visit("freeSpinButton", freeSpinButton);
@@ -163,6 +165,7 @@ void SpinRouletteScreen::RefreshUi() {
     SetActive(freeSpinButton, isOneReward || isFree);
     SetActive(currencySpinButton, !isOneReward && !isFree);
     SetActive(adsSpinButton, !isOneReward && !isFree);
+    RefreshTimeCaption();
 }
 
 void SpinRouletteScreen::SpinForReward(bool isFreeSpin, Callback<std::shared_ptr<RewardData>> callback) {
@@ -328,6 +331,15 @@ void SpinRouletteScreen::UnsubscribeController() {
 
 void SpinRouletteScreen::BehaviourLifecycle_OnUpdateTimerText(float) {
     timeForNextRefreshText->SetText(controller->TimeUi());
+    RefreshTimeCaption();
+}
+
+void SpinRouletteScreen::RefreshTimeCaption() {
+    if (!timeCaptionText) return;
+    // While the free spin waits, the timer brings only a new wheel; once it is used, it brings the next free spin.
+    const std::string_view term =
+        controller->IsFreeSpinAvailable() ? "loc_spin_roulette_next_wheel" : "loc_spin_roulette_next_free";
+    if (timeCaptionText->Term() != term) timeCaptionText->SetTerm(term);
 }
 
 void SpinRouletteScreen::BehaviourLifecycle_OnUpdateTimerBounce(float) {

@@ -16,6 +16,7 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Image;
+class Localize;
 class RewardedVideoButton;
 class SceneObject;
 class SkeletonRouletteElement;
@@ -72,6 +73,7 @@ private:
     void UnsubscribeController();
     void BehaviourLifecycle_OnUpdateTimerText(float);
     void BehaviourLifecycle_OnUpdateTimerBounce(float);
+    void RefreshTimeCaption();
     void Controller_OnPreRewardRefresh();
     void Controller_OnRewardRefreshed();
     void FreeSpinButton_OnClick();
@@ -84,6 +86,8 @@ private:
     Ref<Image> rouletteWheelSprite;
     std::vector<Ref<SkeletonRouletteElement>> elements;
     Ref<UiText> timeForNextRefreshText;
+    /// Names what the timer counts down to: the next free spin once it is used, else new prizes.
+    Ref<Localize> timeCaptionText;
     Ref<UiText> gemsForSpinText;
     std::vector<Ref<CanvasGroup>> buttonsCanvasGroup;
     Ref<Button> freeSpinButton;

@@ -5,6 +5,8 @@
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
+#include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
@@ -15,6 +17,8 @@ void SpinRouletteUiPropose::Fields(FieldVisitor& visit) {
     UiProposal::Fields(visit);
     visit("interactionButton", interactionButton);
     visit("freeLabel", freeLabel);
+    visit("timeRoot", timeRoot);
+    visit("timeLabel", timeLabel);
 }
 
 void SpinRouletteUiPropose::Initialize() {
@@ -41,9 +45,15 @@ bool SpinRouletteUiPropose::ShouldShowProposalRoot() const {
 
 void SpinRouletteUiPropose::RefreshButtonInteraction() {
     SpinRouletteController* controller = Controller();
-    if (interactionButton)
-        interactionButton->SetInteractable(controller->IsEnoughLevelsFinished() && controller->IsMechanicAvailable());
-    if (freeLabel) freeLabel->SetActive(controller->IsFreeSpinAvailable());
+    const bool isOpen = controller->IsEnoughLevelsFinished() && controller->IsMechanicAvailable();
+    if (interactionButton) interactionButton->SetInteractable(isOpen);
+    // A free spin is news only on a wheel that opens; its time counts down to the next one, so it has nothing to
+    // say while one waits.
+    const bool isFreeWaiting = isOpen && controller->IsFreeSpinAvailable();
+    if (freeLabel) freeLabel->SetActive(isFreeWaiting);
+    if (timeRoot) timeRoot->SetActive(!isFreeWaiting);
+    if (!isOpen && timeLabel)
+        timeLabel->SetText(Localization::Translate("loc_level_number", controller->LevelsToOpen() + 1));
 }
 
 Inkvale::IProposalController* SpinRouletteUiPropose::IProposalController() const {

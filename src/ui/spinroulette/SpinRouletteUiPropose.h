@@ -5,9 +5,11 @@
 namespace Inkvale {
 
 class SpinRouletteController;
+class UiText;
 
-/// The wheel's button on the main menu. It shows while the wheel exists, opens once enough levels are finished, and
-/// says when the free spin is ready.
+/// The wheel's button on the main menu. It shows while the wheel exists and opens once enough levels are finished;
+/// until then it is grey and names the level that opens it. Once open it tags a waiting free spin, or counts down to
+/// the next one.
 class SpinRouletteUiPropose final : public UiProposal {
 public:
     void Fields(FieldVisitor& visit) override;
@@ -29,6 +31,9 @@ private:
     Ref<Button> interactionButton;
     /// Shown while the free spin waits.
     Ref<SceneObject> freeLabel;
+    /// The pill under the card, and its text: the time to the next free spin, or the level that opens the wheel.
+    Ref<SceneObject> timeRoot;
+    Ref<UiText> timeLabel;
     Ref<SpinRouletteController> spinRouletteController;
 };
 

@@ -99,6 +99,43 @@ TEST_F(SpinRouletteScreenTest, TheFreeSpinIsTheOnlySpinButtonAndAfterItTheWheelO
     EXPECT_TRUE(paidWin % 11 == 0 && paidWin >= 11 && paidWin <= 88) << paidWin;
 }
 
+TEST_F(SpinRouletteScreenTest, TheTimerSaysWhatItCountsDownToNewPrizesWhileTheFreeSpinWaitsThenTheNextFreeSpin) {
+    BootMenu(Options);
+    OpenWheel(CoinsWheel());
+    EXPECT_TRUE(Shows("New prizes in"));
+    EXPECT_FALSE(Shows("Free spin in")) << "a free spin is there now";
+    Run("press FreeSpinButton");
+    WaitForSpin();
+    EXPECT_TRUE(Shows("Free spin in"));
+    EXPECT_FALSE(Shows("New prizes in"));
+    // The twelve hours bring the next free spin, and the caption follows it.
+    Run("clock 43200\nwait 6");
+    EXPECT_TRUE(CanPress("FreeSpinButton"));
+    EXPECT_TRUE(Shows("New prizes in"));
+}
+
+TEST_F(SpinRouletteScreenTest, TheMenuEntryNamesTheLevelThatOpensItAndTagsAWaitingFreeSpinInPlaceOfItsCountdown) {
+    BootMenu(Options);
+    struct Case {
+        int finished;
+        bool isFreeSpinAvailable;
+        bool pressable, tagged;
+        std::string pill;  // empty: no pill
+    };
+    for (const Case& c : {Case{1, true, false, false, "LEVEL 3"}, Case{0, false, false, false, "LEVEL 3"},
+                          Case{2, true, true, true, ""}, Case{5, false, true, false, "11h:59m"}}) {
+        SCOPED_TRACE(c.finished);
+        SetFinishedLevels(c.finished);
+        Roulette().SetIsFreeSpinAvailable(c.isFreeSpinAvailable);
+        Screens().ForceShowScreen(ScreenType::MainMenu);
+        Run("until screen MainMenu\nwait 1.2");
+        EXPECT_EQ(CanPress("SpinRoulettePropose/Card"), c.pressable);
+        EXPECT_EQ(Shows("FREE"), c.tagged);
+        if (!c.pill.empty()) EXPECT_TRUE(Shows(c.pill));
+        EXPECT_EQ(Shows("11h:59m"), c.pill == "11h:59m") << "no countdown beside a waiting free spin";
+    }
+}
+
 TEST_F(SpinRouletteScreenTest, PressesDuringTheVideoGiveOneSpinAndOneWin) {
     BootMenu(Options);
     Roulette().SetIsFreeSpinAvailable(false);

@@ -55,7 +55,11 @@ bool SpinRouletteController::IsMechanicAvailable() const {
 }
 
 bool SpinRouletteController::IsEnoughLevelsFinished() const {
-    return FinishedLevels() >= abTestService->CommonData().LevelToForceShowRouletteSpin;
+    return FinishedLevels() >= LevelsToOpen();
+}
+
+int SpinRouletteController::LevelsToOpen() const {
+    return abTestService->CommonData().LevelToForceShowRouletteSpin;
 }
 
 bool SpinRouletteController::IsActive() const {

@@ -37,6 +37,8 @@ public:
 
     bool IsMechanicAvailable() const override;
     bool IsEnoughLevelsFinished() const override;
+    /// The count of finished levels that opens the wheel.
+    int LevelsToOpen() const;
     bool IsActive() const override;
     bool WasFirstLiveOpsStarted() const override { return ShowsCount() > 0; }
     bool ShouldShowAlert() const override;
