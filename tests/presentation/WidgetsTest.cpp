@@ -73,6 +73,31 @@ TEST_F(WidgetsTest, AnEmptySubmissionIsRefusedAndUndone) {
     EXPECT_THAT(submitted, testing::ElementsAre("Wren"));
 }
 
+TEST_F(WidgetsTest, OnlyAnEmptySubmissionIsRefusedAndBlanksPassAsTheyStand) {
+    const Ref<Transform> ui =
+        SpawnUi(R"({"rect": {}, "UserInputField": {"inputField": "InputField", "errorMessageText": "Error"},
+        "children": [{"extends": "templates/ui/common/InputField"}, {"name": "Error", "rect": {}, "UiText": {}}]})");
+    const auto field = ui->GetComponentInChildren<UserInputField>();
+    const auto error = field->transform->Find("Error")->GetComponent<UiText>();
+    std::vector<std::string> submitted;
+    field->OnInputSubmited.Add(field.Get(), [&](const std::string& text) { submitted.push_back(text); });
+    field->Initialize();
+    for (const auto& [text, isRefused] : {std::pair{"   ", false}, {" Wren ", false}, {"", true}}) {
+        SCOPED_TRACE(text);
+        submitted.clear();
+        field->SetText("Robin");
+        ASSERT_TRUE(Press("InputField"));
+        field->SetSubmitText(text);
+        EXPECT_EQ(error->Text(), isRefused ? "Field couldn't be empty!" : "");
+        if (isRefused) {
+            EXPECT_TRUE(submitted.empty());
+            EXPECT_EQ(ui->GetComponentInChildren<InputField>()->Text(), "Robin");
+        } else {
+            EXPECT_THAT(submitted, testing::ElementsAre(text));
+        }
+    }
+}
+
 TEST_F(WidgetsTest, AListElementFliesToItsNewPlaceInEitherDirection) {
     std::string rows;
     for (const char* name : {"A", "B", "C", "D"}) {

@@ -6,7 +6,6 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
-#include "foundation/text/StringExtension.h"
 
 namespace Inkvale {
 
@@ -50,8 +49,10 @@ void UserInputField::InputField_OnFocused(const std::string& text) {
 }
 
 void UserInputField::Submit() {
+    // Only an empty text is refused. Blanks pass, as they are: what the submission stands for is the listener's to
+    // decide, and a name of blanks is stored as no name.
     const std::string text = inputField->Text();
-    if (StringExtension::Trim(text).empty()) {
+    if (text.empty()) {
         ShowError(Localization::Translate("loc_field_empty"));
         return SetText(startSelectedText);
     }

@@ -11,7 +11,7 @@ class Button;
 class InputField;
 class UiText;
 
-/// A text field that refuses to be left empty or blank, with a line for the reason.
+/// A text field that refuses to be left empty, with a line for the reason. A blank text is submitted as it stands.
 class UserInputField final : public Component, public IInitializable, public IDeinitializable {
 public:
     void Fields(FieldVisitor& visit) override;
@@ -22,13 +22,14 @@ public:
     /// Sets it and submits it.
     void SetSubmitText(std::string_view text);
     void SetRootEnabled(bool isEnabled);
+    /// The reason why a submitted text was not taken after all, or empty.
+    void ShowError(std::string_view message);
 
     Event<const std::string&> OnInputSubmited;
 
 private:
     void InputField_OnFocused(const std::string& text);
     void Submit();
-    void ShowError(std::string_view message);
 
     Ref<SceneObject> root;
     Ref<InputField> inputField;

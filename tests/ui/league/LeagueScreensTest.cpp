@@ -11,6 +11,7 @@
 #include "gameflow/proposal/league/LeagueLeaderBoard.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/widgets/UserInputField.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/league/UiLeagueBasePropose.h"
 #include "ui/menu/league/UiLeagueEndScreen.h"
@@ -48,6 +49,33 @@ protected:
         return rows;
     }
 };
+
+TEST_F(LeagueScreensTest, TheNameScreenStoresTheSubmittedNameTrimmedAndOpensTheBoardOnlyWithAName) {
+    Boot("--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");
+    Run("until screen LeagueApply\nwait 1");
+    const auto field =
+        Screens().LoadedScreen(ScreenType::LeagueApply)->GetComponentInChildren<UserInputField>(Inactive::Include);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(CanPress("ApplyButton")) << "the name the game gave is stored";
+    struct Case {
+        const char* typed;
+        const char* stored;
+        bool canOpen;
+        bool isRefused;
+    };
+    for (const Case& c : {Case{"  Quiverlily ", "Quiverlily", true, false}, Case{"   ", "", false, false},
+                          Case{"", "", false, true}, Case{"Wren", "Wren", true, false}}) {
+        SCOPED_TRACE(c.typed);
+        field->SetSubmitText(c.typed);
+        Run("wait 0.1");
+        EXPECT_EQ(Board().PlayerData().NickName(), c.stored);
+        EXPECT_EQ(CanPress("ApplyButton"), c.canOpen);
+        EXPECT_EQ(CanPress("OpenButtonDisabled"), !c.canOpen);
+        EXPECT_EQ(Shows("Field couldn't be empty!"), c.isRefused);
+    }
+    Run("press ApplyButton\nuntil screen LeagueLeaderBoard");
+    EXPECT_TRUE(Shows("Wren"));
+}
 
 TEST_F(LeagueScreensTest, APlayerWhoTakesARivalsNameAndSkullsKeepsOneOwnRow) {
     BootLeague();
