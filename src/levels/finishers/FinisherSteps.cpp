@@ -6,14 +6,9 @@
 #include "foundation/contracts/IAdvertisingManager.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "foundation/services/Services.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/UiScreenManager.h"
-#include "ui/boltreach/UiBoltreachMapScreen.h"
 
 namespace Inkvale {
 
@@ -41,23 +36,6 @@ void FinisherSteps::LeaveForMenu(ScreenType room) {
     if (room != ScreenType::None) Ui::UiScreenManager::Instance()->HideScreenImmediately(room);
     LevelsManager::Instance()->UnloadLevel();
     LoadMenu(LastPlayedMode());
-}
-
-bool FinisherSteps::ShouldReturnToBoltreachMap() {
-    const LevelContext* context = GameServices::Instance()->LevelEnvironment()->Context();
-    const BoltreachProposeController* boltreach =
-        GameServices::Instance()->ProposalService()->BoltreachProposeController();
-    return context != nullptr && GameModeExtension::IsBoltreachLiveOps(context->mode) && boltreach != nullptr &&
-           boltreach->IsActive();
-}
-
-void FinisherSteps::OpenBoltreachMap() {
-    BoltreachProposeController* boltreach = GameServices::Instance()->ProposalService()->BoltreachProposeController();
-    Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::BoltreachMap);
-    if (const Ref<UiBoltreachMapScreen> map =
-            Ui::UiScreenManager::Instance()->LoadedScreen<UiBoltreachMapScreen>(ScreenType::BoltreachMap)) {
-        map->PlayLevelCompleteAnimation(boltreach->LiveOpsLevelCounter() - 1);
-    }
 }
 
 void FinisherSteps::PlayCurrentLevel(GameMode mode, bool isSublevel) {

@@ -22,10 +22,6 @@ void LoadMenu(GameMode mode);
 /// Hides the room's screen, unloads the level, then loads the last played mode's backdrop and shows the main menu:
 /// the way out of an event's room.
 void LeaveForMenu(ScreenType room = ScreenType::None);
-/// Whether a level of the spin-off event's mode has ended while the event runs.
-bool ShouldReturnToBoltreachMap();
-/// Shows the spin-off map, and on it the step from the point just passed to the next.
-void OpenBoltreachMap();
 /// Loads and plays the level at which the player stands in that mode.
 void PlayCurrentLevel(GameMode mode, bool isSublevel);
 

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <optional>
-
-#include "core/enums/MansionRoomObjectType.h"
 #include "levels/finishers/ILevelFinisher.h"
 
 namespace Inkvale {
 
-class LeagueProposeController;
-
-/// Shows the result screen, and after it the menu or the next level.
+/// Shows the result screen, and after it the screen of the first route into the meta game that is due, the menu or
+/// the next level.
 class SucceedLevelFinisher : public ILevelFinisher {
 public:
     void FinishLevel(Callback<> callback) override;
@@ -23,25 +19,8 @@ protected:
     Callback<> onFinished;
 
 private:
-    /// An object of the mansion that the player can finish now.
-    struct MansionReturn {
-        int roomIndex = 0;
-        MansionRoomObjectType objectType = MansionRoomObjectType::None;
-    };
-
     void OpenResultScreen();
     static bool ShouldReturnToMenu();
-    static bool ShouldReturnToSeasonEventScreen();
-    /// The board has a new best place of the player's to show.
-    static bool ShouldReturnToLeagueLeaderBoardScreen(LeagueProposeController* league);
-    /// The level brought skulls, which fly into the menu's league entry before any screen of an event opens.
-    static bool ShouldReturnToMenuForPropose(LeagueProposeController* league);
-    /// Called by the menu once its steps are done: covers it and opens the screen that was due.
-    static void RunProposeListener(Callback<> pending);
-    static void OpenLeaderBoard(bool returnsToMap);
-    static void OpenSeasonEventScreen(bool returnsToMap);
-    static std::optional<MansionReturn> FindMansionReturn();
-    static void OpenMansion(const MansionReturn& found);
 };
 
 /// These two add nothing: the offers have been made, or the mode has none.

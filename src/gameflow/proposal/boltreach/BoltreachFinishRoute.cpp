@@ -1,0 +1,28 @@
+#include "gameflow/proposal/boltreach/BoltreachFinishRoute.h"
+
+#include "core/services/GameServices.h"
+#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "ui/boltreach/UiBoltreachMapScreen.h"
+
+namespace Inkvale {
+
+Callback<> BoltreachFinishRoute::FindHome() {
+    // Read before the level goes: the last win of a mode completes it, and the event is then no longer active.
+    const LevelContext* context = GameServices::Instance()->LevelEnvironment()->Context();
+    if (context == nullptr || !GameModeExtension::IsBoltreachLiveOps(context->mode) || !boltreach->IsActive())
+        return {};
+    // Shows the map, and on it the step from the point just passed to the next.
+    return [boltreach = boltreach] {
+        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::BoltreachMap);
+        if (const Ref<UiBoltreachMapScreen> map =
+                Ui::UiScreenManager::Instance()->LoadedScreen<UiBoltreachMapScreen>(ScreenType::BoltreachMap)) {
+            map->PlayLevelCompleteAnimation(boltreach->LiveOpsLevelCounter() - 1);
+        }
+    };
+}
+
+}  // namespace Inkvale

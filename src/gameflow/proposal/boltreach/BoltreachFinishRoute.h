@@ -1,0 +1,20 @@
+#pragma once
+
+#include "levels/finishers/ILevelFinishRoute.h"
+
+namespace Inkvale {
+
+class BoltreachProposeController;
+
+/// A level of the spin-off event's mode, won while the event runs, goes back to the event's map instead of the menu.
+class BoltreachFinishRoute final : public ILevelFinishRoute {
+public:
+    explicit BoltreachFinishRoute(BoltreachProposeController* boltreach) : boltreach(boltreach) {}
+
+    Callback<> FindHome() override;
+
+private:
+    BoltreachProposeController* boltreach;
+};
+
+}  // namespace Inkvale

@@ -1,0 +1,60 @@
+#include "gameflow/proposal/seasonevent/SeasonEventFinishRoute.h"
+
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
+#include "core/keys/AudioKeys.h"
+#include "core/services/GameServices.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
+#include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/extensions/GameModeExtension.h"
+#include "levels/finishers/FinisherSteps.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "ui/seasonevent/UiSeasonEventScreen.h"
+
+namespace Inkvale {
+
+Callback<> SeasonEventFinishRoute::FindScreen(const Callback<>& home) {
+    const bool isDue = IsDue();
+    if (season->IsActive()) {
+        season->ShouldShowLevelFinishAlert =
+            season->CanClaimAnyReward(season->LevelReachIndex(), {SeasonEventRewardType::Simple});
+    }
+    if (!isDue) return {};
+    return [home] { OpenScreen(home); };
+}
+
+bool SeasonEventFinishRoute::IsDue() const {
+    const GameServices& services = *GameServices::Instance();
+    const LevelContext* context = services.LevelEnvironment()->Context();
+    const LevelProgress* progress = services.LevelEnvironment()->Progress();
+    if (!season->IsMechanicAvailable() || !season->IsActive() || progress->WasAnotherModeTransition()) return false;
+
+    const float points = progress->TotalCurrencyPerLevelEnd(CurrencyType::SeasonEventPoints);
+    float earned = season->EarnedPoints();
+    if (context && GameModeExtension::IsProposalSceneMode(context->sceneMode)) earned -= points;
+    switch (services.AbTestService()->CommonData().seasonEventAbSettings.ReturnType) {
+        case SeasonEventReturnType::ReturnAfterEveryLevel:
+            return (context && context->isEndOfLevel) ||
+                   LevelResultExtension::IsLevelOrProposalAccomplished(progress->LevelResultState());
+        case SeasonEventReturnType::ReturnIfCanClaimReward:
+            return season->CanClaimAnyReward(season->LevelReachIndex(earned + points),
+                                             {SeasonEventRewardType::Simple, SeasonEventRewardType::Bonus});
+        case SeasonEventReturnType::ReturnWhenRewardReached: return season->IsNextLevelReached(earned, earned + points);
+        default: return false;
+    }
+}
+
+void SeasonEventFinishRoute::OpenScreen(const Callback<>& home) {
+    const Ref<UiSeasonEventScreen> screen =
+        Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::SeasonEventScreen).As<UiSeasonEventScreen>();
+    // A level of the spin-off goes back to its map, as it would have without the season.
+    if (screen) {
+        screen->SetCloseCallback([home] { home ? home() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode()); });
+    }
+    SoundManager::Instance()->PlaySound(AudioKeys::Music::MUSIC_MENU, 1.0f, true);
+}
+
+}  // namespace Inkvale
