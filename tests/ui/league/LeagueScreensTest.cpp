@@ -2,6 +2,7 @@
 
 #include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
@@ -10,8 +11,11 @@
 #include "gameflow/proposal/league/LeagueIntermediateRewardController.h"
 #include "gameflow/proposal/league/LeagueLeaderBoard.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/league/LeagueVisualSettings.h"
+#include "presentation/screens/AnimatorScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/widgets/UserInputField.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/league/UiLeagueBasePropose.h"
 #include "ui/menu/league/UiLeagueEndScreen.h"
@@ -256,6 +260,123 @@ TEST_F(LeagueScreensTest, AnOwnRowPinnedToTheEdgeShowsBothLinesOfALongName) {
     const Rect viewport = dynamic_cast<RectTransform&>(*pinned->transform->Parent()).WorldRect();
     EXPECT_GE(row.y, viewport.y - 0.5f);
     EXPECT_LE(row.YMax(), viewport.YMax() + 0.5f);
+    // It stands in the column of the rows, where the row it copies would stand.
+    const Rect listed = board.Elements().front()->Rect().WorldRect();
+    EXPECT_NEAR(row.x, listed.x, 0.5f);
+    EXPECT_NEAR(row.width, listed.width, 0.5f);
+}
+
+TEST_F(LeagueScreensTest, TheFirstOpeningsFlashesStayOnTheEntriesTheyPulse) {
+    BootLeague();
+    const Ref<UiLeagueLeaderBoardScreen> board =
+        Screens().LoadedScreen<UiLeagueLeaderBoardScreen>(ScreenType::LeagueLeaderBoard);
+    ASSERT_TRUE(board);
+    const LeagueVisualSettings& visuals = *League().VisualSettings();
+    const auto isFlash = [&](std::string_view name) {
+        return std::ranges::any_of(visuals.startElementData,
+                                   [&](const auto& entry) { return entry.onStartFxKey == name; });
+    };
+    // Where each flash began and where its particles went, over the scroll down the board and the pulse at its end.
+    struct Flash {
+        Vector2 origin;
+        Rect reach;
+    };
+    std::map<const Transform*, Flash> flashes;
+    for (int frame = 0; frame < 100; ++frame) {
+        Run("wait 0.05");
+        for (ParticleSystem* system : board->transform->GetComponentsInChildren<ParticleSystem>()) {
+            const Transform* effect = system->transform;
+            while (effect && !isFlash(effect->Name())) effect = effect->Parent();
+            if (!effect) continue;
+            for (const Particle& particle : system->Particles()) {
+                const Vector2 at = system->settings.space == ParticleSpace::Local
+                                       ? Vector2(system->transform->TransformPoint(Vector3(particle.position, 0)))
+                                       : particle.position;
+                auto [place, isNew] = flashes.try_emplace(effect, Flash{effect->Position(), Rect::FromCenter(at, {})});
+                Rect& reach = place->second.reach;
+                reach = Rect::FromMinMax(glm::min(reach.Min(), at), glm::max(reach.Max(), at));
+            }
+        }
+    }
+    ASSERT_EQ(flashes.size(), visuals.startElementData.size()) << "one for each group of entries that pulses";
+    const auto rects = board->GetOrderedContentRects();
+    for (const auto& [effect, flash] : flashes) {
+        SCOPED_TRACE(effect->Name());
+        // The entry it was played on, the first of its group.
+        const auto on = std::ranges::find_if(
+            rects, [&](const RectTransform* rect) { return rect->WorldRect().Contains(flash.origin); });
+        ASSERT_NE(on, rects.end());
+        EXPECT_TRUE(Layout::Inside(flash.reach, (*on)->WorldRect()));
+    }
+}
+
+TEST_F(LeagueScreensTest, TheInfoKeepsEveryCupAndNameClearOfTheRulesInEachLanguage) {
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        BootLeague("--pref language=" + language);
+        OpenBoard();
+        Run("press InfoButton\nuntil screen LeagueInfo\nwait 1");
+        const Ref<AnimatorScreen> info = Screens().LoadedScreen<AnimatorScreen>(ScreenType::LeagueInfo);
+        ASSERT_TRUE(info);
+        const Transform& panel = *info->transform->Find("Panel");
+        const Rect room = Layout::WorldRect(panel);
+        // Texts that touch read as one: each keeps a hundredth of the panel's height from the next.
+        const float gap = room.height / 100;
+        const Rect rules = Layout::DrawnBounds<UiText>(panel, "Rules");
+        EXPECT_TRUE(Layout::Inside(rules, room));
+        for (const std::string league : {"Wooden", "Bronze", "Silver", "Gold"}) {
+            SCOPED_TRACE(league);
+            const Rect name = Layout::DrawnBounds<UiText>(panel, "Leagues/" + league + "/Label");
+            const Rect cup = Layout::DrawnBounds(panel, "Leagues/" + league + "/Cup");
+            EXPECT_TRUE(Layout::Apart(name, rules, -gap));
+            EXPECT_TRUE(Layout::Apart(cup, rules, -gap));
+            EXPECT_TRUE(Layout::Apart(name, cup));
+            EXPECT_TRUE(Layout::Inside(name, room));
+        }
+    }
+}
+
+TEST_F(LeagueScreensTest, TheMenuEntrysHappyHoursBadgeLeavesTheCupAndThePlaceClear) {
+    BootLeague();
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
+    // The period's last eight hours: the menu shows the board first, and then the entry with its badge.
+    Run("clock 57700\nwait 3");
+    if (Screens().IsScreenActive(ScreenType::LeagueLeaderBoard))
+        Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
+    Run("wait 3");
+    const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
+    ASSERT_TRUE(menu);
+    const auto entries = menu->transform->GetComponentsInChildren<UiLeagueBasePropose>();
+    ASSERT_EQ(entries.size(), 1u);
+    const Transform& entry = *entries.front()->transform;
+    const Ref<Transform> badge = entry.Find("HappyHours");
+    ASSERT_TRUE(badge && badge->sceneObject->IsActiveInHierarchy());
+    const Rect tag = Layout::WorldRect(*badge);
+    EXPECT_TRUE(Layout::Apart(tag, Layout::DrawnBounds(entry, "Card/Body/Cup")));
+    EXPECT_TRUE(Layout::Apart(tag, Layout::WorldRect(entry, "Card/Body/Place")));
+}
+
+TEST_F(LeagueScreensTest, WithTheBannerUpTheBoardAndItsPinnedOwnRowEndAboveIt) {
+    BootLeague();
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu\nadvance 1\nwait 31");
+    ASSERT_TRUE(BannerHelper::BannerIsShown());
+    // Every rival ahead, so that the own row is the last.
+    const auto& bots = Board().BotController().Bots();
+    for (std::size_t i = 0; i < bots.size(); ++i) bots[i]->SetSkullsCount(static_cast<float>(100 + i));
+    UiLeagueLeaderBoardScreen& board = OpenBoard();
+    Run("wait 4");
+    board.RefreshLeaderBoard(false);
+    const Rect banner = Layout::BannerOnScreen();
+    const Ref<Transform> viewport = board.transform->Find("List/Viewport");
+    ASSERT_TRUE(viewport);
+    // The rows are drawn only inside the viewport, so none of them lies under the banner.
+    EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*viewport), banner));
+    ASSERT_NE(board.ScrollLocker(), nullptr);
+    board.transform->Find("List/Viewport/Content")->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    board.ScrollLocker()->RefreshLocking();
+    const UiLeagueLeaderBoardElement* pinned = board.ScrollLocker()->LockedElement();
+    ASSERT_NE(pinned, nullptr) << "the own row, scrolled out at the bottom";
+    EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*pinned->transform), banner));
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "core/screen/BannerHelper.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/render/MeshBatch.h"
+#include "engine/render/gpu/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+
+namespace Inkvale::Layout {
+
+/// Where an object's rectangle lies in the world, or nothing for one without a rectangle.
+inline Rect WorldRect(const Transform& object) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&object);
+    return rect ? rect->WorldRect() : Rect{};
+}
+
+inline Rect WorldRect(const Transform& root, std::string_view path) {
+    const Ref<Transform> found = root.Find(path);
+    EXPECT_TRUE(found) << path;
+    return found ? WorldRect(*found) : Rect{};
+}
+
+/// The box around what a graphic draws, in the world: the glyphs of a text, the picture of an image that keeps its
+/// aspect, the pose of a skeleton. Empty when it draws nothing.
+inline Rect DrawnBounds(Graphic& graphic) {
+    MeshBatch batch;
+    batch.Begin(DrawList::Box::Everything(), 1.0f);
+    batch.SetTransform(graphic.transform->LocalToWorld());
+    batch.SetMaterial(graphic.material);
+    graphic.Draw(batch, Color::White());
+    const DrawList& list = batch.End();
+    if (list.Vertices().empty()) return {};
+    Vector2 low(list.Vertices().front().position), high = low;
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        low = glm::min(low, Vector2(vertex.position));
+        high = glm::max(high, Vector2(vertex.position));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+/// The drawn bounds of the graphic at that path below `root`.
+template <class GraphicType = Graphic>
+Rect DrawnBounds(const Transform& root, std::string_view path) {
+    const Ref<Transform> found = root.Find(path);
+    EXPECT_TRUE(found) << path;
+    GraphicType* graphic = found ? found->GetComponent<GraphicType>().Get() : nullptr;
+    EXPECT_NE(graphic, nullptr) << path << " draws nothing";
+    return graphic ? DrawnBounds(*graphic) : Rect{};
+}
+
+/// A rectangle of the world of `object`'s canvas, in screen pixels: what screens on canvases of their own are
+/// compared in.
+inline Rect OnScreen(const Transform& object, const Rect& world) {
+    const Canvas* canvas = Canvas::Of(object);
+    EXPECT_NE(canvas, nullptr) << object.sceneObject->Path();
+    if (canvas == nullptr) return {};
+    const Vector2 a = canvas->WorldToScreen(world.Min()), b = canvas->WorldToScreen(world.Max());
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+inline Rect OnScreen(const Transform& object) {
+    return OnScreen(object, WorldRect(object));
+}
+
+/// The strip behind the banner, in screen pixels, while the banner is up; empty otherwise.
+inline Rect BannerOnScreen() {
+    if (!BannerHelper::BannerIsShown()) return {};
+    for (const BannerHelper* helper : Scene::Get().FindAll<BannerHelper>()) {
+        if (const Ref<Transform> strip = helper->transform->Find("Strip")) return OnScreen(*strip);
+    }
+    return {};
+}
+
+inline std::string Describe(const Rect& rect) {
+    char text[96];
+    std::snprintf(text, sizeof text, "[%.1f, %.1f .. %.1f, %.1f]", rect.x, rect.y, rect.XMax(), rect.YMax());
+    return text;
+}
+
+/// Whether two rectangles share more than a sliver of `slack` on either axis: edges that touch, or anti-aliased rims
+/// that brush, do not count. A `slack` below 0 asks for that much room between them.
+inline bool Overlap(const Rect& a, const Rect& b, float slack = 0.5f) {
+    if (slack < 0.0f) {
+        const Rect grown = Rect::FromMinMax(a.Min() + slack, a.Max() - slack);
+        return grown.Overlaps(b);
+    }
+    const Rect shared = a.Intersection(b);
+    return shared.width > slack && shared.height > slack;
+}
+
+inline ::testing::AssertionResult Apart(const Rect& a, const Rect& b, float slack = 0.5f) {
+    if (a.width <= 0.0f || a.height <= 0.0f || b.width <= 0.0f || b.height <= 0.0f)
+        return ::testing::AssertionFailure() << "an empty rectangle: " << Describe(a) << " and " << Describe(b);
+    if (!Overlap(a, b, slack)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Describe(a) << (slack < 0.0f ? " comes too near " : " overlaps ")
+                                         << Describe(b);
+}
+
+inline ::testing::AssertionResult Inside(const Rect& inner, const Rect& outer, float slack = 0.5f) {
+    if (inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.XMax() <= outer.XMax() + slack &&
+        inner.YMax() <= outer.YMax() + slack)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Describe(inner) << " reaches out of " << Describe(outer);
+}
+
+}  // namespace Inkvale::Layout
