@@ -1,7 +1,9 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/boltreach/BoltreachVisualSettings.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
 #include "ui/boltreach/UiBoltreachPopupScreen.h"
 
@@ -53,6 +55,20 @@ TEST_F(BoltreachPreview, TheFirstPreviewShowsTheModesFigureAndOnlyItsWayIn) {
     Run("press PlayButton\nuntil screen BoltreachMap");
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::BoltreachPreview));
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MainMenu));
+}
+
+TEST_F(BoltreachPreview, TheFigureStandsInsideThePanelBetweenTheTimerAndTheText) {
+    ASSERT_TRUE(preview);
+    const Transform& panel = *preview->transform->Find("Panel");
+    // Through its greeting and into its idle.
+    for (const char* moment : {"wait 0.1", "wait 1", "wait 2"}) {
+        SCOPED_TRACE(moment);
+        Run(moment);
+        const Rect figure = Layout::DrawnBounds(panel, "Prize/Figure");
+        EXPECT_TRUE(Layout::Apart(figure, Layout::WorldRect(panel, "Timer")));
+        EXPECT_TRUE(Layout::Apart(figure, Layout::DrawnBounds<UiText>(panel, "Banner")));
+        EXPECT_TRUE(Layout::Inside(figure, Layout::WorldRect(panel)));
+    }
 }
 
 TEST_F(BoltreachPreview, AShotBouncesOffTheEdgesAndIsGoneAfterItsLastHit) {

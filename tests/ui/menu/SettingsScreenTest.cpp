@@ -13,6 +13,7 @@
 #include "presentation/sound/MusicCategory.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/UserInputField.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -90,6 +91,22 @@ TEST_F(Settings, TheNicknameIsHiddenStoredTrimmedAndNeverBlank) {
     field->SetSubmitText("   ");
     EXPECT_EQ(Game().PlayerStatisticService()->PlayerLiveOpsLeagueData()->NickName(), "Wren");
     EXPECT_TRUE(Shows("Field couldn't be empty!"));
+}
+
+TEST_F(Settings, WithTheBannerUpTheLongestPopupKeepsItsCloseButtonClearOfIt) {
+    // A name taken for the league adds its row, and a won level brings the banner.
+    BootMenuWithLeague("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");
+    Run("advance 1\nwait 31");
+    ASSERT_TRUE(BannerHelper::BannerIsShown());
+    // Opening the settings may first show an interstitial.
+    Run("press SettingsButton\nwait 8\nuntil screen Settings\nwait 1");
+    const Ref<UserInputField> field =
+        Screens().LoadedScreen(ScreenType::Settings)->GetComponentInChildren<UserInputField>(Inactive::Include);
+    ASSERT_TRUE(field && field->sceneObject->IsActiveInHierarchy());
+    const Ref<Transform> close = Screens().LoadedScreen(ScreenType::Settings)->transform->Find("Panel/CloseButton");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*close), Layout::BannerOnScreen()));
+    EXPECT_TRUE(CanPress("CloseButton"));
 }
 
 }  // namespace

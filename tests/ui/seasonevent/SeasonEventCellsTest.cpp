@@ -1,11 +1,15 @@
 #include "core/enums/CurrencyType.h"
 #include "core/shop/SkinShops.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventVisualSettings.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
 #include "ui/seasonevent/SeasonEventUi.h"
 #include "ui/seasonevent/UiSeasonEventBar.h"
@@ -143,6 +147,41 @@ TEST_F(SeasonEventCellsTest, TheLockLineCountsRowsFromTheBottomAndTheBarSettlesW
     EXPECT_EQ(std::make_pair(filled, settled), std::make_pair(1, 1));
     EXPECT_FLOAT_EQ(screen->Bar()->FillAmount(), 0.5f);
     EXPECT_EQ(Season().PointsCountOnPreviousShow, 15.0f);
+}
+
+TEST_F(SeasonEventCellsTest, TheLockLineRunsBetweenRowsAndOnlyTheRowsItCoversShowAPadlock) {
+    const Transform& line = *screen->transform->Find("Track/Viewport/Content/LockArea/Line");
+    const Rect dash = Layout::WorldRect(line, "Dash");
+    const float lineAt = dash.Center().y;
+    // Anything of the cell that draws the padlock, and can be seen.
+    const auto showsPadlock = [](UiSeasonEventRewardElement& cell) {
+        for (const Image* image : cell.transform->GetComponentsInChildren<Image>()) {
+            if (image->sprite && image->sprite->Path() == "ui/icons/lock" &&
+                CanvasGroup::AlphaAt(*image->transform) > 0)
+                return true;
+        }
+        return false;
+    };
+    int covered = 0;
+    int reached = 0;
+    for (const SeasonEventRewardType row : {Simple, Pass}) {
+        for (std::size_t index = 0; index < screen->Row(row).size(); ++index) {
+            SCOPED_TRACE(testing::Message() << (row == Simple ? "free " : "pass ") << index);
+            UiSeasonEventRewardElement& cell = Cell(row, static_cast<int>(index));
+            const Rect rect = Layout::WorldRect(*cell.transform);
+            EXPECT_TRUE(Layout::Apart(dash, rect));
+            if (rect.y > lineAt) {
+                ++covered;
+                EXPECT_TRUE(showsPadlock(cell));
+            } else {
+                ++reached;
+                EXPECT_FALSE(showsPadlock(cell));
+            }
+        }
+    }
+    // Three rows of each are reached: the first to claim and two that wait for it.
+    EXPECT_EQ(reached, 6);
+    EXPECT_GT(covered, 0);
 }
 
 TEST_F(SeasonEventCellsTest, TheFirstLevelShowsTheStarAndTheLastHasNoRail) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/enums/CurrencyType.h"
+#include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
@@ -8,6 +9,7 @@
 #include "gameflow/proposal/rewards/ForcemeterReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
 #include "ui/seasonevent/UiSeasonEventBar.h"
 #include "ui/seasonevent/UiSeasonEventRewardElement.h"
@@ -91,6 +93,39 @@ protected:
 
     std::filesystem::path kept;
 };
+
+TEST_F(SeasonEventScreenTest, FourBalancesFitBetweenTheButtonsEachAmountBesideItsIcon) {
+    // With the mansion and the dice board about, all four balances show; the coins take the widest amount.
+    BootMenu(
+        "--ab isSpinRouletteProposalAvailable=false --ab isBoltreachSpinOffAvailable=false --pref mansion_forceshow=1 "
+        "--pref monopoly_force_show=1 "
+        "--pref season_event_show_counter=1 --pref skulls_count=5090");
+    SetFinishedLevels(25);
+    Season().AttemptStartProposal();
+    Run("until screen SeasonEventPreview\nwait 1\npress CloseButton\nuntil screen MainMenu\nwait 1");
+    Balances().AddCurrency(CurrencyType::MansionHammers, 5);
+    Balances().AddCurrency(CurrencyType::RollBones, 8);
+    const Ref<UiSeasonEventScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    Run("wait 3");
+    const Transform& hud = *screen->transform->Find("Hud");
+    const Rect close = Layout::WorldRect(*screen->transform, "CloseButton");
+    const Rect info = Layout::WorldRect(*screen->transform, "InfoButton");
+    std::vector<Rect> bars;
+    for (const std::string bar : {"Coins", "Gems", "Hammers", "Dice"}) {
+        SCOPED_TRACE(bar);
+        ASSERT_TRUE(hud.Find(bar)->sceneObject->IsActiveSelf());
+        const Rect amount = Layout::DrawnBounds<UiText>(hud, bar + "/Label");
+        EXPECT_TRUE(Layout::Apart(amount, Layout::DrawnBounds(hud, bar + "/Icon")));
+        const Rect pill = Layout::WorldRect(hud, bar);
+        EXPECT_TRUE(Layout::Inside(amount, pill));
+        EXPECT_TRUE(Layout::Apart(pill, close));
+        EXPECT_TRUE(Layout::Apart(pill, info));
+        for (const Rect& other : bars) EXPECT_TRUE(Layout::Apart(pill, other));
+        bars.push_back(pill);
+    }
+    EXPECT_TRUE(Shows("5.09K"));
+}
 
 TEST_F(SeasonEventScreenTest, TheRevealPlaysOnceWhateverCallsItAndOpensTheReachedLevel) {
     StartWithPointsForLevelOne();
