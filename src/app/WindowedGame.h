@@ -9,8 +9,8 @@ namespace Inkvale {
 /// The game as a player runs it: in a window, in real time, with sound.
 class WindowedGame final : public Object {
 public:
-    /// Raises a sentence for the player when the game cannot run here.
-    explicit WindowedGame(PlatformServices services);
+    /// Raises a sentence for the player when the game cannot run here. The title is the window's.
+    WindowedGame(PlatformServices services, const std::string& title);
 
     /// Returns when the window is closed or the game quits.
     void Run(std::string_view scene = GameApp::FirstScene);

@@ -34,16 +34,17 @@ int RunWindowedProgram(const WindowedProgram& program, int count, char** argumen
     }
 
     const auto saves = [&] { return DesktopFolders::UserSaves(program.saveVariable, program.saveFolder); };
+    const std::string title(program.title);
     try {
         GameApp::RequireAssets();
-        WindowedGame(DesktopServices::Windowed(saves())).Run(program.scene);
+        WindowedGame(DesktopServices::Windowed(saves()), title).Run(program.scene);
         return 0;
     } catch (const FolderTaken& taken) {
         fmt::print(stderr, "{}: {}\n", program.name, taken.what());
         // The same in the window, for a player who started it from a menu. Its progress is the other copy's to keep,
         // and a window that cannot open has nothing to add to the sentence.
         try {
-            WindowedGame(DesktopServices::Inert(saves())).Run(GameApp::AlreadyOpenScene);
+            WindowedGame(DesktopServices::Inert(saves()), title).Run(GameApp::AlreadyOpenScene);
         } catch (const std::exception&) {
         }
         return 1;

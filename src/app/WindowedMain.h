@@ -12,7 +12,7 @@ struct WindowedProgram {
     std::string_view name;
     /// The answer to -h and --help.
     std::string_view usage;
-    /// What --version prints before the version.
+    /// The window's title, which --version also prints before the version.
     std::string_view title;
     /// The variable that names the save folder, and the folder's name in the user's data folder without it.
     const char* saveVariable;

@@ -5,6 +5,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "foundation/contracts/IAdvertisingManager.h"
 #include "foundation/contracts/IStatisticsManager.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/services/InitializationQueue.h"
@@ -51,6 +52,8 @@ void KitFlowHost::Fields(FieldVisitor& visit) {
 
 namespace {
 
+constexpr auto NoBannerReason = "kit_screens_reach_the_lower_edge";
+
 IStatisticsManager* Statistics() {
     return Services::StatisticsManager();
 }
@@ -87,6 +90,12 @@ void KitFlowHost::Start() {
 
     sequencer = Make<UiKit::FlowSequencer>();
     UiKit::FlowKitBuilder::BuildFerroWind(*sequencer);
+    // The kit's screens fill the screen to its lower edge, where a banner would cover their buttons and take their
+    // touches: this program shows none. The ads exist once the loader's start-up is done.
+    sequencer->GetState(UiKit::FlowKit::State::Loader)->OnExitEvent.Add(this, [] {
+        if (const Ref<IAdvertisingManager> ads = Services::AdvertisingManager())
+            ads->LockAd(AdModule::Banner, NoBannerReason);
+    });
     ConfigureStates();
     sequencer->SetEntryState(UiKit::FlowKit::State::Loader);
     sequencer->Run();

@@ -17,7 +17,7 @@ $XDG_DATA_HOME/inkvale-kit, else in ~/.local/share/inkvale-kit.
 int main(int count, char** arguments) {
     return Inkvale::RunWindowedProgram({.name = "inkvale-kit",
                                         .usage = Usage,
-                                        .title = "Inkvale kit",
+                                        .title = "inkvale-kit",
                                         .saveVariable = "INKVALE_KIT_SAVE_DIR",
                                         .saveFolder = "inkvale-kit",
                                         .scene = Inkvale::KitFlowHost::Scene},

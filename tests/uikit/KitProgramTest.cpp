@@ -1,0 +1,85 @@
+#include <set>
+
+#include "app/GameTest.h"
+#include "engine/render/Pixels.h"
+
+namespace Inkvale {
+namespace {
+
+using testing::Gt;
+using testing::Lt;
+
+constexpr std::string_view KitScene = "--scene templates/uikit/flow/KitFlowScene";
+
+/// The kit's flow as inkvale-kit runs it, drawn as the window draws it.
+class KitProgramTest : public GameTest {
+protected:
+    Pixels Shoot(std::string_view name) {
+        const std::filesystem::path file = saves.Path() / "shots" / fmt::format("{}.png", name);
+        Run("shot " + file.string());
+        return Pixels::LoadPng(file);
+    }
+
+    static int CountColours(const Pixels& picture) {
+        std::set<std::uint32_t> colours;
+        for (const Pixels::Pixel& pixel : picture.data) colours.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        return static_cast<int>(colours.size());
+    }
+
+    /// The share of pixels whose colour moved by more than a faint shade between the two pictures.
+    static double ChangedShare(const Pixels& before, const Pixels& after) {
+        int changed = 0;
+        for (size_t i = 0; i < before.data.size(); ++i) {
+            const glm::ivec4 difference = glm::abs(glm::ivec4(before.data[i]) - glm::ivec4(after.data[i]));
+            if (difference.r + difference.g + difference.b > 24) ++changed;
+        }
+        return double(changed) / double(before.data.size());
+    }
+};
+
+// The screens that no kit screen owns, the loader and the first-run popup, have no camera of their own given them: the
+// kit's scene must still draw them, or a new player faces one colour and a popup that takes taps unseen.
+TEST_F(KitProgramTest, TheFirstRunPopupIsDrawnAndItsAcceptLeadsIntoTheRound) {
+    Boot(fmt::format("{} --consent manual", KitScene));
+    Run("wait 3");
+    const Pixels popup = Shoot("consent");
+    EXPECT_THAT(CountColours(popup), Gt(100));
+    const Json accept = Run("press Accept");
+    // The accept button is green, as a button that goes on.
+    const Pixels::Pixel button = popup.At(accept.At("x").AsInteger() - 110, accept.At("y").AsInteger());
+    EXPECT_THAT(int(button.r), Lt(int(button.g)));
+    EXPECT_THAT(int(button.b), Lt(int(button.g)));
+    Run("until screen Ingame\nwait 1");
+    EXPECT_THAT(ChangedShare(popup, Shoot("round")), Gt(0.5));
+}
+
+// The kit's screens reach down to the lower edge, where a banner, now that it is drawn, would lie over their buttons:
+// the builder's own are there. Its ad loads all the same.
+TEST_F(KitProgramTest, NoBannerCoversTheKitsScreens) {
+    Boot(KitScene);
+    Run("until screen Ingame\nwait 5");
+    EXPECT_EQ(CountEvents("On max AdRespond: AdType = Banner; AdId = banner; Result = Success; Error: ; Delay = 1000"),
+              1);
+    EXPECT_FALSE(Run("state").At("banner").AsBool());
+    Run("press WinButton\nuntil screen ResultUnlock\nwait 2.5\npress CoinsOffer/Skip\nwait 3\npress "
+        "StarsOffer/Continue");
+    Run("until screen RateUs\npress LaterButton\nuntil screen Builder\nwait 3\npress HammerCell/Build");
+    EXPECT_FALSE(Run("state").At("banner").AsBool());
+}
+
+// The result's video covers the kit's screens while it plays: a player who cannot see it cannot close it.
+TEST_F(KitProgramTest, TheResultsVideoIsDrawnOverTheResultScreen) {
+    Boot(KitScene);
+    Run("until screen Ingame\npress WinButton\nuntil screen ResultUnlock\nwait 2.5");
+    const Pixels result = Shoot("result");
+    Run("press CoinsOffer/Video\nwait 1");
+    EXPECT_TRUE(Run("state").At("ad").AsBool());
+    const Pixels video = Shoot("video");
+    EXPECT_THAT(ChangedShare(result, video), Gt(0.4));
+    Run("wait 7");
+    EXPECT_FALSE(Run("state").At("ad").AsBool());
+    EXPECT_THAT(ChangedShare(video, Shoot("after")), Gt(0.4));
+}
+
+}  // namespace
+}  // namespace Inkvale
