@@ -1,5 +1,7 @@
 #include "presentation/scrolling/ScrollElementsMoveUtility.h"
 
+#include <utility>
+
 #include "engine/animation/tween/Tweens.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -20,6 +22,7 @@ void SetHeight(LayoutElement* gap, float height) {
 }  // namespace
 
 void ScrollElementsMoveUtility::Deinitialize() {
+    if (const Ref<LayoutElement> element = std::exchange(moving, {})) element->ignoreLayout = false;
     for (const LayoutElement* gap : std::exchange(placeHoldersElements, {})) {
         if (gap != nullptr) Destroy(gap->sceneObject);
     }
@@ -51,6 +54,7 @@ void ScrollElementsMoveUtility::MoveLayoutElement(Transform* content, LayoutElem
     rect.SetLocalPosition(position);
     rect.SetAsLastSibling();
     targetLayoutElement->ignoreLayout = true;
+    moving = targetLayoutElement;
 
     UiLayout::RebuildNow(RectTransform::Of(*content));
     Scheduler::Instance()->CallMethodWithDelay(
@@ -95,6 +99,7 @@ void ScrollElementsMoveUtility::Finish(const Move& move) {
     }
     move.element->transform->SetSiblingIndex(move.siblingIndex);
     move.element->ignoreLayout = false;
+    if (moving == move.element) moving = nullptr;
     move.callback();
 }
 

@@ -16,6 +16,7 @@ public:
         : animation(std::move(animation)), factorAnimation(std::move(factorAnimation)) {}
 
     void Initialize() override {}
+    /// A move cut short puts its element back into the list, without its callback: lists reuse their elements.
     void Deinitialize() override;
 
     /// The element needs a preferred height. A move that is under way is completed first.
@@ -42,6 +43,8 @@ private:
     VectorAnimation animation;
     FactorAnimation factorAnimation;
     std::vector<Ref<LayoutElement>> placeHoldersElements;
+    /// The element out of the layout while it travels.
+    Ref<LayoutElement> moving;
 };
 
 }  // namespace Inkvale

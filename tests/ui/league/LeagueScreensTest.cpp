@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/league/BotController.h"
 #include "gameflow/proposal/league/LeagueIntermediateRewardController.h"
@@ -264,6 +265,34 @@ TEST_F(LeagueScreensTest, AnOwnRowPinnedToTheEdgeShowsBothLinesOfALongName) {
     const Rect listed = board.Elements().front()->Rect().WorldRect();
     EXPECT_NEAR(row.x, listed.x, 0.5f);
     EXPECT_NEAR(row.width, listed.width, 0.5f);
+}
+
+TEST_F(LeagueScreensTest, ABoardReplacedWhileTheOwnRowTravelsListsEveryRowInItsColumnAtTheNextOpening) {
+    BootLeague();
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
+    // Skulls that lift the player from the last place to the first: at the next opening the row travels the board.
+    Balances().AddCurrency(CurrencyType::Skulls, 50);
+    League().ProposeLeaderBoard();
+    const LeagueVisualSettings& visuals = *League().VisualSettings();
+    Run("until screen LeagueLeaderBoard\nwait " + std::to_string(visuals.startElementsMoveDelay + 0.05f));
+    // The league proposes its board again, as after a won level, and the open one goes at once.
+    League().ProposeLeaderBoard();
+    Run("wait 1\nuntil screen LeagueLeaderBoard\nwait 3");
+
+    // The rows came back from their pool for the new opening, the travelling one among them.
+    UiLeagueLeaderBoardScreen& board =
+        *Screens().LoadedScreen<UiLeagueLeaderBoardScreen>(ScreenType::LeagueLeaderBoard);
+    ASSERT_GE(board.Elements().size(), 2u);
+    const Rect first = board.Elements().front()->Rect().WorldRect();
+    std::vector<Rect> listed;
+    for (const auto& row : board.Elements()) {
+        SCOPED_TRACE(row->Number());
+        EXPECT_FALSE(row->GetLayoutElement()->ignoreLayout);
+        const Rect rect = row->Rect().WorldRect();
+        EXPECT_NEAR(rect.x, first.x, 0.5f);
+        for (const Rect& other : listed) EXPECT_TRUE(Layout::Apart(rect, other));
+        listed.push_back(rect);
+    }
 }
 
 TEST_F(LeagueScreensTest, TheFirstOpeningsFlashesStayOnTheEntriesTheyPulse) {
