@@ -192,7 +192,7 @@ wait 0.5
 press FreeRollButton
 wait 42
 until screen TutorialFinger
-tap 270 690
+press CurrencyRollButton
 wait 8
 press AdsRollButton
 wait 12)",

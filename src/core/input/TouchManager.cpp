@@ -54,6 +54,7 @@ void TouchManager::HandleTouch(const Touch& touch) {
 void TouchManager::BeginTouch(Vector2 position) {
     // A touch that was open when polling stopped has never ended.
     EndTouch(false, position);
+    beganPosition = position;
 
     const bool isOnUi = EventSystemController::HasEventSystem() && !EventSystem::RaycastAll(position).empty();
     if (!isOnUi && !isRefused && Ui::UiScreenManager::IsTouchable()) {

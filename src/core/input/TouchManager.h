@@ -32,6 +32,8 @@ public:
     /// While a full-screen view, such as an ad, covers the game, the level touch that is open is cancelled, and no
     /// finger that was down under it becomes a level touch, also after the view has gone: only a new one does.
     void SetCovered(bool value);
+    /// Where the last touch began, on the UI or not; for those who hear OnBeganTouchAnywhere.
+    Vector2 BeganPosition() const { return beganPosition; }
 
 private:
     void BehaviourLifecycle_OnUpdate();
@@ -47,6 +49,7 @@ private:
     /// The finger that is down, or the last one, was down while the game was covered.
     bool isRefused = false;
     Vector2 lastPosition{};
+    Vector2 beganPosition{};
 };
 
 }  // namespace Inkvale

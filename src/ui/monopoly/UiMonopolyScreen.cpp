@@ -449,10 +449,12 @@ void UiMonopolyScreen::StartInactivityRollButtonTutorial() {
     finger->OnHideEnd.Add(this, &UiMonopolyScreen::TutorialScreen_OnHideEnd);
 }
 
-// The tap that takes the finger away also throws.
+// A tap where the finger points takes it away and throws. One elsewhere only takes it away, and presses what is under
+// it: the close button must not throw.
 void UiMonopolyScreen::TutorialScreen_OnHideEnd() {
-    if (const Ref<TutorialFingerScreen> finger = OpenFinger()) finger->OnHideEnd.RemoveAll(this);
-    if (freeRollButton) freeRollButton->OnClick.Raise();
+    const Ref<TutorialFingerScreen> finger = OpenFinger();
+    if (finger) finger->OnHideEnd.RemoveAll(this);
+    if (finger && finger->WasEndedInInputCheckZone() && freeRollButton) freeRollButton->OnClick.Raise();
 }
 
 void UiMonopolyScreen::PerfomPlayerRoll() {

@@ -36,6 +36,37 @@ TEST_F(EventSystemTest, ButtonSquashesAndClicksOnlyWhenReleasedOnItEvenWhilePaus
     EXPECT_EQ(clicks, 1);
 }
 
+// The window reports a quick click or a tap, whose down and up come a few milliseconds apart, before one frame.
+TEST_F(EventSystemTest, ADownAndUpWithinOneFrameClickWhatIsUnderThemAndNothingElse) {
+    Show(R"({"name": "A", "extends": "templates/ui/common/TextButton"},
+            {"name": "B", "extends": "templates/ui/common/TextButton", "rect": {"position": [0, 300]}})");
+    std::string clicked;
+    for (const char* name : {"A", "B"}) {
+        Get<Button>(name).OnClick.Add(canvas.Get(), [&clicked, name] { clicked += name; });
+    }
+    const Vector2 middle = Screen::Size() / 2.0f;
+    const Vector2 a = middle, b = middle + Vector2(0, 300);
+    struct Case {
+        std::vector<std::pair<bool, Vector2>> reports;  // down or up, where
+        const char* clicks;
+    };
+    const Case cases[] = {
+        {{{true, a}, {false, a}}, "A"},
+        {{{true, b}, {false, b + Vector2(40, 0)}}, "B"},
+        {{{true, a}, {false, b}}, ""},
+        {{{true, a}, {false, a}, {true, b}, {false, b}}, "AB"},
+    };
+    for (const std::int64_t source : {0, -1}) {
+        for (const Case& one : cases) {
+            for (const auto& [isDown, point] : one.reports) {
+                isDown ? InputFeed::FingerDown(point, source) : InputFeed::FingerUp(point, source);
+            }
+            RunFrames(4);
+            EXPECT_EQ(std::exchange(clicked, ""), one.clicks) << "from " << source << ", " << one.reports.size();
+        }
+    }
+}
+
 TEST_F(EventSystemTest, LockedButtonStillBlocksButIsNotPressable) {
     const std::function<void()> locks[] = {
         [&] { Get<Button>("B").SetInteractable(false); },

@@ -93,6 +93,36 @@ TEST_F(MonopolyBoardTest, TheIdleFingersTouchZoneLiesOnTheRollButtonAtEveryShape
     }
 }
 
+// The idle finger goes at the next touch, wherever it lands, but only one where it points throws: a tap on the close
+// button, or on the board, does what it would do without the finger.
+TEST_F(MonopolyBoardTest, WhileTheIdleFingerShowsOnlyATapOnTheRollButtonThrows) {
+    struct Case {
+        const char* touch;
+        bool throws;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"press CloseButton", false, true},
+        {"tap 270 500", false, false},
+        {"press FreeRollButton", true, false},
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.touch);
+        BootMenu();
+        StartEvent();
+        OpenBoard();
+        Run("until screen TutorialFinger");
+        Events();
+        Run(fmt::format("{}\nwait 4", at.touch));
+        const std::string heard = Json(Events()).Dump();
+        EXPECT_EQ(heard.find("\"monopoly_throw_dice\"") != std::string::npos, at.throws) << heard;
+        EXPECT_EQ(Board().MonopolyLiveOpsDeskCounter() > 0, at.throws);
+        EXPECT_EQ(!Screen(), at.closes);
+        EXPECT_FALSE(Screens().LoadedScreen<TutorialFingerScreen>(ScreenType::TutorialFinger));
+        Quit();
+    }
+}
+
 TEST_F(MonopolyBoardTest, TheCellsUnderTheBoardInTheirOrderAreTheCellsItListsRoundTheLoop) {
     BootMenu();
     StartEvent();

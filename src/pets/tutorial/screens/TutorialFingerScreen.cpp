@@ -35,6 +35,7 @@ void TutorialFingerScreen::Deinitialize() {
 
 void TutorialFingerScreen::Show() {
     AnimatorScreen::Show();
+    isEndedInZone = false;
     mainCanvas->sortingOrder += sortingOffset;
     TouchManager::OnBegan.Add(this, &TutorialFingerScreen::TouchManager_OnBegan);
     TouchManager::OnMove.Add(this, &TutorialFingerScreen::EndTutorial);
@@ -77,7 +78,14 @@ void TutorialFingerScreen::EndTutorial() {
 }
 
 void TutorialFingerScreen::TouchManager_OnBegan() {
-    if (shouldCloseOnDown) EndTutorial();
+    if (!shouldCloseOnDown || !IsShown()) return;
+    isEndedInZone = IsInInputCheckZone(TouchManager::Instance()->BeganPosition());
+    EndTutorial();
+}
+
+bool TutorialFingerScreen::IsInInputCheckZone(Vector2 screenPoint) const {
+    const Canvas* canvas = inputCheckTransform ? Canvas::Of(*inputCheckTransform) : nullptr;
+    return canvas != nullptr && inputCheckTransform->WorldRect().Contains(canvas->ScreenToWorld(screenPoint));
 }
 
 }  // namespace Inkvale

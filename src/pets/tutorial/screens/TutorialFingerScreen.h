@@ -30,13 +30,17 @@ public:
     void SetCanvasSortingOrder(int order);
     /// Ends it already when a touch begins, not when it moves.
     void MarkShouldCloseOnDown() { shouldCloseOnDown = true; }
+    /// The zone that the finger shows, which the touch that ends it may have to meet.
     void RepositionInputCheckZone(Vector2 position);
     void ResizeInputCheckZone(Vector2 size, Vector2 anchorMin, Vector2 anchorMax);
+    /// Whether the touch that ended it came down in its zone; false while it runs, and when a move ended it.
+    bool WasEndedInInputCheckZone() const { return isEndedInZone; }
 
 private:
     void StopFollowingTouches();
     void EndTutorial();
     void TouchManager_OnBegan();
+    bool IsInInputCheckZone(Vector2 screenPoint) const;
 
     int sortingOffset = 0;
     Ref<Transform> fingerParent;
@@ -45,6 +49,7 @@ private:
     Callback<> completeTutorialCallback;
     Ref<Animator> fingerAnimator;
     bool shouldCloseOnDown = false;
+    bool isEndedInZone = false;
     int savedAdditionalOrderOffset = 0;
 };
 
