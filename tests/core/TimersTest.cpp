@@ -107,7 +107,22 @@ TEST_F(TimersTest, ALocalTimerCountsTheSameTimeLeftAfterAMoveToAnotherTimeZone) 
 
 TEST_F(TimersTest, TimeLeftShowsItsTwoLargestUnits) {
     const std::pair<float, const char*> cases[] = {
-        {104580, "1d:5h"}, {7620, "2h:7m"}, {249, "4m:9s"}, {42, "42s"}, {-5, "-5s"}};
+        {104580, "1d:5h"},
+        {7620, "2h:7m"},
+        {249, "4m:9s"},
+        {42, "42s"},
+        {-5, "-5s"},
+        // A unit that is not full is cut off, never rounded up into the next one.
+        {86220, "23h:57m"},
+        {86399, "23h:59m"},
+        {86400, "1d:0h"},
+        {172740, "1d:23h"},
+        {172800, "2d:0h"},
+        {3599, "59m:59s"},
+        {3600, "1h:0m"},
+        {60, "1m:0s"},
+        {59, "59s"},
+        {0, "0s"}};
     for (const auto& [seconds, text] : cases) {
         RealtimeTimer timer("tea", true);
         timer.Start(seconds);
