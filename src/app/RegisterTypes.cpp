@@ -6,6 +6,9 @@
 #include "app/kitflow/RegisterKitFlowTypes.h"
 #include "consent/RegisterConsentTypes.h"
 #include "core/RegisterCoreTypes.h"
+#include "core/content/GameContentManagement.h"
+#include "core/services/ServiceComposition.h"
+#include "core/startup/InitializationUtil.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/RegisterFoundationTypes.h"
@@ -63,6 +66,9 @@ void RegisterTypes() {
     RegisterMansionUiTypes();
     TypeRegistry::Add<QuitButton>("QuitButton");
     RegisterKitFlowTypes();
+    ServiceComposition::Install();
+    InitializationUtil::Install();
+    GameContentManagement::Install();
 }
 
 }  // namespace Inkvale

@@ -20,7 +20,7 @@ void Content::Fields(FieldVisitor& visit) {
 }
 
 void Content::Initialize() {
-    contentManagement = Make<ContentManagement>(contentStorage.Get());
+    contentManagement = ContentManagement::MakeFor(contentStorage.Get());
 }
 
 }  // namespace Inkvale

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,9 +8,7 @@
 #include "core/enums/GameMode.h"
 #include "core/enums/ShooterColorType.h"
 #include "core/enums/WeaponType.h"
-#include "engine/base/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/assets/AssetLink.h"
 
 namespace Inkvale {
 
@@ -43,10 +41,14 @@ template <class Key, class T>
 class CommonPoolHelper;
 
 /// Makes the game's objects from the catalogue, fresh or out of a pool. A creator whose template is missing gives null.
-/// The creators of each feature are in a source file of their own.
-class ContentManagement final : public Object {
+/// The layers above give the maker at start-up, whose creators of each feature are in a source file of their own.
+class ContentManagement : public Object {
 public:
-    explicit ContentManagement(ContentStorage* storage);
+    /// Makes the factory of a catalogue.
+    using Maker = std::shared_ptr<ContentManagement> (*)(ContentStorage* storage);
+    static void SetMaker(Maker maker);
+    /// Raises when no maker is set.
+    static std::shared_ptr<ContentManagement> MakeFor(ContentStorage* storage);
 
     template <class T>
     static Ref<T> Create(const T* original, Transform* parent) {
@@ -57,89 +59,59 @@ public:
 
     // Levels
     /// Level objects go back through its `PushObject`.
-    CommonPoolHelper<int, LevelObject>* PoolHelper() const { return poolHelper.get(); }
-    Ref<LevelObject> CreateLevelObject(int index, Transform* parent);
+    virtual CommonPoolHelper<int, LevelObject>* PoolHelper() const = 0;
+    virtual Ref<LevelObject> CreateLevelObject(int index, Transform* parent) = 0;
     /// The template's own component. Logs an unknown index.
-    Ref<LevelObject> FindLevelObject(int index) const;
+    virtual Ref<LevelObject> FindLevelObject(int index) const = 0;
 
     // Level objects
-    Ref<CornerGraphic> CreateCorner(const CornerInfo& cornerInfo, Transform* parent);
-    void DestroyCorner(CornerGraphic* corner);
-    Ref<SceneObject> CreateRopeSegment(Transform* parent) const;
-    Ref<PortalObject> CreatePortalObject(Transform* parent, Vector3 position, float angle, PortalObjectType type) const;
+    virtual Ref<CornerGraphic> CreateCorner(const CornerInfo& cornerInfo, Transform* parent) = 0;
+    virtual void DestroyCorner(CornerGraphic* corner) = 0;
+    virtual Ref<SceneObject> CreateRopeSegment(Transform* parent) const = 0;
+    virtual Ref<PortalObject> CreatePortalObject(Transform* parent, Vector3 position, float angle,
+                                                 PortalObjectType type) const = 0;
 
     // Announcers; their users push them back to their pools
-    Ref<SpeechBubble> CreateSpeechBubble(Transform* parent, Vector3 position);
-    Ref<TextLabel> CreateCurrencyAnnouncer(Vector3 position);
-    Ref<MonopolyCurrencyAnnouncer> CreateCurrencyMonopolyAnnouncer(Transform* parent);
+    virtual Ref<SpeechBubble> CreateSpeechBubble(Transform* parent, Vector3 position) = 0;
+    virtual Ref<TextLabel> CreateCurrencyAnnouncer(Vector3 position) = 0;
+    virtual Ref<MonopolyCurrencyAnnouncer> CreateCurrencyMonopolyAnnouncer(Transform* parent) = 0;
 
     // Projectiles
     /// Starts its flight, at `spawnPoint` or else at the first point of the trajectory.
-    Ref<Projectile> CreateProjectile(ProjectileType type, WeaponType weaponType, ShooterColorType shooterColorType,
-                                     const std::vector<Vector2>& trajectory,
-                                     std::optional<Vector3> spawnPoint = std::nullopt);
+    virtual Ref<Projectile> CreateProjectile(ProjectileType type, WeaponType weaponType,
+                                             ShooterColorType shooterColorType, const std::vector<Vector2>& trajectory,
+                                             std::optional<Vector3> spawnPoint = std::nullopt) = 0;
 
     // Shooters
     static WeaponType DeafultWeaponType(GameMode) { return WeaponType::Sniper; }
-    std::shared_ptr<Weapon> CreateWeapon(WeaponType type, Transform* weaponTransform, Transform* projectilesSpawnRoot,
-                                         int projectilesCount) const;
-    std::shared_ptr<ShooterAimingDrawer> CreateShooterAimDrawer(WeaponType type, Shooter* shooter) const;
-    std::shared_ptr<TrajectoryDrawer> CreateRocketLaunchAimDrawer(ShooterColorType rocketColorType) const;
-    std::shared_ptr<ShooterComponent> CreateShooterVfxComponent(WeaponType type) const;
-    Ref<SpriteRenderer> CreateShooterScope(Transform* parent, WeaponType weaponType) const;
-    Ref<GravitygunAimVfx> CreateGravyShotLineRenderer(Transform* parent) const;
-    Ref<LineRenderer> CreateShotLineRenderer(Transform* parent) const;
-    Ref<LineRenderer> CreateShotDirectLineRenderer(Transform* parent) const;
-    Ref<LineRenderer> CreateDefaultLineRenderer(Transform* parent) const;
-    Ref<SceneObject> CreateTrajectoryDot(Transform* parent) const;
+    virtual std::shared_ptr<Weapon> CreateWeapon(WeaponType type, Transform* weaponTransform,
+                                                 Transform* projectilesSpawnRoot, int projectilesCount) const = 0;
+    virtual std::shared_ptr<ShooterAimingDrawer> CreateShooterAimDrawer(WeaponType type, Shooter* shooter) const = 0;
+    virtual std::shared_ptr<TrajectoryDrawer> CreateRocketLaunchAimDrawer(ShooterColorType rocketColorType) const = 0;
+    virtual std::shared_ptr<ShooterComponent> CreateShooterVfxComponent(WeaponType type) const = 0;
+    virtual Ref<SpriteRenderer> CreateShooterScope(Transform* parent, WeaponType weaponType) const = 0;
+    virtual Ref<GravitygunAimVfx> CreateGravyShotLineRenderer(Transform* parent) const = 0;
+    virtual Ref<LineRenderer> CreateShotLineRenderer(Transform* parent) const = 0;
+    virtual Ref<LineRenderer> CreateShotDirectLineRenderer(Transform* parent) const = 0;
+    virtual Ref<LineRenderer> CreateDefaultLineRenderer(Transform* parent) const = 0;
+    virtual Ref<SceneObject> CreateTrajectoryDot(Transform* parent) const = 0;
 
     // Screens
-    Ref<Button> CreateMansionLock(Transform* parent) const;
+    virtual Ref<Button> CreateMansionLock(Transform* parent) const = 0;
     /// The season track's cells, out of the pool of their row, made the first sibling of `parent`.
-    Ref<UiSeasonEventRewardElement> CreateUiSeasonEventRewardElement(SeasonEventRewardType row, Transform* parent);
-    void DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element);
-    Ref<UiSeasonEventLevelElement> CreateUiSeasonEventLevelElement(Transform* parent);
-    void DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element);
+    virtual Ref<UiSeasonEventRewardElement> CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
+                                                                             Transform* parent) = 0;
+    virtual void DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) = 0;
+    virtual Ref<UiSeasonEventLevelElement> CreateUiSeasonEventLevelElement(Transform* parent) = 0;
+    virtual void DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) = 0;
 
     // League
     /// A board's row, out of the pool; it goes back through `PushUiLeagueLeaderBoardElement`.
-    Ref<UiLeagueLeaderBoardElement> CreateUiLeagueLeaderBoardElement(Transform* parent);
-    static void PushUiLeagueLeaderBoardElement(UiLeagueLeaderBoardElement* element);
+    virtual Ref<UiLeagueLeaderBoardElement> CreateUiLeagueLeaderBoardElement(Transform* parent) = 0;
+    /// Takes the row as the component that its pool holds.
+    static void PushUiLeagueLeaderBoardElement(Component* element);
     /// An end screen's row, made afresh; it goes with its screen.
-    Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const;
-
-private:
-    /// A fresh copy of the template of that kind.
-    Ref<SceneObject> CreateCopy(CustomTemplateType type, Transform* parent) const;
-    template <class T>
-    Ref<T> CreateCopy(CustomTemplateType type, Transform* parent) const {
-        const Ref<SceneObject> copy = CreateCopy(type, parent);
-        return copy ? copy->GetComponent<T>() : nullptr;
-    }
-
-    /// The pool of a template's component `T`, made on first use with one copy; null without such a template.
-    template <class T>
-    ComponentPool* PoolOf(CustomTemplateType type) {
-        Ref<ComponentPool>& pool = templatePools[type];
-        if (!pool.Get()) {
-            if (const Ref<SceneObject> original = TemplateOf(type)) BindPool(pool, original->GetComponent<T>());
-        }
-        return pool.Get();
-    }
-    /// A copy out of that pool: active, and without a parent.
-    template <class T>
-    Ref<T> PopCopy(CustomTemplateType type) {
-        return dynamic_cast<T*>(Pop(PoolOf<T>(type)));
-    }
-    Ref<SceneObject> TemplateOf(CustomTemplateType type) const;
-    static void BindPool(Ref<ComponentPool>& pool, Component* original);
-    static Component* Pop(ComponentPool* pool);
-
-    Ref<ContentStorage> storage;
-    std::map<int, AssetLink, std::less<>> pooledLevelObjects;
-    std::shared_ptr<CommonPoolHelper<int, LevelObject>> poolHelper;
-    OrderedMap<ProjectileType, Ref<ComponentPool>> projectilePools;
-    OrderedMap<CustomTemplateType, Ref<ComponentPool>> templatePools;
+    virtual Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const = 0;
 };
 
 }  // namespace Inkvale

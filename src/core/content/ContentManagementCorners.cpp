@@ -1,4 +1,4 @@
-#include "core/content/ContentManagement.h"
+#include "core/content/GameContentManagement.h"
 #include "engine/render/Sprite.h"
 #include "levels/monolith/CornerGraphic.h"
 #include "levels/monolith/CornerInfo.h"
@@ -6,7 +6,7 @@
 
 namespace Inkvale {
 
-Ref<CornerGraphic> ContentManagement::CreateCorner(const CornerInfo& cornerInfo, Transform* parent) {
+Ref<CornerGraphic> GameContentManagement::CreateCorner(const CornerInfo& cornerInfo, Transform* parent) {
     const Ref<CornerGraphic> corner = PopCopy<CornerGraphic>(CustomTemplateType::Corner);
     if (!corner) return nullptr;
     corner->transform->SetParent(parent, Keep::LocalPose);
@@ -16,7 +16,7 @@ Ref<CornerGraphic> ContentManagement::CreateCorner(const CornerInfo& cornerInfo,
     return corner;
 }
 
-void ContentManagement::DestroyCorner(CornerGraphic* corner) {
+void GameContentManagement::DestroyCorner(CornerGraphic* corner) {
     if (ComponentPool* pool = PoolOf<CornerGraphic>(CustomTemplateType::Corner)) pool->Push(corner);
 }
 

@@ -1,11 +1,10 @@
-#include "core/content/ContentManagement.h"
+#include "core/content/GameContentManagement.h"
 #include "engine/scene/Transform.h"
-#include "presentation/pool/PoolManager.h"
 #include "ui/menu/league/UiLeagueLeaderBoardElement.h"
 
 namespace Inkvale {
 
-Ref<UiLeagueLeaderBoardElement> ContentManagement::CreateUiLeagueLeaderBoardElement(Transform* parent) {
+Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueLeaderBoardElement(Transform* parent) {
     const auto row = PopCopy<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueLeaderBoardElement);
     if (!row) return nullptr;
     row->transform->SetParent(parent, Keep::LocalPose);
@@ -13,11 +12,7 @@ Ref<UiLeagueLeaderBoardElement> ContentManagement::CreateUiLeagueLeaderBoardElem
     return row;
 }
 
-void ContentManagement::PushUiLeagueLeaderBoardElement(UiLeagueLeaderBoardElement* element) {
-    if (element != nullptr) PoolManager::Instance()->Return(element);
-}
-
-Ref<UiLeagueLeaderBoardElement> ContentManagement::CreateUiLeagueEndElement(Transform* parent) const {
+Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueEndElement(Transform* parent) const {
     return CreateCopy<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueEndBoardElement, parent);
 }
 

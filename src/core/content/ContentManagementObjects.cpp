@@ -1,4 +1,4 @@
-#include "core/content/ContentManagement.h"
+#include "core/content/GameContentManagement.h"
 #include "core/enums/CustomTemplateType.h"
 #include "core/settings/IngameData.h"
 #include "engine/scene/Transform.h"
@@ -7,8 +7,8 @@
 
 namespace Inkvale {
 
-Ref<PortalObject> ContentManagement::CreatePortalObject(Transform* parent, Vector3 position, float angle,
-                                                        PortalObjectType type) const {
+Ref<PortalObject> GameContentManagement::CreatePortalObject(Transform* parent, Vector3 position, float angle,
+                                                            PortalObjectType type) const {
     const Ref<PortalObject> portal = CreateCopy<PortalObject>(CustomTemplateType::PortalObject, parent);
     if (!portal) return nullptr;
 

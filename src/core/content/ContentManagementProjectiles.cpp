@@ -1,5 +1,5 @@
-#include "core/content/ContentManagement.h"
 #include "core/content/ContentStorage.h"
+#include "core/content/GameContentManagement.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -8,10 +8,10 @@
 
 namespace Inkvale {
 
-Ref<Projectile> ContentManagement::CreateProjectile(ProjectileType type, WeaponType weaponType,
-                                                    ShooterColorType shooterColorType,
-                                                    const std::vector<Vector2>& trajectory,
-                                                    std::optional<Vector3> spawnPoint) {
+Ref<Projectile> GameContentManagement::CreateProjectile(ProjectileType type, WeaponType weaponType,
+                                                        ShooterColorType shooterColorType,
+                                                        const std::vector<Vector2>& trajectory,
+                                                        std::optional<Vector3> spawnPoint) {
     if (!spawnPoint && trajectory.empty()) {
         CustomDebug::LogErrorFormat("Projectile with type {0} has neither a trajectory nor a spawn point", type);
         return nullptr;

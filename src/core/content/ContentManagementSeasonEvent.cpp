@@ -1,4 +1,4 @@
-#include "core/content/ContentManagement.h"
+#include "core/content/GameContentManagement.h"
 #include "core/rewards/SeasonEventRewardType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -32,24 +32,24 @@ Ref<Element> FirstUnder(Ref<Element> element, Transform* parent) {
 
 }  // namespace
 
-Ref<UiSeasonEventRewardElement> ContentManagement::CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
-                                                                                    Transform* parent) {
+Ref<UiSeasonEventRewardElement> GameContentManagement::CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
+                                                                                        Transform* parent) {
     const CustomTemplateType type = TemplateOfRow(row);
     if (type == CustomTemplateType::None) return nullptr;
     return FirstUnder(PopCopy<UiSeasonEventRewardElement>(type), parent);
 }
 
-void ContentManagement::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) {
+void GameContentManagement::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) {
     if (element == nullptr) return;
     if (ComponentPool* pool = PoolOf<UiSeasonEventRewardElement>(TemplateOfRow(element->RewardType())))
         pool->Push(element);
 }
 
-Ref<UiSeasonEventLevelElement> ContentManagement::CreateUiSeasonEventLevelElement(Transform* parent) {
+Ref<UiSeasonEventLevelElement> GameContentManagement::CreateUiSeasonEventLevelElement(Transform* parent) {
     return FirstUnder(PopCopy<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement), parent);
 }
 
-void ContentManagement::DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) {
+void GameContentManagement::DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) {
     if (element == nullptr) return;
     if (ComponentPool* pool = PoolOf<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement))
         pool->Push(element);

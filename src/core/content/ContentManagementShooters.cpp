@@ -1,4 +1,4 @@
-#include "core/content/ContentManagement.h"
+#include "core/content/GameContentManagement.h"
 #include "core/enums/CustomTemplateType.h"
 #include "core/enums/WeaponType.h"
 #include "core/settings/IngameData.h"
@@ -41,8 +41,9 @@ std::shared_ptr<Weapon> MakeWeapon(WeaponType type, Transform* spawnRoot, int co
 
 }  // namespace
 
-std::shared_ptr<Weapon> ContentManagement::CreateWeapon(WeaponType type, Transform* weaponTransform,
-                                                        Transform* projectilesSpawnRoot, int projectilesCount) const {
+std::shared_ptr<Weapon> GameContentManagement::CreateWeapon(WeaponType type, Transform* weaponTransform,
+                                                            Transform* projectilesSpawnRoot,
+                                                            int projectilesCount) const {
     std::shared_ptr<Weapon> weapon = MakeWeapon(type, projectilesSpawnRoot, projectilesCount);
     if (const WeaponSettings* settings = WeaponSettings::Of(weapon->Type()))
         weapon->SetupProjectileType(settings->GetProjectileType());
@@ -50,8 +51,8 @@ std::shared_ptr<Weapon> ContentManagement::CreateWeapon(WeaponType type, Transfo
     return weapon;
 }
 
-std::shared_ptr<ShooterAimingDrawer> ContentManagement::CreateShooterAimDrawer(WeaponType type,
-                                                                               Shooter* shooter) const {
+std::shared_ptr<ShooterAimingDrawer> GameContentManagement::CreateShooterAimDrawer(WeaponType type,
+                                                                                   Shooter* shooter) const {
     switch (type) {
         case WeaponType::BoltreachShotgun:
         case WeaponType::BoltreachSniper:
@@ -63,19 +64,19 @@ std::shared_ptr<ShooterAimingDrawer> ContentManagement::CreateShooterAimDrawer(W
     return Make<TrajectoryDrawer>(shooter->ColorType(), IngameData::Settings().trajectoryDrawSettings);
 }
 
-std::shared_ptr<TrajectoryDrawer> ContentManagement::CreateRocketLaunchAimDrawer(
+std::shared_ptr<TrajectoryDrawer> GameContentManagement::CreateRocketLaunchAimDrawer(
     ShooterColorType rocketColorType) const {
     return Make<TrajectoryDrawer>(rocketColorType, IngameData::Settings().rocketLaunchDrawSettings);
 }
 
-std::shared_ptr<ShooterComponent> ContentManagement::CreateShooterVfxComponent(WeaponType type) const {
+std::shared_ptr<ShooterComponent> GameContentManagement::CreateShooterVfxComponent(WeaponType type) const {
     if (type == WeaponType::BoltreachesPortalgun) return Make<PortalShotVfx>();
     if (type != WeaponType::Sniper)
         CustomDebug::LogFormat("No aim logic for weapon type {0}. Create ShotVfx as default", type);
     return Make<ShotVfx>();
 }
 
-Ref<SpriteRenderer> ContentManagement::CreateShooterScope(Transform* parent, WeaponType weaponType) const {
+Ref<SpriteRenderer> GameContentManagement::CreateShooterScope(Transform* parent, WeaponType weaponType) const {
     const Ref<SpriteRenderer> scope = CreateCopy<SpriteRenderer>(CustomTemplateType::ShooterScope, parent);
     const WeaponSettings* settings = WeaponSettings::Of(weaponType);
     if (scope && settings != nullptr) {
@@ -85,7 +86,7 @@ Ref<SpriteRenderer> ContentManagement::CreateShooterScope(Transform* parent, Wea
     return scope;
 }
 
-Ref<GravitygunAimVfx> ContentManagement::CreateGravyShotLineRenderer(Transform* parent) const {
+Ref<GravitygunAimVfx> GameContentManagement::CreateGravyShotLineRenderer(Transform* parent) const {
     return CreateCopy<GravitygunAimVfx>(CustomTemplateType::GravyShotLineRenderer, parent);
 }
 

@@ -1,9 +1,9 @@
-#include "core/content/ContentManagement.h"
+#include "core/content/GameContentManagement.h"
 #include "targets/bubbles/SpeechBubble.h"
 
 namespace Inkvale {
 
-Ref<SpeechBubble> ContentManagement::CreateSpeechBubble(Transform* parent, Vector3 position) {
+Ref<SpeechBubble> GameContentManagement::CreateSpeechBubble(Transform* parent, Vector3 position) {
     const Ref<SpeechBubble> bubble = PopCopy<SpeechBubble>(CustomTemplateType::SpeechBubble);
     if (!bubble) return nullptr;
     bubble->transform->SetParent(parent);

@@ -1,35 +1,8 @@
 #include "core/services/GameServices.h"
 
-#include "core/abtest/AbTestService.h"
-#include "core/analytics/AnalyticTracker.h"
-#include "core/analytics/AppsFlyerAnalyticImplementationService.h"
-#include "core/services/AdsHelperService.h"
-#include "core/services/ApplicationVersionService.h"
-#include "core/services/BackgroundService.h"
-#include "core/services/MemoryWarningService.h"
-#include "core/services/MusicService.h"
-#include "core/services/TimeService.h"
-#include "core/settings/IngameData.h"
-#include "core/shop/ShopService.h"
-#include "core/statistics/CommonStatisticsService.h"
-#include "core/statistics/PlayerStatisticService.h"
+#include <stdexcept>
+
 #include "engine/base/ClassWide.h"
-#include "gameflow/proposal/ProposalService.h"
-#include "gameflow/proposal/ProposalsLoader.h"
-#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
-#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
-#include "gameflow/proposal/notifications/NotificationService.h"
-#include "gameflow/proposal/rateus/RateUsService.h"
-#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
-#include "levels/controllers/LevelControllerService.h"
-#include "levels/environment/LevelEnvironment.h"
-#include "levels/environment/LevelGraphicService.h"
-#include "levels/order/LevelOrderService.h"
-#include "levels/order/LevelsOrder.h"
-#include "pets/service/PetsService.h"
 
 namespace Inkvale {
 
@@ -40,13 +13,28 @@ struct State {
     std::unique_ptr<GameServices> instance;
 };
 
+/// Set once by the program, and kept for the whole process: every test's registry is built the same way.
+constinit GameServices::Builder builder;
+
 }  // namespace
+
+void GameServices::SetBuilder(Builder next) {
+    builder = next;
+}
 
 GameServices* GameServices::Instance() {
     State& state = ClassWide<State>();
     if (!std::exchange(state.isInitialized, true)) {
-        state.instance = std::make_unique<GameServices>();
-        state.instance->InitializeServices();
+        if (builder.build == nullptr || builder.start == nullptr) {
+            state.isInitialized = false;
+            throw std::logic_error("The game's services were asked for before the program set their builder");
+        }
+        // Null while it is being built, as no service's constructor may ask for the registry.
+        auto services = std::make_unique<GameServices>();
+        builder.build(*services);
+        state.instance = std::move(services);
+        // What needs other services at its start, right after the registry is stored.
+        builder.start(*state.instance);
     }
     return state.instance.get();
 }
@@ -55,49 +43,8 @@ bool GameServices::IsInstanceExist() {
     return ClassWide<State>().instance != nullptr;
 }
 
-GameServices::GameServices() {
-    applicationVersion = Make<ApplicationVersionService>();
-    memoryWarning = Make<MemoryWarningService>();
-    levelEnvironment = Make<Inkvale::LevelEnvironment>();
-    abTestService = Make<Inkvale::AbTestService>();
-    rateUsService = Make<Inkvale::RateUsService>(AbTestService());
-    backgroundService = Make<Inkvale::BackgroundService>();
-    levelGraphicService = Make<Inkvale::LevelGraphicService>();
-    analyticImplementationService = Make<AppsFlyerAnalyticImplementationService>();
-    musicService = Make<Inkvale::MusicService>(LevelEnvironment());
-    time = Make<TimeService>(BackgroundService(), LevelEnvironment());
-    commonStatisticService = Make<CommonStatisticsService>(LevelEnvironment());
-    playerStatisticService = Make<Inkvale::PlayerStatisticService>(LevelEnvironment());
-    levelControllerService = Make<Inkvale::LevelControllerService>(LevelEnvironment(), PlayerStatisticService());
-    shopService = Make<Inkvale::ShopService>(PlayerStatisticService());
-    petsService = Make<Inkvale::PetsService>(ShopService(), CommonStatisticService(), LevelControllerService(),
-                                             PlayerStatisticService(), AbTestService());
-    levelOrderService =
-        Make<Inkvale::LevelOrderService>(*IngameData::Settings().levelsOrder, AbTestService(), PetsService());
-    adsHelperService = Make<Inkvale::AdsHelperService>(AbTestService(), CommonStatisticService());
-    proposalService =
-        Make<Inkvale::ProposalService>(MusicService(), CommonStatisticService(), AbTestService(), LevelEnvironment(),
-                                       RateUsService(), ShopService(), PlayerStatisticService());
-    proposalsLoader = Make<Inkvale::ProposalsLoader>(ProposalService());
-    notificationService = Make<Inkvale::NotificationService>(ProposalService()->MonopolyProposeController(),
-                                                             ProposalService()->BoltreachProposeController(),
-                                                             ProposalService()->SeasonEventProposeController());
-    analyticTracker = Make<Inkvale::AnalyticTracker>(LevelEnvironment(), Time());
-}
+GameServices::GameServices() = default;
 
 GameServices::~GameServices() = default;
-
-// The events start here rather than in their constructors, since starting one may ask the registry, which exists only
-// now. The order is the monopoly board, the spin-off, the season, the league, then the league's and the season's happy
-// hours; an event that this build lacks is none and is left out.
-void GameServices::InitializeServices() {
-    [[maybe_unused]] IProposalService* proposals = ProposalService();
-    if (auto* monopoly = proposals->MonopolyProposeController()) monopoly->Initialize();
-    if (auto* boltreach = proposals->BoltreachProposeController()) boltreach->Initialize();
-    if (auto* season = proposals->SeasonEventProposeController()) season->Initialize();
-    if (auto* league = proposals->LeagueProposeController()) league->Initialize();
-    if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();
-    if (auto* happyHours = proposals->HappyHoursSeasonEventProposeController()) happyHours->Initialize();
-}
 
 }  // namespace Inkvale

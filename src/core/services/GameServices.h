@@ -30,7 +30,15 @@ class ProposalsLoader;
 /// service's constructor may ask for the registry, for `Content` or for a manager: none of them exists yet.
 class GameServices final {
 public:
-    /// Builds the registry on the first request; null while it is being built.
+    /// What fills a new registry with the services, in their order, and what then starts those that need the others.
+    /// The layers above set it at start-up (`ServiceComposition::Install`), since only they know each service's class.
+    struct Builder {
+        void (*build)(GameServices& services) = nullptr;
+        void (*start)(GameServices& services) = nullptr;
+    };
+    static void SetBuilder(Builder builder);
+
+    /// Builds the registry on the first request; null while it is being built. Raises when no builder is set.
     static GameServices* Instance();
     static bool IsInstanceExist();
 
@@ -62,8 +70,7 @@ public:
     IPetsService* PetsService() const { return petsService.get(); }
 
 private:
-    /// Runs once, right after the registry is stored: what needs other services at its start.
-    void InitializeServices();
+    friend class ServiceComposition;
 
     std::shared_ptr<IApplicationVersion> applicationVersion;
     std::shared_ptr<IMemoryWarning> memoryWarning;

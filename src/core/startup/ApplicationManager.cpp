@@ -1,12 +1,13 @@
 #include "core/startup/ApplicationManager.h"
 
+#include <stdexcept>
+
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/lifecycle/IFixedUpdatable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "core/lifecycle/ILateUpdatable.h"
 #include "core/lifecycle/IUpdatable.h"
 #include "core/services/GameServices.h"
-#include "core/startup/InitializationUtil.h"
 #include "core/timers/TimeUtility.h"
 #include "engine/base/Fields.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,16 @@ namespace Inkvale {
 namespace {
 
 constexpr int TargetFrameRate = 60;
+
+/// Set once by the program, and kept for the whole process.
+constinit ApplicationManager::StartUpSteps startUpSteps;
+
+const ApplicationManager::StartUpSteps& Steps() {
+    if (!startUpSteps.initialize || !startUpSteps.initializeIngame || !startUpSteps.deinitializeIngame) {
+        throw std::logic_error("The game started before the program set the steps of its start-up");
+    }
+    return startUpSteps;
+}
 
 template <class Role>
 void Enlist(std::vector<Ref<Role>>& list, const Ref<Behaviour>& manager) {
@@ -71,6 +82,10 @@ void ApplicationManager::CreateManagers(const std::vector<Ref<SceneObject>>& tem
     CallEach(toInitialize, &IInitializable::Initialize);
 }
 
+void ApplicationManager::SetStartUpSteps(StartUpSteps steps) {
+    startUpSteps = steps;
+}
+
 void ApplicationManager::Awake() {
     SingletonBehaviour::Awake();
     DebugTool::Instance().Enable();
@@ -81,7 +96,7 @@ void ApplicationManager::Awake() {
     Platform::App().targetFrameRate = TargetFrameRate;
     Platform::Shell().SetScreenAlwaysOn(true);
     ShowLoader();
-    InitializationUtil::Initialize({this, &ApplicationManager::InitializationQueue_OnComplete}, uiKitManagerTemplate);
+    Steps().initialize({this, &ApplicationManager::InitializationQueue_OnComplete}, uiKitManagerTemplate);
 }
 
 void ApplicationManager::OnEnable() {
@@ -104,7 +119,7 @@ void ApplicationManager::InitializationQueue_OnComplete() {
         templates.push_back(manager ? manager->Root() : nullptr);
     }
     CreateManagers(templates);
-    InitializationUtil::InitializeIngame();
+    Steps().initializeIngame();
     BehaviourLifecycle::OnQuit.Add(this, &ApplicationManager::BehaviourLifecycle_OnQuit);
     HideLoader({this, &ApplicationManager::LoaderScreen_OnLoaderHide});
 }
@@ -128,7 +143,7 @@ void ApplicationManager::BehaviourLifecycle_OnLateUpdate(float deltaTime) {
 
 void ApplicationManager::BehaviourLifecycle_OnQuit() {
     BehaviourLifecycle::OnQuit.RemoveAll(this);
-    InitializationUtil::DeinitializeIngame();
+    Steps().deinitializeIngame();
 }
 
 }  // namespace Inkvale

@@ -23,6 +23,17 @@ public:
     /// Raised once, when the loader has hidden.
     static inline Event<> OnApplicationStarted;
 
+    /// The steps of the start-up that name the game's own services and singletons. The layers above give them at
+    /// start-up (`InitializationUtil::Install`).
+    struct StartUpSteps {
+        /// Starts the framework's services, and calls back once they have.
+        void (*initialize)(Callback<> onInitialized, SceneObject* uiKitManagerTemplate) = nullptr;
+        /// Once the managers exist.
+        void (*initializeIngame)() = nullptr;
+        void (*deinitializeIngame)() = nullptr;
+    };
+    static void SetStartUpSteps(StartUpSteps steps);
+
     void Fields(FieldVisitor& visit) override;
 
     void ShowLoader();

@@ -17,6 +17,7 @@
 #include "core/input/EventSystemController.h"
 #include "core/screen/ScreenChangesMonitor.h"
 #include "core/settings/IngameData.h"
+#include "core/startup/ApplicationManager.h"
 #include "core/utils/TransformUtility.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/base/TypeName.h"
@@ -40,6 +41,10 @@ void InitializationQueue_OnError(Object* service, InitializationStatus) {
 }
 
 }  // namespace
+
+void InitializationUtil::Install() {
+    ApplicationManager::SetStartUpSteps({&Initialize, &InitializeIngame, &DeinitializeIngame});
+}
 
 void InitializationUtil::RegisterAnalyticsSettings() {
     const auto settings = Make<AnalyticsManagerSettings>();

@@ -14,6 +14,10 @@ class SceneObject;
 /// The steps of start-up that name the game's own services and singletons.
 class InitializationUtil {
 public:
+    /// Gives these steps to `ApplicationManager`. Every program on the game's services calls it before its first
+    /// scene, as `RegisterTypes` does.
+    static void Install();
+
     /// Starts the framework's services. One that fails is logged and done without, unless it forbids the start.
     static void Initialize(Callback<> onInitialized, SceneObject* uiKitManagerTemplate);
     /// Needs the managers, both cameras and the event system.

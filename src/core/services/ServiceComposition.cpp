@@ -1,0 +1,87 @@
+#include "core/services/ServiceComposition.h"
+
+#include "core/abtest/AbTestService.h"
+#include "core/analytics/AnalyticTracker.h"
+#include "core/analytics/AppsFlyerAnalyticImplementationService.h"
+#include "core/services/AdsHelperService.h"
+#include "core/services/ApplicationVersionService.h"
+#include "core/services/BackgroundService.h"
+#include "core/services/GameServices.h"
+#include "core/services/MemoryWarningService.h"
+#include "core/services/MusicService.h"
+#include "core/services/TimeService.h"
+#include "core/settings/IngameData.h"
+#include "core/shop/ShopService.h"
+#include "core/statistics/CommonStatisticsService.h"
+#include "core/statistics/PlayerStatisticService.h"
+#include "gameflow/proposal/ProposalService.h"
+#include "gameflow/proposal/ProposalsLoader.h"
+#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
+#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
+#include "gameflow/proposal/notifications/NotificationService.h"
+#include "gameflow/proposal/rateus/RateUsService.h"
+#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
+#include "levels/controllers/LevelControllerService.h"
+#include "levels/environment/LevelEnvironment.h"
+#include "levels/environment/LevelGraphicService.h"
+#include "levels/order/LevelOrderService.h"
+#include "levels/order/LevelsOrder.h"
+#include "pets/service/PetsService.h"
+
+namespace Inkvale {
+
+void ServiceComposition::Install() {
+    GameServices::SetBuilder({&Build, &Start});
+}
+
+void ServiceComposition::Build(GameServices& services) {
+    services.applicationVersion = Make<ApplicationVersionService>();
+    services.memoryWarning = Make<MemoryWarningService>();
+    services.levelEnvironment = Make<Inkvale::LevelEnvironment>();
+    services.abTestService = Make<Inkvale::AbTestService>();
+    services.rateUsService = Make<Inkvale::RateUsService>(services.AbTestService());
+    services.backgroundService = Make<Inkvale::BackgroundService>();
+    services.levelGraphicService = Make<Inkvale::LevelGraphicService>();
+    services.analyticImplementationService = Make<AppsFlyerAnalyticImplementationService>();
+    services.musicService = Make<Inkvale::MusicService>(services.LevelEnvironment());
+    services.time = Make<TimeService>(services.BackgroundService(), services.LevelEnvironment());
+    services.commonStatisticService = Make<CommonStatisticsService>(services.LevelEnvironment());
+    services.playerStatisticService = Make<Inkvale::PlayerStatisticService>(services.LevelEnvironment());
+    services.levelControllerService =
+        Make<Inkvale::LevelControllerService>(services.LevelEnvironment(), services.PlayerStatisticService());
+    services.shopService = Make<Inkvale::ShopService>(services.PlayerStatisticService());
+    services.petsService = Make<Inkvale::PetsService>(services.ShopService(), services.CommonStatisticService(),
+                                                      services.LevelControllerService(),
+                                                      services.PlayerStatisticService(), services.AbTestService());
+    services.levelOrderService = Make<Inkvale::LevelOrderService>(*IngameData::Settings().levelsOrder,
+                                                                  services.AbTestService(), services.PetsService());
+    services.adsHelperService =
+        Make<Inkvale::AdsHelperService>(services.AbTestService(), services.CommonStatisticService());
+    services.proposalService =
+        Make<Inkvale::ProposalService>(services.MusicService(), services.CommonStatisticService(),
+                                       services.AbTestService(), services.LevelEnvironment(), services.RateUsService(),
+                                       services.ShopService(), services.PlayerStatisticService());
+    services.proposalsLoader = Make<Inkvale::ProposalsLoader>(services.ProposalService());
+    services.notificationService =
+        Make<Inkvale::NotificationService>(services.ProposalService()->MonopolyProposeController(),
+                                           services.ProposalService()->BoltreachProposeController(),
+                                           services.ProposalService()->SeasonEventProposeController());
+    services.analyticTracker = Make<Inkvale::AnalyticTracker>(services.LevelEnvironment(), services.Time());
+}
+// The events start here rather than in their constructors, since starting one may ask the registry, which exists only
+// now. The order is the monopoly board, the spin-off, the season, the league, then the league's and the season's happy
+// hours; an event that this build lacks is none and is left out.
+void ServiceComposition::Start(GameServices& services) {
+    [[maybe_unused]] IProposalService* proposals = services.ProposalService();
+    if (auto* monopoly = proposals->MonopolyProposeController()) monopoly->Initialize();
+    if (auto* boltreach = proposals->BoltreachProposeController()) boltreach->Initialize();
+    if (auto* season = proposals->SeasonEventProposeController()) season->Initialize();
+    if (auto* league = proposals->LeagueProposeController()) league->Initialize();
+    if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();
+    if (auto* happyHours = proposals->HappyHoursSeasonEventProposeController()) happyHours->Initialize();
+}
+
+}  // namespace Inkvale
