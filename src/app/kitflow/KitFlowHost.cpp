@@ -1,7 +1,7 @@
 #include "app/kitflow/KitFlowHost.h"
 
 #include "app/kitflow/KitAdsInfo.h"
-#include "core/startup/InitializationUtil.h"
+#include "app/startup/InitializationUtil.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"

@@ -1,4 +1,4 @@
-#include "core/content/GameContentManagement.h"
+#include "app/content/GameContentManagement.h"
 #include "core/rewards/SeasonEventRewardType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "core/content/GameContentManagement.h"
+#include "app/content/GameContentManagement.h"
 
 #include "core/content/ContentStorage.h"
 #include "engine/render/lines/LineRenderer.h"

@@ -1,4 +1,4 @@
-#include "core/services/ServiceComposition.h"
+#include "app/services/ServiceComposition.h"
 
 #include "core/abtest/AbTestService.h"
 #include "core/analytics/AnalyticTracker.h"

@@ -1,4 +1,4 @@
-#include "core/content/GameContentManagement.h"
+#include "app/content/GameContentManagement.h"
 #include "targets/bubbles/SpeechBubble.h"
 
 namespace Inkvale {

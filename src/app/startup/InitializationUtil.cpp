@@ -1,4 +1,4 @@
-#include "core/startup/InitializationUtil.h"
+#include "app/startup/InitializationUtil.h"
 
 #include "ads/AdsNecessaryInfo.h"
 #include "ads/CustomPlacementsHolder.h"

@@ -1,4 +1,4 @@
-#include "core/content/GameContentManagement.h"
+#include "app/content/GameContentManagement.h"
 #include "core/enums/CustomTemplateType.h"
 #include "core/enums/WeaponType.h"
 #include "core/settings/IngameData.h"

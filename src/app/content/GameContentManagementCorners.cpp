@@ -1,4 +1,4 @@
-#include "core/content/GameContentManagement.h"
+#include "app/content/GameContentManagement.h"
 #include "engine/render/Sprite.h"
 #include "levels/monolith/CornerGraphic.h"
 #include "levels/monolith/CornerInfo.h"

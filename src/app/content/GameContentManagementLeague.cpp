@@ -1,4 +1,4 @@
-#include "core/content/GameContentManagement.h"
+#include "app/content/GameContentManagement.h"
 #include "engine/scene/Transform.h"
 #include "ui/menu/league/UiLeagueLeaderBoardElement.h"
 

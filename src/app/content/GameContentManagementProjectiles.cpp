@@ -1,5 +1,5 @@
+#include "app/content/GameContentManagement.h"
 #include "core/content/ContentStorage.h"
-#include "core/content/GameContentManagement.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
