@@ -263,6 +263,39 @@ TEST_F(ShooterInPlay, ItStandsOnAShadowThatGoesWhenItFallsAndIsBackInTheNextLeve
     EXPECT_TRUE(shadow()->IsEnabled());
 }
 
+TEST_F(ShooterInPlay, TheGlowAtItsFeetGoesWhileAStrokeIsDrawnAndIsBackOnceNothingFlies) {
+    // The glow is the shooter colour's idle effect, out of its pool while it shows.
+    const auto glows = [] {
+        const std::string key = IngameData::Settings().shooterSkinsSettings->FindIdleFxsKey(FirstShooter().ColorType());
+        int shown = 0;
+        for (const EffectHandler* effect : Scene::Get().FindAll<EffectHandler>()) {
+            if (!effect->InPool() && effect->Name().find(key) != std::string::npos) ++shown;
+        }
+        return shown;
+    };
+    // The second stage of level 2, where the archer stands on a ledge at (-42, 36).
+    Play("Draw", "draw_004");
+    ASSERT_EQ(glows(), 1);
+
+    // A line over the corner of the archer's own ledge: the arrow breaks on it, and the glow is back after it.
+    Down({-35, 42});
+    for (const Vector2& point : {Vector2(-31.5f, 42), Vector2(-14, 22.2f)}) Glide(point);
+    EXPECT_EQ(glows(), 0) << "it goes while the stroke is drawn";
+    for (const Vector2& point :
+         {Vector2(-21, -4.7f), Vector2(-22.2f, -33.8f), Vector2(-7, -51.3f), Vector2(30.3f, -58.3f)})
+        Glide(point);
+    Up();
+    Run("wait 3");
+    EXPECT_EQ(LevelNow().At("state").AsString(), "Playing") << "the shot missed";
+    EXPECT_EQ(glows(), 1) << "a missed shot that has come to rest leaves the glow asking for the next stroke";
+
+    // A stroke that never leaves the archer fires nothing, and nothing will come to rest to bring the glow back.
+    Stroke({{-42, 44}, {-40, 45}, {-38, 44}});
+    Run("wait 1");
+    EXPECT_EQ(LevelNow().At("projectiles").AsArray().size(), 0u);
+    EXPECT_EQ(glows(), 1);
+}
+
 TEST_F(ShooterInPlay, InTheMenuItAnswersTapsChangesItsBodyAndNeverShoots) {
     Play("Draw", "test_stroke_wall");
     LevelsManager::Instance()->UnloadLevel();

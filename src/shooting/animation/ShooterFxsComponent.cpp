@@ -13,6 +13,7 @@
 #include "pets/service/PetsInvokeController.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
+#include "shooting/input/ShooterInput.h"
 #include "shooting/input/ShootersInputLevelController.h"
 #include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
 #include "shooting/projectiles/stay/ProjectileStayApplyComponent.h"
@@ -27,6 +28,7 @@ void ShooterFxsComponent::StartGame() {
 
     idleFxKey = IngameData::Settings().shooterSkinsSettings->FindIdleFxsKey(shooter->ColorType());
     ShootersInputLevelController::OnDraw.Add(this, &ShooterFxsComponent::Stop);
+    ShooterInput::OnDrawingCanceled.Add(this, &ShooterFxsComponent::Input_OnDrawingCanceled);
     Level::OnLevelStateChanged.Add(this, &ShooterFxsComponent::Level_OnLevelStateChanged);
     GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.Add(this,
                                                                                          &ShooterFxsComponent::Hide);
@@ -37,6 +39,7 @@ void ShooterFxsComponent::StartGame() {
 void ShooterFxsComponent::Deinitialize() {
     Hide();
     ShootersInputLevelController::OnDraw.RemoveAll(this);
+    ShooterInput::OnDrawingCanceled.RemoveAll(this);
     Level::OnLevelStateChanged.RemoveAll(this);
     GameServices::Instance()->PetsService()->InvokeController()->OnInvokePetForLevel.RemoveAll(this);
     PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
@@ -49,12 +52,14 @@ void ShooterFxsComponent::Play() {
 }
 
 void ShooterFxsComponent::WatchProjectiles() {
+    isWatching = true;
     projectileController->OnProjectileLeftGameZone.AddOnce(this, &ShooterFxsComponent::TryRestore);
     ProjectileSmashApplyComponent::OnSmashProjectile.AddOnce(this, &ShooterFxsComponent::TryRestore);
     ProjectileStayApplyComponent::OnStopProjectile.AddOnce(this, &ShooterFxsComponent::TryRestore);
 }
 
 void ShooterFxsComponent::StopWatchingProjectiles() {
+    isWatching = false;
     if (projectileController) projectileController->OnProjectileLeftGameZone.RemoveAll(this);
     ProjectileSmashApplyComponent::OnSmashProjectile.RemoveAll(this);
     ProjectileStayApplyComponent::OnStopProjectile.RemoveAll(this);
@@ -64,6 +69,10 @@ void ShooterFxsComponent::TryRestore() {
     if (!projectileController->IsAllProjectilesStopped()) return;
     StopWatchingProjectiles();
     Play();
+}
+
+void ShooterFxsComponent::Input_OnDrawingCanceled() {
+    if (isWatching) TryRestore();
 }
 
 void ShooterFxsComponent::Hide() {

@@ -26,12 +26,15 @@ private:
     /// Until something asks for it again, whatever the projectiles do.
     void Hide();
 
+    /// A stroke that ends without a shot sends nothing off, so no projectile comes to rest to bring the glow back.
+    void Input_OnDrawingCanceled();
     void Level_OnLevelStateChanged(LevelState state);
     void Pets_OnRecallPetForLevel();
 
     std::string idleFxKey;
     HeldEffect effectHandler;
     Ref<LevelProjectileController> projectileController;
+    bool isWatching = false;
 };
 
 }  // namespace Inkvale
