@@ -4,9 +4,16 @@
 
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/boltreach/BoltreachFinishRoute.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
+#include "gameflow/proposal/happyhours/HappyHoursPayRule.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/league/LeagueFinishRoute.h"
+#include "gameflow/proposal/league/LeagueSkullsPayRule.h"
 #include "gameflow/proposal/mansion/MansionFinishRoute.h"
+#include "gameflow/proposal/result/ResultBonusPayRule.h"
 #include "gameflow/proposal/seasonevent/SeasonEventFinishRoute.h"
+#include "gameflow/proposal/seasonevent/SeasonEventPointsPayRule.h"
+#include "levels/environment/LevelPayRules.h"
 #include "levels/finishers/LevelFinishRoutes.h"
 
 namespace Inkvale {
@@ -30,6 +37,17 @@ void FillPlayPorts(IProposalService& proposals) {
         LevelFinishRoutes::Add(MansionPriority, std::make_shared<MansionFinishRoute>(door));
     if (auto* boltreach = proposals.BoltreachProposeController())
         LevelFinishRoutes::Add(BoltreachMapPriority, std::make_shared<BoltreachFinishRoute>(boltreach));
+
+    LevelPayRules::Add(std::make_shared<ResultBonusPayRule>(proposals.IngameCurrencyMultiplier()));
+    // The season's happy hours are asked before the league's, though each multiplies a currency of its own.
+    if (auto* happyHours = proposals.HappyHoursSeasonEventProposeController())
+        LevelPayRules::Add(std::make_shared<HappyHoursPayRule>(happyHours, CurrencyType::SeasonEventPoints));
+    if (auto* happyHours = proposals.HappyHoursLeagueProposeController())
+        LevelPayRules::Add(std::make_shared<HappyHoursPayRule>(happyHours, CurrencyType::Skulls));
+    if (auto* league = proposals.LeagueProposeController())
+        LevelPayRules::Add(std::make_shared<LeagueSkullsPayRule>(league));
+    if (auto* season = proposals.SeasonEventProposeController())
+        LevelPayRules::Add(std::make_shared<SeasonEventPointsPayRule>(season));
 }
 
 }  // namespace Inkvale

@@ -6,12 +6,9 @@
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/utils/FloatExtension.h"
-#include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "gameflow/proposal/result/ResultRewardController.h"
 #include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/extensions/GameModeExtension.h"
 
@@ -143,8 +140,7 @@ std::string LevelProgress::UiLiveOpsCurrencyPerLevelEnd(CurrencyType type, int p
 }
 
 float LevelProgress::Multiplier() const {
-    const ResultRewardController* offer = GameServices::Instance()->ProposalService()->IngameCurrencyMultiplier();
-    return static_cast<float>(offer->CurrencyMultiplier(data.multipliedCurrencyPenalty));
+    return LevelPayRules::BonusMultiplier(data.multipliedCurrencyPenalty);
 }
 
 float LevelProgress::WithClaimedBonus(CurrencyType type) const {
@@ -152,14 +148,7 @@ float LevelProgress::WithClaimedBonus(CurrencyType type) const {
 }
 
 float LevelProgress::WithHappyHours(CurrencyType type, float value) const {
-    IProposalService* proposals = GameServices::Instance()->ProposalService();
-    if (const auto* happyHours = proposals->HappyHoursSeasonEventProposeController();
-        type == CurrencyType::SeasonEventPoints && happyHours && happyHours->WasActiveBeforeLevelStart())
-        value = happyHours->GetPlayerMultipliedValue(value);
-    if (const auto* happyHours = proposals->HappyHoursLeagueProposeController();
-        type == CurrencyType::Skulls && happyHours && happyHours->WasActiveBeforeLevelStart())
-        value = happyHours->GetPlayerMultipliedValue(value);
-    return value;
+    return LevelPayRules::Multiply(type, value);
 }
 
 float LevelProgress::LiveOpsBaseCurrency(CurrencyType type) const {

@@ -4,7 +4,7 @@
 #include "core/settings/IngameData.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Transform.h"
-#include "gameflow/proposal/IProposalService.h"
+#include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/extensions/LevelTargetLimbsUtil.h"
 #include "levels/perfects/PerfectType.h"
@@ -28,7 +28,7 @@ const AnnouncerSettings& LevelSkullAnnouncersController::Settings() const {
 }
 
 void LevelSkullAnnouncersController::Progress_OnKillEnemy(LevelTarget* enemy) {
-    if (!GameServices::Instance()->ProposalService()->IsSkullsCollectAvailable()) return;
+    if (!LevelPayRules::PaysForEachKill(CurrencyType::Skulls)) return;
     const Vector3 position = LevelTargetLimbsUtil::FindLimbPosition(enemy, headLimbName, enemy->transform->Position());
     QueueOf(enemy).push_back({PerfectType::LeagueKill, Settings().announcersMinDelay, position});
 }

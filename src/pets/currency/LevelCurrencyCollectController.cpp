@@ -11,13 +11,12 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelContext.h"
+#include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/perfects/PerfectsSettings.h"
@@ -100,12 +99,8 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
         }
     }
     const LevelContext* context = services.LevelEnvironment()->Context();
-    const SeasonEventProposeController* seasonEvent = services.ProposalService()->SeasonEventProposeController();
-    if (seasonEvent && seasonEvent->ShouldCollectPoints() && !context->isBonusLevel && !context->isBossLevel &&
-        context->isEndOfLevel) {
-        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::SeasonEventPoints,
-                                                      seasonEvent->PointsPerLevelEnd());
-    }
+    if (!context->isBonusLevel && !context->isBossLevel && context->isEndOfLevel)
+        LevelPayRules::ForEachLevelEndPay(&LevelProgressObserver::TriggerCurrencyCollect);
 }
 
 void LevelCurrencyCollectController::Progress_OnResult(LevelResult result) {

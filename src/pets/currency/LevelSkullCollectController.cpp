@@ -4,9 +4,9 @@
 
 #include "core/enums/CurrencyType.h"
 #include "core/services/GameServices.h"
-#include "gameflow/proposal/IProposalService.h"
 #include "levels/Level.h"
 #include "levels/environment/ILevelEnvironment.h"
+#include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 
@@ -30,7 +30,7 @@ void LevelSkullCollectController::ReturnToInitialState() {
 }
 
 void LevelSkullCollectController::Progress_OnKillEnemy() {
-    if (!GameServices::Instance()->ProposalService()->IsSkullsCollectAvailable()) return;
+    if (!LevelPayRules::PaysForEachKill(CurrencyType::Skulls)) return;
     ++earned;
     LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Skulls, 1);
 }

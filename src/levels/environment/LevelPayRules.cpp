@@ -1,0 +1,47 @@
+#include "levels/environment/LevelPayRules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/ClassWide.h"
+
+namespace Inkvale::LevelPayRules {
+namespace {
+
+std::vector<std::shared_ptr<ILevelPayRule>>& Rules() {
+    return ClassWide<std::vector<std::shared_ptr<ILevelPayRule>>>();
+}
+
+}  // namespace
+
+void Add(std::shared_ptr<ILevelPayRule> rule) {
+    Rules().push_back(std::move(rule));
+}
+
+void Clear() {
+    Rules().clear();
+}
+
+float Multiply(CurrencyType type, float value) {
+    for (const auto& rule : Rules()) value = rule->Multiply(type, value);
+    return value;
+}
+
+float BonusMultiplier(int passedSeconds) {
+    for (const auto& rule : Rules()) {
+        if (const std::optional<float> factor = rule->BonusMultiplier(passedSeconds)) return *factor;
+    }
+    return 1.0f;
+}
+
+bool PaysForEachKill(CurrencyType type) {
+    return std::ranges::any_of(Rules(), [type](const auto& rule) { return rule->PaysForEachKill(type); });
+}
+
+void ForEachLevelEndPay(const std::function<void(CurrencyType, float)>& pay) {
+    for (const auto& rule : Rules()) {
+        if (const auto amount = rule->LevelEndPay()) pay(amount->first, amount->second);
+    }
+}
+
+}  // namespace Inkvale::LevelPayRules

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "levels/environment/ILevelPayRule.h"
+
+namespace Inkvale {
+
+/// The rules that the meta game sets for what a level pays, in the order in which they were added. Without rules a
+/// level pays what it collected, once.
+namespace LevelPayRules {
+
+void Add(std::shared_ptr<ILevelPayRule> rule);
+void Clear();
+
+/// `value` of `type` after every rule's multiplier, in turn.
+float Multiply(CurrencyType type, float value);
+/// The first rule's factor for the result's video, or 1.
+float BonusMultiplier(int passedSeconds);
+/// Whether any rule pays one of `type` for every enemy killed.
+bool PaysForEachKill(CurrencyType type);
+/// Calls `pay` with what each rule pays at the end of a whole level.
+void ForEachLevelEndPay(const std::function<void(CurrencyType, float)>& pay);
+
+}  // namespace LevelPayRules
+
+}  // namespace Inkvale
