@@ -15,6 +15,7 @@
 #include "gameflow/proposal/seasonevent/SeasonEventPointsPayRule.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/finishers/LevelFinishRoutes.h"
+#include "pets/tutorial/PetLessonGates.h"
 
 namespace Inkvale {
 namespace {
@@ -48,6 +49,12 @@ void FillPlayPorts(IProposalService& proposals) {
         LevelPayRules::Add(std::make_shared<LeagueSkullsPayRule>(league));
     if (auto* season = proposals.SeasonEventProposeController())
         LevelPayRules::Add(std::make_shared<SeasonEventPointsPayRule>(season));
+
+    // The league's trial pet is offered before the season's, when both are due.
+    if (auto* league = proposals.LeagueProposeController())
+        PetLessonGates::Add(TutorialType::PetLeagueTrial, [league] { return league->MinLevelForLiveOps(); });
+    if (auto* season = proposals.SeasonEventProposeController())
+        PetLessonGates::Add(TutorialType::PetSeasonEventTrial, [season] { return season->MinLevelForLiveOps(); });
 }
 
 }  // namespace Inkvale

@@ -8,13 +8,11 @@
 #include "core/shop/SkinShops.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/tutorial/TutorialManager.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
-#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/Level.h"
 #include "pets/service/PetLevelSettings.h"
 #include "pets/service/PetsChargeController.h"
+#include "pets/tutorial/PetLessonGates.h"
 
 namespace Inkvale {
 
@@ -62,11 +60,9 @@ TutorialType PetsTutorialController::NextAllowedTutorialType() const {
         return minLevelForLiveOps == finished + 2 && chargeController->CurrentPetSkinType() == PetSkinType::None &&
                IsShowLeagueSeasonEventTutorial() && !TutorialManager::WasTutorialCompleted(trial);
     };
-    IProposalService& proposals = *GameServices::Instance()->ProposalService();
-    const LeagueProposeController* league = proposals.LeagueProposeController();
-    if (league && isTrialDue(league->MinLevelForLiveOps(), PetLeagueTrial)) return PetLeagueTrial;
-    const SeasonEventProposeController* seasonEvent = proposals.SeasonEventProposeController();
-    if (seasonEvent && isTrialDue(seasonEvent->MinLevelForLiveOps(), PetSeasonEventTrial)) return PetSeasonEventTrial;
+    for (const PetLessonGates::Gate& gate : PetLessonGates::Gates()) {
+        if (isTrialDue(gate.openingLevel(), gate.trial)) return gate.trial;
+    }
     return None;
 }
 

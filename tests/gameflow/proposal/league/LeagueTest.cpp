@@ -93,6 +93,17 @@ TEST_F(LeagueTrialTest, TheTrialPetComesTwoLevelsBeforeTheLeagueOpensAndItsPrevi
     EXPECT_EQ(lessons.NextAllowedTutorialTypeMenu(), TutorialType::PetLeagueMenu);
 }
 
+TEST_F(LeagueTrialTest, WhenTheLeagueAndTheSeasonOpenTogetherTheLeaguesTrialComesFirstAndTheSeasonsAfterIt) {
+    BootMenu("--ab petsServiceSettings.tutorialType=LeagueSeasonEventTeaser --ab minLevelForSeasonEvent=7");
+    PetsTutorialController& lessons = *Game().PetsService()->TutorialController();
+    SetFinishedLevels(5);
+    EXPECT_EQ(lessons.NextAllowedTutorialType(), TutorialType::PetLeagueTrial);
+    TutorialManager::CompleteTutorial(TutorialType::PetLeagueTrial);
+    EXPECT_EQ(lessons.NextAllowedTutorialType(), TutorialType::PetSeasonEventTrial);
+    TutorialManager::CompleteTutorial(TutorialType::PetSeasonEventTrial);
+    EXPECT_EQ(lessons.NextAllowedTutorialType(), TutorialType::None);
+}
+
 TEST_F(LeagueTrialTest, NoTrialPetComesWithTheBuiltInLessons) {
     BootMenu();
     SetFinishedLevels(5);
