@@ -15,6 +15,7 @@ set(test_costs
     # Makes a save that sixteen tests, each of 20 to 30 s, spoil.
     "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 40
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 35
+    "^IngameScreenTest\\.DrawNowAndTheLesson" 25
     "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 35
     "^Junk/SavesTest\\..*/EventsRunning_" 25
     "^play/benchmark_campaign$" 35

@@ -1,10 +1,17 @@
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/graphics/Image.h"
+#include "levels/PlacedObjects.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelPathController.h"
+#include "objects/physical/PhysicalLevelObject.h"
+#include "pets/bonus/BonusLevelController.h"
+#include "ui/OnScreen.h"
 #include "ui/level/LevelScreensTest.h"
 #include "ui/level/ingame/IngameScreen.h"
 
@@ -200,6 +207,70 @@ TEST_F(IngameScreenTest, WithTheUiSwitchedOffANewScreenIsTransparent) {
     Run("level Draw test_screens");
     EXPECT_EQ(Widget<Image>(ingame, "PauseButton/Body").color.a, 0.0f);
     EXPECT_FALSE(IsSeen(ingame, "Stages/Marks"));
+}
+
+/// The rectangles of the crates' pictures, on the screen, with what is in each.
+OnScreen::Named Crates() {
+    OnScreen::Named crates;
+    for (const PhysicalLevelObject* crate : PlacedObjects::OfClass<PhysicalLevelObject>()) {
+        for (const SpriteRenderer* sprite : crate->GetComponentsInChildren<SpriteRenderer>()) {
+            if (sprite->IsActiveAndEnabled() && sprite->sprite)
+                crates.emplace_back(crate->Name(), OnScreen::Of(*sprite));
+        }
+    }
+    return crates;
+}
+
+/// The words of the bonus lesson, while they show.
+const Transform* Lesson() {
+    for (const Transform* part : Scene::Get().FindAll<Transform>()) {
+        if (part->sceneObject->IsActiveInHierarchy() && part->sceneObject->Path().ends_with("BonusFinger/Label"))
+            return part;
+    }
+    return nullptr;
+}
+
+TEST_F(IngameScreenTest, DrawNowAndTheLessonStayClearOfTheCratesOfEveryThrowOfEveryBonusLevel) {
+    const char* levels[] = {"draw_ezb1",    "draw_0_bonus", "draw_1_bonus", "draw_2_bonus",
+                            "draw_3_bonus", "draw_4_bonus", "draw_5_bonus", "draw_6_bonus",
+                            "draw_7_bonus", "draw_8_bonus", "draw_9_bonus"};
+    // At 3:4 a level shows as much of its height as at 9:16, under as tall a canvas.
+    for (const std::string_view shape : {"540x960", "450x1050"}) {
+        SCOPED_TRACE(shape);
+        // The lesson of the first bonus level stays due while nothing is drawn, and so shows in each.
+        Play(levels[0], "--size " + std::string(shape));
+        const BonusLevelController& bonus = *GameServices::Instance()->LevelControllerService()->BonusLevelController();
+        bool lessonSeen = false;
+        for (const char* level : levels) {
+            SCOPED_TRACE(level);
+            Run(fmt::format("level Draw {}\nuntil screen Ingame", level));
+            const Transform& banner = Widget(ingame, "StartDraw");
+            const OnScreen::Named balances = OnScreen::HudBars(Widget(ingame, "Hud"));
+            std::set<std::string> covered;
+            int showings = 0;
+            bool wasShown = false;
+            driver->WaitUntil(
+                [&] {
+                    const bool shown = banner.sceneObject->IsActiveInHierarchy();
+                    if (shown && !wasShown) ++showings;
+                    wasShown = shown;
+                    OnScreen::Named words;
+                    if (shown) words.emplace_back("DRAW NOW!", OnScreen::Of(banner));
+                    if (const Transform* lesson = Lesson()) {
+                        lessonSeen = true;
+                        words.emplace_back("the lesson", OnScreen::Of(*lesson));
+                    }
+                    for (const std::string& overlap : OnScreen::Overlaps(words, Crates()))
+                        covered.insert(fmt::format("throw {}: {}", bonus.CurrentStageIndex(), overlap));
+                    for (const std::string& overlap : OnScreen::Overlaps(words)) covered.insert(overlap);
+                    for (const std::string& overlap : OnScreen::Overlaps(words, balances)) covered.insert(overlap);
+                    return showings == 3 && !shown;
+                },
+                "three throws", 120);
+            EXPECT_THAT(covered, testing::IsEmpty());
+        }
+        EXPECT_TRUE(lessonSeen);
+    }
 }
 
 }  // namespace
