@@ -129,5 +129,54 @@ TEST_F(Announcers, TheSkullOfAKillStaysBelowItsPraise) {
     }
 }
 
+// A figure's praise comes in turn, and its neighbour's at the same time; where a picture would start on one that is
+// still up, it starts above it, and none covers another while both can be read.
+TEST_F(Announcers, PraiseNeverCoversPraiseThatIsStillUp) {
+    struct Praise {
+        PerfectType type;
+        Vector3 at;
+        int figure;
+    };
+    const std::vector<std::vector<Praise>> cases = {
+        // Disarmed, thrown off the ledge and tripped on landing: one figure, all at its chest.
+        {{PerfectType::Armshot, {0, 10, 0}, 0},
+         {PerfectType::SkyFall, {0, 10, 0}, 0},
+         {PerfectType::Legshot, {0, 10, 0}, 0}},
+        // The second higher than the first has risen by then.
+        {{PerfectType::Legshot, {0, 0, 0}, 0}, {PerfectType::Headshot, {0, 9, 0}, 0}},
+        // Two neighbours at once.
+        {{PerfectType::Headshot, {0, 10, 0}, 0},
+         {PerfectType::Bodyshot, {14, 12, 0}, 1},
+         {PerfectType::Boom, {-8, 8, 0}, 2}},
+    };
+    Run("level Draw test_pets_coins");
+    const std::vector<Ref<LevelTarget>> figures = Scene::Get().FindAll<LevelTarget>();
+    ASSERT_GE(figures.size(), 2u);
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        for (const Praise& praise : cases[c]) {
+            PerfectsManager::OnPerfectReceived.Raise(praise.type, praise.at,
+                                                     figures[praise.figure % figures.size()].Get());
+        }
+        int shownTogether = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            Run("wait 0.03");
+            std::vector<Rect> legible;
+            for (const Ref<Announcer>& announcer : Scene::Get().FindAll<Announcer>()) {
+                const Ref<SpriteRenderer> picture = announcer->GetComponentInChildren<SpriteRenderer>();
+                if (announcer->IsActive() && picture->color.a > 0.25f) legible.push_back(picture->Bounds());
+            }
+            if (legible.size() >= 2) ++shownTogether;
+            for (std::size_t i = 0; i < legible.size(); ++i) {
+                for (std::size_t j = i + 1; j < legible.size(); ++j) {
+                    const Rect overlap = legible[i].Intersection(legible[j]);
+                    EXPECT_TRUE(overlap.width < 0.05f || overlap.height < 0.05f) << "frame " << frame;
+                }
+            }
+        }
+        EXPECT_GT(shownTogether, 5) << "they were up together";
+    }
+}
+
 }  // namespace
 }  // namespace Inkvale
