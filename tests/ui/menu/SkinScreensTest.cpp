@@ -20,10 +20,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectMask.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
@@ -31,6 +33,7 @@
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
 #include "ui/MenuFixture.h"
+#include "ui/OnScreen.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 #include "ui/menu/skins/PetSkinCard.h"
 #include "ui/menu/skins/ShooterSkinCard.h"
@@ -118,6 +121,33 @@ TEST_F(SkinScreens, EveryChangeOfTabsBuildsTheNewTabAlone) {
     EXPECT_TRUE(Shows("Find it in a bonus level!"));
     Press(*pets[1]);
     EXPECT_EQ(Player().CurrentPetSkin(), PetSkinType::VampireBat);
+}
+
+// The note on a pet that is not owned lies over the card's picture: it stays whole for as long as it takes to read,
+// inside the row that would clip it, and only then fades.
+TEST_F(SkinScreens, TheNoteOnAPetNotOwnedStaysWholeInItsRowLongEnoughToBeRead) {
+    for (const std::string_view shape : OnScreen::Shapes) {
+        SCOPED_TRACE(shape);
+        BootMenu("--size " + std::string(shape));
+        Open();
+        Run("press PetsTab\nwait 0.5\npress Locked");
+        Ref<Transform> note;
+        for (const Ref<Transform>& part : Scene::Get().FindAll<Transform>()) {
+            if (part->Name() == "UnboughtAnnouncer") note = part;
+        }
+        ASSERT_TRUE(note);
+        const Transform* row = note->Parent();
+        while (row && !row->GetComponent<RectMask>()) row = row->Parent();
+        ASSERT_TRUE(row);
+        for (int tenth = 1; tenth <= 20; ++tenth) {
+            Run("wait 0.1");
+            EXPECT_GT(CanvasGroup::AlphaAt(*note), 0.95f) << tenth << " tenths of a second after the tap";
+            const Rect shown = OnScreen::Of(*note), room = OnScreen::Of(*row);
+            EXPECT_EQ(shown.Intersection(room), shown) << tenth;
+        }
+        Run("wait 1");
+        EXPECT_LT(CanvasGroup::AlphaAt(*note), 0.01f) << "it has gone";
+    }
 }
 
 TEST_F(SkinScreens, APetKeepsItsPoseWhenChosenAndWakesWhenCharged) {
