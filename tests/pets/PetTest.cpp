@@ -1,12 +1,20 @@
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <string_view>
+#include <vector>
 
+#include "core/enums/WeaponType.h"
 #include "core/settings/IngameData.h"
+#include "core/skins/WeaponSkinType.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/base/Event.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/data/Attachment.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "levels/Level.h"
@@ -31,7 +39,9 @@
 #include "presentation/pool/PoolManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/BaseRewardedVideoButton.h"
+#include "shooting/shooter/Shooter.h"
 #include "targets/LevelTarget.h"
+#include "ui/OnScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -176,6 +186,56 @@ TEST_F(Pets, TheMenuPetStandsWhollyInViewOnEveryShapeOfScreen) {
         const Rect view = CommonUtility::CalculateGameZoneRect(IngameCamera::Instance()->GetCamera(), 1);
         EXPECT_TRUE(IngameData::Settings().pets.levelSettings->FindData(PartyCat).FitsIn(view, pet))
             << pet.x << " in " << view.x << ".." << view.XMax();
+    }
+}
+
+/// The upright box around each picture that a skeleton draws now, in the world.
+std::vector<Rect> DrawnParts(ISkeletonAnimation& skeleton) {
+    std::vector<Rect> parts;
+    for (const Slot& slot : skeleton.GetSkeleton()->Slots()) {
+        const Attachment* attachment = slot.GetAttachment();
+        if (!attachment || !attachment->art || slot.color.a <= 0) continue;
+        const Rect box = attachment->art->Box();
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.x, box.YMax()), Vector2(box.XMax(), box.y)}) {
+            const Vector2 at = skeleton.GetTransform().TransformPoint(
+                Vector3(slot.GetBone().World().Point(corner) * skeleton.UnitSize(), 0));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        parts.push_back(Rect::FromMinMax(low, high));
+    }
+    return parts;
+}
+
+// Whatever the shooter holds, the pet of the menu stands beside it, and on a screen too narrow for that, as far out
+// as the view lets it.
+TEST_F(Pets, TheMenuPetStandsClearOfItsShooterWhateverItHolds) {
+    GivePet(PartyCat, 2);
+    for (const WeaponSkinType weapon : {WeaponSkinType::BowDefault, WeaponSkinType::KatanaDefault,
+                                        WeaponSkinType::TridentDefault, WeaponSkinType::SnipergunDefault}) {
+        Shops().WeaponSkins()->Open(weapon);
+        Player().SetWeaponSkin(WeaponType::Sniper, weapon);
+        for (const std::string_view shape : OnScreen::Shapes) {
+            SCOPED_TRACE(fmt::format("{} at {}", weapon, shape));
+            BootMenu(fmt::format("--size {}", shape));
+            const std::vector<Ref<PetSkinLink>> visuals = Visuals();
+            const std::vector<Ref<Shooter>> shooters =
+                LevelsManager::Instance()->GetLevel()->GetComponentsInChildren<Shooter>();
+            ASSERT_EQ(visuals.size(), 1u);
+            ASSERT_EQ(shooters.size(), 1u);
+            int covered = 0;
+            for (const Rect& pet : DrawnParts(*visuals[0]->GetSkeletonAnimation())) {
+                for (const Rect& hero : DrawnParts(*shooters[0]->GetSkeletonAnimation())) {
+                    const Rect overlap = pet.Intersection(hero);
+                    if (overlap.width > 0.3f && overlap.height > 0.3f) ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0);
+            const Rect view = CommonUtility::CalculateGameZoneRect(IngameCamera::Instance()->GetCamera(), 1);
+            EXPECT_TRUE(IngameData::Settings().pets.levelSettings->FindData(PartyCat).FitsIn(
+                view, visuals[0]->CurrentPosition()));
+        }
     }
 }
 

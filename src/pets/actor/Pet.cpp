@@ -8,8 +8,11 @@
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/utils/CommonUtility.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/data/Attachment.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/environment/ILevelEnvironment.h"
@@ -93,6 +96,37 @@ Rect BoxAt(const PetLevelData& box, Vector2 position) {
     return Rect::FromCenter(position + Vector2(box.rectOffset), {box.rectWidth * 2, box.rectHeight * 2});
 }
 
+/// The box around what the shooter draws now, in the world, with what it holds; none while it draws nothing.
+std::optional<Rect> DrawnBox(Shooter* shooter) {
+    SkeletonAnimation* skeleton = shooter ? shooter->GetSkeletonAnimation() : nullptr;
+    Skeleton* pose = skeleton ? skeleton->GetSkeleton() : nullptr;
+    if (pose == nullptr) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (const Slot& slot : pose->Slots()) {
+        const Attachment* attachment = slot.GetAttachment();
+        if (!attachment || !attachment->art || slot.color.a <= 0) continue;
+        const Rect art = attachment->art->Box();
+        for (const Vector2& corner : {art.Min(), art.Max(), Vector2(art.x, art.YMax()), Vector2(art.XMax(), art.y)}) {
+            const Vector2 at = skeleton->GetTransform().TransformPoint(
+                Vector3(slot.GetBone().World().Point(corner) * skeleton->UnitSize(), 0));
+            drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), at), glm::max(drawn->Max(), at))
+                          : Rect::FromMinMax(at, at);
+        }
+    }
+    return drawn;
+}
+
+/// The offset, moved out sideways from the shooter until the pet's box is clear of what the shooter draws.
+Vector3 Outside(const std::optional<Rect>& shooter, const PetLevelData& box, Vector3 root, Vector3 offset) {
+    constexpr float Gap = 1;
+    if (!shooter) return offset;
+    const Rect own = BoxAt(box, root + offset);
+    if (!own.Overlaps(*shooter)) return offset;
+    offset.x +=
+        offset.x < 0 ? std::min(shooter->x - Gap - own.XMax(), 0.0f) : std::max(shooter->XMax() + Gap - own.x, 0.0f);
+    return offset;
+}
+
 }  // namespace
 
 void Pet::KeepClearOf(std::vector<Rect> covered, std::optional<Rect> room) {
@@ -119,7 +153,11 @@ void Pet::PlaceSkinLink() {
     if (const Ref<IngameCamera> camera = IngameCamera::InstanceIfExist(); camera && camera->GetCamera()) {
         const Rect view = CommonUtility::CalculateGameZoneRect(camera->GetCamera(), 1);
         const PetLevelData& box = IngameData::Settings().pets.levelSettings->FindData(type);
-        const Vector3 mirrored(-offset.x, offset.y, offset.z);
+        // In a menu scene the pet stands beside the shooter, whatever it holds, rather than on it.
+        const std::optional<Rect> figure =
+            GameServices::Instance()->LevelEnvironment()->Context()->isSceneMode ? DrawnBox(shooter) : std::nullopt;
+        const Vector3 mirrored = Outside(figure, box, root, Vector3(-offset.x, offset.y, offset.z));
+        offset = Outside(figure, box, root, offset);
         const auto isFree = [&](Vector3 at) {
             return box.FitsIn(view, root + at) && !IsCovered(BoxAt(box, root + at));
         };
