@@ -7,6 +7,7 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "engine/base/Guid.h"
+#include "engine/text/Localization.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 
@@ -117,7 +118,8 @@ float LiveOpsProposeController::NextLiveOpsWaitSeconds() const {
 }
 
 std::string LiveOpsProposeController::TimeLeftLiveOpsUi() const {
-    return IsActive() ? liveOpsDurationTimer.ConvertTime(FlexibleUiTimerTimeConverter()) : "Closing soon";
+    return IsActive() ? liveOpsDurationTimer.ConvertTime(FlexibleUiTimerTimeConverter())
+                      : Localization::Translate("loc_liveops_closing_soon");
 }
 
 std::string LiveOpsProposeController::ReloadTimeLeftLiveOpsUi() const {

@@ -122,6 +122,16 @@ TEST_F(MonopolyControllerTest, WithoutTheMansionTheBoardAndItsLapsPayNoHammers) 
                  hasHammers(Settings().GetCommonShowRewardPack()));
 }
 
+TEST_F(MonopolyControllerTest, TheBoardsTimeOverTextIsInThePlayersLanguage) {
+    BootMenu("--pref language=German");
+    StartEvent();
+    Board().Propose();
+    Run("until screen Monopoly\nwait 0.5\nclock 172801\nwait 1.5");
+    EXPECT_FALSE(Board().IsActive());
+    EXPECT_TRUE(Shows("Endet gleich"));
+    EXPECT_FALSE(Shows("Closing soon"));
+}
+
 TEST_F(MonopolyControllerTest, TimeOverWithTheBoardOpenThenItsLastLapFinishesOnceWhenTheBoardCloses) {
     BootMenu();
     StartEvent();
