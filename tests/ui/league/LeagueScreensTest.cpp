@@ -339,6 +339,19 @@ TEST_F(LeagueScreensTest, TheFirstOpeningsFlashesStayOnTheEntriesTheyPulse) {
     }
 }
 
+TEST_F(LeagueScreensTest, TheNameScreensInfoButtonLeavesTheRibbonAndTheCupClear) {
+    Boot("--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");
+    Run("until screen LeagueApply\nwait 1");
+    const Ref<AnimatorScreen> apply = Screens().LoadedScreen<AnimatorScreen>(ScreenType::LeagueApply);
+    ASSERT_TRUE(apply);
+    const Transform& panel = *apply->transform->Find("Panel");
+    const Rect info = Layout::WorldRect(panel, "InfoButton");
+    EXPECT_TRUE(Layout::Apart(info, Layout::DrawnBounds(panel, "Ribbon")));
+    EXPECT_TRUE(Layout::Apart(info, Layout::DrawnBounds(panel, "Cup/Picture")));
+    EXPECT_TRUE(Layout::Inside(info, Layout::WorldRect(panel)));
+    EXPECT_TRUE(CanPress("InfoButton"));
+}
+
 TEST_F(LeagueScreensTest, TheInfoKeepsEveryCupAndNameClearOfTheRulesInEachLanguage) {
     for (const std::string language : {"English", "German"}) {
         SCOPED_TRACE(language);
