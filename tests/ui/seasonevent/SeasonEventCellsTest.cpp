@@ -231,5 +231,24 @@ TEST_F(SeasonEventPreviewTest, ThePreviewShowsThePrizePetOrTheGemsOnceThePetIsOw
     Run("press PlayButton\nuntil screen SeasonEventScreen");
 }
 
+TEST_F(SeasonEventPreviewTest, ALaterSeasonsPreviewKeepsItsCloseButtonAndItsPetClearOfTheRibbonAndTheTimer) {
+    // A second season, whose preview can be closed, with a pet to win.
+    BootMenu("--ab isSpinRouletteProposalAvailable=false --pref season_event_show_counter=1");
+    SetFinishedLevels(25);
+    Game().ProposalService()->SeasonEventProposeController()->AttemptStartProposal();
+    Run("until screen SeasonEventPreview\nwait 1.5");
+    const Ref<AnimatorScreen> preview = Screens().LoadedScreen(ScreenType::SeasonEventPreview);
+    ASSERT_TRUE(preview);
+    const Transform& panel = *preview->transform->Find("Panel");
+    const Rect close = Layout::WorldRect(panel, "CloseButton");
+    const Rect timer = Layout::WorldRect(panel, "Timer");
+    EXPECT_TRUE(Layout::Apart(close, Layout::DrawnBounds(panel, "Ribbon")));
+    EXPECT_TRUE(Layout::Apart(close, timer));
+    const Rect pet = Layout::DrawnBounds(panel, "Prize/Pet");
+    EXPECT_TRUE(Layout::Apart(pet, timer));
+    EXPECT_TRUE(Layout::Apart(pet, Layout::DrawnBounds<UiText>(panel, "Banner")));
+    EXPECT_TRUE(CanPress("CloseButton"));
+}
+
 }  // namespace
 }  // namespace Inkvale
