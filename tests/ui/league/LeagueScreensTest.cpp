@@ -378,14 +378,25 @@ TEST_F(LeagueScreensTest, TheInfoKeepsEveryCupAndNameClearOfTheRulesInEachLangua
     }
 }
 
-TEST_F(LeagueScreensTest, TheMenuEntrysHappyHoursBadgeLeavesTheCupAndThePlaceClear) {
+TEST_F(LeagueScreensTest, TheHappyHoursBadgesOfTheBoardAndTheMenuEntryLeaveTheirNeighboursClear) {
     BootLeague();
     Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
     // The period's last eight hours: the menu shows the board first, and then the entry with its badge.
-    Run("clock 57700\nwait 3");
-    if (Screens().IsScreenActive(ScreenType::LeagueLeaderBoard))
-        Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
-    Run("wait 3");
+    Run("clock 57700\nuntil screen LeagueLeaderBoard\nwait 2");
+    {
+        // The board wears the badge beside its time.
+        const Ref<UiLeagueLeaderBoardScreen> board =
+            Screens().LoadedScreen<UiLeagueLeaderBoardScreen>(ScreenType::LeagueLeaderBoard);
+        ASSERT_TRUE(board);
+        const Transform& top = *board->transform->Find("Top");
+        const Ref<Transform> badge = top.Find("Timer/HappyHours");
+        ASSERT_TRUE(badge && badge->sceneObject->IsActiveInHierarchy());
+        const Rect tag = Layout::WorldRect(*badge);
+        EXPECT_TRUE(Layout::Apart(tag, Layout::DrawnBounds<UiText>(top, "Timer/Label")));
+        EXPECT_TRUE(Layout::Apart(tag, Layout::DrawnBounds(top, "Ribbon")));
+        EXPECT_TRUE(Layout::Apart(tag, Layout::WorldRect(top, "Bar")));
+    }
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu\nwait 3");
     const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
     ASSERT_TRUE(menu);
     const auto entries = menu->transform->GetComponentsInChildren<UiLeagueBasePropose>();
