@@ -3,17 +3,24 @@
 #include <memory>
 
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/ProposalsLoader.h"
 #include "gameflow/proposal/boltreach/BoltreachFinishRoute.h"
+#include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursPayRule.h"
 #include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "gameflow/proposal/league/LeagueFinishRoute.h"
 #include "gameflow/proposal/league/LeagueSkullsPayRule.h"
+#include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/mansion/MansionFinishRoute.h"
+#include "gameflow/proposal/result/LevelEndProposal.h"
+#include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ResultBonusPayRule.h"
+#include "gameflow/proposal/result/ShopResultController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventFinishRoute.h"
 #include "gameflow/proposal/seasonevent/SeasonEventPointsPayRule.h"
 #include "levels/environment/LevelPayRules.h"
+#include "levels/finishers/LevelEndOffers.h"
 #include "levels/finishers/LevelFinishRoutes.h"
 #include "pets/tutorial/PetLessonGates.h"
 
@@ -30,6 +37,16 @@ constexpr int BoltreachMapPriority = 400;
 }  // namespace
 
 void FillPlayPorts(IProposalService& proposals) {
+    // After a whole level the premium shop is asked first, then the shop, the chest lottery and the force meter.
+    LevelEndOffers::Add(100, std::make_shared<LevelEndProposal>(proposals.PremiumShopResultController(),
+                                                                &ProposalsLoader::PremiumShopShow));
+    LevelEndOffers::Add(
+        200, std::make_shared<LevelEndProposal>(proposals.ShopResultController(), &ProposalsLoader::ShopResultShow));
+    LevelEndOffers::Add(
+        300, std::make_shared<LevelEndProposal>(proposals.RouletteRewardController(), &ProposalsLoader::RouletteShow));
+    LevelEndOffers::Add(
+        400, std::make_shared<LevelEndProposal>(proposals.ForceMeterController(), &ProposalsLoader::ForceMeterShow));
+
     if (auto* league = proposals.LeagueProposeController())
         LevelFinishRoutes::Add(LeagueBoardPriority, std::make_shared<LeagueFinishRoute>(league));
     if (auto* season = proposals.SeasonEventProposeController())
