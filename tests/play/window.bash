@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # Sourced by the tests that work the real game's window, given the game as their first argument: each runs on a virtual
 # display of its own, and saves into a scratch folder.
-game=$1
+game=$(realpath "$1")
 scratch=$(mktemp -d)
-trap 'kill "${running:-}" "${display_server:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill "${running:-}" "${manager:-}" "${display_server:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export INKVALE_SAVE_DIR=$scratch/saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
 # The server picks a free display itself, so tests that start at once never share one. It must not reset when its last
@@ -72,5 +72,82 @@ win_first_sublevel() {
             point "${x_y% *}" "${x_y#* }"
         done
         xdotool mouseup 1 sleep 3
+    done
+}
+
+# start_window_manager: starts one on the display, as $manager, as a player's desktop has.
+start_window_manager() {
+    manager=$("$(dirname "${BASH_SOURCE[0]}")/../../scripts/window-manager")
+}
+
+# within SECONDS MESSAGE COMMAND...: runs the command until it succeeds, and fails with the message if that takes longer.
+within() {
+    local until=$((SECONDS + $1))
+    until "${@:3}"; do
+        ((SECONDS < until)) || { echo "$2" >&2; exit 1; }
+        sleep 0.2
+    done
+}
+
+# The pictures that a test takes go beside the driver's, into play/<test>/ of the build.
+pictures=$(dirname "$game")/play/$(basename "$0")
+mkdir -p "$pictures"
+
+# shoot NAME: takes a picture of the window, as $pictures/NAME.png.
+shoot() {
+    import -window "$window" "$pictures/$1.png"
+}
+
+# drive COMMAND...: plays the commands with the driver on the save, on the wall clock, so that the timed events that
+# it starts still run when the window opens the save.
+drive() {
+    printf '%s\n' "$@" | (cd "$pictures" && "$game-drive" --save "$INKVALE_SAVE_DIR" --clock "$(date -u +%FT%TZ)") \
+        >"$scratch/drive.log" 2>&1 || { tail -n 1 "$scratch/drive.log" >&2; exit 1; }
+}
+
+# points COMMAND...: where the driver presses, as "X Y" lines, when it plays the commands on a copy of the save.
+points() {
+    rm -rf "$scratch/copy"
+    cp -r "$INKVALE_SAVE_DIR" "$scratch/copy"
+    printf '%s\n' "$@" | (cd "$pictures" && "$game-drive" --save "$scratch/copy" --clock "$(date -u +%FT%TZ)") \
+        2>/dev/null | sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p'
+}
+
+# click X Y [HOLD]: a click of the left button on that pixel of a 540 x 960 picture, as one sent by xdotool, whose
+# down and up come a few milliseconds apart; or with HOLD seconds between them.
+click() {
+    point "$1" "$2"
+    if [[ -n ${3:-} ]]; then
+        xdotool mousedown 1 sleep "$3" mouseup 1
+    else
+        xdotool click 1
+    fi
+}
+
+# looks_like NAME EXPECTED OTHER...: whether the window's picture NAME is of more than one colour, and near the
+# driver's picture EXPECTED, pixel by pixel, and nearer to it than to each OTHER. All are in $pictures. Two pictures of
+# one screen lie 0.03 to 0.13 apart, as its animations and timers move; of two screens, 0.3 and more.
+looks_like() {
+    local name=$pictures/$1.png nearest distance other
+    (($(identify -format %k "$name") > 1)) || return 1
+    nearest=$(distance "$name" "$pictures/$2.png")
+    awk -v a="$nearest" 'BEGIN { exit !(a < 0.2) }' || return 1
+    for other in "${@:3}"; do
+        distance=$(distance "$name" "$pictures/$other.png")
+        awk -v a="$nearest" -v b="$distance" 'BEGIN { exit !(a < b) }' || return 1
+    done
+}
+
+# distance PICTURE PICTURE: the root mean square of their pixels' differences, from 0 to 1.
+distance() {
+    compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# until_shown NAME EXPECTED OTHER...: takes pictures NAME of the window until one looks like EXPECTED, for a minute.
+until_shown() {
+    local start=$SECONDS
+    until shoot "$1" && looks_like "$@"; do
+        ((SECONDS - start < 60)) || { echo "The window did not show $2 (see $pictures/$1.png)." >&2; exit 1; }
+        sleep 0.3
     done
 }
