@@ -5,6 +5,7 @@
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
 #include "gameflow/proposal/boltreach/BoltreachFinishRoute.h"
+#include "gameflow/proposal/boltreach/BoltreachPayRule.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursPayRule.h"
@@ -66,6 +67,7 @@ void FillPlayPorts(IProposalService& proposals) {
         LevelPayRules::Add(std::make_shared<LeagueSkullsPayRule>(league));
     if (auto* season = proposals.SeasonEventProposeController())
         LevelPayRules::Add(std::make_shared<SeasonEventPointsPayRule>(season));
+    LevelPayRules::Add(std::make_shared<BoltreachPayRule>());
 
     // The league's trial pet is offered before the season's, when both are due.
     if (auto* league = proposals.LeagueProposeController())

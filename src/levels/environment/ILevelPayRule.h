@@ -18,6 +18,9 @@ public:
     /// The factor by which the result's video multiplies what a level collected, `passedSeconds` after it was
     /// offered; none when this rule does not set it.
     virtual std::optional<float> BonusMultiplier(int passedSeconds) const { return std::nullopt; }
+    /// What every enemy killed pays of `type` in the modes that pay by the kill rather than by what is collected;
+    /// none when this rule does not set it.
+    virtual std::optional<float> PayPerKill(CurrencyType type) const { return std::nullopt; }
     /// Whether every enemy killed pays one of `type`.
     virtual bool PaysForEachKill(CurrencyType type) const { return false; }
     /// What the end of a whole level pays besides what was collected in it; none when this rule pays nothing there.

@@ -34,6 +34,13 @@ float BonusMultiplier(int passedSeconds) {
     return 1.0f;
 }
 
+float PayPerKill(CurrencyType type) {
+    for (const auto& rule : Rules()) {
+        if (const std::optional<float> pay = rule->PayPerKill(type)) return *pay;
+    }
+    return 0.0f;
+}
+
 bool PaysForEachKill(CurrencyType type) {
     return std::ranges::any_of(Rules(), [type](const auto& rule) { return rule->PaysForEachKill(type); });
 }

@@ -18,6 +18,8 @@ void Clear();
 float Multiply(CurrencyType type, float value);
 /// The first rule's factor for the result's video, or 1.
 float BonusMultiplier(int passedSeconds);
+/// The first rule's pay per enemy killed of `type`, in the modes that pay by the kill, or 0.
+float PayPerKill(CurrencyType type);
 /// Whether any rule pays one of `type` for every enemy killed.
 bool PaysForEachKill(CurrencyType type);
 /// Calls `pay` with what each rule pays at the end of a whole level.

@@ -4,9 +4,7 @@
 #include "core/abtest/IAbTestService.h"
 #include "core/persistence/StoredValues.h"
 #include "core/services/GameServices.h"
-#include "core/settings/IngameData.h"
 #include "core/utils/FloatExtension.h"
-#include "gameflow/proposal/boltreach/BoltreachSettings.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -156,8 +154,7 @@ float LevelProgress::LiveOpsBaseCurrency(CurrencyType type) const {
     switch (type) {
         case CurrencyType::Simple:
             if (isBossLevel) return 0;
-            return IngameData::Settings().boltreach.settings->currencyForKilledEnemy *
-                   static_cast<float>(data.killedEnemiesCount);
+            return LevelPayRules::PayPerKill(type) * static_cast<float>(data.killedEnemiesCount);
         case CurrencyType::Premium:
             return isBossLevel
                        ? GameServices::Instance()->AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete

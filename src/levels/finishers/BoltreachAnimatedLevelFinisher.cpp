@@ -1,16 +1,16 @@
 #include "levels/finishers/BoltreachAnimatedLevelFinisher.h"
 
-#include "core/services/GameServices.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "levels/LevelsManager.h"
+#include "levels/finishers/FinisherSteps.h"
+#include "levels/finishers/LevelFinishRoutes.h"
 
 namespace Inkvale {
 
 void BoltreachAnimatedLevelFinisher::LoadNextLevelAction() {
-    const auto [mode, index] =
-        GameServices::Instance()->ProposalService()->BoltreachProposeController()->CurrentModeAndIndexToPlay();
-    LevelsManager::Instance()->LoadLevel(mode, index, true);
+    const std::optional<std::pair<GameMode, int>> next = LevelFinishRoutes::FindNextSublevel();
+    // Without a route through the aiming modes, the sublevel goes on in the mode last played.
+    if (!next) return FinisherSteps::PlayCurrentLevel(FinisherSteps::LastPlayedMode(), true);
+    LevelsManager::Instance()->LoadLevel(next->first, next->second, true);
     LevelsManager::Instance()->PlayLevel();
 }
 

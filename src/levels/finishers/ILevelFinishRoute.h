@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
+#include "core/enums/GameMode.h"
 #include "engine/base/Callback.h"
 
 namespace Inkvale {
@@ -21,6 +25,9 @@ public:
     /// Keeps the screen that is due until the menu calls for it. Called after the level has gone, before the menu
     /// loads.
     virtual void HoldScreen(Callback<> screen) {}
+    /// The mode and the level index that follow a sublevel of a mode that this route leads through; none for the
+    /// others.
+    virtual std::optional<std::pair<GameMode, int>> FindNextSublevel() { return std::nullopt; }
 };
 
 }  // namespace Inkvale

@@ -46,4 +46,12 @@ Decision Decide() {
     return decision;
 }
 
+std::optional<std::pair<GameMode, int>> FindNextSublevel() {
+    const std::vector<Entry> entries = Entries();
+    for (const Entry& entry : entries) {
+        if (auto next = entry.route->FindNextSublevel()) return next;
+    }
+    return std::nullopt;
+}
+
 }  // namespace Inkvale::LevelFinishRoutes

@@ -26,6 +26,8 @@ struct Decision {
 /// Asks every route, each question of all of them before the next: first where home is, then whether its screen
 /// is due, then whether the due screen must wait. Every route hears every question, also once one has answered.
 Decision Decide();
+/// The first route's answer where the next sublevel lies, or none.
+std::optional<std::pair<GameMode, int>> FindNextSublevel();
 
 }  // namespace LevelFinishRoutes
 

@@ -35,6 +35,10 @@ public:
     }
     bool PaysForEachKill(CurrencyType type) const override { return paysSkulls && type == CurrencyType::Skulls; }
     std::optional<std::pair<CurrencyType, float>> LevelEndPay() const override { return endPay; }
+    std::optional<float> PayPerKill(CurrencyType type) const override {
+        if (!factor || type != CurrencyType::Simple) return std::nullopt;
+        return 10.0f * *factor;
+    }
 
 private:
     std::optional<float> factor;
@@ -46,6 +50,7 @@ TEST(LevelPayRulesTest, WithoutRulesALevelPaysWhatItCollectedOnce) {
     EXPECT_EQ(LevelPayRules::Multiply(CurrencyType::Skulls, 7.0f), 7.0f);
     EXPECT_EQ(LevelPayRules::BonusMultiplier(2), 1.0f);
     EXPECT_FALSE(LevelPayRules::PaysForEachKill(CurrencyType::Skulls));
+    EXPECT_EQ(LevelPayRules::PayPerKill(CurrencyType::Simple), 0.0f);
     int pays = 0;
     LevelPayRules::ForEachLevelEndPay([&pays](CurrencyType, float) { ++pays; });
     EXPECT_EQ(pays, 0);
@@ -73,6 +78,8 @@ TEST(LevelPayRulesTest, TheFirstRuleWithAFactorSetsTheBonusAndAnyRuleMayPayForKi
     LevelPayRules::Add(std::make_shared<Offering>(9.0f, true, std::pair{CurrencyType::Premium, 2.0f}));
 
     EXPECT_EQ(LevelPayRules::BonusMultiplier(1), 2.0f);
+    EXPECT_EQ(LevelPayRules::PayPerKill(CurrencyType::Simple), 30.0f);
+    EXPECT_EQ(LevelPayRules::PayPerKill(CurrencyType::Premium), 0.0f);
     EXPECT_TRUE(LevelPayRules::PaysForEachKill(CurrencyType::Skulls));
     EXPECT_FALSE(LevelPayRules::PaysForEachKill(CurrencyType::Simple));
     std::vector<std::pair<CurrencyType, float>> paid;

@@ -37,6 +37,10 @@ public:
         log.push_back(name + " hold");
         return answers.holds;
     }
+    std::optional<std::pair<GameMode, int>> FindNextSublevel() override {
+        if (!answers.hasHome) return std::nullopt;
+        return std::pair{GameMode::BoltreachLegacySniper, static_cast<int>(name.size())};
+    }
     void HoldScreen(Callback<> screen) override {
         log.push_back(name + " holds");
         held = std::move(screen);
@@ -96,6 +100,7 @@ TEST_F(LevelFinishRoutesTest, TheFirstHomeLeadsEveryScreenBackAndTheFirstHolderK
 
     const LevelFinishRoutes::Decision decision = LevelFinishRoutes::Decide();
     ASSERT_EQ(decision.holder, skulls);
+    EXPECT_EQ(LevelFinishRoutes::FindNextSublevel(), (std::pair{GameMode::BoltreachLegacySniper, 3})) << "the map's";
     log.clear();
     decision.screen();
     EXPECT_EQ(log, (std::vector<std::string>{"screen of board", "home of map"}));
@@ -106,6 +111,7 @@ TEST_F(LevelFinishRoutesTest, WithoutRoutesNothingIsDueAndHomeIsTheMenu) {
     EXPECT_FALSE(decision.home);
     EXPECT_FALSE(decision.screen);
     EXPECT_EQ(decision.holder, nullptr);
+    EXPECT_EQ(LevelFinishRoutes::FindNextSublevel(), std::nullopt);
 }
 
 }  // namespace

@@ -25,4 +25,10 @@ Callback<> BoltreachFinishRoute::FindHome() {
     };
 }
 
+std::optional<std::pair<GameMode, int>> BoltreachFinishRoute::FindNextSublevel() {
+    const LevelContext* context = GameServices::Instance()->LevelEnvironment()->Context();
+    if (context == nullptr || !GameModeExtension::IsBoltreachLiveOps(context->mode)) return std::nullopt;
+    return boltreach->CurrentModeAndIndexToPlay();
+}
+
 }  // namespace Inkvale
