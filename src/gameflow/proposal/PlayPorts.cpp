@@ -14,6 +14,7 @@
 #include "gameflow/proposal/league/LeagueSkullsPayRule.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/mansion/MansionFinishRoute.h"
+#include "gameflow/proposal/rateus/RateUsLevelStartProposal.h"
 #include "gameflow/proposal/result/LevelEndProposal.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ResultBonusPayRule.h"
@@ -23,6 +24,7 @@
 #include "levels/environment/LevelPayRules.h"
 #include "levels/finishers/LevelEndOffers.h"
 #include "levels/finishers/LevelFinishRoutes.h"
+#include "levels/loaders/LevelStartProposals.h"
 #include "pets/tutorial/PetLessonGates.h"
 
 namespace Inkvale {
@@ -47,6 +49,8 @@ void FillPlayPorts(IProposalService& proposals) {
         300, std::make_shared<LevelEndProposal>(proposals.RouletteRewardController(), &ProposalsLoader::RouletteShow));
     LevelEndOffers::Add(
         400, std::make_shared<LevelEndProposal>(proposals.ForceMeterController(), &ProposalsLoader::ForceMeterShow));
+
+    LevelStartProposals::Add(std::make_shared<RateUsLevelStartProposal>(proposals.RateUsProposal()));
 
     if (auto* league = proposals.LeagueProposeController())
         LevelFinishRoutes::Add(LeagueBoardPriority, std::make_shared<LeagueFinishRoute>(league));

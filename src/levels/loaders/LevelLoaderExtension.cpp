@@ -2,11 +2,10 @@
 
 #include "core/services/GameServices.h"
 #include "core/tutorial/TutorialManager.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/rateus/RateUsProposal.h"
 #include "levels/environment/ILevelEnvironment.h"
 #include "levels/extensions/GameModeExtension.h"
 #include "levels/loaders/FingerTutorialLevelLoader.h"
+#include "levels/loaders/LevelStartProposals.h"
 #include "levels/loaders/RateUsLevelLoader.h"
 #include "levels/loaders/ReloadLoader.h"
 #include "levels/loaders/TutorialLevelLoader.h"
@@ -36,8 +35,10 @@ std::shared_ptr<ILevelLoader> LevelLoaderExtension::DefineLoader(Callback<> onTu
     if (const TutorialType tutorial = TutorialManager::FindGameTutorial(context.mode); IsDue(tutorial)) {
         return Make<TutorialLevelLoader>(tutorial, std::move(onTutorialStart));
     }
-    if (!context.isBonusLevel && services.ProposalService()->RateUsProposal()->CanPropose())
-        return Make<RateUsLevelLoader>();
+    if (!context.isBonusLevel) {
+        if (std::shared_ptr<ILevelStartProposal> proposal = LevelStartProposals::FindDue())
+            return Make<RateUsLevelLoader>(std::move(proposal));
+    }
     // A pet's lesson points at the call button, which bonus and boss levels lack.
     if (!context.isBonusLevel && !context.isBossLevel && GameModeExtension::IsDrawingMode(context.mode)) {
         const TutorialType lesson = services.PetsService()->TutorialController()->NextAllowedTutorialType();

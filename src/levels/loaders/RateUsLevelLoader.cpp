@@ -2,8 +2,6 @@
 
 #include "core/input/TouchManager.h"
 #include "core/services/GameServices.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/rateus/RateUsProposal.h"
 #include "levels/environment/ILevelEnvironment.h"
 
 namespace Inkvale {
@@ -12,11 +10,10 @@ void RateUsLevelLoader::LoadLevel(Callback<> onLoaded) {
     // In a boss level the stage controller is switching touches.
     const bool locksTouches = !GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel;
     if (locksTouches) TouchManager::Instance()->SetEnabled(false);
-    GameServices::Instance()->ProposalService()->RateUsProposal()->Propose(
-        {this, [this, locksTouches, onLoaded] {
-             if (locksTouches) TouchManager::Instance()->SetEnabled(true);
-             CommonLoader::LoadLevel(onLoaded);
-         }});
+    proposal->Propose({this, [this, locksTouches, onLoaded] {
+                           if (locksTouches) TouchManager::Instance()->SetEnabled(true);
+                           CommonLoader::LoadLevel(onLoaded);
+                       }});
 }
 
 }  // namespace Inkvale
