@@ -99,18 +99,31 @@ shoot() {
 }
 
 # drive COMMAND...: plays the commands with the driver on the save, on the wall clock, so that the timed events that
-# it starts still run when the window opens the save.
+# it starts still run when the window opens the save. driver_options are given to it too.
+driver_options=()
 drive() {
-    printf '%s\n' "$@" | (cd "$pictures" && "$game-drive" --save "$INKVALE_SAVE_DIR" --clock "$(date -u +%FT%TZ)") \
-        >"$scratch/drive.log" 2>&1 || { tail -n 1 "$scratch/drive.log" >&2; exit 1; }
+    printf '%s\n' "$@" | driven "$INKVALE_SAVE_DIR" >"$scratch/drive.log" 2>&1 ||
+        { tail -n 1 "$scratch/drive.log" >&2; exit 1; }
 }
 
-# points COMMAND...: where the driver presses, as "X Y" lines, when it plays the commands on a copy of the save.
+# points COMMAND...: where the driver presses, as "X Y" lines, when it plays the commands on a copy of the save, or
+# on a new one where there is none yet.
 points() {
     rm -rf "$scratch/copy"
-    cp -r "$INKVALE_SAVE_DIR" "$scratch/copy"
-    printf '%s\n' "$@" | (cd "$pictures" && "$game-drive" --save "$scratch/copy" --clock "$(date -u +%FT%TZ)") \
-        2>/dev/null | sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p'
+    if [[ -d $INKVALE_SAVE_DIR ]]; then cp -r "$INKVALE_SAVE_DIR" "$scratch/copy"; fi
+    printf '%s\n' "$@" | driven "$scratch/copy" 2>/dev/null | sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p'
+}
+
+# driven SAVE: the driver on that save, with its pictures in $pictures.
+driven() {
+    (cd "$pictures" && "$game-drive" --save "$1" --clock "$(date -u +%FT%TZ)" "${driver_options[@]}")
+}
+
+# stroke X Y X Y...: a stroke of the mouse through those pixels of a 540 x 960 picture, at a steady pace.
+stroke() {
+    point "$1" "$2" && xdotool mousedown 1 sleep 0.08
+    while shift 2 && (($# >= 2)); do point "$1" "$2"; done
+    xdotool mouseup 1
 }
 
 # click X Y [HOLD]: a click of the left button on that pixel of a 540 x 960 picture, as one sent by xdotool, whose
