@@ -238,33 +238,43 @@ TEST_F(LeagueScreensTest, AWonLevelThatLiftsThePlayerToANewBestPlaceReopensTheBo
     EXPECT_FALSE(League().NeedAnyPropose());
 }
 
-TEST_F(LeagueScreensTest, AnOwnRowPinnedToTheEdgeShowsBothLinesOfALongName) {
-    BootLeague();
-    Board().PlayerData().SetNickName("Hildegard-Kämmer");
-    UiLeagueLeaderBoardScreen& board = OpenBoard();
-    board.RefreshLeaderBoard(false);
-    ASSERT_NE(board.ScrollLocker(), nullptr);
-    // Last of twenty-one, the player's row lies below the rows in view: its copy is pinned to the bottom.
-    board.ScrollLocker()->RefreshLocking();
-    const UiLeagueLeaderBoardElement* pinned = board.ScrollLocker()->LockedElement();
-    ASSERT_NE(pinned, nullptr);
-    const auto rect = [&](std::string_view path) {
-        const Ref<Transform> found = pinned->transform->Find(path);
-        return found ? dynamic_cast<RectTransform&>(*found).WorldRect() : Rect{};
-    };
-    const Rect name = rect("Name");
-    const Rect shade = rect("Mask");
-    const Rect row = pinned->Rect().WorldRect();
-    ASSERT_GT(shade.height, 0.0f);
-    // The shade that lets the copy come out of the edge stays below the name's two lines, and the row is whole.
-    EXPECT_LE(shade.YMax(), name.y);
-    const Rect viewport = dynamic_cast<RectTransform&>(*pinned->transform->Parent()).WorldRect();
-    EXPECT_GE(row.y, viewport.y - 0.5f);
-    EXPECT_LE(row.YMax(), viewport.YMax() + 0.5f);
-    // It stands in the column of the rows, where the row it copies would stand.
-    const Rect listed = board.Elements().front()->Rect().WorldRect();
-    EXPECT_NEAR(row.x, listed.x, 0.5f);
-    EXPECT_NEAR(row.width, listed.width, 0.5f);
+TEST_F(LeagueScreensTest, AnOwnRowPinnedToEitherEdgeIsWholeShadedTowardsTheListAndShowsBothLinesOfALongName) {
+    for (const bool isLeading : {false, true}) {
+        SCOPED_TRACE(isLeading ? "first, pinned to the top" : "last, pinned to the bottom");
+        BootLeague();
+        Board().PlayerData().SetNickName("Hildegard-Kämmer");
+        if (isLeading) Balances().AddCurrency(CurrencyType::Skulls, 500);
+        UiLeagueLeaderBoardScreen& board = OpenBoard();
+        Run("wait 4");
+        board.RefreshLeaderBoard(false);
+        ASSERT_NE(board.ScrollLocker(), nullptr);
+        // The view at the other end of the board from the player's row.
+        RectTransform& content = *board.transform->Find("List/Viewport/Content")->GetComponent<RectTransform>();
+        const RectTransform& view = *board.transform->Find("List/Viewport")->GetComponent<RectTransform>();
+        content.SetAnchoredPosition({0, isLeading ? content.Height() - view.Height() : 0});
+        board.ScrollLocker()->RefreshLocking();
+        const UiLeagueLeaderBoardElement* pinned = board.ScrollLocker()->LockedElement();
+        ASSERT_NE(pinned, nullptr);
+        const Rect name = Layout::WorldRect(*pinned->transform, "Name");
+        const Rect shade = Layout::WorldRect(*pinned->transform, "Mask");
+        const Rect row = pinned->Rect().WorldRect();
+        ASSERT_GT(shade.height, 0.0f);
+        // Whole, at the edge, in the column of the rows, where the row it copies would stand.
+        const Rect viewport = view.WorldRect();
+        EXPECT_TRUE(Layout::Inside(row, viewport));
+        EXPECT_NEAR(isLeading ? row.YMax() : row.y, isLeading ? viewport.YMax() : viewport.y, 0.5f);
+        const Rect listed = board.Elements().back()->Rect().WorldRect();
+        EXPECT_NEAR(row.x, listed.x, 0.5f);
+        EXPECT_NEAR(row.width, listed.width, 0.5f);
+        // Its shade lies against the side that faces the list, inside the view, and leaves the name's two lines be.
+        EXPECT_NEAR(isLeading ? shade.YMax() : shade.y, isLeading ? row.y : row.YMax(), 0.5f);
+        EXPECT_TRUE(Layout::Inside(shade, viewport));
+        EXPECT_TRUE(Layout::Apart(shade, name));
+        // Darkest at the row: its picture fades from the end that touches the row.
+        const Ref<Transform> mask = pinned->transform->Find("Mask");
+        const Vector3 opaqueEnd = mask->TransformPoint({0, mask->GetComponent<RectTransform>()->Height() / 2, 0});
+        EXPECT_LT(std::abs(opaqueEnd.y - (isLeading ? row.y : row.YMax())), shade.height / 2);
+    }
 }
 
 TEST_F(LeagueScreensTest, ABoardReplacedWhileTheOwnRowTravelsListsEveryRowInItsColumnAtTheNextOpening) {
