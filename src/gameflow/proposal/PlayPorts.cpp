@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/base/ClassWide.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/PetCheerRelay.h"
 #include "gameflow/proposal/ProposalsLoader.h"
 #include "gameflow/proposal/boltreach/BoltreachFinishRoute.h"
 #include "gameflow/proposal/boltreach/BoltreachPayRule.h"
@@ -49,6 +51,9 @@ void FillPlayPorts(IProposalService& proposals) {
         300, std::make_shared<LevelEndProposal>(proposals.RouletteRewardController(), &ProposalsLoader::RouletteShow));
     LevelEndOffers::Add(
         400, std::make_shared<LevelEndProposal>(proposals.ForceMeterController(), &ProposalsLoader::ForceMeterShow));
+
+    // The pet cheers at what the offers' screens hand out; a later start replaces the relay and its subscriptions.
+    ClassWide<std::shared_ptr<PetCheerRelay>>() = Make<PetCheerRelay>();
 
     LevelStartProposals::Add(std::make_shared<RateUsLevelStartProposal>(proposals.RateUsProposal()));
 

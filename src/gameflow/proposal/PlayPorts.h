@@ -5,8 +5,8 @@ namespace Inkvale {
 class IProposalService;
 
 /// Gives play the answers of the meta game that it asks for through ports of its own: the question put before a
-/// level, the offers and the routes that a won level may take, the rules for what a level pays and the gates of the
-/// pets' trial lessons. Called once, when the proposals are built.
+/// level, the offers and the routes that a won level may take, the rules for what a level pays, the gates of the
+/// pets' trial lessons and what the pet cheers at. Called once, when the proposals are built.
 void FillPlayPorts(IProposalService& proposals);
 
 }  // namespace Inkvale

@@ -32,9 +32,6 @@
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "shooting/shooter/Shooter.h"
-#include "ui/forcemeter/ForcemeterAnimationComponent.h"
-#include "ui/level/rewards/ProposalResultScreen.h"
-#include "ui/lottery/RouletteScreen.h"
 
 namespace Inkvale {
 
@@ -55,9 +52,7 @@ void PetAnimationComponent::Initialize(Pet* pet) {
     pet->OnPreparePetSkinChange.Add(this, &PetAnimationComponent::Pet_OnPreparePetSkinChange);
     pet->OnPostPetSkinChange.Add(this, &PetAnimationComponent::Pet_OnPostPetSkinChange);
     if (context.isSceneMode) {
-        ProposalResultScreen::OnShouldRewardReceive.Add(this, &PetAnimationComponent::Shop_OnShouldRewardReceive);
-        Ui::RouletteScreen::OnShouldRewardReceive.Add(this, &PetAnimationComponent::Lottery_OnShouldRewardReceive);
-        ForcemeterAnimationComponent::OnProgressFinishFill.Add(this, &PetAnimationComponent::ForceMeter_OnFinishFill);
+        PetSceneCheers::OnCheer.Add(this, &PetAnimationComponent::Scene_OnCheer);
     } else {
         FollowLevelEvents();
     }
@@ -79,9 +74,7 @@ void PetAnimationComponent::Deinitialize() {
     PetInvokeComponent::OnPreInvokePetForLevel.RemoveAll(this);
     PetInvokeComponent::OnShouldInvokePetForLevel.RemoveAll(this);
     PetInvokeComponent::OnRecallPetForLevel.RemoveAll(this);
-    ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
-    Ui::RouletteScreen::OnShouldRewardReceive.RemoveAll(this);
-    ForcemeterAnimationComponent::OnProgressFinishFill.RemoveAll(this);
+    PetSceneCheers::OnCheer.RemoveAll(this);
     PetShootComponent::OnShooted.RemoveAll(this);
     PetMoveComponent::OnMoveTypeChanged.RemoveAll(this);
     PetBonusLevelComponent::OnPetSpawn.RemoveAll(this);
@@ -285,9 +278,7 @@ void PetAnimationComponent::Level_OnLevelStateChanged(LevelState state) {
         SetAnimation(animationSettings->RandomIngameWinAnimationName(), false,
                      &PetAnimationComponent::PlayMoveAnimation);
     } else if (state == LevelState::Finished) {
-        ProposalResultScreen::OnShouldRewardReceive.RemoveAll(this);
-        Ui::RouletteScreen::OnShouldRewardReceive.RemoveAll(this);
-        ForcemeterAnimationComponent::OnProgressFinishFill.RemoveAll(this);
+        PetSceneCheers::OnCheer.RemoveAll(this);
     }
 }
 
@@ -331,22 +322,20 @@ void PetAnimationComponent::ChargeButton_OnHideButton() {
     if (IsPetSleep()) PlaySleepFx();
 }
 
-void PetAnimationComponent::Shop_OnShouldRewardReceive() {
+void PetAnimationComponent::Scene_OnCheer(PetCheer cheer) {
     if (!AllowWorkWithPet() || IsPetSleep()) return;
     SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
-    AddAnimation(animationSettings->RandomPremiumStoreNames(), false, &PetAnimationComponent::PlayIdleAnimation);
-}
-
-void PetAnimationComponent::Lottery_OnShouldRewardReceive() {
-    if (!AllowWorkWithPet() || IsPetSleep()) return;
-    SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
-    AddAnimation(animationSettings->RandomStoreNames(), false, &PetAnimationComponent::PlayIdleAnimation);
-}
-
-void PetAnimationComponent::ForceMeter_OnFinishFill() {
-    if (!AllowWorkWithPet() || IsPetSleep()) return;
-    SkeletonUtility::SafeRefreshSkeleton(Visual()->GetSkeletonAnimation());
-    AddAnimation(animationSettings->RandomForcemeterNames(), false, &PetAnimationComponent::PlayIdleAnimation);
+    switch (cheer) {
+        case PetCheer::ShopReward:
+            return AddAnimation(animationSettings->RandomPremiumStoreNames(), false,
+                                &PetAnimationComponent::PlayIdleAnimation);
+        case PetCheer::LotteryReward:
+            return AddAnimation(animationSettings->RandomStoreNames(), false,
+                                &PetAnimationComponent::PlayIdleAnimation);
+        case PetCheer::ForceMeterFilled:
+            return AddAnimation(animationSettings->RandomForcemeterNames(), false,
+                                &PetAnimationComponent::PlayIdleAnimation);
+    }
 }
 
 void PetAnimationComponent::Bonus_OnPetSpawn() {

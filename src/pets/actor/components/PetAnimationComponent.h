@@ -11,6 +11,7 @@
 #include "levels/LevelState.h"
 #include "pets/actor/PetComponent.h"
 #include "pets/actor/PetMoveType.h"
+#include "pets/actor/components/PetSceneCheers.h"
 #include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {
@@ -74,9 +75,8 @@ private:
     void TouchMonitor_OnUp();
     void ChargeButton_OnHideButton();
     void ChargeButton_OnShowButton() { sleepEffectHandler.ReturnToPool(); }
-    void Shop_OnShouldRewardReceive();
-    void Lottery_OnShouldRewardReceive();
-    void ForceMeter_OnFinishFill();
+    /// In the scenes of the after-level offers.
+    void Scene_OnCheer(PetCheer cheer);
     void Bonus_OnPetSpawn();
     void Bonus_OnPetBeginTeleportation();
     void Bonus_OnPetEndTeleportation();
