@@ -1,5 +1,14 @@
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "drive/LevelWatcher.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/data/Attachment.h"
+#include "engine/text/Localize.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "pets/tutorial/screens/UiOverlayTutorialCommonObject.h"
@@ -53,6 +62,35 @@ TEST_F(TutorialScreensTest, AModesTutorialEndsOnlyOnceItsButtonHasCome) {
     Run("wait 2\npress OkButton\nwait 0.5");
     EXPECT_FALSE(IsOpen(ScreenType::Tutorial));
     EXPECT_TRUE(TutorialManager::WasTutorialCompleted(TutorialType::Shotgun));
+}
+
+// Each mode's how-to shows the gun of that mode for its whole clip, and no other mode's gun, in its own words.
+TEST_F(TutorialScreensTest, EachModesHowToShowsItsOwnGunAndWords) {
+    Play("test_screens");
+    std::map<std::string, TutorialType> owners;
+    for (const TutorialType type :
+         {TutorialType::Shotgun, TutorialType::BoltreachSniper, TutorialType::Gravitygun, TutorialType::Portalgun}) {
+        SCOPED_TRACE(fmt::format("{}", type));
+        TutorialManager::StartTurorial(type, ScreenType::Tutorial);
+        Run("until screen Tutorial");
+        const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(ScreenType::Tutorial);
+        SkeletonGraphic& demonstration = *screen->GetComponentInChildren<SkeletonGraphic>();
+        std::set<std::string> guns;
+        for (int tenth = 0; tenth < 30; ++tenth) {
+            const Attachment* gun = demonstration.GetSkeleton()->FindSlot("gun")->GetAttachment();
+            if (gun && gun->art) guns.insert(gun->art->Path());
+            Run("wait 0.1");
+        }
+        ASSERT_EQ(guns.size(), 1u) << "one gun throughout";
+        const auto [owner, isNew] = owners.emplace(*guns.begin(), type);
+        EXPECT_TRUE(isNew) << *guns.begin() << " is the gun of " << fmt::format("{}", owner->second) << " too";
+        std::vector<std::string> captions;
+        for (const Localize* words : screen->GetComponentsInChildren<Localize>()) {
+            if (words->Term().starts_with("loc_tutorial_")) captions.push_back(words->Term());
+        }
+        EXPECT_EQ(captions.size(), 1u) << "only its own words show";
+        Run("wait 1\npress OkButton\nwait 0.5");
+    }
 }
 
 TEST_F(GameTest, TheTutorialOverlayLetsOnlyLiftedElementsBePressed) {
