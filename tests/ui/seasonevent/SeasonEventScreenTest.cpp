@@ -127,6 +127,22 @@ TEST_F(SeasonEventScreenTest, FourBalancesFitBetweenTheButtonsEachAmountBesideIt
     EXPECT_TRUE(Shows("5.09K"));
 }
 
+TEST_F(SeasonEventScreenTest, WithTheBannerUpTheTrackAndItsCellsEndAboveIt) {
+    StartWithPointsForLevelOne();
+    // The banner comes some thirty seconds after a won level, and an interstitial for the idle player with it.
+    Run("advance 1\nwait 40");
+    ASSERT_TRUE(BannerHelper::BannerIsShown());
+    if (!Screens().IsScreenActive(ScreenType::SeasonEventScreen)) Open();
+    Run("wait 4");
+    const Ref<UiSeasonEventScreen> screen = Screens().LoadedScreen<UiSeasonEventScreen>(ScreenType::SeasonEventScreen);
+    ASSERT_TRUE(screen);
+    const Rect banner = Layout::BannerOnScreen();
+    // The cells are drawn only inside the track's view, which ends above the banner.
+    EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*screen->transform->Find("Track/Viewport")), banner));
+    EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*screen->transform->Find("Track/Viewport")),
+                              Layout::OnScreen(*screen->transform->Find("Header"))));
+}
+
 TEST_F(SeasonEventScreenTest, TheRevealPlaysOnceWhateverCallsItAndOpensTheReachedLevel) {
     StartWithPointsForLevelOne();
     const Ref<UiSeasonEventScreen> screen = Open();
