@@ -2,6 +2,8 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "engine/base/Journal.h"
 #include "engine/physics/Physics2D.h"
@@ -14,8 +16,6 @@
 #include "levels/data/LevelBodyData.h"
 #include "levels/data/LevelHeader.h"
 #include "levels/endhandlers/LevelEndHandlerExtension.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/loaders/LevelLoaderExtension.h"
 #include "levels/model/LevelObject.h"
 #include "levels/order/LevelsOrderServiceSelector.h"

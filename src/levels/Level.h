@@ -6,10 +6,10 @@
 
 #include "core/enums/GameMode.h"
 #include "core/enums/WeaponType.h"
+#include "core/level/LevelState.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
-#include "levels/LevelState.h"
 
 namespace Inkvale {
 

@@ -1,11 +1,11 @@
 #include "levels/LevelsManager.h"
 
+#include "core/level/GameModeExtension.h"
 #include "core/settings/GameModesInfo.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/LevelFinisherExtension.h"
 
 namespace Inkvale {

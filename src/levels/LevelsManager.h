@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/enums/GameMode.h"
+#include "core/level/LevelResult.h"
 #include "core/lifecycle/IInitializable.h"
 #include "foundation/singletons/SingletonBehaviour.h"
-#include "levels/LevelResult.h"
 
 namespace Inkvale {
 

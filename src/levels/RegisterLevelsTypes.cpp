@@ -1,10 +1,10 @@
 #include "levels/RegisterLevelsTypes.h"
 
+#include "core/animation/CameraShakeSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/TypeRegistry.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
-#include "levels/camera/CameraShakeSettings.h"
 #include "levels/camera/DistantScenery.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"

@@ -1,8 +1,8 @@
 #include "targets/LevelEnemy.h"
 
 #include "core/enums/GameMode.h"
+#include "core/level/GameModeExtension.h"
 #include "core/settings/IngameData.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "targets/LevelTarget.h"
 #include "targets/TargetUtility.h"
 #include "targets/animation/EnemyAnimation.h"

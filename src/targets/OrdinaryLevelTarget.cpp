@@ -1,9 +1,9 @@
 #include "targets/OrdinaryLevelTarget.h"
 
+#include "core/level/LevelContext.h"
 #include "engine/base/Fields.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
-#include "levels/environment/LevelContext.h"
 #include "targets/TargetUtility.h"
 #include "targets/components/EnemySounds.h"
 #include "targets/components/FixedJointLevelTargetComponent.h"

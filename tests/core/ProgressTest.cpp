@@ -1,12 +1,12 @@
 #include "app/GameTest.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
 #include "drive/Driver.h"
@@ -12,7 +13,6 @@
 #include "levels/camera/IngameCamera.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/data/LevelSolution.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "pets/PetsFixture.h"
 #include "pets/bonus/BonusLevelController.h"

@@ -1,6 +1,6 @@
+#include "core/level/ILevelEnvironment.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/controllers/ILevelControllerService.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "pets/PetsFixture.h"
 #include "pets/currency/CurrencyObjectsLevelController.h"

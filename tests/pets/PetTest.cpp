@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/enums/WeaponType.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/settings/IngameData.h"
 #include "core/skins/WeaponSkinType.h"
 #include "core/utils/CommonUtility.h"
@@ -22,7 +23,6 @@
 #include "levels/camera/IngameCamera.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "pets/PetsFixture.h"
 #include "pets/actor/Pet.h"

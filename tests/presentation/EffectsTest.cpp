@@ -2,6 +2,7 @@
 
 #include "core/animation/TrailAnimationHelper.h"
 #include "core/keys/EffectKeys.h"
+#include "core/level/LevelState.h"
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -9,7 +10,6 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "levels/Level.h"
-#include "levels/LevelState.h"
 #include "presentation/PresentationTest.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"

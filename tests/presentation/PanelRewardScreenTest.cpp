@@ -9,8 +9,8 @@
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "gameflow/proposal/skins/VideoShooterSkin.h"
 #include "presentation/effects/EffectHandler.h"
-#include "presentation/screens/UiPanelRewardScreen.h"
 #include "ui/MenuFixture.h"
+#include "ui/level/rewards/UiPanelRewardScreen.h"
 
 namespace Inkvale {
 namespace {

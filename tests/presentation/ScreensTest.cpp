@@ -4,10 +4,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/Canvas.h"
-#include "levels/transition/IAction.h"
 #include "presentation/PresentationTest.h"
 #include "presentation/screens/OkayScreen.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/transition/IAction.h"
 #include "presentation/views/UiCamera.h"
 
 namespace Inkvale {

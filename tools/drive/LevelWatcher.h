@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Object.h"
-#include "levels/LevelState.h"
 
 namespace Inkvale {
 

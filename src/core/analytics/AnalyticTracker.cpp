@@ -1,5 +1,7 @@
 #include "core/analytics/AnalyticTracker.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/ILevelOrderService.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
 #include "core/services/ITimeServices.h"
@@ -8,9 +10,7 @@
 #include "foundation/appinfo/BuildInfo.h"
 #include "foundation/text/StringExtension.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/order/ILevelOrderService.h"
 #include "levels/order/LevelsOrderServiceSelector.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/CommonEvents.h"
-#include "levels/LevelResult.h"
+#include "core/level/LevelResult.h"
 
 namespace Inkvale::AnalyticTrackerUtil {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/animation/CameraShakeSettings.h"
 #include "engine/animation/tween/Tween.h"
-#include "levels/camera/CameraShakeSettings.h"
 
 namespace Inkvale {
 

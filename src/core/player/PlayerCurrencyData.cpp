@@ -1,14 +1,14 @@
 #include "core/player/PlayerCurrencyData.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

@@ -1,14 +1,14 @@
 #include "core/player/PlayerData.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/persistence/InfoHolder.h"
 #include "core/shop/SkinShops.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

@@ -1,9 +1,9 @@
 #include "core/player/PlayerModesData.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/level/GameModeExtension.h"
 #include "core/settings/GameModesInfo.h"
 #include "foundation/collections/ArrayExtension.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

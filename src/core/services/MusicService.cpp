@@ -2,10 +2,10 @@
 
 #include "core/keys/AudioKeys.h"
 #include "core/keys/SoundGroupKeys.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Inkvale {

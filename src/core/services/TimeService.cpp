@@ -1,7 +1,7 @@
 #include "core/services/TimeService.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
 
 namespace Inkvale {
 

@@ -1,15 +1,15 @@
 #include "core/statistics/CommonStatisticsService.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/persistence/StoredValues.h"
 #include "core/settings/GameModesInfo.h"
 #include "core/settings/IngameData.h"
 #include "core/timers/TimeUtility.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

@@ -3,6 +3,9 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
@@ -13,10 +16,7 @@
 #include "foundation/collections/ArrayExtension.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

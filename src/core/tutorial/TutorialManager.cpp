@@ -1,13 +1,13 @@
 #include "core/tutorial/TutorialManager.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/level/ILevelOrderService.h"
 #include "core/persistence/BaseDataSaveHolder.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/tutorial/ITutorialScreen.h"
 #include "core/tutorial/TutorialSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/order/ILevelOrderService.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {

@@ -1,5 +1,7 @@
 #include "gameflow/proposal/ProposalsLoader.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
@@ -14,8 +16,6 @@
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/screens/UiScreenManager.h"

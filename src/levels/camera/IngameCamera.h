@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/animation/CameraShakeSettings.h"
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/animation/Curve.h"
 #include "engine/base/Guid.h"
 #include "foundation/singletons/SingletonBehaviour.h"
-#include "levels/camera/CameraShakeSettings.h"
 
 namespace Inkvale {
 

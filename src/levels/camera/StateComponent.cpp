@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "engine/render/Camera.h"
 #include "levels/Level.h"
 #include "levels/camera/IngameCamera.h"
-#include "levels/environment/ILevelEnvironment.h"
 
 namespace Inkvale {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 
 namespace Inkvale {
 

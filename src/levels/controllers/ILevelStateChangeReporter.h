@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "engine/base/Event.h"
-#include "levels/LevelState.h"
 
 namespace Inkvale {
 

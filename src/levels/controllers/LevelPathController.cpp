@@ -4,9 +4,9 @@
 #include "core/abtest/CommonMechanicAvailability.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "levels/controllers/LevelTargetController.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "shooting/input/ShootersInputLevelController.h"
 #include "shooting/shooter/Shooter.h"
 

@@ -1,6 +1,8 @@
 #include "levels/controllers/LevelStageController.h"
 
 #include "core/input/TouchManager.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/ClassWide.h"
@@ -10,8 +12,6 @@
 #include "levels/camera/IngameCamera.h"
 #include "levels/data/LevelBodyData.h"
 #include "levels/data/LevelHeader.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "shooting/shooter/Shooter.h"
 #include "targets/boss/BossLevelSettings.h"
 #include "targets/boss/stages/StageLevelTargetComponent.h"

@@ -1,7 +1,7 @@
 #include "levels/endhandlers/BonusLevelEndHandler.h"
 
+#include "core/level/LevelResult.h"
 #include "core/settings/IngameData.h"
-#include "levels/LevelResult.h"
 #include "pets/bonus/BonusLevelController.h"
 #include "pets/bonus/BonusLevelSettings.h"
 #include "pets/service/PetLevelSettings.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/level/LevelResult.h"
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Event.h"
-#include "levels/LevelResult.h"
 
 namespace Inkvale {
 

@@ -1,12 +1,12 @@
 #include "levels/endhandlers/LevelEndHandlerExtension.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/endhandlers/BonusLevelEndHandler.h"
 #include "levels/endhandlers/BossLevelEndHandler.h"
 #include "levels/endhandlers/LiveOpsCommonEndHandler.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

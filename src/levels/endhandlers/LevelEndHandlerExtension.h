@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "engine/base/Callback.h"
-#include "levels/LevelState.h"
 #include "levels/endhandlers/ILevelEndHandler.h"
 
 namespace Inkvale {

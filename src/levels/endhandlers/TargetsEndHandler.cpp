@@ -1,12 +1,12 @@
 #include "levels/endhandlers/TargetsEndHandler.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
 #include "levels/settings/CommonLevelSettings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 #include "levels/endhandlers/ILevelEndHandler.h"
 #include "targets/LevelTargetType.h"
 

@@ -1,8 +1,8 @@
-#include "levels/environment/LevelContext.h"
+#include "core/level/LevelContext.h"
 
+#include "core/level/GameModeExtension.h"
 #include "core/services/GameServices.h"
 #include "levels/environment/ILevelGraphicService.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/order/LevelsOrderServiceSelector.h"
 
 namespace Inkvale {

@@ -2,9 +2,9 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
+#include "core/level/GameModeExtension.h"
 #include "levels/data/LevelBodyData.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "targets/LevelHostage.h"
 
 namespace Inkvale {

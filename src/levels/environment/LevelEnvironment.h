@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/environment/ILevelEnvironment.h"
+#include "core/level/ILevelEnvironment.h"
 
 namespace Inkvale {
 

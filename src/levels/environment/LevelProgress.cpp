@@ -2,13 +2,13 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/persistence/StoredValues.h"
 #include "core/services/GameServices.h"
 #include "core/utils/FloatExtension.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/level/LevelResult.h"
 #include "engine/base/Object.h"
-#include "levels/LevelResult.h"
 #include "levels/environment/LevelProgressData.h"
 
 namespace Inkvale {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/enums/CurrencyType.h"
+#include "core/level/LevelResult.h"
 #include "engine/base/Event.h"
-#include "levels/LevelResult.h"
 
 namespace Inkvale {
 

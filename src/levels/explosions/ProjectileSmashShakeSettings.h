@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/animation/CameraShakeSettings.h"
 #include "core/settings/SettingsAssetData.h"
-#include "levels/camera/CameraShakeSettings.h"
 #include "levels/collisions/CollidableObjectType.h"
 
 namespace Inkvale {

@@ -1,8 +1,8 @@
 #include "levels/finishers/CompleteLevelFinisher.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/finishers/LevelEndOffers.h"
 #include "levels/transition/FromLevelToLevel.h"

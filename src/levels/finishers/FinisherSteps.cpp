@@ -1,5 +1,6 @@
 #include "levels/finishers/FinisherSteps.h"
 
+#include "core/level/GameModeExtension.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
@@ -7,7 +8,6 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "foundation/services/Services.h"
 #include "levels/LevelsManager.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {

@@ -1,7 +1,7 @@
 #include "levels/finishers/LeaveLevelFinisher.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/finishers/FinisherSteps.h"
 
 namespace Inkvale {

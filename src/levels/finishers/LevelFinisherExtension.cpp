@@ -1,9 +1,9 @@
 #include "levels/finishers/LevelFinisherExtension.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/BoltreachAnimatedLevelFinisher.h"
 #include "levels/finishers/BoltreachLeaveLevelFinisher.h"
 #include "levels/finishers/BoltreachProposalCompleteLevelFinisher.h"

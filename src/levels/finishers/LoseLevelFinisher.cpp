@@ -1,7 +1,7 @@
 #include "levels/finishers/LoseLevelFinisher.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/finishers/FinisherSteps.h"

@@ -1,8 +1,8 @@
 #include "levels/finishers/ReloadLevelFinisher.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {

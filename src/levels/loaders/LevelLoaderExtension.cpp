@@ -1,9 +1,9 @@
 #include "levels/loaders/LevelLoaderExtension.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/tutorial/TutorialManager.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/loaders/FingerTutorialLevelLoader.h"
 #include "levels/loaders/LevelStartProposals.h"
 #include "levels/loaders/RateUsLevelLoader.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Event.h"
-#include "levels/LevelState.h"
 #include "levels/markers/LinkedMarkerLevelObject.h"
 #include "levels/model/LevelObjectComponentTemplate.h"
 

@@ -1,10 +1,10 @@
 #include "levels/model/BackgroundVisualObject.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "levels/camera/IngameCamera.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/settings/ColorProfilesSettings.h"
 #include "levels/settings/CommonBackgroundsSettings.h"
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "core/level/SublevelData.h"
 #include "levels/order/IAnyLoader.h"
 #include "levels/order/ModeData.h"
-#include "levels/order/SublevelData.h"
 
 namespace Inkvale {
 

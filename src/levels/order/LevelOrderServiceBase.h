@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "core/level/ILevelOrderService.h"
 #include "engine/base/Object.h"
-#include "levels/order/ILevelOrderService.h"
 #include "levels/order/ModeData.h"
 
 namespace Inkvale {

@@ -1,7 +1,7 @@
 #include "levels/order/LevelsOrder.h"
 
+#include "core/level/GameModeExtension.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/repository/LevelsContainer.h"
 
 namespace Inkvale {

@@ -1,9 +1,9 @@
 #include "levels/order/LevelsOrderServiceSelector.h"
 
+#include "core/level/GameModeExtension.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/ClassWide.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/order/BoltreachLiveOpsLevelOrderService.h"
 #include "levels/order/LevelsOrder.h"
 

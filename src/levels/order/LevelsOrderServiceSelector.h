@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/order/ILevelOrderService.h"
+#include "core/level/ILevelOrderService.h"
 
 namespace Inkvale {
 

@@ -2,9 +2,9 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/level/GameModeExtension.h"
 #include "core/services/GameServices.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/order/LevelsOrderServiceSelector.h"
 #include "levels/repository/LevelsContainer.h"
 

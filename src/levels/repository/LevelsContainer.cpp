@@ -1,10 +1,10 @@
 #include "levels/repository/LevelsContainer.h"
 
+#include "core/level/ILevelOrderService.h"
 #include "engine/base/ClassWide.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/data/LevelBody.h"
 #include "levels/data/LevelHeader.h"
-#include "levels/order/ILevelOrderService.h"
 
 namespace Inkvale {
 namespace {

@@ -1,8 +1,8 @@
 #include "levels/transition/FromLevelToLevel.h"
 
 #include "core/keys/AudioKeys.h"
-#include "levels/transition/IAction.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/transition/IAction.h"
 #include "presentation/views/UiCamera.h"
 
 namespace Inkvale {

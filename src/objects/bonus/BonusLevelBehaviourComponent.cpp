@@ -1,5 +1,7 @@
 #include "objects/bonus/BonusLevelBehaviourComponent.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -9,8 +11,6 @@
 #include "levels/collisions/CollisionNotifier.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/data/LevelObjectData.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "objects/physical/CommonPhysicalObjectsSettings.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "objects/physical/PhysicalLevelObjectData.h"

@@ -1,5 +1,6 @@
 #include "objects/dynamite/DynamiteExplosion.h"
 
+#include "core/animation/CameraShakeSettings.h"
 #include "core/keys/AudioKeys.h"
 #include "core/keys/EffectKeys.h"
 #include "core/player/PlayerData.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
-#include "levels/camera/CameraShakeSettings.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollidableObjectType.h"

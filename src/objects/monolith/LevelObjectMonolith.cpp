@@ -1,5 +1,7 @@
 #include "objects/monolith/LevelObjectMonolith.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
@@ -9,8 +11,6 @@
 #include "engine/render/shapes/SpriteShapeRenderer.h"
 #include "engine/scene/Transform.h"
 #include "levels/data/LevelObjectData.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/monolith/CornerGraphic.h"
 #include "levels/monolith/MonolithRenderUtility.h"
 #include "objects/monolith/CommonMonolithSettings.h"

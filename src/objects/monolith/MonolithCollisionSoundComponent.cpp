@@ -1,5 +1,7 @@
 #include "objects/monolith/MonolithCollisionSoundComponent.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
 #include "engine/base/Fields.h"
@@ -10,8 +12,6 @@
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollidableObjectType.h"
 #include "levels/collisions/CollisionNotifier.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Inkvale {

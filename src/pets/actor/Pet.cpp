@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -15,8 +17,6 @@
 #include "engine/skeleton/data/Attachment.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "levels/camera/IngameCamera.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "pets/actor/PetComponent.h"
 #include "pets/actor/PetSkinLink.h"
 #include "pets/actor/components/PetAimComponent.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Ref.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/SoulTrail.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
 #include "presentation/screens/AnimatorScreen.h"

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
@@ -9,8 +11,6 @@
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelProjectileController.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "objects/bonus/LeaveObjectsHelpers.h"
 #include "objects/monolith/LevelObjectMonolith.h"
 #include "pets/bonus/BonusLevelSettings.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 #include "levels/controllers/ILevelController.h"
 
 namespace Inkvale {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/level/LevelResult.h"
+#include "core/level/LevelState.h"
 #include "core/skins/PetSkinType.h"
 #include "engine/base/Object.h"
-#include "levels/LevelResult.h"
-#include "levels/LevelState.h"
 #include "levels/controllers/IInitialStateReturn.h"
 #include "levels/controllers/ILevelController.h"
 #include "levels/data/BonusLevelObjectData.h"

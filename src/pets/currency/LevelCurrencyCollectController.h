@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/enums/CurrencyType.h"
+#include "core/level/LevelResult.h"
+#include "core/level/LevelState.h"
 #include "engine/base/Object.h"
-#include "levels/LevelResult.h"
-#include "levels/LevelState.h"
 #include "levels/controllers/IInitialStateReturn.h"
 #include "levels/controllers/ILevelController.h"
 #include "levels/data/BonusLevelObjectData.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/enums/CurrencyType.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"

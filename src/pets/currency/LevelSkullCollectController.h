@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/level/LevelResult.h"
+#include "core/level/LevelState.h"
 #include "engine/base/Object.h"
-#include "levels/LevelResult.h"
-#include "levels/LevelState.h"
 #include "levels/controllers/IInitialStateReturn.h"
 #include "levels/controllers/ILevelController.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 #include "levels/controllers/SwitchableLevelController.h"
 
 namespace Inkvale {

@@ -1,6 +1,9 @@
 #include "pets/service/PetsChargeController.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -10,10 +13,7 @@
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
 #include "pets/service/PetLevelSettings.h"
 

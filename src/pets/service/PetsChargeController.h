@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/abtest/CommonMechanicAvailability.h"
+#include "core/level/LevelResult.h"
+#include "core/level/LevelState.h"
 #include "core/skins/PetSkinType.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelResult.h"
-#include "levels/LevelState.h"
 #include "targets/LevelTargetType.h"
 
 namespace Inkvale {

@@ -1,11 +1,11 @@
 #include "pets/service/PetsInvokeController.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/components/PetSkinComponent.h"

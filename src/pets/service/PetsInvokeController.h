@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "core/skins/PetSkinType.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 
 namespace Inkvale {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/abtest/CommonMechanicAvailability.h"
+#include "core/level/LevelState.h"
 #include "core/skins/PetSkinType.h"
 #include "core/tutorial/TutorialType.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,6 @@
 #include "presentation/effects/LevelUnloadEffectMonitorHelper.h"
 
-#include "levels/LevelState.h"
+#include "core/level/LevelState.h"
 
 namespace Inkvale {
 

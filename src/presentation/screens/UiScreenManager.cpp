@@ -2,15 +2,15 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentStorage.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "presentation/screens/OkayScreen.h"
+#include "presentation/screens/dialogs/DialogPopupSettings.h"
 #include "presentation/views/ViewManager.h"
-#include "ui/menu/dialogs/DialogPopupSettings.h"
 
 namespace Inkvale::Ui {
 

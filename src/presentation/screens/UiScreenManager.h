@@ -2,7 +2,7 @@
 
 #include "foundation/singletons/SingletonBehaviour.h"
 #include "presentation/screens/AnimatorScreen.h"
-#include "ui/menu/dialogs/OkPopupType.h"
+#include "presentation/screens/dialogs/OkPopupType.h"
 
 namespace Inkvale::Ui {
 

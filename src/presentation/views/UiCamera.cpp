@@ -2,8 +2,8 @@
 
 #include "engine/base/Fields.h"
 #include "engine/render/Camera.h"
-#include "levels/transition/MeshScaleIn.h"
-#include "levels/transition/MeshScaleOut.h"
+#include "presentation/transition/MeshScaleIn.h"
+#include "presentation/transition/MeshScaleOut.h"
 
 namespace Inkvale {
 

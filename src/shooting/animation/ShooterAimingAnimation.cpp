@@ -1,5 +1,8 @@
 #include "shooting/animation/ShooterAimingAnimation.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/CustomBoneFollower.h"
@@ -15,9 +18,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/extensions/WeaponTypeExtension.h"
 #include "shooting/animation/ShooterAimingSettings.h"
 #include "shooting/shooter/Shooter.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/enums/WeaponType.h"
+#include "core/level/LevelState.h"
 #include "core/lifecycle/IDeinitializable.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
-#include "levels/LevelState.h"
 #include "shooting/shooter/ShooterLookSide.h"
 
 namespace Inkvale {

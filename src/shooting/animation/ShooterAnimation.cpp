@@ -2,6 +2,8 @@
 
 #include "core/enums/GameMode.h"
 #include "core/input/IngameTouchMonitor.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
@@ -15,8 +17,6 @@
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
 #include "pets/actor/components/PetAnimationComponent.h"
 #include "pets/actor/components/PetInvokeComponent.h"

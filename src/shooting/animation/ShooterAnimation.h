@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/level/LevelState.h"
 #include "core/skins/WeaponAnimationType.h"
 #include "core/skins/WeaponSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
-#include "levels/LevelState.h"
 #include "shooting/shooter/ShooterComponent.h"
 #include "targets/LevelTargetType.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "levels/LevelState.h"
+#include "core/level/LevelState.h"
 #include "presentation/effects/HeldEffect.h"
 #include "shooting/shooter/ShooterComponent.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Math.h"
-#include "levels/LevelState.h"
 #include "presentation/effects/HeldEffect.h"
 #include "shooting/shooter/ShooterComponent.h"
 

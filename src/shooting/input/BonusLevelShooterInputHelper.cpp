@@ -1,8 +1,8 @@
 #include "shooting/input/BonusLevelShooterInputHelper.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "pets/bonus/BonusLevelController.h"
 #include "shooting/input/ShooterInput.h"
 #include "shooting/input/ShootersInputLevelController.h"

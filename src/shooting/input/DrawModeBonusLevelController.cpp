@@ -1,10 +1,10 @@
 #include "shooting/input/DrawModeBonusLevelController.h"
 
+#include "core/level/LevelContext.h"
+#include "core/level/LevelState.h"
 #include "core/services/GameServices.h"
-#include "levels/LevelState.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelProjectileController.h"
-#include "levels/environment/LevelContext.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #include "shooting/input/DrawModeBossLevelController.h"
 
-#include "levels/LevelState.h"
-#include "levels/environment/LevelContext.h"
+#include "core/level/LevelContext.h"
+#include "core/level/LevelState.h"
 
 namespace Inkvale {
 

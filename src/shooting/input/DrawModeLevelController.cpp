@@ -1,14 +1,14 @@
 #include "shooting/input/DrawModeLevelController.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
+#include "core/level/LevelState.h"
 #include "core/services/GameServices.h"
 #include "engine/scene/Scene.h"
 #include "levels/Level.h"
-#include "levels/LevelState.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/model/LevelObject.h"
 #include "shooting/input/ShootersInputLevelController.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 #include "levels/controllers/SwitchableLevelController.h"
 
 namespace Inkvale {

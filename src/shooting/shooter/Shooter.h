@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "core/skins/SkinSkeletonType.h"
-#include "levels/LevelState.h"
 #include "shooting/shooter/ShooterLookSide.h"
 #include "targets/LevelTarget.h"
 

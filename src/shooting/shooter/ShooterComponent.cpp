@@ -1,9 +1,9 @@
 #include "shooting/shooter/ShooterComponent.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/extensions/WeaponTypeExtension.h"
 #include "shooting/shooter/Shooter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelState.h"
+#include "core/level/LevelState.h"
 #include "shooting/shooter/ShooterComponent.h"
 
 namespace Inkvale {

@@ -1,8 +1,8 @@
 #include "shooting/shooter/ShooterTapZoneDisableComponent.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/LevelContext.h"
 #include "engine/scene/SceneObject.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "shooting/input/ShooterTapZone.h"
 
 namespace Inkvale {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "core/skins/WeaponSkinType.h"
 #include "engine/base/Event.h"
-#include "levels/LevelState.h"
 #include "shooting/shooter/ShooterComponent.h"
 
 namespace Inkvale {

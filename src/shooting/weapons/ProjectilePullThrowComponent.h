@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Routine.h"
-#include "levels/LevelState.h"
 #include "shooting/projectiles/flight/ProjectileShotComponent.h"
 
 namespace Inkvale {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "levels/LevelState.h"
+#include "core/level/LevelState.h"
 #include "targets/animation/EnemyAnimation.h"
 
 namespace Inkvale {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "foundation/collections/ArrayExtension.h"
-#include "levels/LevelState.h"
 #include "targets/LevelTargetComponent.h"
 #include "targets/animation/EnemyAnimationNames.h"
 

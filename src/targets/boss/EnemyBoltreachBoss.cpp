@@ -1,12 +1,12 @@
 #include "targets/boss/EnemyBoltreachBoss.h"
 
+#include "core/animation/CameraShakeSettings.h"
 #include "core/keys/AudioKeys.h"
 #include "core/keys/EffectKeys.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "levels/camera/CameraShakeSettings.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/data/StageLevelObjectData.h"
 #include "presentation/sound/SoundManager.h"

@@ -4,9 +4,9 @@
 
 #include "core/keys/AudioKeys.h"
 #include "core/keys/SoundGroupKeys.h"
+#include "core/level/LevelContext.h"
 #include "core/settings/IngameData.h"
 #include "foundation/collections/ArrayExtension.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/settings/CommonLevelTargetSettings.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/shooter/ShooterEnemyAiming.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/enums/ShooterColorType.h"
+#include "core/level/LevelState.h"
 #include "engine/base/Math.h"
 #include "engine/base/Routine.h"
-#include "levels/LevelState.h"
 #include "targets/components/OutlineLevelTargetComponent.h"
 
 namespace Inkvale {

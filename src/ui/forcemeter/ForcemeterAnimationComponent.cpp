@@ -1,5 +1,7 @@
 #include "ui/forcemeter/ForcemeterAnimationComponent.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
@@ -9,8 +11,6 @@
 #include "engine/skeleton/data/SkeletonClip.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/forcemeter/ForceMeterUiSettings.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "ui/forcemeter/ForceMeterScreen.h"
 #include "ui/forcemeter/ForcemeterLevelObject.h"
 #include "ui/forcemeter/ForcemeterRewardElement.h"

@@ -1,10 +1,10 @@
 #include "ui/forcemeter/ForcemeterRewardComponent.h"
 
 #include "core/enums/GameMode.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "ui/forcemeter/ForceMeterScreen.h"
 #include "ui/forcemeter/ForcemeterRewardElement.h"
 

@@ -1,6 +1,8 @@
 #include "ui/forcemeter/ShooterForcemeterComponent.h"
 
 #include "core/enums/GameMode.h"
+#include "core/level/LevelContext.h"
+#include "core/level/LevelState.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "engine/skeleton/AnimationState.h"
@@ -10,8 +12,6 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/forcemeter/ForceMeterUiSettings.h"
 #include "levels/Level.h"
-#include "levels/LevelState.h"
-#include "levels/environment/LevelContext.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/RegisterMenuTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "presentation/screens/dialogs/DialogPopupSettings.h"
 #include "ui/menu/announcer/RegisterAnnouncerTypes.h"
-#include "ui/menu/dialogs/DialogPopupSettings.h"
 #include "ui/menu/dialogs/UiNoInternetScreen.h"
 #include "ui/menu/league/RegisterLeagueUiTypes.h"
 #include "ui/menu/main/ModeButton.h"

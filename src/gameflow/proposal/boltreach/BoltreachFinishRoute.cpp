@@ -1,10 +1,10 @@
 #include "gameflow/proposal/boltreach/BoltreachFinishRoute.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/boltreach/UiBoltreachMapScreen.h"
 

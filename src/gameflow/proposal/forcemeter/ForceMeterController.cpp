@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/level/GameModeExtension.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 

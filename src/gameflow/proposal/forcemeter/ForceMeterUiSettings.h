@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/animation/CameraShakeSettings.h"
 #include "core/animation/NumberAnimation.h"
 #include "core/animation/ValueAnimation.h"
 #include "engine/assets/Asset.h"
-#include "levels/camera/CameraShakeSettings.h"
 #include "platform/IHaptics.h"
 
 namespace Inkvale {

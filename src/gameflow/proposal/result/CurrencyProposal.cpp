@@ -4,7 +4,7 @@
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "presentation/screens/UiScreenManager.h"
-#include "ui/menu/dialogs/DialogPopupSettings.h"
+#include "presentation/screens/dialogs/DialogPopupSettings.h"
 
 namespace Inkvale {
 

@@ -7,7 +7,7 @@
 #include "core/services/GameServices.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "presentation/screens/UiScreenManager.h"
-#include "ui/menu/dialogs/OkPopupType.h"
+#include "presentation/screens/dialogs/OkPopupType.h"
 
 namespace Inkvale {
 

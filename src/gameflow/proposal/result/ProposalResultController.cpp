@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 

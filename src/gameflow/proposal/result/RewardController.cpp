@@ -1,11 +1,11 @@
 #include "gameflow/proposal/result/RewardController.h"
 
 #include "core/abtest/IAbTestService.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

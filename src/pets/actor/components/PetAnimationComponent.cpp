@@ -1,6 +1,8 @@
 #include "pets/actor/components/PetAnimationComponent.h"
 
 #include "core/input/IngameTouchMonitor.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -15,8 +17,6 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "levels/Level.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetAnimationSettings.h"
 #include "pets/actor/PetRenderSeparatorSettings.h"

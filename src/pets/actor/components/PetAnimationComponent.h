@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "core/level/LevelState.h"
 #include "core/skins/PetSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 #include "pets/actor/PetComponent.h"
 #include "pets/actor/PetMoveType.h"
 #include "pets/actor/components/PetSceneCheers.h"

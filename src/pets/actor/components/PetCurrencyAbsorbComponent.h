@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelState.h"
+#include "core/level/LevelState.h"
 #include "pets/actor/CalledPetComponent.h"
 
 namespace Inkvale {

@@ -2,6 +2,7 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/ScreenType.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/utils/TransformUtility.h"
 #include "core/vibration/IngameVibrationType.h"
@@ -14,7 +15,6 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
-#include "levels/environment/LevelContext.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
 #include "pets/input/PetsInputLevelController.h"

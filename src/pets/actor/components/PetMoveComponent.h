@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "engine/base/Event.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Routine.h"
-#include "levels/LevelState.h"
 #include "pets/actor/CalledPetComponent.h"
 #include "pets/actor/PetMoveType.h"
 

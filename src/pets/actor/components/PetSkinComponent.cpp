@@ -1,12 +1,12 @@
 #include "pets/actor/components/PetSkinComponent.h"
 
 #include "core/keys/AudioKeys.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/physics/Collider2D.h"
 #include "levels/Level.h"
-#include "levels/environment/LevelContext.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
 #include "pets/service/IPetsService.h"

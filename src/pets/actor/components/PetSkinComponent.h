@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "core/skins/PetSkinType.h"
 #include "engine/base/Event.h"
-#include "levels/LevelState.h"
 #include "pets/actor/PetComponent.h"
 
 namespace Inkvale {

@@ -1,9 +1,9 @@
 #include "shooting/projectiles/destroy/ProjectileDestroyBossLevelComponent.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "shooting/projectiles/Projectile.h"
 
 namespace Inkvale {

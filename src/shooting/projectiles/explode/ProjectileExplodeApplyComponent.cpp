@@ -1,10 +1,10 @@
 #include "shooting/projectiles/explode/ProjectileExplodeApplyComponent.h"
 
+#include "core/animation/CameraShakeSettings.h"
 #include "core/settings/IngameData.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
-#include "levels/camera/CameraShakeSettings.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/explosions/ExplosionUtility.h"

@@ -1,13 +1,13 @@
 #include "shooting/weapons/ammo/IngameBulletsUi.h"
 
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Sprite.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelStageController.h"
 #include "levels/controllers/LevelTargetController.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "shooting/shooter/Shooter.h"
 #include "shooting/weapons/Weapon.h"
 

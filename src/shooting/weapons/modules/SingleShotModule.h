@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/level/LevelState.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 #include "shooting/weapons/modules/IShotModule.h"
 
 namespace Inkvale {

@@ -1,12 +1,12 @@
 #include "targets/boss/effects/StageLevelTargetFxComponent.h"
 
+#include "core/animation/CameraShakeSettings.h"
 #include "core/keys/AudioKeys.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
 #include "levels/Level.h"
-#include "levels/camera/CameraShakeSettings.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelStageController.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Routine.h"
-#include "levels/LevelState.h"
 #include "presentation/effects/HeldEffect.h"
 #include "targets/boss/EnemyBoss.h"
 #include "targets/boss/EnemyBossComponent.h"

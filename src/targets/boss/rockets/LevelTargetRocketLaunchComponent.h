@@ -3,8 +3,8 @@
 #include <memory>
 #include <span>
 
+#include "core/level/LevelState.h"
 #include "engine/base/Event.h"
-#include "levels/LevelState.h"
 #include "targets/boss/EnemyBossComponent.h"
 #include "targets/boss/rockets/RocketLaunchData.h"
 

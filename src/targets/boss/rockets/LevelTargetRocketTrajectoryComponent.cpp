@@ -2,11 +2,11 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
+#include "core/level/LevelContext.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
 #include "levels/Level.h"
 #include "levels/controllers/LevelStageController.h"
-#include "levels/environment/LevelContext.h"
 #include "shooting/drawers/RocketLaunchDrawSettings.h"
 #include "shooting/drawers/TrajectoryDrawer.h"
 #include "targets/TargetUtility.h"

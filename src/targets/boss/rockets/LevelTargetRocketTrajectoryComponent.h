@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "levels/LevelState.h"
+#include "core/level/LevelState.h"
 #include "targets/boss/EnemyBossComponent.h"
 #include "targets/boss/rockets/RocketLaunchData.h"
 

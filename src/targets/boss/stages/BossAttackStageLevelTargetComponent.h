@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelState.h"
+#include "core/level/LevelState.h"
 #include "targets/boss/stages/StageLevelTargetComponent.h"
 
 namespace Inkvale {

@@ -1,9 +1,9 @@
 #include "ui/level/announcers/BossDefeatedAnnouncer.h"
 
 #include "core/keys/EffectKeys.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "pets/announcers/AnnouncerSettings.h"
 
 namespace Inkvale {

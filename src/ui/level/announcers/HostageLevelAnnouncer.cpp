@@ -1,8 +1,8 @@
 #include "ui/level/announcers/HostageLevelAnnouncer.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "pets/announcers/AnnouncerSettings.h"
 
 namespace Inkvale {

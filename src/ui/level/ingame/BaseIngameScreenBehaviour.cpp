@@ -1,6 +1,8 @@
 #include "ui/level/ingame/BaseIngameScreenBehaviour.h"
 
 #include "core/input/TouchManager.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/startup/GameManager.h"
@@ -17,8 +19,6 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "levels/settings/SkipAnimationSettings.h"
 #include "presentation/screens/UiScreenManager.h"

@@ -1,5 +1,7 @@
 #include "ui/level/ingame/IngameScreen.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Fields.h"
@@ -7,8 +9,6 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/level/ingame/BossBehaviour.h"

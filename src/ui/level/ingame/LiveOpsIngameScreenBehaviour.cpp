@@ -1,11 +1,11 @@
 #include "ui/level/ingame/LiveOpsIngameScreenBehaviour.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/environment/ILevelEnvironment.h"
 
 namespace Inkvale {
 

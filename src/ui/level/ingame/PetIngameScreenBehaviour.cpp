@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/keys/EffectKeys.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
@@ -24,8 +26,6 @@
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "pets/actor/PetAnimationSettings.h"
 #include "pets/actor/components/PetInvokeComponent.h"
 #include "pets/actor/components/PetMoveComponent.h"

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/level/LevelState.h"
 #include "core/lifecycle/IDeinitializable.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "levels/LevelState.h"
 #include "presentation/effects/HeldEffect.h"
 
 namespace Inkvale {

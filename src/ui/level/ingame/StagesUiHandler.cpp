@@ -1,12 +1,12 @@
 #include "ui/level/ingame/StagesUiHandler.h"
 
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "levels/Level.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/StageUi.h"

@@ -2,6 +2,7 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "engine/base/Fields.h"
@@ -14,7 +15,6 @@
 #include "gameflow/proposal/result/LevelSkip.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "presentation/video/RewardedVideoButton.h"

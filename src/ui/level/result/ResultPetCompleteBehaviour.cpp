@@ -1,6 +1,7 @@
 #include "ui/level/result/ResultPetCompleteBehaviour.h"
 
 #include "core/keys/EffectKeys.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/skins/PetSkinType.h"
@@ -10,7 +11,6 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/data/SkeletonData.h"
 #include "levels/controllers/ILevelControllerService.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "pets/bonus/BonusLevelPetCollectController.h"
 #include "pets/ui/PetUiSettings.h"

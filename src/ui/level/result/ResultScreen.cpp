@@ -1,11 +1,11 @@
 #include "ui/level/result/ResultScreen.h"
 
 #include "core/keys/AudioKeys.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/base/Fields.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/sound/SoundManager.h"

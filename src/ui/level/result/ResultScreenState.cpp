@@ -1,14 +1,14 @@
 #include "ui/level/result/ResultScreenState.h"
 
+#include "core/level/GameModeExtension.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/SkinProposalStatistic.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/LevelContext.h"
 #include "levels/environment/LevelProgress.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,7 @@
 #include "ui/level/result/UiResultHappyHoursCurrencyHelper.h"
 
 #include "core/keys/EffectKeys.h"
+#include "core/level/ILevelEnvironment.h"
 #include "core/player/CurrencyTypeExtensions.h"
 #include "core/services/GameServices.h"
 #include "core/settings/FindRow.h"
@@ -11,7 +12,6 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/LiveOpsEventController.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/LevelProgress.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"

@@ -6,6 +6,7 @@
 #include "core/enums/CurrencyType.h"
 #include "core/enums/GameMode.h"
 #include "core/keys/AudioKeys.h"
+#include "core/level/GameModeExtension.h"
 #include "core/rewards/CommonRewardSettings.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -14,7 +15,6 @@
 #include "engine/text/Localize.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/sound/SoundManager.h"
 

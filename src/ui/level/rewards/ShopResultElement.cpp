@@ -16,8 +16,8 @@
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/screens/dialogs/DialogPopupSettings.h"
 #include "presentation/sound/SoundManager.h"
-#include "ui/menu/dialogs/DialogPopupSettings.h"
 
 namespace Inkvale {
 

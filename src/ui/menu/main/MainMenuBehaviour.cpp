@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/enums/ScreenType.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/CameraOffsetSettings.h"
@@ -21,9 +24,6 @@
 #include "gameflow/proposal/widgets/UiLiveOpsProposeMonitor.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "levels/LevelsManager.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "pets/service/IPetsService.h"

@@ -1,6 +1,7 @@
 #include "ui/menu/main/ModeButton.h"
 
 #include "core/keys/EffectKeys.h"
+#include "core/level/GameModeExtension.h"
 #include "core/player/PlayerModesData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/level/GameModeExtension.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
@@ -27,7 +28,6 @@
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "levels/camera/IngameCamera.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "pets/actor/Pet.h"
 #include "pets/service/IPetsService.h"

@@ -2,6 +2,9 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/level/GameModeExtension.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/FindRow.h"
 #include "core/settings/IngameData.h"
@@ -11,10 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
-#include "levels/environment/ILevelEnvironment.h"
 #include "levels/environment/ILevelGraphicService.h"
-#include "levels/environment/LevelContext.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "levels/settings/ColorProfilesSettings.h"
 #include "levels/settings/CommonBackgroundsSettings.h"
 

@@ -1,6 +1,8 @@
 #include "ui/menu/skins/WeaponSkinScroll.h"
 
 #include "ads/AdPlaceKeys.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -13,8 +15,6 @@
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "gameflow/proposal/skins/VideoShooterSkin.h"
-#include "levels/environment/ILevelEnvironment.h"
-#include "levels/environment/LevelContext.h"
 #include "ui/menu/MenuUtility.h"
 #include "ui/menu/skins/WeaponSkinCard.h"
 

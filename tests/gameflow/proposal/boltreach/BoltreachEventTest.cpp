@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/level/GameModeExtension.h"
 #include "core/settings/IngameData.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/boltreach/BoltreachFixture.h"
@@ -8,7 +9,6 @@
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
-#include "levels/extensions/GameModeExtension.h"
 
 namespace Inkvale {
 namespace {

@@ -1,6 +1,7 @@
-#include "presentation/screens/UiPanelRewardScreen.h"
+#include "ui/level/rewards/UiPanelRewardScreen.h"
 
 #include "core/keys/EffectKeys.h"
+#include "core/level/GameModeExtension.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/player/PlayerData.h"
 #include "core/rewards/RewardData.h"
@@ -15,7 +16,6 @@
 #include "gameflow/proposal/ProposalContracts.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
-#include "levels/extensions/GameModeExtension.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"

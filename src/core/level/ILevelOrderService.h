@@ -4,7 +4,7 @@
 
 #include "core/enums/GameMode.h"
 #include "core/enums/LevelType.h"
-#include "levels/order/SublevelData.h"
+#include "core/level/SublevelData.h"
 
 namespace Inkvale {
 

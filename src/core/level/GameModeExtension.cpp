@@ -1,4 +1,4 @@
-#include "levels/extensions/GameModeExtension.h"
+#include "core/level/GameModeExtension.h"
 
 #include "core/player/PlayerData.h"
 #include "core/player/PlayerModesData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "levels/transition/IAction.h"
+#include "presentation/transition/IAction.h"
 
 namespace Inkvale {
 

@@ -2,7 +2,7 @@
 
 #include "core/enums/CurrencyType.h"
 #include "engine/assets/Asset.h"
-#include "ui/menu/dialogs/OkPopupType.h"
+#include "presentation/screens/dialogs/OkPopupType.h"
 
 namespace Inkvale {
 

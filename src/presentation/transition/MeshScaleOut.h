@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/transition/MeshScale.h"
+#include "presentation/transition/MeshScale.h"
 
 namespace Inkvale {
 

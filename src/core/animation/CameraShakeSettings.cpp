@@ -1,4 +1,4 @@
-#include "levels/camera/CameraShakeSettings.h"
+#include "core/animation/CameraShakeSettings.h"
 
 #include "engine/base/Fields.h"
 

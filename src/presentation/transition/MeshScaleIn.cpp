@@ -1,4 +1,4 @@
-#include "levels/transition/MeshScaleIn.h"
+#include "presentation/transition/MeshScaleIn.h"
 
 #include "foundation/diagnostics/CustomDebug.h"
 #include "presentation/views/AnimatorView.h"

@@ -1,4 +1,4 @@
-#include "ui/menu/dialogs/DialogPopupSettings.h"
+#include "presentation/screens/dialogs/DialogPopupSettings.h"
 
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/level/LevelContext.h"
 #include "engine/base/Ref.h"
-#include "levels/environment/LevelContext.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "levels/transition/MeshScaleOut.h"
+#include "presentation/transition/MeshScaleOut.h"
 
 #include "presentation/views/AnimatorView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelResult.h"
+#include "core/level/LevelResult.h"
 
 namespace Inkvale {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/enums/GameMode.h"
-#include "levels/LevelResult.h"
+#include "core/level/LevelResult.h"
 
 namespace Inkvale {
 

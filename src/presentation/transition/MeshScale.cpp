@@ -1,4 +1,4 @@
-#include "levels/transition/MeshScale.h"
+#include "presentation/transition/MeshScale.h"
 
 #include "presentation/views/AnimatorView.h"
 
