@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +10,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Localize.h"
+#include "engine/text/WorldText.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/perfects/PerfectType.h"
 #include "levels/perfects/PerfectsManager.h"
 #include "pets/PetsFixture.h"
 #include "pets/announcers/Announcer.h"
 #include "pets/announcers/AnnouncerSettings.h"
+#include "pets/currency/CoinCollectComponent.h"
+#include "pets/currency/CurrencyLevelObject.h"
 #include "presentation/pool/ComponentPool.h"
 #include "presentation/pool/PoolManager.h"
 #include "targets/LevelTarget.h"
@@ -175,6 +179,38 @@ TEST_F(Announcers, PraiseNeverCoversPraiseThatIsStillUp) {
             }
         }
         EXPECT_GT(shownTogether, 5) << "they were up together";
+    }
+}
+
+// A coin taken at either edge of the view, at any shape of screen, shows its amount whole and clear of the edges.
+TEST_F(Announcers, ACoinsAmountAtTheEdgeOfTheViewShowsWhole) {
+    for (const std::string_view size : {"540x960", "450x1050", "768x1024"}) {
+        SCOPED_TRACE(size);
+        BootMenu(std::string("--ads finish --size ") + std::string(size));
+        Run("level Draw test_pets_coins");
+        const std::vector<Ref<CurrencyLevelObject>> coins = Scene::Get().FindAll<CurrencyLevelObject>();
+        ASSERT_GE(coins.size(), 2u);
+        const Rect view = IngameCamera::Instance()->GetCamera()->VisibleRect();
+        for (std::size_t side = 0; side < 2; ++side) {
+            const float x = side == 0 ? view.x : view.XMax();
+            coins[side]->transform->SetPosition(Vector3(x, view.y + view.height / 2, 0));
+            CoinCollectComponent::OnShouldCollectCoin.Raise(coins[side].Get(), nullptr);
+            Run("wait 0.4");
+            const Ref<WorldText> amount = [&] {
+                Ref<WorldText> nearest;
+                for (const Ref<WorldText>& label : Scene::Get().FindAll<WorldText>()) {
+                    if (!label->Text().starts_with("+")) continue;
+                    if (!nearest ||
+                        std::abs(label->transform->Position().x - x) < std::abs(nearest->transform->Position().x - x))
+                        nearest = label;
+                }
+                return nearest;
+            }();
+            ASSERT_TRUE(amount);
+            const float half = amount->PreferredWidth() * amount->transform->LocalScale().x / 2;
+            EXPECT_GE(amount->transform->Position().x - half, view.x) << x;
+            EXPECT_LE(amount->transform->Position().x + half, view.XMax()) << x;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "pets/announcers/LevelCurrencyAnnouncersController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/animation/ValueAnimation.h"
@@ -8,9 +9,11 @@
 #include "core/rewards/RewardType.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/text/WorldText.h"
+#include "levels/camera/IngameCamera.h"
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/currency/CoinCollectComponent.h"
@@ -39,11 +42,32 @@ void LevelCurrencyAnnouncersController::ReturnToInitialState() {
     }
 }
 
+namespace {
+
+/// The share of the view's width that an amount keeps clear of each side.
+constexpr float SafeMargin = 0.02f;
+
+/// The place nearest to `position` at which the whole label, at its full size, stands inside the view's margins.
+Vector3 IntoView(Vector3 position, const WorldText& label) {
+    const Ref<IngameCamera> camera = IngameCamera::InstanceIfExist();
+    if (!camera || !camera->GetCamera()) return position;
+    const Rect view = camera->GetCamera()->VisibleRect();
+    const float reach = label.PreferredWidth() / 2 + view.width * SafeMargin;
+    const float low = view.x + reach, high = view.XMax() - reach;
+    if (low <= high) position.x = std::clamp(position.x, low, high);
+    return position;
+}
+
+}  // namespace
+
 void LevelCurrencyAnnouncersController::Announce(Vector3 position, float amount) {
     WorldText* label = Content::Management()->CreateCurrencyAnnouncer(position).As<WorldText>();
     if (!label) return;
     label->SetText(Format("+{0}", amount));
     announcers.emplace_back(label);
+    // A coin at the edge of the view shows its amount beside it, whole.
+    position = IntoView(position, *label);
+    label->transform->SetPosition(position);
 
     const CoinLevelObjectSettings& settings = *IngameData::Settings().coinLevelObjectSettings;
     VectorAnimation rise = settings.announcerMoveAnimation;
