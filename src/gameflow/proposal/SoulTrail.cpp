@@ -12,14 +12,15 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "levels/extensions/LevelTargetLimbsUtil.h"
 #include "pets/service/PetLevelSettings.h"
+#include "pets/ui/IPetLevelScreen.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/screens/AnimatorScreen.h"
 #include "targets/LevelTarget.h"
-#include "ui/level/ingame/IngameScreen.h"
 
 namespace Inkvale {
 
-SoulTrail::SoulTrail(IngameScreen* screen, LevelTarget* target) {
+SoulTrail::SoulTrail(AnimatorScreen* screen, LevelTarget* target) {
     Transform* head = target ? LevelTargetLimbsUtil::FindLimbTransform(target, headLimbName) : nullptr;
     if (!head) {
         CustomDebug::Log("No LevelTarget");
@@ -39,7 +40,8 @@ SoulTrail::SoulTrail(IngameScreen* screen, LevelTarget* target) {
     handler->Play();
 
     PathAnimation flight = IngameData::Settings().pets.levelSettings->pathAnimation;
-    flight.SetupPath({start, Vector3(Vector2(screen->PetStartPosition()), 0)});
+    const IPetLevelScreen* pets = IPetLevelScreen::Of(screen);
+    flight.SetupPath({start, Vector3(Vector2(pets ? pets->PetStartPosition() : Vector3(0)), 0)});
     flight.Play(handler->transform, this, Callback<>::Weak(this, &SoulTrail::FinishMove));
     Scheduler::Instance()->CallMethodWithDelay(this, &SoulTrail::Deinitialize, flight.Time() + TailDuration);
 }

@@ -9,7 +9,7 @@
 
 namespace Inkvale {
 
-class IngameScreen;
+class AnimatorScreen;
 class LevelTarget;
 
 /// The flight of one killed enemy's soul from its head to the pet's button. It starts when it is made.
@@ -17,8 +17,9 @@ class SoulTrail final : public Object, public IDeinitializable {
 public:
     static inline Event<SoulTrail*> OnMoveFinished;
 
-    /// Without a target, or one without a head, it is finished and done at once.
-    SoulTrail(IngameScreen* screen, LevelTarget* target);
+    /// From the target's head to the pets' button on the in-level screen. Without a target, or one without a head, it
+    /// is finished and done at once.
+    SoulTrail(AnimatorScreen* screen, LevelTarget* target);
 
     void Deinitialize() override;
     bool IsMoveFinished() const { return isMoveFinished; }

@@ -15,10 +15,10 @@
 #include "levels/environment/LevelProgressObserver.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
+#include "pets/ui/IPetLevelScreen.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "targets/LevelTarget.h"
-#include "ui/level/ingame/IngameScreen.h"
 
 namespace Inkvale {
 
@@ -38,12 +38,13 @@ void LevelSoulTrailController::Deinitialize() {
 }
 
 void LevelSoulTrailController::AddSoulTrail(LevelTarget* levelTarget) {
-    const Ref<IngameScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen<IngameScreen>(ScreenType::Ingame);
+    const Ref<AnimatorScreen> screen = IPetLevelScreen::FindLoaded();
     if (!screen) return CustomDebug::Log("No IngameScreen for a soul trail to fly to");
 
-    if (screen->IsCallPetButtonAvailable() && GameServices::Instance()->PetsService()->ChargeController()->IsActive() &&
+    const IPetLevelScreen& pets = *IPetLevelScreen::Of(screen.Get());
+    if (pets.IsCallPetButtonAvailable() && GameServices::Instance()->PetsService()->ChargeController()->IsActive() &&
         !GameModeExtension::IsBoltreachLiveOps(GameServices::Instance()->LevelEnvironment()->Context()->mode))
-        soulTrails.push_back(Make<SoulTrail>(screen, levelTarget));
+        soulTrails.push_back(Make<SoulTrail>(screen.Get(), levelTarget));
 }
 
 void LevelSoulTrailController::BehaviourLifecycle_OnUpdate() {

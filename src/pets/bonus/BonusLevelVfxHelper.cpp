@@ -21,10 +21,11 @@
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/bonus/BonusLevelController.h"
 #include "pets/bonus/BonusLevelSettings.h"
+#include "pets/ui/IPetLevelScreen.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/screens/AnimatorScreen.h"
 #include "presentation/views/UiCamera.h"
-#include "ui/level/ingame/IngameScreen.h"
 
 namespace Inkvale {
 
@@ -43,7 +44,7 @@ void PlayAtCorner(std::string_view key, Vector2 corner) {
 
 }  // namespace
 
-BonusLevelVfxHelper::BonusLevelVfxHelper(BonusLevelController* bonusLevelController, IngameScreen* screen)
+BonusLevelVfxHelper::BonusLevelVfxHelper(BonusLevelController* bonusLevelController, AnimatorScreen* screen)
     : bonusLevelController(bonusLevelController), screen(screen) {}
 
 void BonusLevelVfxHelper::Initialize() {
@@ -87,7 +88,8 @@ void BonusLevelVfxHelper::ClearFrozenSprites() {
 }
 
 void BonusLevelVfxHelper::Controller_OnDecelerationBegin() {
-    PlayOnUi(EffectKeys::FxGUIBonusLevelSlowMo, screen->SlowmoVfxPosition(), nullptr);
+    if (const IPetLevelScreen* pets = IPetLevelScreen::Of(screen.Get()))
+        PlayOnUi(EffectKeys::FxGUIBonusLevelSlowMo, pets->SlowmoVfxPosition(), nullptr);
 }
 
 void BonusLevelVfxHelper::Controller_OnStopObjects(int stageIndex) {

@@ -11,14 +11,15 @@
 namespace Inkvale {
 
 class BonusLevelController;
-class IngameScreen;
+class AnimatorScreen;
 class PhysicalLevelObject;
 class SceneObject;
 
 /// Shows time slowing and stopping in a bonus level: frost at the corners of the screen, and ice on the crates.
 class BonusLevelVfxHelper final : public Object, public IInitializable, public IDeinitializable {
 public:
-    BonusLevelVfxHelper(BonusLevelController* bonusLevelController, IngameScreen* screen);
+    /// `screen` is the in-level screen, which shows where the slow motion sets in.
+    BonusLevelVfxHelper(BonusLevelController* bonusLevelController, AnimatorScreen* screen);
 
     void Initialize() override;
     void Deinitialize() override;
@@ -30,7 +31,7 @@ private:
     void Controller_OnStopObjects(int stageIndex);
 
     Ref<BonusLevelController> bonusLevelController;
-    Ref<IngameScreen> screen;
+    Ref<AnimatorScreen> screen;
     std::set<int> indexesStagesWithVfx;
     std::vector<Ref<SceneObject>> fxSprites;
 };

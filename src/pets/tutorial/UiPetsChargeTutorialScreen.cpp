@@ -8,9 +8,9 @@
 #include "pets/tutorial/UiPetsChargeTutorialBehaviour.h"
 #include "pets/tutorial/UiPetsInvokeTutorialBehaviour.h"
 #include "pets/tutorial/UiPetsTrialTutorialBehaviour.h"
+#include "pets/ui/IPetLevelScreen.h"
 #include "presentation/screens/IUiBehaviour.h"
 #include "presentation/screens/UiScreenManager.h"
-#include "ui/level/ingame/IngameScreen.h"
 
 namespace Inkvale {
 
@@ -55,9 +55,8 @@ void UiPetsChargeTutorialScreen::CompleteTutorial(TutorialType nextTutorialType)
     Hide();
 }
 
-IngameScreen* UiPetsChargeTutorialScreen::FindIngameScreenOrComplete() {
-    if (IngameScreen* ingame = Ui::UiScreenManager::Instance()->LoadedScreen<IngameScreen>(ScreenType::Ingame))
-        return ingame;
+IPetLevelScreen* UiPetsChargeTutorialScreen::FindIngameScreenOrComplete() {
+    if (IPetLevelScreen* ingame = IPetLevelScreen::Of(IPetLevelScreen::FindLoaded().Get())) return ingame;
 
     CustomDebug::Log("IngameScreen is not loaded. Completing tutorial");
     CompleteTutorial();

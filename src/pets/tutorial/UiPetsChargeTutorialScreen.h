@@ -14,7 +14,7 @@ namespace Inkvale {
 
 class Button;
 class IUiBehaviour;
-class IngameScreen;
+class IPetLevelScreen;
 
 /// Runs one of the pet's lessons over the in-level screen.
 class UiPetsChargeTutorialScreen final : public AnimatorScreen, public ITutorialScreen {
@@ -32,7 +32,7 @@ public:
     /// With a next lesson it goes on to that one, whose end completes the tutorial that was started.
     void CompleteTutorial(TutorialType nextTutorialType = TutorialType::None);
     /// No lesson can do without it, so the tutorial is over when this gives null.
-    IngameScreen* FindIngameScreenOrComplete();
+    IPetLevelScreen* FindIngameScreenOrComplete();
 
 private:
     std::shared_ptr<IUiBehaviour> CreateBehaviour(TutorialType type);

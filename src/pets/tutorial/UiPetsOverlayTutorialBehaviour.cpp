@@ -7,7 +7,7 @@
 #include "pets/tutorial/UiPetsChargeTutorialScreen.h"
 #include "pets/tutorial/screens/UiOverlayTutorialCommonObject.h"
 #include "pets/tutorial/screens/UiOverlayTutorialHelper.h"
-#include "ui/level/ingame/IngameScreen.h"
+#include "pets/ui/IPetLevelScreen.h"
 
 namespace Inkvale {
 
@@ -19,7 +19,7 @@ UiPetsOverlayTutorialBehaviour::UiPetsOverlayTutorialBehaviour(const PetLessonDa
 
 void UiPetsOverlayTutorialBehaviour::Enable() {
     data.root->SetActive(true);
-    const IngameScreen* ingame = screen->FindIngameScreenOrComplete();
+    const IPetLevelScreen* ingame = screen->FindIngameScreenOrComplete();
     if (!ingame) return;
 
     SceneObject* button = ingame->CallPetButtonMainRoot();

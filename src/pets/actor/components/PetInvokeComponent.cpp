@@ -22,9 +22,10 @@
 #include "pets/service/PetLevelSettings.h"
 #include "pets/service/PetsChargeController.h"
 #include "pets/service/PetsInvokeController.h"
+#include "pets/ui/IPetLevelScreen.h"
+#include "presentation/screens/AnimatorScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "targets/LevelTarget.h"
-#include "ui/level/ingame/IngameScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -55,7 +56,8 @@ void PetInvokeComponent::Deinitialize() {
 }
 
 Vector3 PetInvokeComponent::ButtonPosition() const {
-    return {Vector2(TransformUtility::UiToWorldPosition(screen ? screen->PetStartPosition() : Vector3(0))), 0};
+    const IPetLevelScreen* pets = IPetLevelScreen::Of(screen.Get());
+    return {Vector2(TransformUtility::UiToWorldPosition(pets ? pets->PetStartPosition() : Vector3(0))), 0};
 }
 
 Vector3 PetInvokeComponent::ArrivalPosition() const {
@@ -92,7 +94,7 @@ Vector3 PetInvokeComponent::ArrivalPosition() const {
 }
 
 void PetInvokeComponent::FlyIn() {
-    screen = Ui::UiScreenManager::Instance()->LoadedScreen<IngameScreen>(ScreenType::Ingame);
+    screen = IPetLevelScreen::FindLoaded();
     if (!screen) CustomDebug::Log("No IngameScreen was found. Starting appear pet from default position");
     Visual()->MainCollider2D()->SetEnabled(false);
     Visual()->SetCurrentPosition(ButtonPosition());

@@ -9,7 +9,7 @@
 
 namespace Inkvale {
 
-class IngameScreen;
+class AnimatorScreen;
 class Pet;
 
 /// Flies a called pet in from its button. A trial pet goes the other way: it shows itself, flies into the button and
@@ -39,7 +39,7 @@ private:
     void Collect();
     void Pets_OnInvokePetForLevel(PetSkinType petSkinType);
 
-    Ref<IngameScreen> screen;
+    Ref<AnimatorScreen> screen;
 };
 
 }  // namespace Inkvale

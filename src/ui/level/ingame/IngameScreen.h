@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pets/ui/IPetLevelScreen.h"
 #include "ui/level/ingame/BonusBehaviour.h"
 #include "ui/level/ingame/BossStageDisplay.h"
 #include "ui/level/ingame/CommonBehaviour.h"
@@ -10,7 +11,7 @@ namespace Inkvale {
 
 /// The screen that stays up while a level is played, also through its reloads. What it shows is up to one behaviour,
 /// chosen by the kind of level.
-class IngameScreen final : public RewardReceiveScreen {
+class IngameScreen final : public RewardReceiveScreen, public IPetLevelScreen {
 public:
     /// Off, the whole in-level UI is transparent, though it still takes presses.
     static bool IsUiEnabled();
@@ -25,11 +26,10 @@ public:
     void DeinitializeButtons() override;
 
     Vector3 GetCurrencyStartPosition(const RewardData* reward) const override { return {}; }
-    Vector3 SlowmoVfxPosition() const;
-    /// Of the button from which a called pet sets out.
-    Vector3 PetStartPosition() const;
-    SceneObject* CallPetButtonMainRoot() const { return baseData.petsData.callPetButtonMainRoot; }
-    bool IsCallPetButtonAvailable() const { return behaviour && behaviour->IsCallPetButtonAvailable(); }
+    Vector3 SlowmoVfxPosition() const override;
+    Vector3 PetStartPosition() const override;
+    SceneObject* CallPetButtonMainRoot() const override { return baseData.petsData.callPetButtonMainRoot; }
+    bool IsCallPetButtonAvailable() const override { return behaviour && behaviour->IsCallPetButtonAvailable(); }
 
 private:
     std::string_view IdleAfterShowKey() const override { return "UiScreenIngameIdle"; }
