@@ -12,6 +12,7 @@ set(test_costs
     "^play/(window|pet_window|silent|window_clicks|window_opening)$" 100
     "^sanitized/play/monkey" 60
     "^play/every_screen/" 45
+    "^play/killed_window$" 45
     # Makes a save that sixteen tests, each of 20 to 30 s, spoil.
     "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 40
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 35

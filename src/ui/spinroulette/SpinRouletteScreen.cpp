@@ -202,8 +202,10 @@ void SpinRouletteScreen::OnSpun(std::shared_ptr<RewardData> received, Callback<s
     if (received) {
         spinningReward = nullptr;
         const Journal::Claim claim(controller->SpinClaim());
-        controller->ReleaseSpinReward();
         OnShouldApplyReward(received, {this, [this, received] { AfterApply(received); }}, false);
+        // Forgetting the win commits the store, and with it the grant: the other way round, a kill in between would
+        // lose the win.
+        controller->ReleaseSpinReward();
         SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::WHEEL_WIN_FLYING_COLLECT);
     }
     RefreshVisual();

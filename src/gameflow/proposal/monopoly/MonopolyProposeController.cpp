@@ -57,12 +57,13 @@ void MonopolyProposeController::PayUnpaidCellRewards() {
     if (!CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards)) return;
     const RewardDataSerializationArray unpaid(Keys::MonopolyUnpaidCellRewards);
     const RewardList rewards = unpaid.Data();
-    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
     // The throw that the game left ends where its piece was saved, as the board names the throws it ends itself.
     const Journal::Claim claim(StepClaim("throw"));
     RewardDataMergeHelper merge;
     for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
     merge.ApplyMergedReward({this, [](const std::shared_ptr<CurrencyReward>& sum) { sum->Open(); }});
+    // Deleting commits the store, and the sums with it.
+    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
 }
 
 bool MonopolyProposeController::IsActive() const {

@@ -189,6 +189,8 @@ void SpinRouletteController::RestartTimer() {
 void SpinRouletteController::HoldSpinReward(const RewardData* reward) {
     CustomPreferenceStore::SetInt(SpinsCountKey, CustomPreferenceStore::GetInt(SpinsCountKey) + 1);
     heldSpinReward.SetData(reward);
+    // With the spin's price, before the wheel turns.
+    CustomPreferenceStore::Save();
 }
 
 std::string SpinRouletteController::SpinClaim() const {
@@ -201,10 +203,12 @@ void SpinRouletteController::ReleaseSpinReward() {
 }
 
 void SpinRouletteController::GrantHeldSpinReward() {
-    const std::shared_ptr<RewardData> reward = HasHeldSpinReward() ? heldSpinReward.Data() : nullptr;
+    if (!HasHeldSpinReward()) return;
+    const std::shared_ptr<RewardData> reward = heldSpinReward.Data();
     const Journal::Claim claim(SpinClaim());
-    ReleaseSpinReward();
     if (reward) reward->Open();
+    // Forgotten after the grant, in the same commit.
+    ReleaseSpinReward();
 }
 
 bool SpinRouletteController::HasHeldSpinReward() const {

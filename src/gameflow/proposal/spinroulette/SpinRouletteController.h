@@ -81,7 +81,7 @@ public:
     /// The held win's claim, `spinroulette:spin:N` for the stored count of spins: a spin may win what an earlier one
     /// did, and each is paid once. Empty while the journal is closed.
     std::string SpinClaim() const;
-    /// Forgets the held win, which the caller now grants.
+    /// Forgets the held win, which the caller has granted in this frame: forgetting commits the store.
     void ReleaseSpinReward();
     /// Grants a held win that its screen never granted, and forgets it.
     void GrantHeldSpinReward();
