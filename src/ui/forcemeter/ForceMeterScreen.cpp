@@ -30,10 +30,9 @@
 #include "engine/ui/controls/Button.h"
 #include "foundation/data/AdActionResultType.h"
 #include "foundation/scheduling/Scheduler.h"
+#include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/forcemeter/ForceMeterUiSettings.h"
 #include "levels/camera/IngameCamera.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/sound/SoundManager.h"
@@ -110,6 +109,8 @@ void ForceMeterScreen::Hide() {
 }
 
 void ForceMeterScreen::Deinitialize() {
+    // A hit that was paid for is the player's, however soon the screen goes.
+    if (std::exchange(isHitHeld, false)) ForceMeterController::HitRewards().GrantHeld();
     ForcemeterAnimationComponent::OnProgressFinishFill.RemoveAll(this);
     ForcemeterRewardComponent::OnRewardApplied.RemoveAll(this);
     ForcemeterAnimationComponent::OnShouldApplyReward.RemoveAll(this);
@@ -180,7 +181,34 @@ void ForceMeterScreen::SetButtonText(int stage) {
     }
 }
 
+void ForceMeterScreen::HoldHitRewards() {
+    RewardList rewards;
+    std::vector<std::string> claims;
+    if (IsRewardDataScene()) {
+        // One hit takes them all, named by their places in the visit.
+        rewards = restRewardToReceive;
+        for (std::size_t index = 0; index < rewards.size(); ++index)
+            claims.push_back(VisitClaimName().empty() ? std::string() : VisitClaimName() + ":" + std::to_string(index));
+    } else if (!restRewardToReceive.empty() && restRewardToReceive.front()) {
+        rewards = {restRewardToReceive.front()};
+        claims = {OfferClaim(ActualStageIndex())};
+    }
+    if (rewards.empty()) return;
+    ForceMeterController::HitRewards().Hold(rewards, claims);
+    isHitHeld = true;
+}
+
+void ForceMeterScreen::GrantHitRewards(const std::function<void()>& grant) {
+    // No longer the screen's to grant before the grant runs, which may tear the screen down; the store forgets them,
+    // in one commit with the grant, only after it.
+    const bool wasHeld = std::exchange(isHitHeld, false);
+    grant();
+    if (wasHeld) ForceMeterController::HitRewards().Release();
+}
+
 void ForceMeterScreen::StartHit() {
+    // Paid for by now, with a tap or a video: kept before the hammer swings.
+    HoldHitRewards();
     EventSystemController::SetSystemEnabled(false, this);
     const int stage = ActualStageIndex();
     RefreshHitButton(stage + 1);
@@ -262,16 +290,14 @@ void ForceMeterScreen::Machine_OnShouldApplyReward(int) {
         return;
     }
     const Journal::Claim claim(OfferClaim(ActualStageIndex() - 1));
-    OnShouldApplyReward(reward);
-    Platform::Preferences().Flush();
+    GrantHitRewards([&] { OnShouldApplyReward(reward); });
 }
 
 void ForceMeterScreen::GrantLast() {
     const std::shared_ptr<RewardData> reward = std::exchange(lastReward, nullptr);
     if (!reward) return Hide();
     const Journal::Claim claim(OfferClaim(static_cast<int>(currentReward.size()) - 1));
-    OnShouldApplyReward(reward, {this, [this] { Hide(); }});
-    Platform::Preferences().Flush();
+    GrantHitRewards([&] { OnShouldApplyReward(reward, {this, [this] { Hide(); }}); });
 }
 
 void ForceMeterScreen::Machine_OnProgressFinishFill(int) {
@@ -279,8 +305,7 @@ void ForceMeterScreen::Machine_OnProgressFinishFill(int) {
     if (IsRewardDataScene()) {
         for (IdleEffect& effect : rewardDataSceneIdleEffects) effect.StopEffect();
         const RewardList all = std::exchange(restRewardToReceive, {});
-        OnShouldApplyReward(all, {this, [this] { Hide(); }}, VisitClaimName());
-        Platform::Preferences().Flush();
+        GrantHitRewards([&] { OnShouldApplyReward(all, {this, [this] { Hide(); }}, VisitClaimName()); });
         return;
     }
     SetSkipTerm(IngameData::Settings().commonRewardSettings->somethingReceivedSkipKey);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +63,10 @@ private:
     void RefreshHitButton(int stage);
     void SetButtonText(int stage);
     void StartHit();
+    /// Keeps what the hit that starts will grant, until it does.
+    void HoldHitRewards();
+    /// Runs the grant of the held rewards, and forgets them after it.
+    void GrantHitRewards(const std::function<void()>& grant);
     void HideNextButton();
     void ShowNextButton();
     void DisableHitButton(int nextStage);
@@ -94,6 +100,8 @@ private:
     bool isHidden = false;
     /// The free hit is used up.
     bool hasHit = false;
+    /// The running hit's rewards are held in the store.
+    bool isHitHeld = false;
 };
 
 }  // namespace Inkvale

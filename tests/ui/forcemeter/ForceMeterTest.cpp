@@ -192,6 +192,42 @@ TEST_F(ForceMeter, EachHitGrantsItsSegmentTheFirstForATapTheOthersForVideosAndTh
     EXPECT_EQ(Coins(), before + 300);
 }
 
+TEST_F(ForceMeter, AHitPaidForIsGrantedExactlyOnceWhereverTheGameIsKilledOrClosedBeforeItsSegmentIsReached) {
+    // The tap pays for the first hit and a watched video for the second, each some time before the hammer has filled
+    // the scale to its segment.
+    struct Case {
+        std::string name;
+        std::string hits;
+        bool isKilled;
+        float gained;
+        std::string claim;
+    };
+    const std::vector<Case> cases{
+        {"killed 0.3 s after the tap", "press HitButton\nwait 0.3", true, 100, "\"ForceMeter:0:0\""},
+        {"killed 0.4 s after the video", "press HitButton\nwait 3\npress HitButton\nwait 5.4", true, 300,
+         "\"ForceMeter:0:1\""},
+        {"closed 0.4 s after the video", "press HitButton\nwait 3\npress HitButton\nwait 5.4", false, 300,
+         "\"ForceMeter:0:1\""},
+    };
+    for (const Case& hit : cases) {
+        SCOPED_TRACE(hit.name);
+        BootNewPlayer("--pref sessions_count=3 --pref ua_ab_test_mechanic_LeagueProposeController=0");
+        Open(Pack());
+        const float before = Coins();
+        Events();
+        Run(hit.hits);
+        const int grantedBefore = CountEvents({"\"grant\"", hit.claim});
+        EXPECT_EQ(grantedBefore, 0) << "the segment is not reached yet";
+        if (hit.isKilled) ASSERT_NO_FATAL_FAILURE(Kill());
+        BootMenu();
+        EXPECT_EQ(Coins(), before + hit.gained);
+        // A closed game may have granted it on its way out, and then the next start does not.
+        if (hit.isKilled) EXPECT_EQ(CountEvents({"\"grant\"", hit.claim}), 1) << "granted by the next start";
+        BootMenu();
+        EXPECT_EQ(Coins(), before + hit.gained) << "and only once";
+    }
+}
+
 TEST_F(ForceMeter, TheLampsLightStageByStageAndExplodeOnlyAfterTheLastFill) {
     Open(Pack());
     const auto machines = Scene::Get().FindAll<ForcemeterLevelObject>();

@@ -4,17 +4,35 @@
 
 #include "core/level/GameModeExtension.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
 
+namespace {
+
+constexpr auto HitRewardsKey = "forcemeter_held_hit_rewards";
+
+}  // namespace
+
 ForceMeterController::ForceMeterController(ForceMeterRewardPackSettings* settings, IAbTestService* abTestService,
                                            ILevelEnvironment* levelEnvironment)
     : ModesRewardController(PrefsKeys::Proposal::ForcemeterLevelsCounter, PrefsKeys::AbTest::UaForcemeterAllow,
                             PrefsKeys::AbTest::UaForcemeterDeltaCount, abTestService, levelEnvironment),
-      settings(settings) {}
+      settings(settings) {
+    Scheduler::Instance()->CallMethodWithDelay(this, Callback<>::Weak(this, &ForceMeterController::OnFirstFrame), 0.0f,
+                                               true);
+}
+
+HeldRewards ForceMeterController::HitRewards() {
+    return HeldRewards(HitRewardsKey);
+}
+
+void ForceMeterController::OnFirstFrame() {
+    HitRewards().GrantHeld();
+}
 
 void ForceMeterController::Propose(GameMode mode, Callback<> hidedCallback) {
     if (!IsAvailable(mode)) return hidedCallback();

@@ -2,6 +2,7 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/keys/PrefsKeys.h"
+#include "core/rewards/HeldRewards.h"
 #include "gameflow/proposal/ProposalContracts.h"
 #include "gameflow/proposal/result/ModesRewardController.h"
 
@@ -12,10 +13,16 @@ class SequenceRewardPackSettings;
 
 /// The force meter after some levels: a hammer, a scale with a reward on each segment, a free first hit and a video
 /// for each further one. It also opens for a force-meter reward won elsewhere, with that reward's pack.
+///
+/// A hit's reward is kept in the store from the moment that the hit is paid for until the screen grants it, and a game
+/// that was closed or killed in between grants it at its next start.
 class ForceMeterController final : public ModesRewardController, public IShowsCount {
 public:
     ForceMeterController(ForceMeterRewardPackSettings* settings, IAbTestService* abTestService,
                          ILevelEnvironment* levelEnvironment);
+
+    /// The rewards of the hit that is running.
+    static HeldRewards HitRewards();
 
     ForceMeterRewardPackSettings* Settings() const { return settings; }
 
@@ -43,6 +50,8 @@ private:
     int AbLevelsDeltaCount() const override { return AbData().finishedLevelsCountForForcemeterPropose; }
     void OnLevelCompleted(GameMode mode) override;
     std::string_view ShowsCountKey() const override { return PrefsKeys::Proposal::ForcemeterShowCounter; }
+    /// The start's grant, once the services that a reward reaches exist.
+    void OnFirstFrame();
 
     Ref<ForceMeterRewardPackSettings> settings;
 };
