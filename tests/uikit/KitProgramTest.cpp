@@ -2,6 +2,11 @@
 
 #include "app/GameTest.h"
 #include "engine/render/Pixels.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/UiText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "uikit/screens/ResultUnlock.h"
 
 namespace Inkvale {
 namespace {
@@ -18,6 +23,13 @@ protected:
         const std::filesystem::path file = saves.Path() / "shots" / fmt::format("{}.png", name);
         Run("shot " + file.string());
         return Pixels::LoadPng(file);
+    }
+
+    /// Where a rectangle of a canvas lies on the screen, in pixels.
+    static Rect OnScreen(const Transform& ui) {
+        const Rect world = RectTransform::Of(ui).WorldRect();
+        const Canvas& canvas = *Canvas::Of(ui);
+        return Rect::FromMinMax(canvas.WorldToScreen(world.Min()), canvas.WorldToScreen(world.Max()));
     }
 
     static int CountColours(const Pixels& picture) {
@@ -79,6 +91,31 @@ TEST_F(KitProgramTest, TheResultsVideoIsDrawnOverTheResultScreen) {
     Run("wait 7");
     EXPECT_FALSE(Run("state").At("ad").AsBool());
     EXPECT_THAT(ChangedShare(video, Shoot("after")), Gt(0.4));
+}
+
+// The multiplier's badge sits on the video button's corner, clear of the button's word in every language.
+TEST_F(KitProgramTest, TheResultsMultiplierLeavesTheCollectWordClear) {
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        BootNewPlayer(fmt::format("{} --pref language={}", KitScene, language));
+        Run("until screen Ingame\npress WinButton\nuntil screen ResultUnlock\nwait 2.5");
+        const Ref<UiKit::UiScreenResultUnlock> screen = Scene::Get().Find<UiKit::UiScreenResultUnlock>();
+        ASSERT_TRUE(screen);
+        const Transform* badge = screen->transform->Find("CoinsOffer/Video/Body/Badge");
+        const Transform* row = screen->transform->Find("CoinsOffer/Video/Body/Row");
+        ASSERT_TRUE(badge && row);
+        EXPECT_EQ(badge->Find("Label")->GetComponent<UiText>()->Text(), "x3");
+        const auto word = std::ranges::find_if(
+            row->Children(), [](const Transform* child) { return child->GetComponent<UiText>() != nullptr; });
+        ASSERT_NE(word, row->Children().end());
+        const Rect wordRect = OnScreen(**word);
+        const Rect badgeRect = OnScreen(*badge);
+        const Rect overlap = wordRect.Intersection(badgeRect);
+        EXPECT_TRUE(overlap.width < 1 || overlap.height < 1)
+            << "the badge " << badgeRect.Min().x << ".." << badgeRect.Max().x << ", " << badgeRect.Min().y << ".."
+            << badgeRect.Max().y << " lies over the word " << wordRect.Min().x << ".." << wordRect.Max().x << ", "
+            << wordRect.Min().y << ".." << wordRect.Max().y;
+    }
 }
 
 }  // namespace
