@@ -43,7 +43,7 @@ constexpr std::string_view buildWithHammers = "press HammerCell/Build\nwait 3\np
 
 /// The kit's flow as play/kit_builder.drive goes: a won round, its result, the rate-us popup, the trophy, every item of
 /// the meadow built, one for a video, the shop; after a restart, free look from the menu, its tutorial, and a piece of
-/// decor taken for a video. The kit and its builder keep all their keys: coins, stars, the flow's state, the items and
+/// decor previewed and taken for a video. The kit and its builder keep all their keys: coins, stars, the flow's state, the items and
 /// decor, the tutorials, the rate-us popup.
 const std::string kitPlay = fmt::format(R"(until screen Ingame
 {1}press LaterButton
@@ -72,6 +72,8 @@ tap 60 600
 wait 1
 tap 270 400
 wait 1
+press Icon
+wait 2
 press Video
 wait 8
 press Close

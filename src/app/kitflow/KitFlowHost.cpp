@@ -1,5 +1,6 @@
 #include "app/kitflow/KitFlowHost.h"
 
+#include "app/kitflow/KitAbTestService.h"
 #include "app/kitflow/KitAdsInfo.h"
 #include "app/startup/InitializationUtil.h"
 #include "engine/base/Fields.h"
@@ -81,7 +82,11 @@ void KitFlowHost::Start() {
         !CustomPreferenceStore::HasKey(StatisticsManager::SoftCurrencyKey))
         CustomPreferenceStore::SetInt(StatisticsManager::SoftCurrencyKey, StartingCoins);
     InitializationUtil::RegisterAnalyticsSettings();
-    InitializationUtil::RegisterAdvertisingSettings({Make<UiKit::FerroWindAbTestData>()}, Make<KitAdsInfo>());
+    const auto abData = Make<UiKit::FerroWindAbTestData>();
+    InitializationUtil::RegisterAdvertisingSettings({abData}, Make<KitAdsInfo>());
+    const auto abTests = Make<KitAbTestService>();
+    abTests->Add<UiKit::IBuilderAbTestData>(abData);
+    Services::CreateServiceSingleton<General::IAbTestService, KitAbTestService>(abTests);
     InitializationQueue::Instance()->AddService<UiKit::UiManager>(uiManagerTemplate);
     InitializationQueue::Instance()->AddService<UiKit::BuilderService>(builderServiceTemplate);
     InitializationQueueConfiguration* queue = InitializationQueueConfiguration::Instance();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Object.h"
 #include "foundation/data/IAbTestRewardSettingsData.h"
+#include "uikit/builder/decor/BuilderAbTestData.h"
 
 namespace Inkvale::UiKit {
 
@@ -20,16 +21,22 @@ struct FerroWindFlowAbTestPlacementsPreset {
     static const std::vector<RvPlacementAbTestData>& All();
 };
 
-/// The reference flow's A/B record. Handed to the ad manager, it registers the eight placements.
-class FerroWindAbTestData final : public Object, public IAbTestRewardSettingsData {
+/// The reference flow's A/B record. Handed to the ad manager, it registers the eight placements; handed to the A/B
+/// service, it tells the builder's decor whether a piece is previewed before it is taken.
+class FerroWindAbTestData final : public Object, public IAbTestRewardSettingsData, public IBuilderAbTestData {
 public:
     FerroWindAbTestData();
 
     std::vector<RvPlacementAbTestData>& ferroWindFlowRewardSettings() { return rewardSettings; }
 
-    bool IsDecorPreviewAvailable = true;
+    bool IsDecorPreviewAvailable() const override { return isDecorPreviewAvailable; }
+    void SetIsDecorPreviewAvailable(bool value) { isDecorPreviewAvailable = value; }
+
     int RouletteRefreshInterval = 43200;
     std::vector<int> RouletteCurrencyRewards{50, 70, 90, 110};
+
+private:
+    bool isDecorPreviewAvailable = true;
 };
 
 }  // namespace Inkvale::UiKit
