@@ -15,7 +15,7 @@ protected:
     BuilderViewsTest() { RegisterUiKitTypes(); }
 };
 
-TEST_F(BuilderViewsTest, ATapMovesAtMostAFiftiethOfTheScreenWidthOnBothAxes) {
+TEST_F(BuilderViewsTest, ATapMovesAtMostATwentiethOfTheScreenWidthOnBothAxes) {
     struct Row {
         Vector3 move;
         bool isTap;

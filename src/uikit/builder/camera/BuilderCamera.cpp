@@ -317,6 +317,7 @@ void BuilderCameraScrollController::Update() {
 // Free look
 
 bool BuilderFreeLookCameraController::IsTap(Vector3 start, Vector3 end, float aspect) {
+    // Both axes in screen widths: a tap moves a twentieth of the width at most.
     const Vector3 d = end - start;
     const float y = d.y / aspect;
     return d.x * d.x + y * y + d.z * d.z <= 0.0025000002f;
