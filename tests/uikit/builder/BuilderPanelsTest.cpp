@@ -71,6 +71,10 @@ TEST_F(BuilderPanelsTest, EachVariantGetsTheCellOfItsWayToUnlockAndAHammerBuilds
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cells[i]->Variant().variantId, (std::vector<std::string>{"red", "blue", "gold_ads"}[i]));
         EXPECT_EQ(cells[i]->GetRewardedVideoButton() != nullptr, i == 2) << i;
+        // Each way of building spends the item's price, so each cell shows it.
+        ASSERT_TRUE(cells[i]->priceLabel) << i;
+        EXPECT_EQ(cells[i]->priceLabel->Text(), "50") << i;
+        EXPECT_TRUE(cells[i]->priceLabel->sceneObject->IsActiveInHierarchy()) << i;
     }
     EXPECT_FALSE(panel->SelectedCell());
 

@@ -6,6 +6,7 @@
 #include "engine/animation/tween/Tweens.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/UiText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -41,6 +42,7 @@ void BuilderVariantCell::Fields(FieldVisitor& visit) {
     visit("selectionAnimator", selectionAnimator);
     visit("selectButton", selectButton);
     visit("actionButtonGo", actionButtonGo);
+    visit("priceLabel", priceLabel);
 }
 
 RewardedVideoAdvertisingButton* BuilderVariantCell::GetRewardedVideoButton() const {
@@ -51,10 +53,12 @@ Button* BuilderVariantCell::GetHammersButton() const {
     return actionButtonGo ? actionButtonGo->GetComponent<Button>().Get() : nullptr;
 }
 
-void BuilderVariantCell::Initialize(const std::string&, const ItemVariant& newVariant, const std::string& placement,
-                                    std::function<void()> hammer, std::function<void(AdActionResultType)> reward) {
+void BuilderVariantCell::Initialize(const std::string& itemId, const ItemVariant& newVariant,
+                                    const std::string& placement, std::function<void()> hammer,
+                                    std::function<void(AdActionResultType)> reward) {
     variant = newVariant;
     if (variantImage) variantImage->sprite = variant.sprite.GetAsset<Sprite>();
+    if (priceLabel) priceLabel->SetText(std::to_string(BuilderData::Instance()->GetItemData(itemId).Price()));
     onHammer = std::move(hammer);
     onReward = std::move(reward);
     rewardedVideoPlacement = placement;

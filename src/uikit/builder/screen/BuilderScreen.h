@@ -19,6 +19,7 @@ class CanvasGroup;
 class EventTrigger;
 class Image;
 class RectTransform;
+class UiText;
 struct PointerEventData;
 }  // namespace Inkvale
 
@@ -28,7 +29,8 @@ class BuilderDecorations;
 class NewTrophyUnlockPanel;
 class RewardedVideoAdvertisingButton;
 
-/// One variant of the item being built: its picture, and the button that builds it.
+/// One variant of the item being built: its picture, the item's price, which building it spends whichever way it is
+/// unlocked, and the button that builds it.
 class BuilderVariantCell final : public Behaviour {
 public:
     void Fields(FieldVisitor& visit) override;
@@ -49,6 +51,8 @@ public:
     Ref<Animator> selectionAnimator;
     Ref<Button> selectButton;
     Ref<SceneObject> actionButtonGo;
+    /// May be unset.
+    Ref<UiText> priceLabel;
 
 private:
     void OnEnable() override;
