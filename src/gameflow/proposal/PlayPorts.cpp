@@ -28,6 +28,8 @@
 #include "levels/finishers/LevelFinishRoutes.h"
 #include "levels/loaders/LevelStartProposals.h"
 #include "pets/tutorial/PetLessonGates.h"
+#include "shooting/shooter/ShooterComponentsFromAbove.h"
+#include "ui/forcemeter/ShooterForcemeterComponent.h"
 
 namespace Inkvale {
 namespace {
@@ -51,6 +53,9 @@ void FillPlayPorts(IProposalService& proposals) {
         300, std::make_shared<LevelEndProposal>(proposals.RouletteRewardController(), &ProposalsLoader::RouletteShow));
     LevelEndOffers::Add(
         400, std::make_shared<LevelEndProposal>(proposals.ForceMeterController(), &ProposalsLoader::ForceMeterShow));
+
+    // The shooter swings the force meter's mallet.
+    ShooterComponentsFromAbove::Add([] { return Make<ShooterForcemeterComponent>(); });
 
     // The pet cheers at what the offers' screens hand out; a later start replaces the relay and its subscriptions.
     ClassWide<std::shared_ptr<PetCheerRelay>>() = Make<PetCheerRelay>();

@@ -43,6 +43,7 @@
 #include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
 #include "shooting/input/ShooterInput.h"
 #include "shooting/input/ShooterTapZone.h"
+#include "shooting/shooter/ShooterComponentsFromAbove.h"
 #include "shooting/shooter/ShooterImmortalityConstComponent.h"
 #include "shooting/shooter/ShooterSkinLink.h"
 #include "shooting/shooter/ShooterTapZoneDisableComponent.h"
@@ -60,7 +61,6 @@
 #include "targets/ragdoll/LevelTargetPhysicalObjectRagdollComponent.h"
 #include "targets/ragdoll/RagdollEffectsComponent.h"
 #include "targets/ragdoll/RagdollLevelTargetComponent.h"
-#include "ui/forcemeter/ShooterForcemeterComponent.h"
 
 namespace Inkvale {
 
@@ -277,15 +277,13 @@ LevelTarget::Components Shooter::CreateComponents() {
 void Shooter::InitializeComponents() {
     LevelTarget::InitializeComponents();
     if (shootersComponents.empty()) {
-        shootersComponents = {Make<ShotVfx>(),
-                              Make<ReloadVfxComponent>(),
-                              Make<ShooterAnimation>(greetingSound, greetingSoundDelay),
-                              Make<ShooterForcemeterComponent>(),
-                              Make<ShooterSkinComponent>(),
-                              Make<ShooterFxsComponent>(),
-                              Make<ShooterIdleFxsComponent>(),
-                              Make<ShooterImmortalityConstComponent>(),
-                              Make<ShooterTapZoneDisableComponent>(shooterTapZone)};
+        shootersComponents = {Make<ShotVfx>(), Make<ReloadVfxComponent>(),
+                              Make<ShooterAnimation>(greetingSound, greetingSoundDelay)};
+        std::ranges::move(ShooterComponentsFromAbove::MakeAll(), std::back_inserter(shootersComponents));
+        shootersComponents.insert(
+            shootersComponents.end(),
+            {Make<ShooterSkinComponent>(), Make<ShooterFxsComponent>(), Make<ShooterIdleFxsComponent>(),
+             Make<ShooterImmortalityConstComponent>(), Make<ShooterTapZoneDisableComponent>(shooterTapZone)});
     }
     for (const auto& component : shootersComponents) component->Initialize(this);
 }

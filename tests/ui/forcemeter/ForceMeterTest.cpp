@@ -14,8 +14,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/skeleton/data/Attachment.h"
+#include "engine/skeleton/data/SkeletonClip.h"
 #include "engine/text/Localization.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/ProposalsLoader.h"
@@ -29,6 +32,8 @@
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/LevelsManager.h"
+#include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/shooter/Shooter.h"
 #include "ui/MenuFixture.h"
 #include "ui/OnScreen.h"
 #include "ui/forcemeter/ForceMeterScreen.h"
@@ -242,6 +247,23 @@ TEST_F(ForceMeter, TheLampsLightStageByStageAndExplodeOnlyAfterTheLastFill) {
     Run("press HitButton\nwait 12");
     EXPECT_EQ(lamps->LampsCount(), 8);
     EXPECT_EQ(lamps->LitLampsCount(), 0) << "the last fill blows every lamp";
+}
+
+TEST_F(ForceMeter, TheShooterSwingsTheMalletAtAHitAndThenStandsWithIt) {
+    Open(Pack());
+    const auto clip = [] {
+        const auto shooters = Scene::Get().FindAll<Shooter>();
+        if (shooters.empty()) return std::string("no shooter");
+        const Ref<TrackEntry> entry = shooters.front()->GetSkeletonAnimation()->GetAnimationState()->Current(0);
+        return entry ? entry->Animation().name : std::string("nothing");
+    };
+    const ShooterAnimationSettings& animations = *IngameData::Settings().shooterAnimationSettings;
+    std::set<std::string> swings;
+    for (int stage = 0; stage < 4; ++stage) swings.insert(animations.GetForcemeterAnimation(stage));
+    Run("press HitButton\nwait 0.3");
+    EXPECT_TRUE(swings.contains(clip())) << clip();
+    Run("wait 3");
+    EXPECT_EQ(clip(), animations.forcemeterIdleName);
 }
 
 TEST_F(ForceMeter, AfterTheFreeTapOnlyAWatchedVideoHitsAndTheVideoIconFollowsTheSegmentsReward) {
