@@ -27,6 +27,8 @@ void SpinRouletteUiPropose::Initialize() {
     spinRouletteController->OnRewardRefreshed.Add(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
     spinRouletteController->OnFreeSpinned.Add(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
     spinRouletteController->OnStarted.Add(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
+    // The grey wheel's pill is a text of its own, which no term keeps in the current language.
+    Localization::OnLanguageChanged.Add(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
     RefreshButtonInteraction();
 }
 
@@ -36,6 +38,7 @@ void SpinRouletteUiPropose::Deinitialize() {
         spinRouletteController->OnFreeSpinned.Remove(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
         spinRouletteController->OnStarted.Remove(this, &SpinRouletteUiPropose::RefreshButtonInteraction);
     }
+    Localization::OnLanguageChanged.RemoveAll(this);
     UiProposal::Deinitialize();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Localization.h"
 #include "gameflow/proposal/ProposalsLoader.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
@@ -134,6 +135,19 @@ TEST_F(SpinRouletteScreenTest, TheMenuEntryNamesTheLevelThatOpensItAndTagsAWaiti
         if (!c.pill.empty()) EXPECT_TRUE(Shows(c.pill));
         EXPECT_EQ(Shows("11h:59m"), c.pill == "11h:59m") << "no countdown beside a waiting free spin";
     }
+}
+
+TEST_F(SpinRouletteScreenTest, TheGreyMenuEntryNamesItsLevelInTheLanguageChosenWhileTheMenuIsOpen) {
+    BootMenu(Options);
+    SetFinishedLevels(1);
+    Screens().ForceShowScreen(ScreenType::MainMenu);
+    Run("until screen MainMenu\nwait 1.2");
+    ASSERT_TRUE(Shows("LEVEL 3"));
+    Localization::SetCurrentLanguage("French");
+    Run("wait 1.2");
+    EXPECT_TRUE(Shows("NIVEAU 3"));
+    EXPECT_FALSE(Shows("LEVEL 3"));
+    Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(SpinRouletteScreenTest, PressesDuringTheVideoGiveOneSpinAndOneWin) {
