@@ -22,14 +22,13 @@ public:
     /// Sets it and submits it.
     void SetSubmitText(std::string_view text);
     void SetRootEnabled(bool isEnabled);
-    /// The reason why a submitted text was not taken after all, or empty.
-    void ShowError(std::string_view message);
 
     Event<const std::string&> OnInputSubmited;
 
 private:
     void InputField_OnFocused(const std::string& text);
     void Submit();
+    void ShowError(std::string_view message);
 
     Ref<SceneObject> root;
     Ref<InputField> inputField;

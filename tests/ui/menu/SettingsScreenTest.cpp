@@ -80,17 +80,23 @@ TEST_F(Settings, TheChooserOpensOnTheCurrentLanguageAndStepsRoundFromIt) {
     Localization::OnLanguageChanged.RemoveAll(listener.Get());
 }
 
-TEST_F(Settings, TheNicknameIsHiddenStoredTrimmedAndNeverBlank) {
+TEST_F(Settings, TheNicknameIsHiddenStoredTrimmedAndRefusedOnlyWhenEmpty) {
     Open();
     const auto field =
         Screens().LoadedScreen(ScreenType::Settings)->GetComponentInChildren<UserInputField>(Inactive::Include);
     EXPECT_FALSE(field->sceneObject->IsActiveInHierarchy());
+    const auto nickName = [] { return Game().PlayerStatisticService()->PlayerLiveOpsLeagueData()->NickName(); };
 
     field->SetRootEnabled(true);
     field->SetSubmitText("  Wren ");
-    field->SetSubmitText("   ");
-    EXPECT_EQ(Game().PlayerStatisticService()->PlayerLiveOpsLeagueData()->NickName(), "Wren");
+    EXPECT_EQ(nickName(), "Wren");
+    // An empty text is refused and changes nothing; blanks are a text, and trimmed they are no name.
+    field->SetSubmitText("");
+    EXPECT_EQ(nickName(), "Wren");
     EXPECT_TRUE(Shows("Field couldn't be empty!"));
+    field->SetSubmitText("   ");
+    EXPECT_EQ(nickName(), "");
+    EXPECT_FALSE(Shows("Field couldn't be empty!"));
 }
 
 TEST_F(Settings, WithTheBannerUpTheLongestPopupKeepsItsCloseButtonClearOfIt) {

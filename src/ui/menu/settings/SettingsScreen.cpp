@@ -8,7 +8,6 @@
 #include "core/vibration/VibrationManager.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/contracts/IPrivacyManager.h"
 #include "foundation/data/AdPlacementType.h"
@@ -160,13 +159,8 @@ void SettingsScreen::CMPButton_OnClick() {
 }
 
 void SettingsScreen::UserNickNameInputField_OnInputSubmited(const std::string& text) {
-    const std::string_view name = StringExtension::Trim(text);
-    // Blanks are no name, and from here nothing leads back to the league's name screen: the stored name stays.
-    if (name.empty()) {
-        userNickNameInputField->SetText(League().NickName());
-        return userNickNameInputField->ShowError(Localization::Translate("loc_field_empty"));
-    }
-    League().SetNickName(std::string(name));
+    // The field has already refused an empty text; blanks are stored trimmed, as no name, as the name screen does.
+    League().SetNickName(std::string(StringExtension::Trim(text)));
 }
 
 }  // namespace Inkvale
