@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Pixels.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
@@ -384,6 +389,48 @@ TEST_F(LeagueScreensTest, TheInfoKeepsEveryCupAndNameClearOfTheRulesInEachLangua
             EXPECT_TRUE(Layout::Apart(cup, rules, -gap));
             EXPECT_TRUE(Layout::Apart(name, cup));
             EXPECT_TRUE(Layout::Inside(name, room));
+        }
+    }
+}
+
+/// How far a text stands out from the panel it is drawn on, in the picture: the contrast ratio of relative
+/// luminances between the ground (the lighter tenth of the pixels in the box of its glyphs) and the text (the darker
+/// tenth). Large text reads from 3 on.
+float TextContrast(const Pixels& frame, const Rect& onScreen) {
+    std::vector<float> luminances;
+    for (int y = frame.height - int(onScreen.YMax()); y < frame.height - int(onScreen.y); ++y) {
+        for (int x = int(onScreen.x); x < int(onScreen.XMax()); ++x) {
+            const Vector3 srgb = Vector3(Vector4(frame.At(x, y))) / 255.f;
+            const Vector3 linear = glm::mix(srgb / 12.92f, glm::pow((srgb + 0.055f) / 1.055f, Vector3(2.4f)),
+                                            glm::step(Vector3(0.04045f), srgb));
+            luminances.push_back(glm::dot(linear, Vector3(0.2126f, 0.7152f, 0.0722f)));
+        }
+    }
+    if (luminances.size() < 100) return 0;
+    std::ranges::sort(luminances);
+    const float text = luminances[luminances.size() / 10], ground = luminances[luminances.size() * 9 / 10];
+    return (ground + 0.05f) / (text + 0.05f);
+}
+
+TEST_F(LeagueScreensTest, TheInfoKeepsTheCurrentLeaguesLitNameReadableOnItsPanel) {
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        BootLeague("--pref language=" + language);
+        OpenBoard();
+        Run("press InfoButton\nuntil screen LeagueInfo\nwait 1");
+        const Ref<AnimatorScreen> info = Screens().LoadedScreen<AnimatorScreen>(ScreenType::LeagueInfo);
+        ASSERT_TRUE(info);
+        const std::filesystem::path file = saves.Path() / "info.png";
+        Run("shot " + file.string());
+        const Pixels frame = Pixels::LoadPng(file);
+        const Transform& panel = *info->transform->Find("Panel");
+        // The player is in the wooden league: its name is lit, the others are dimmed, and all of them read.
+        for (const std::string league : {"Wooden", "Bronze", "Silver", "Gold"}) {
+            SCOPED_TRACE(league);
+            const Transform& label = *panel.Find("Leagues/" + league + "/Label");
+            const Rect glyphs =
+                Layout::OnScreen(label, Layout::DrawnBounds<UiText>(panel, "Leagues/" + league + "/Label"));
+            EXPECT_GE(TextContrast(frame, glyphs), 3.0f);
         }
     }
 }
