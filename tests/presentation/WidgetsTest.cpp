@@ -53,7 +53,7 @@ TEST_F(WidgetsTest, ADragSwipesOnceAndOnlyWhenItIsLongEnough) {
     }
 }
 
-TEST_F(WidgetsTest, AnEmptySubmissionIsRefusedAndUndone) {
+TEST_F(WidgetsTest, OnlyAnEmptySubmissionIsRefusedAndUndoneAndBlanksPassAsTheyStand) {
     const Ref<Transform> ui =
         SpawnUi(R"({"rect": {}, "UserInputField": {"inputField": "InputField", "errorMessageText": "Error"},
         "children": [{"extends": "templates/ui/common/InputField"}, {"name": "Error", "rect": {}, "UiText": {}}]})");
@@ -62,27 +62,9 @@ TEST_F(WidgetsTest, AnEmptySubmissionIsRefusedAndUndone) {
     std::vector<std::string> submitted;
     field->OnInputSubmited.Add(field.Get(), [&](const std::string& text) { submitted.push_back(text); });
     field->Initialize();
-    field->SetText("Robin");
-    ASSERT_TRUE(Press("InputField"));
-
-    field->SetSubmitText("");
-    EXPECT_EQ(error->Text(), "Field couldn't be empty!");
-    EXPECT_EQ(ui->GetComponentInChildren<InputField>()->Text(), "Robin");
-    field->SetSubmitText("Wren");
-    EXPECT_EQ(error->Text(), "");
-    EXPECT_THAT(submitted, testing::ElementsAre("Wren"));
-}
-
-TEST_F(WidgetsTest, OnlyAnEmptySubmissionIsRefusedAndBlanksPassAsTheyStand) {
-    const Ref<Transform> ui =
-        SpawnUi(R"({"rect": {}, "UserInputField": {"inputField": "InputField", "errorMessageText": "Error"},
-        "children": [{"extends": "templates/ui/common/InputField"}, {"name": "Error", "rect": {}, "UiText": {}}]})");
-    const auto field = ui->GetComponentInChildren<UserInputField>();
-    const auto error = field->transform->Find("Error")->GetComponent<UiText>();
-    std::vector<std::string> submitted;
-    field->OnInputSubmited.Add(field.Get(), [&](const std::string& text) { submitted.push_back(text); });
-    field->Initialize();
-    for (const auto& [text, isRefused] : {std::pair{"   ", false}, {" Wren ", false}, {"", true}}) {
+    // A refusal is undone, and the next text that passes clears its line.
+    for (const auto& [text, isRefused] :
+         {std::pair{"", true}, {"   ", false}, {"", true}, {" Wren ", false}, {"Wren", false}}) {
         SCOPED_TRACE(text);
         submitted.clear();
         field->SetText("Robin");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,15 @@ protected:
         }
         Run("wait 1");
         return *Screens().LoadedScreen<UiLeagueLeaderBoardScreen>(ScreenType::LeagueLeaderBoard);
+    }
+    /// The info's panel, opened from the board in that language.
+    const Transform& OpenInfo(const std::string& language) {
+        BootLeague("--pref language=" + language);
+        OpenBoard();
+        Run("press InfoButton\nuntil screen LeagueInfo\nwait 1");
+        const Ref<AnimatorScreen> info = Screens().LoadedScreen<AnimatorScreen>(ScreenType::LeagueInfo);
+        if (!info) throw std::runtime_error("no league info");
+        return *info->transform->Find("Panel");
     }
     static std::vector<const UiLeagueLeaderBoardElement*> PlayerRows(const UiLeagueLeaderBoardScreen& board) {
         std::vector<const UiLeagueLeaderBoardElement*> rows;
@@ -370,12 +380,7 @@ TEST_F(LeagueScreensTest, TheNameScreensInfoButtonLeavesTheRibbonAndTheCupClear)
 TEST_F(LeagueScreensTest, TheInfoKeepsEveryCupAndNameClearOfTheRulesInEachLanguage) {
     for (const std::string language : {"English", "German"}) {
         SCOPED_TRACE(language);
-        BootLeague("--pref language=" + language);
-        OpenBoard();
-        Run("press InfoButton\nuntil screen LeagueInfo\nwait 1");
-        const Ref<AnimatorScreen> info = Screens().LoadedScreen<AnimatorScreen>(ScreenType::LeagueInfo);
-        ASSERT_TRUE(info);
-        const Transform& panel = *info->transform->Find("Panel");
+        const Transform& panel = OpenInfo(language);
         const Rect room = Layout::WorldRect(panel);
         // Texts that touch read as one: each keeps a hundredth of the panel's height from the next.
         const float gap = room.height / 100;
@@ -415,15 +420,10 @@ float TextContrast(const Pixels& frame, const Rect& onScreen) {
 TEST_F(LeagueScreensTest, TheInfoKeepsTheCurrentLeaguesLitNameReadableOnItsPanel) {
     for (const std::string language : {"English", "German"}) {
         SCOPED_TRACE(language);
-        BootLeague("--pref language=" + language);
-        OpenBoard();
-        Run("press InfoButton\nuntil screen LeagueInfo\nwait 1");
-        const Ref<AnimatorScreen> info = Screens().LoadedScreen<AnimatorScreen>(ScreenType::LeagueInfo);
-        ASSERT_TRUE(info);
+        const Transform& panel = OpenInfo(language);
         const std::filesystem::path file = saves.Path() / "info.png";
         Run("shot " + file.string());
         const Pixels frame = Pixels::LoadPng(file);
-        const Transform& panel = *info->transform->Find("Panel");
         // The player is in the wooden league: its name is lit, the others are dimmed, and all of them read.
         for (const std::string league : {"Wooden", "Bronze", "Silver", "Gold"}) {
             SCOPED_TRACE(league);
