@@ -9,7 +9,7 @@ set(test_costs
     # A test that takes three jobs' room starts only when three are free at once, which seldom happens once short
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
     # next.
-    "^play/(window|pet_window|silent|window_clicks|window_opening)$" 100
+    "^play/(window|pet_window|silent|window_clicks|window_opening|kit_window)$" 100
     "^sanitized/play/monkey" 60
     "^play/every_screen/" 45
     "^play/killed_window$" 45
