@@ -43,8 +43,8 @@ constexpr std::string_view buildWithHammers = "press HammerCell/Build\nwait 3\np
 
 /// The kit's flow as play/kit_builder.drive goes: a won round, its result, the rate-us popup, the trophy, every item of
 /// the meadow built, one for a video, the shop; after a restart, free look from the menu, its tutorial, and a piece of
-/// decor previewed and taken for a video. The kit and its builder keep all their keys: coins, stars, the flow's state, the items and
-/// decor, the tutorials, the rate-us popup.
+/// decor previewed and taken for a video. The kit and its builder keep all their keys: coins, stars, the flow's state,
+/// the items and decor, the tutorials, the rate-us popup.
 const std::string kitPlay = fmt::format(R"(until screen Ingame
 {1}press LaterButton
 until screen Builder
