@@ -6,7 +6,7 @@
 
 #include "core/enums/GameMode.h"
 #include "core/enums/WeaponType.h"
-#include "core/level/LevelState.h"
+#include "core/level/LevelStateEvents.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
@@ -29,8 +29,9 @@ class Level final : public Behaviour, public IInitializable {
 public:
     using Data = LevelBodyData;
 
-    /// Raised on every real change. A listener may cause the next one, which then completes first.
-    static inline Event<LevelState> OnLevelStateChanged;
+    /// Raised on every real change. A listener may cause the next one, which then completes first. The same event
+    /// as `LevelStateEvents::OnChanged`.
+    static inline Event<LevelState>& OnLevelStateChanged = LevelStateEvents::OnChanged;
 
     void Fields(FieldVisitor& visit) override;
     void Initialize() override;

@@ -2,6 +2,7 @@
 
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/ILevelOrderService.h"
+#include "core/level/LevelStateEvents.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
 #include "core/services/ITimeServices.h"
@@ -9,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "foundation/appinfo/BuildInfo.h"
 #include "foundation/text/StringExtension.h"
-#include "levels/Level.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/order/LevelsOrderServiceSelector.h"
 #include "platform/Platform.h"
@@ -47,7 +47,7 @@ std::string AnalyticTracker::LevelResultToAnalytics(LevelResult result) {
 
 AnalyticTracker::AnalyticTracker(ILevelEnvironment* levelEnvironment, ITimeServices* timeService)
     : levelEnvironment(levelEnvironment), timeService(timeService) {
-    Level::OnLevelStateChanged.Add(this, &AnalyticTracker::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &AnalyticTracker::Level_OnLevelStateChanged);
     BehaviourLifecycle::OnPaused.Add(this, &AnalyticTracker::BehaviourLifecycle_OnPaused);
     if (BuildInfo::IsDebugBuild())
         BehaviourLifecycle::OnUpdate.Add(this, &AnalyticTracker::BehaviourLifecycle_OnUpdate);

@@ -4,10 +4,10 @@
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelStateEvents.h"
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
-#include "levels/Level.h"
 #include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {
@@ -23,7 +23,7 @@ std::string PlayerCurrencyData::GetSavedPrefsKey(CurrencyType type) {
 }
 
 PlayerCurrencyData::PlayerCurrencyData(ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment) {
-    Level::OnLevelStateChanged.Add(this, &PlayerCurrencyData::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &PlayerCurrencyData::Level_OnLevelStateChanged);
 }
 
 float PlayerCurrencyData::GetEarnedCurrency(CurrencyType type) const {

@@ -4,10 +4,10 @@
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelStateEvents.h"
 #include "core/persistence/InfoHolder.h"
 #include "core/shop/SkinShops.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/Level.h"
 #include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {
@@ -97,7 +97,7 @@ void PlayerData::SetUaKillingShootersEnabled(bool isEnabled) {
 PlayerData::PlayerData(ILevelEnvironment* levelEnvironment)
     : BaseDataSaveHolder(PrefsKeys::PlayerInfo::PlayerDataUpdated), levelEnvironment(levelEnvironment) {
     if (data.currentSkin == ShooterSkinType::None) SetCurrentSkin(DefaultShooterSkin);
-    Level::OnLevelStateChanged.Add(this, &PlayerData::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &PlayerData::Level_OnLevelStateChanged);
 }
 
 void PlayerData::SetCurrentSkin(ShooterSkinType skinType) {

@@ -4,14 +4,14 @@
 #include "core/keys/SoundGroupKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelStateEvents.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/Level.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Inkvale {
 
 MusicService::MusicService(ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment) {
-    Level::OnLevelStateChanged.Add(this, &MusicService::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &MusicService::Level_OnLevelStateChanged);
 }
 
 void MusicService::SetMusicVolume(float volume) {

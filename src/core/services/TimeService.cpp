@@ -1,14 +1,14 @@
 #include "core/services/TimeService.h"
 
 #include "core/level/ILevelEnvironment.h"
-#include "levels/Level.h"
+#include "core/level/LevelStateEvents.h"
 
 namespace Inkvale {
 
 TimeService::TimeService(IBackgroundService* backgroundService, ILevelEnvironment* levelEnvironment)
     : levelEnvironment(levelEnvironment), statisticsTimer(backgroundService) {
     statisticsTimer.Initialize();
-    Level::OnLevelStateChanged.Add(this, &TimeService::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &TimeService::Level_OnLevelStateChanged);
 }
 
 void TimeService::Level_OnLevelStateChanged(LevelState state) {

@@ -4,11 +4,11 @@
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelStateEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/settings/GameModesInfo.h"
 #include "core/settings/IngameData.h"
 #include "core/timers/TimeUtility.h"
-#include "levels/Level.h"
 #include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {
@@ -30,7 +30,7 @@ CommonStatisticsService::CommonStatisticsService(ILevelEnvironment* levelEnviron
     if (!StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime))
         CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::FirstLaunchDateTime, DateTime::Now(), true);
     Increment(PrefsKeys::Analytics::SessionsCount);
-    Level::OnLevelStateChanged.Add(this, &CommonStatisticsService::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &CommonStatisticsService::Level_OnLevelStateChanged);
 }
 
 int CommonStatisticsService::SessionCount() const {

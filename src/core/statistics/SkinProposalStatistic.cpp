@@ -6,6 +6,7 @@
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelStateEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
@@ -15,7 +16,6 @@
 #include "core/statistics/PlayerShooterSkinFactorLoader.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
-#include "levels/Level.h"
 #include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {
@@ -34,7 +34,7 @@ SkinProposalStatistic::SkinProposalStatistic(ILevelEnvironment* levelEnvironment
     skinDelta = factorLoader.LoadedFactor();
     shopService->ShooterSkins()->OnOpened.Add(this, &SkinProposalStatistic::ShooterSkins_OnOpened);
     ShowsCount() == 0 ? GenerateNextProposal() : GenerateCurrentSkinTypeToPropose();
-    Level::OnLevelStateChanged.Add(this, &SkinProposalStatistic::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &SkinProposalStatistic::Level_OnLevelStateChanged);
 }
 
 ShooterSkinType SkinProposalStatistic::LastProposedSkinType() const {

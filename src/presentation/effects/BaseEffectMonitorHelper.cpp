@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "levels/Level.h"
+#include "core/level/LevelStateEvents.h"
 
 namespace Inkvale {
 
 BaseEffectMonitorHelper::BaseEffectMonitorHelper() {
-    Level::OnLevelStateChanged.Add(this, &BaseEffectMonitorHelper::Level_OnLevelStateChanged);
+    LevelStateEvents::OnChanged.Add(this, &BaseEffectMonitorHelper::Level_OnLevelStateChanged);
 }
 
 void BaseEffectMonitorHelper::BindComponent(EffectHandler* effect) {
