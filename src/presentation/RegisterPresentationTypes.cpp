@@ -1,5 +1,8 @@
 #include "presentation/RegisterPresentationTypes.h"
 
+#include "core/pool/PoolManager.h"
+#include "core/pool/PoolManagerComponentLifeTime.h"
+#include "core/pool/PoolManagerComponentSorter.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/services/ServiceClass.h"
 #include "presentation/debug/DebugConsole.h"
@@ -16,9 +19,6 @@
 #include "presentation/notifications/EngineNotificationSettings.h"
 #include "presentation/notifications/NotificationManager.h"
 #include "presentation/notifications/obsolete/PnNotificationSettings.h"
-#include "presentation/pool/PoolManager.h"
-#include "presentation/pool/PoolManagerComponentLifeTime.h"
-#include "presentation/pool/PoolManagerComponentSorter.h"
 #include "presentation/screens/OkayScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/scrolling/RubberScrollRect.h"

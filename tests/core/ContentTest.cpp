@@ -1,10 +1,10 @@
 #include "app/GameTest.h"
 #include "core/content/Content.h"
-#include "core/lines/LineFx.h"
+#include "core/pool/CommonPoolHelper.h"
 #include "engine/particles/ParticleSystem.h"
 #include "levels/model/LevelObject.h"
 #include "presentation/effects/EffectHandler.h"
-#include "presentation/pool/CommonPoolHelper.h"
+#include "presentation/lines/LineFx.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/projectiles/ProjectileType.h"
 

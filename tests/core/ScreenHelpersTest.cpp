@@ -1,8 +1,6 @@
 #include "core/RegisterCoreTypes.h"
 #include "core/input/EventSystemController.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/lines/CurvedLineRenderer.h"
-#include "core/lines/LineSmoother.h"
 #include "core/screen/BannerHelper.h"
 #include "core/screen/GraphicsUtility.h"
 #include "core/screen/MeterScrollRect.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
+#include "presentation/lines/CurvedLineRenderer.h"
+#include "presentation/lines/LineSmoother.h"
 #include "support/EngineTest.h"
 
 namespace Inkvale {

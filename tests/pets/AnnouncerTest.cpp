@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pool/ComponentPool.h"
+#include "core/pool/PoolManager.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Camera.h"
@@ -19,8 +21,6 @@
 #include "pets/announcers/AnnouncerSettings.h"
 #include "pets/currency/CoinCollectComponent.h"
 #include "pets/currency/CurrencyLevelObject.h"
-#include "presentation/pool/ComponentPool.h"
-#include "presentation/pool/PoolManager.h"
 #include "targets/LevelTarget.h"
 
 namespace Inkvale {

@@ -6,6 +6,7 @@
 
 #include "core/enums/WeaponType.h"
 #include "core/level/ILevelEnvironment.h"
+#include "core/pool/PoolManager.h"
 #include "core/settings/IngameData.h"
 #include "core/skins/WeaponSkinType.h"
 #include "core/utils/CommonUtility.h"
@@ -36,7 +37,6 @@
 #include "pets/service/PetsRestoreController.h"
 #include "pets/ui/PetUiSettings.h"
 #include "presentation/effects/EffectManager.h"
-#include "presentation/pool/PoolManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/BaseRewardedVideoButton.h"
 #include "shooting/shooter/Shooter.h"

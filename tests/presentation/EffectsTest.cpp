@@ -1,6 +1,5 @@
 #include <set>
 
-#include "core/animation/TrailAnimationHelper.h"
 #include "core/keys/EffectKeys.h"
 #include "core/level/LevelState.h"
 #include "engine/base/Fields.h"
@@ -12,6 +11,7 @@
 #include "levels/Level.h"
 #include "presentation/PresentationTest.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/effects/TrailAnimationHelper.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"
 #include "presentation/effects/players/AnimationEffectPlayerHandler.h"
 #include "presentation/effects/players/IdleEffect.h"

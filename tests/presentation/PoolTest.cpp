@@ -1,6 +1,6 @@
+#include "core/pool/PoolManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "presentation/PresentationTest.h"
-#include "presentation/pool/PoolManager.h"
 
 namespace Inkvale {
 

@@ -1,12 +1,12 @@
 #include "app/content/GameContentManagement.h"
 
 #include "core/content/ContentStorage.h"
+#include "core/pool/CommonPoolHelper.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/model/LevelObject.h"
-#include "presentation/pool/CommonPoolHelper.h"
 #include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {

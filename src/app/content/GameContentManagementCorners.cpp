@@ -1,8 +1,8 @@
 #include "app/content/GameContentManagement.h"
+#include "core/pool/ComponentPool.h"
 #include "engine/render/Sprite.h"
 #include "levels/monolith/CornerGraphic.h"
 #include "levels/monolith/CornerInfo.h"
-#include "presentation/pool/ComponentPool.h"
 
 namespace Inkvale {
 

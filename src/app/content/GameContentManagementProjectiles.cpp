@@ -1,9 +1,9 @@
 #include "app/content/GameContentManagement.h"
 #include "core/content/ContentStorage.h"
+#include "core/pool/ComponentPool.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "presentation/pool/ComponentPool.h"
 #include "shooting/projectiles/Projectile.h"
 
 namespace Inkvale {

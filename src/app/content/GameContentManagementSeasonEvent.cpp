@@ -1,8 +1,8 @@
 #include "app/content/GameContentManagement.h"
+#include "core/pool/ComponentPool.h"
 #include "core/rewards/SeasonEventRewardType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "presentation/pool/ComponentPool.h"
 #include "ui/seasonevent/UiSeasonEventRewardElement.h"
 
 namespace Inkvale {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "presentation/pool/PoolManager.h"
+#include "core/pool/PoolManager.h"
 
 namespace Inkvale {
 

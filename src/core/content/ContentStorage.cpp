@@ -1,10 +1,10 @@
 #include "core/content/ContentStorage.h"
 
+#include "core/pool/PoolManager.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/model/LevelObject.h"
-#include "presentation/pool/PoolManager.h"
 #include "shooting/projectiles/Projectile.h"
 
 namespace Inkvale {

@@ -1,5 +1,6 @@
 #include "core/shop/BaseChoosableCard.h"
 
+#include "core/screen/AnimationKeys.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/base/Fields.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "presentation/views/AnimationKeys.h"
 
 namespace Inkvale {
 

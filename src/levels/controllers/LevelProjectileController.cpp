@@ -1,6 +1,6 @@
 #include "levels/controllers/LevelProjectileController.h"
 
-#include "presentation/pool/PoolManager.h"
+#include "core/pool/PoolManager.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/projectiles/flight/ProjectileShotComponent.h"
 #include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/lines/LineFx.h"
 #include "engine/base/Math.h"
 #include "presentation/effects/HeldEffect.h"
+#include "presentation/lines/LineFx.h"
 
 namespace Inkvale {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/lines/LineFx.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Color.h"
+#include "presentation/lines/LineFx.h"
 
 namespace Inkvale {
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/lines/LineFx.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Routine.h"
@@ -11,6 +10,7 @@
 #include "levels/lasers/LaserBeam.h"
 #include "levels/lasers/LaserComponent.h"
 #include "presentation/effects/HeldEffect.h"
+#include "presentation/lines/LineFx.h"
 
 namespace Inkvale {
 

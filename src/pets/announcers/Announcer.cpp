@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pool/ComponentPool.h"
 #include "engine/animation/Curve.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/ClassWide.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Localize.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "presentation/pool/ComponentPool.h"
 
 namespace Inkvale::Levels {
 

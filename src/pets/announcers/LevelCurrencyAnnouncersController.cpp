@@ -6,6 +6,7 @@
 #include "core/animation/ValueAnimation.h"
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
+#include "core/pool/PoolManager.h"
 #include "core/rewards/RewardType.h"
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
@@ -20,7 +21,6 @@
 #include "pets/currency/CoinLevelObjectSettings.h"
 #include "pets/currency/CurrencyLevelObject.h"
 #include "pets/currency/ICoinCollector.h"
-#include "presentation/pool/PoolManager.h"
 
 namespace Inkvale {
 

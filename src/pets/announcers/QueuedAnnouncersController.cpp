@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/pool/ComponentPool.h"
+#include "core/pool/PoolManager.h"
 #include "engine/animation/Curve.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Camera.h"
@@ -10,8 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "levels/camera/IngameCamera.h"
 #include "pets/announcers/AnnouncerSettings.h"
-#include "presentation/pool/ComponentPool.h"
-#include "presentation/pool/PoolManager.h"
 #include "targets/LevelTarget.h"
 
 namespace Inkvale {

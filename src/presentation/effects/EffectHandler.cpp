@@ -1,11 +1,11 @@
 #include "presentation/effects/EffectHandler.h"
 
+#include "core/pool/PoolManager.h"
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/lines/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "presentation/pool/PoolManager.h"
 
 namespace Inkvale {
 

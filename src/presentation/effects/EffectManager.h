@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/lifecycle/IInitializable.h"
+#include "core/pool/CommonPoolHelper.h"
 #include "presentation/effects/EffectAliveHandler.h"
 #include "presentation/effects/EffectHandler.h"
-#include "presentation/pool/CommonPoolHelper.h"
 
 namespace Inkvale {
 

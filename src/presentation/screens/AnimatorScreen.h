@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enums/ScreenType.h"
-#include "presentation/views/AnimationKeys.h"
+#include "core/screen/AnimationKeys.h"
 #include "presentation/views/AnimatorView.h"
 
 namespace Inkvale {

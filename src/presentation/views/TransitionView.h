@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/views/AnimationKeys.h"
+#include "core/screen/AnimationKeys.h"
 #include "presentation/views/AnimatorView.h"
 
 namespace Inkvale {

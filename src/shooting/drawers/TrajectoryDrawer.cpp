@@ -6,7 +6,6 @@
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/lines/LineSmoother.h"
 #include "core/screen/GraphicsUtility.h"
 #include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
@@ -14,6 +13,7 @@
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/lines/LineSmoother.h"
 #include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
 #include "shooting/drawers/TrajectoryDrawSettings.h"
 

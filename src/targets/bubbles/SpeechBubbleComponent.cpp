@@ -2,7 +2,7 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
-#include "presentation/pool/PoolManager.h"
+#include "core/pool/PoolManager.h"
 #include "targets/LevelTarget.h"
 #include "targets/bubbles/SpeechBubble.h"
 #include "targets/bubbles/SpeechBubbleRuntimeHandler.h"

@@ -8,6 +8,7 @@
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/pool/PoolManager.h"
 #include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "core/timers/Timer.h"
@@ -23,7 +24,6 @@
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
 #include "gameflow/proposal/monopoly/MonopolyVisualSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "presentation/pool/PoolManager.h"
 #include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {

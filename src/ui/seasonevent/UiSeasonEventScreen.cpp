@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/animation/TrailAnimationHelper.h"
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
@@ -38,6 +37,7 @@
 #include "levels/transition/FromLevelToLevel.h"
 #include "pets/tutorial/screens/UiOverlayTutorialHelper.h"
 #include "pets/ui/PetUiSettings.h"
+#include "presentation/effects/TrailAnimationHelper.h"
 #include "presentation/effects/players/IdleEffect.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/UiScreenManager.h"

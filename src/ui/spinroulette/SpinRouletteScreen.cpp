@@ -3,6 +3,7 @@
 #include "ads/AdPlaceKeys.h"
 #include "core/keys/AudioKeys.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
+#include "core/screen/AnimationKeys.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/utils/FloatExtension.h"
@@ -30,7 +31,6 @@
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/RewardedVideoButton.h"
-#include "presentation/views/AnimationKeys.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 
 namespace Inkvale {

@@ -2,6 +2,7 @@
 
 #include "analytics/CommonEvents.h"
 #include "core/keys/AudioKeys.h"
+#include "core/screen/AnimationKeys.h"
 #include "core/services/GameServices.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/animator/Animator.h"
@@ -19,7 +20,6 @@
 #include "gameflow/proposal/rateus/IRateUsService.h"
 #include "gameflow/proposal/rateus/RateUsProposal.h"
 #include "presentation/sound/SoundManager.h"
-#include "presentation/views/AnimationKeys.h"
 #include "ui/menu/rateus/FeedbackValidator.h"
 
 namespace Inkvale {

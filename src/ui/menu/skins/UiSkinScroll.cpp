@@ -5,6 +5,7 @@
 
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/rewards/RewardData.h"
+#include "core/screen/AnimationKeys.h"
 #include "core/shop/BaseChoosableCard.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/animator/Animator.h"
@@ -20,7 +21,6 @@
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "presentation/video/RewardedVideoButton.h"
-#include "presentation/views/AnimationKeys.h"
 
 namespace Inkvale {
 

@@ -1,13 +1,13 @@
-#include "presentation/pool/PoolManager.h"
+#include "core/pool/PoolManager.h"
 
 #include "core/lifecycle/IUpdatable.h"
+#include "core/pool/PoolManagerComponentTemplate.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "presentation/pool/PoolManagerComponentTemplate.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "presentation/pool/PeriodicPoolComponent.h"
+#include "core/pool/PeriodicPoolComponent.h"
 
 #include "engine/base/Fields.h"
 

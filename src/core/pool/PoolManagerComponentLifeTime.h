@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/pool/PeriodicPoolComponent.h"
+#include "core/pool/PeriodicPoolComponent.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "core/lines/LineSmoother.h"
+#include "presentation/lines/LineSmoother.h"
 
 #include "engine/animation/Curve.h"
 

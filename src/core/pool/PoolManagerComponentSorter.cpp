@@ -1,7 +1,7 @@
-#include "presentation/pool/PoolManagerComponentSorter.h"
+#include "core/pool/PoolManagerComponentSorter.h"
 
+#include "core/pool/PoolManager.h"
 #include "engine/scene/Transform.h"
-#include "presentation/pool/PoolManager.h"
 
 namespace Inkvale {
 

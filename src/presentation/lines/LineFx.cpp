@@ -1,4 +1,4 @@
-#include "core/lines/LineFx.h"
+#include "presentation/lines/LineFx.h"
 
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,8 +1,8 @@
-#include "core/lines/CurvedLineRenderer.h"
+#include "presentation/lines/CurvedLineRenderer.h"
 
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/lines/LineRendererExtensions.h"
-#include "core/lines/LineSmoother.h"
+#include "presentation/lines/LineRendererExtensions.h"
+#include "presentation/lines/LineSmoother.h"
 
 namespace Inkvale::Utils {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/pool/ComponentPool.h"
 #include "foundation/singletons/SingletonBehaviour.h"
-#include "presentation/pool/ComponentPool.h"
 
 namespace Inkvale {
 

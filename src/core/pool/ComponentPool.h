@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/pool/Pool.h"
 #include "engine/scene/Component.h"
-#include "presentation/pool/Pool.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/IUpdatable.h"
-#include "presentation/pool/PoolManagerComponentTemplate.h"
+#include "core/pool/PoolManagerComponentTemplate.h"
 
 namespace Inkvale {
 

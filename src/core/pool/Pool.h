@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/pool/PoolLog.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "presentation/pool/PoolLog.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,6 @@
-#include "presentation/pool/PoolManagerComponentTemplate.h"
+#include "core/pool/PoolManagerComponentTemplate.h"
 
-#include "presentation/pool/PoolManager.h"
+#include "core/pool/PoolManager.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,6 @@
-#include "presentation/pool/PoolManagerComponentLifeTime.h"
+#include "core/pool/PoolManagerComponentLifeTime.h"
 
-#include "presentation/pool/PoolManager.h"
+#include "core/pool/PoolManager.h"
 
 namespace Inkvale {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "core/pool/PoolManager.h"
 #include "foundation/assets/AssetLink.h"
-#include "presentation/pool/PoolManager.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "core/animation/TrailAnimationHelper.h"
+#include "presentation/effects/TrailAnimationHelper.h"
 
 #include "engine/animation/tween/Tweens.h"
 #include "engine/scene/Transform.h"
