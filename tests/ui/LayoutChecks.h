@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/screen/BannerHelper.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/render/gpu/DrawList.h"
 #include "engine/scene/Scene.h"
@@ -114,6 +116,37 @@ inline ::testing::AssertionResult Inside(const Rect& inner, const Rect& outer, f
         inner.YMax() <= outer.YMax() + slack)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << Describe(inner) << " reaches out of " << Describe(outer);
+}
+
+/// Whether `back` is drawn before `front`, so that `front` covers it where they meet: one canvas draws its graphics and
+/// effects in the order of its hierarchy, a parent before its children.
+inline ::testing::AssertionResult DrawnBehind(const Transform& back, const Transform& front) {
+    if (Canvas::Of(back) != Canvas::Of(front))
+        return ::testing::AssertionFailure()
+               << back.sceneObject->Path() << " and " << front.sceneObject->Path() << " are on different canvases";
+    const auto order = [](const Transform& object) {
+        std::vector<int> indices;
+        for (const Transform* at = &object; at->Parent() != nullptr; at = at->Parent())
+            indices.push_back(at->SiblingIndex());
+        std::ranges::reverse(indices);
+        return indices;
+    };
+    if (order(back) < order(front)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << back.sceneObject->Path() << " is drawn over " << front.sceneObject->Path();
+}
+
+/// The particle systems of the effects called `key` that play below `root`.
+inline std::vector<const Transform*> EffectSystems(const Transform& root, std::string_view key) {
+    std::vector<const Transform*> systems;
+    for (const ParticleSystem* system : root.GetComponentsInChildren<ParticleSystem>()) {
+        for (const Transform* at = system->transform; at != nullptr && at != &root; at = at->Parent()) {
+            if (at->Name() == key) {
+                systems.push_back(system->transform);
+                break;
+            }
+        }
+    }
+    return systems;
 }
 
 }  // namespace Inkvale::Layout
