@@ -377,6 +377,26 @@ TEST_F(LeagueScreensTest, TheNameScreensInfoButtonLeavesTheRibbonAndTheCupClear)
     EXPECT_TRUE(CanPress("InfoButton"));
 }
 
+TEST_F(LeagueScreensTest, TheCupsShineStandsBehindTheCupOnTheBoardAndInTheInfo) {
+    // The info lights the player's league: its cup and its name stand in front of the shine.
+    const Transform& panel = OpenInfo("English");
+    const Transform& entry = *panel.Find("Leagues/Wooden");
+    const auto infoShine = Layout::EffectSystems(entry, "FxGUILeagueShineIdle");
+    ASSERT_FALSE(infoShine.empty());
+    for (const Transform* system : infoShine) {
+        EXPECT_TRUE(Layout::DrawnBehind(*system, *entry.Find("Cup")));
+        EXPECT_TRUE(Layout::DrawnBehind(*system, *entry.Find("Label")));
+    }
+    // The board stays open under the info, its cup in front of its own shine.
+    const Ref<UiLeagueLeaderBoardScreen> board =
+        Screens().LoadedScreen<UiLeagueLeaderBoardScreen>(ScreenType::LeagueLeaderBoard);
+    ASSERT_TRUE(board);
+    const auto boardShine = Layout::EffectSystems(*board->transform, "FxGUILeagueShineIdle");
+    ASSERT_FALSE(boardShine.empty());
+    for (const Transform* system : boardShine)
+        EXPECT_TRUE(Layout::DrawnBehind(*system, *board->transform->Find("Top/Cups/Wooden")));
+}
+
 TEST_F(LeagueScreensTest, TheInfoKeepsEveryCupAndNameClearOfTheRulesInEachLanguage) {
     for (const std::string language : {"English", "German"}) {
         SCOPED_TRACE(language);
