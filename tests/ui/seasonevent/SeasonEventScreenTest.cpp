@@ -143,6 +143,16 @@ TEST_F(SeasonEventScreenTest, WithTheBannerUpTheTrackAndItsCellsEndAboveIt) {
                               Layout::OnScreen(*screen->transform->Find("Header"))));
 }
 
+TEST_F(SeasonEventScreenTest, TheLightsOfThePrizesBannerBlinkBehindItsName) {
+    StartWithPointsForLevelOne();
+    const Ref<UiSeasonEventScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    const Transform& banner = *screen->transform->Find("Header/Prize/Banner");
+    const auto lights = Layout::EffectSystems(*screen->transform, "FxGUISeasonPassHeaderShine");
+    ASSERT_FALSE(lights.empty());
+    for (const Transform* system : lights) EXPECT_TRUE(Layout::DrawnBehind(*system, banner));
+}
+
 TEST_F(SeasonEventScreenTest, TheRevealPlaysOnceWhateverCallsItAndOpensTheReachedLevel) {
     StartWithPointsForLevelOne();
     const Ref<UiSeasonEventScreen> screen = Open();
