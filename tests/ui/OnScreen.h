@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/LayoutChecks.h"
 
 namespace Inkvale::OnScreen {
 
@@ -20,9 +21,7 @@ inline constexpr std::string_view Shapes[] = {"540x960", "450x1050", "768x1024"}
 
 /// Where a rectangle of a canvas lies on the screen, in pixels from the lower left.
 inline Rect Of(const Transform& ui) {
-    const Rect world = RectTransform::Of(ui).WorldRect();
-    const Canvas& canvas = *Canvas::Of(ui);
-    return Rect::FromMinMax(canvas.WorldToScreen(world.Min()), canvas.WorldToScreen(world.Max()));
+    return Layout::OnScreen(ui);
 }
 
 /// Where a sprite of the level lies on the screen, as the main camera shows it.
@@ -40,8 +39,7 @@ inline Rect OfPath(const Transform& root, std::string_view path) {
 
 /// Rectangles that only touch, or overlap by less than a pixel, are apart.
 inline bool Apart(const Rect& a, const Rect& b) {
-    const Rect overlap = a.Intersection(b);
-    return overlap.width < 1 || overlap.height < 1;
+    return !Layout::Overlap(a, b, 1.0f);
 }
 
 using Named = std::vector<std::pair<std::string, Rect>>;
