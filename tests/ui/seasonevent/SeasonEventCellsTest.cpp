@@ -176,6 +176,9 @@ TEST_F(SeasonEventCellsTest, TheLockLineRunsBetweenRowsAndOnlyTheRowsItCoversSho
             } else {
                 ++reached;
                 EXPECT_FALSE(showsPadlock(cell));
+                // None is claimed yet: each wears the reached plank, ready to claim or waiting for an earlier one.
+                EXPECT_GT(CanvasGroup::AlphaAt(*cell.transform->Find("Body/Plank")), 0.0f)
+                    << "state " << static_cast<int>(cell.CurrentState());
             }
         }
     }
