@@ -41,7 +41,7 @@
 #include "presentation/video/BaseRewardedVideoButton.h"
 #include "shooting/shooter/Shooter.h"
 #include "targets/LevelTarget.h"
-#include "ui/OnScreen.h"
+#include "ui/LayoutChecks.h"
 
 namespace Inkvale {
 namespace {
@@ -216,7 +216,7 @@ TEST_F(Pets, TheMenuPetStandsClearOfItsShooterWhateverItHolds) {
                                         WeaponSkinType::TridentDefault, WeaponSkinType::SnipergunDefault}) {
         Shops().WeaponSkins()->Open(weapon);
         Player().SetWeaponSkin(WeaponType::Sniper, weapon);
-        for (const std::string_view shape : OnScreen::Shapes) {
+        for (const std::string_view shape : Layout::Shapes) {
             SCOPED_TRACE(fmt::format("{} at {}", weapon, shape));
             BootMenu(fmt::format("--size {}", shape));
             const std::vector<Ref<PetSkinLink>> visuals = Visuals();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/render/gpu/DrawList.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +25,9 @@
 #include "engine/ui/graphics/Graphic.h"
 
 namespace Inkvale::Layout {
+
+/// The shapes of screen on which the layouts are looked at: 9:16, 9:21 and 3:4.
+inline constexpr std::string_view Shapes[] = {"540x960", "450x1050", "768x1024"};
 
 /// Where an object's rectangle lies in the world, or nothing for one without a rectangle.
 inline Rect WorldRect(const Transform& object) {
@@ -75,6 +81,21 @@ inline Rect OnScreen(const Transform& object, const Rect& world) {
 
 inline Rect OnScreen(const Transform& object) {
     return OnScreen(object, WorldRect(object));
+}
+
+/// The rectangle at that path below `root`, in screen pixels.
+inline Rect OnScreen(const Transform& root, std::string_view path) {
+    const Ref<Transform> found = root.Find(path);
+    EXPECT_TRUE(found) << path;
+    return found ? OnScreen(*found) : Rect{};
+}
+
+/// Where a sprite of the level lies on the screen, as the main camera shows it.
+inline Rect OnScreen(const SpriteRenderer& sprite) {
+    const Rect world = sprite.Bounds();
+    const Camera& camera = *Camera::Main();
+    const Vector2 a = camera.WorldToScreenPoint(world.Min()), b = camera.WorldToScreenPoint(world.Max());
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 /// The strip behind the banner, in screen pixels, while the banner is up; empty otherwise.
@@ -147,6 +168,41 @@ inline std::vector<const Transform*> EffectSystems(const Transform& root, std::s
         }
     }
     return systems;
+}
+
+/// Rectangles, each with the name that a failure reports it by.
+using Named = std::vector<std::pair<std::string, Rect>>;
+
+/// Each pair of `these` and `those` that share a pixel or more on both axes, as "A over B".
+inline std::vector<std::string> Overlaps(const Named& these, const Named& those) {
+    std::vector<std::string> found;
+    for (const auto& [name, rect] : these) {
+        for (const auto& [otherName, other] : those) {
+            if (name != otherName && Overlap(rect, other, 1.0f)) found.push_back(name + " over " + otherName);
+        }
+    }
+    return found;
+}
+
+/// Each pair of them that share a pixel or more on both axes.
+inline std::vector<std::string> Overlaps(const Named& rects) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            if (Overlap(rects[i].second, rects[j].second, 1.0f))
+                found.push_back(rects[i].first + " over " + rects[j].first);
+        }
+    }
+    return found;
+}
+
+/// The bars of the balances that a HUD shows now, in screen pixels.
+inline Named HudBars(const Transform& hud) {
+    Named bars;
+    for (const Transform* bar : hud.Children()) {
+        if (bar->sceneObject->IsActiveInHierarchy()) bars.emplace_back(bar->Name(), OnScreen(*bar));
+    }
+    return bars;
 }
 
 }  // namespace Inkvale::Layout

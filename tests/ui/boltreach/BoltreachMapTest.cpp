@@ -12,7 +12,7 @@
 #include "gameflow/proposal/boltreach/BoltreachFixture.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/boltreach/BoltreachVisualSettings.h"
-#include "ui/OnScreen.h"
+#include "ui/LayoutChecks.h"
 #include "ui/boltreach/BoltreachMap.h"
 #include "ui/boltreach/BoltreachMapPoint.h"
 #include "ui/boltreach/UiBoltreachMapScreen.h"
@@ -226,7 +226,7 @@ TEST_F(BoltreachMapScreen, DraggingTheMapSoundsOnceADrag) {
 }
 
 TEST_F(BoltreachMapScreen, NoPointShowsUnderTheTitleTheButtonsOrTheBalancesWhereverTheMapStands) {
-    for (const std::string_view shape : OnScreen::Shapes) {
+    for (const std::string_view shape : Layout::Shapes) {
         SCOPED_TRACE(shape);
         Start("--size " + std::string(shape));
         for (const int reached : {0, 5, 11, 19}) {
@@ -234,21 +234,21 @@ TEST_F(BoltreachMapScreen, NoPointShowsUnderTheTitleTheButtonsOrTheBalancesWhere
             Reach(BoltreachLegacyShotgun, reached);
             Open();
             const Transform& root = *map->transform;
-            OnScreen::Named controls = OnScreen::HudBars(*root.Find("Top/Hud"));
+            Layout::Named controls = Layout::HudBars(*root.Find("Top/Hud"));
             for (const char* path : {"Top/BackButton", "Top/Badge", "Bottom/PlayButton"})
-                controls.emplace_back(path, OnScreen::OfPath(root, path));
-            EXPECT_THAT(OnScreen::Overlaps(controls), testing::IsEmpty());
+                controls.emplace_back(path, Layout::OnScreen(root, path));
+            EXPECT_THAT(Layout::Overlaps(controls), testing::IsEmpty());
 
             // What the map's mask lets show of each point and of the end's marker.
-            const Rect shown = OnScreen::OfPath(root, "Map/Viewport");
-            OnScreen::Named points;
+            const Rect shown = Layout::OnScreen(root, "Map/Viewport");
+            Layout::Named points;
             for (int i = 0; i < map->Map()->PointsLength(); ++i)
                 points.emplace_back("point " + std::to_string(i),
-                                    OnScreen::Of(*Point(i).transform).Intersection(shown));
-            points.emplace_back("end", OnScreen::OfPath(root, "Map/Viewport/Content/Points/End").Intersection(shown));
+                                    Layout::OnScreen(*Point(i).transform).Intersection(shown));
+            points.emplace_back("end", Layout::OnScreen(root, "Map/Viewport/Content/Points/End").Intersection(shown));
             std::erase_if(points, [](const auto& point) { return point.second.width < 1 || point.second.height < 1; });
             EXPECT_GE(points.size(), 4u) << "a few points are in sight";
-            EXPECT_THAT(OnScreen::Overlaps(points, controls), testing::IsEmpty());
+            EXPECT_THAT(Layout::Overlaps(points, controls), testing::IsEmpty());
         }
     }
 }

@@ -34,8 +34,8 @@
 #include "levels/LevelsManager.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
 #include "shooting/shooter/Shooter.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
-#include "ui/OnScreen.h"
 #include "ui/forcemeter/ForceMeterScreen.h"
 #include "ui/forcemeter/ForcemeterAnimationComponent.h"
 #include "ui/forcemeter/ForcemeterEffectsComponent.h"
@@ -396,18 +396,18 @@ TEST_F(ForceMeter, RewardsShowTheMachinesIconsAndAForceMeterRewardOpensOnlyForIt
 }
 
 TEST_F(ForceMeter, ItsTitleAndHintLieBetweenTheBalancesAndTheMachineOnEveryShape) {
-    for (const std::string_view shape : OnScreen::Shapes) {
+    for (const std::string_view shape : Layout::Shapes) {
         SCOPED_TRACE(shape);
         Open(Pack(), "--size " + std::string(shape));
         const Transform& root = *screen->transform;
-        const OnScreen::Named bars = OnScreen::HudBars(*root.Find("Hud"));
+        const Layout::Named bars = Layout::HudBars(*root.Find("Hud"));
         ASSERT_GE(bars.size(), 2u);
-        const OnScreen::Named parts = {{"title", OnScreen::OfPath(root, "Top/Ribbon")},
-                                       {"hint", OnScreen::OfPath(root, "Top/Hint")},
-                                       {"hit", OnScreen::OfPath(root, "Lower/HitRoot/HitButton")},
-                                       {"next", OnScreen::OfPath(root, "Lower/NextButton")}};
-        EXPECT_THAT(OnScreen::Overlaps(bars, parts), testing::IsEmpty());
-        EXPECT_THAT(OnScreen::Overlaps(parts), testing::IsEmpty());
+        const Layout::Named parts = {{"title", Layout::OnScreen(root, "Top/Ribbon")},
+                                     {"hint", Layout::OnScreen(root, "Top/Hint")},
+                                     {"hit", Layout::OnScreen(root, "Lower/HitRoot/HitButton")},
+                                     {"next", Layout::OnScreen(root, "Lower/NextButton")}};
+        EXPECT_THAT(Layout::Overlaps(bars, parts), testing::IsEmpty());
+        EXPECT_THAT(Layout::Overlaps(parts), testing::IsEmpty());
 
         // The top of the bell, as the machine stands at rest.
         SkeletonAnimation& machine = *Scene::Get().FindAll<ForcemeterLevelObject>().at(0)->GetSkeletonAnimation();

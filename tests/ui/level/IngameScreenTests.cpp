@@ -11,7 +11,7 @@
 #include "levels/controllers/LevelPathController.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/bonus/BonusLevelController.h"
-#include "ui/OnScreen.h"
+#include "ui/LayoutChecks.h"
 #include "ui/level/LevelScreensTest.h"
 #include "ui/level/ingame/IngameScreen.h"
 
@@ -210,12 +210,12 @@ TEST_F(IngameScreenTest, WithTheUiSwitchedOffANewScreenIsTransparent) {
 }
 
 /// The rectangles of the crates' pictures, on the screen, with what is in each.
-OnScreen::Named Crates() {
-    OnScreen::Named crates;
+Layout::Named Crates() {
+    Layout::Named crates;
     for (const PhysicalLevelObject* crate : PlacedObjects::OfClass<PhysicalLevelObject>()) {
         for (const SpriteRenderer* sprite : crate->GetComponentsInChildren<SpriteRenderer>()) {
             if (sprite->IsActiveAndEnabled() && sprite->sprite)
-                crates.emplace_back(crate->Name(), OnScreen::Of(*sprite));
+                crates.emplace_back(crate->Name(), Layout::OnScreen(*sprite));
         }
     }
     return crates;
@@ -245,7 +245,7 @@ TEST_F(IngameScreenTest, DrawNowAndTheLessonStayClearOfTheCratesOfEveryThrowOfEv
             SCOPED_TRACE(level);
             Run(fmt::format("level Draw {}\nuntil screen Ingame", level));
             const Transform& banner = Widget(ingame, "StartDraw");
-            const OnScreen::Named balances = OnScreen::HudBars(Widget(ingame, "Hud"));
+            const Layout::Named balances = Layout::HudBars(Widget(ingame, "Hud"));
             std::set<std::string> covered;
             int showings = 0;
             bool wasShown = false;
@@ -254,16 +254,16 @@ TEST_F(IngameScreenTest, DrawNowAndTheLessonStayClearOfTheCratesOfEveryThrowOfEv
                     const bool shown = banner.sceneObject->IsActiveInHierarchy();
                     if (shown && !wasShown) ++showings;
                     wasShown = shown;
-                    OnScreen::Named words;
-                    if (shown) words.emplace_back("DRAW NOW!", OnScreen::Of(banner));
+                    Layout::Named words;
+                    if (shown) words.emplace_back("DRAW NOW!", Layout::OnScreen(banner));
                     if (const Transform* lesson = Lesson()) {
                         lessonSeen = true;
-                        words.emplace_back("the lesson", OnScreen::Of(*lesson));
+                        words.emplace_back("the lesson", Layout::OnScreen(*lesson));
                     }
-                    for (const std::string& overlap : OnScreen::Overlaps(words, Crates()))
+                    for (const std::string& overlap : Layout::Overlaps(words, Crates()))
                         covered.insert(fmt::format("throw {}: {}", bonus.CurrentStageIndex(), overlap));
-                    for (const std::string& overlap : OnScreen::Overlaps(words)) covered.insert(overlap);
-                    for (const std::string& overlap : OnScreen::Overlaps(words, balances)) covered.insert(overlap);
+                    for (const std::string& overlap : Layout::Overlaps(words)) covered.insert(overlap);
+                    for (const std::string& overlap : Layout::Overlaps(words, balances)) covered.insert(overlap);
                     return showings == 3 && !shown;
                 },
                 "three throws", 120);

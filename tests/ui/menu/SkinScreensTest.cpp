@@ -32,8 +32,8 @@
 #include "pets/actor/PetAnimationSettings.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
-#include "ui/OnScreen.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 #include "ui/menu/skins/PetSkinCard.h"
 #include "ui/menu/skins/ShooterSkinCard.h"
@@ -126,7 +126,7 @@ TEST_F(SkinScreens, EveryChangeOfTabsBuildsTheNewTabAlone) {
 // The note on a pet that is not owned lies over the card's picture: it stays whole for as long as it takes to read,
 // inside the row that would clip it, and only then fades.
 TEST_F(SkinScreens, TheNoteOnAPetNotOwnedStaysWholeInItsRowLongEnoughToBeRead) {
-    for (const std::string_view shape : OnScreen::Shapes) {
+    for (const std::string_view shape : Layout::Shapes) {
         SCOPED_TRACE(shape);
         BootMenu("--size " + std::string(shape));
         Open();
@@ -142,7 +142,7 @@ TEST_F(SkinScreens, TheNoteOnAPetNotOwnedStaysWholeInItsRowLongEnoughToBeRead) {
         for (int tenth = 1; tenth <= 20; ++tenth) {
             Run("wait 0.1");
             EXPECT_GT(CanvasGroup::AlphaAt(*note), 0.95f) << tenth << " tenths of a second after the tap";
-            const Rect shown = OnScreen::Of(*note), room = OnScreen::Of(*row);
+            const Rect shown = Layout::OnScreen(*note), room = Layout::OnScreen(*row);
             EXPECT_EQ(shown.Intersection(room), shown) << tenth;
         }
         Run("wait 1");
