@@ -1,14 +1,13 @@
 #include "app/services/ServiceComposition.h"
 
+#include "ads/services/AdsHelperService.h"
+#include "analytics/AnalyticTracker.h"
+#include "analytics/attribution/AppsFlyerAnalyticImplementationService.h"
 #include "core/abtest/AbTestService.h"
-#include "core/analytics/AnalyticTracker.h"
-#include "core/analytics/AppsFlyerAnalyticImplementationService.h"
-#include "core/services/AdsHelperService.h"
 #include "core/services/ApplicationVersionService.h"
 #include "core/services/BackgroundService.h"
 #include "core/services/GameServices.h"
 #include "core/services/MemoryWarningService.h"
-#include "core/services/MusicService.h"
 #include "core/services/TimeService.h"
 #include "core/settings/IngameData.h"
 #include "core/shop/ShopService.h"
@@ -30,6 +29,7 @@
 #include "levels/order/LevelOrderService.h"
 #include "levels/order/LevelsOrder.h"
 #include "pets/service/PetsService.h"
+#include "presentation/sound/MusicService.h"
 
 namespace Inkvale {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "core/statistics/SkinProposalStatistic.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rateus/RateUsProposal.h"
 #include "gameflow/proposal/result/LevelSkip.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ResultRewardController.h"
 #include "gameflow/proposal/result/ShopResultController.h"
+#include "gameflow/proposal/skins/SkinProposalStatistic.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "gameflow/proposal/skins/VideoWeaponSkin.h"
 

@@ -5,7 +5,6 @@
 
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/settings/IngameData.h"
-#include "core/utils/CollisionUtility.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "levels/collisions/CollisionUtility.h"
 #include "objects/liquids/LiquidLevelObject.h"
 #include "objects/liquids/LiquidSettings.h"
 #include "objects/physical/PhysicsCalculation.h"

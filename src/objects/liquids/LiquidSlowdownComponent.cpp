@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/settings/IngameData.h"
-#include "core/utils/CollisionUtility.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "levels/collisions/CollisionUtility.h"
 #include "objects/liquids/LiquidLevelObject.h"
 #include "objects/liquids/LiquidSettings.h"
 

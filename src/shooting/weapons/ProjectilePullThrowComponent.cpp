@@ -4,7 +4,6 @@
 
 #include "core/keys/AudioKeys.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/utils/CollisionUtility.h"
 #include "engine/animation/tween/TweenKey.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Time.h"
@@ -17,6 +16,7 @@
 #include "levels/Level.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollidableObjectType.h"
+#include "levels/collisions/CollisionUtility.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "objects/physical/PhysicalLevelObjectData.h"
 #include "objects/spikes/Spikes.h"

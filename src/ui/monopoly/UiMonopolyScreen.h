@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/player/RewardDataMergeHelper.h"
 #include "core/screen/SettingsScreenButton.h"
 #include "engine/base/Guid.h"
 #include "foundation/data/AdActionResultType.h"
+#include "gameflow/proposal/rewards/RewardDataMergeHelper.h"
 #include "presentation/effects/players/IdleEffect.h"
 #include "ui/level/rewards/RewardReceiveScreen.h"
 #include "ui/monopoly/MonopolyWidgets.h"

@@ -1,11 +1,11 @@
 #include "shooting/projectiles/stay/ProjectileLevelTargetStuckComponent.h"
 
 #include "core/services/GameServices.h"
-#include "core/utils/CollisionUtility.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/collisions/CollidableObject.h"
+#include "levels/collisions/CollisionUtility.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "shooting/projectiles/Projectile.h"

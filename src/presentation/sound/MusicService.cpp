@@ -1,4 +1,4 @@
-#include "core/services/MusicService.h"
+#include "presentation/sound/MusicService.h"
 
 #include "core/keys/AudioKeys.h"
 #include "core/keys/SoundGroupKeys.h"

@@ -1,4 +1,4 @@
-#include "core/analytics/AnalyticTracker.h"
+#include "analytics/AnalyticTracker.h"
 
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/ILevelOrderService.h"

@@ -1,4 +1,4 @@
-#include "core/player/RewardDataMergeHelper.h"
+#include "gameflow/proposal/rewards/RewardDataMergeHelper.h"
 
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 

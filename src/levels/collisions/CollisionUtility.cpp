@@ -1,4 +1,4 @@
-#include "core/utils/CollisionUtility.h"
+#include "levels/collisions/CollisionUtility.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

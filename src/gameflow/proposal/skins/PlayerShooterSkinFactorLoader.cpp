@@ -1,4 +1,4 @@
-#include "core/statistics/PlayerShooterSkinFactorLoader.h"
+#include "gameflow/proposal/skins/PlayerShooterSkinFactorLoader.h"
 
 namespace Inkvale {
 

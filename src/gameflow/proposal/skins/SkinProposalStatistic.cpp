@@ -1,4 +1,4 @@
-#include "core/statistics/SkinProposalStatistic.h"
+#include "gameflow/proposal/skins/SkinProposalStatistic.h"
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
@@ -13,8 +13,8 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "core/statistics/PlayerShooterSkinFactorLoader.h"
 #include "foundation/collections/ArrayExtension.h"
+#include "gameflow/proposal/skins/PlayerShooterSkinFactorLoader.h"
 #include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/environment/LevelProgress.h"
 
