@@ -4,8 +4,7 @@
 #include "engine/render/Pixels.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/UiText.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "ui/LayoutChecks.h"
 #include "uikit/screens/ResultUnlock.h"
 
 namespace Inkvale {
@@ -23,13 +22,6 @@ protected:
         const std::filesystem::path file = saves.Path() / "shots" / fmt::format("{}.png", name);
         Run("shot " + file.string());
         return Pixels::LoadPng(file);
-    }
-
-    /// Where a rectangle of a canvas lies on the screen, in pixels.
-    static Rect OnScreen(const Transform& ui) {
-        const Rect world = RectTransform::Of(ui).WorldRect();
-        const Canvas& canvas = *Canvas::Of(ui);
-        return Rect::FromMinMax(canvas.WorldToScreen(world.Min()), canvas.WorldToScreen(world.Max()));
     }
 
     static int CountColours(const Pixels& picture) {
@@ -108,13 +100,7 @@ TEST_F(KitProgramTest, TheResultsMultiplierLeavesTheCollectWordClear) {
         const auto word = std::ranges::find_if(
             row->Children(), [](const Transform* child) { return child->GetComponent<UiText>() != nullptr; });
         ASSERT_NE(word, row->Children().end());
-        const Rect wordRect = OnScreen(**word);
-        const Rect badgeRect = OnScreen(*badge);
-        const Rect overlap = wordRect.Intersection(badgeRect);
-        EXPECT_TRUE(overlap.width < 1 || overlap.height < 1)
-            << "the badge " << badgeRect.Min().x << ".." << badgeRect.Max().x << ", " << badgeRect.Min().y << ".."
-            << badgeRect.Max().y << " lies over the word " << wordRect.Min().x << ".." << wordRect.Max().x << ", "
-            << wordRect.Min().y << ".." << wordRect.Max().y;
+        EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*badge), Layout::OnScreen(**word), 1.0f));
     }
 }
 
