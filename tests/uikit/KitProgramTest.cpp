@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/GameTest.h"
+#include "app/kitflow/KitIngameScreen.h"
 #include "engine/render/Pixels.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/UiText.h"
@@ -101,6 +102,27 @@ TEST_F(KitProgramTest, TheResultsMultiplierLeavesTheCollectWordClear) {
             row->Children(), [](const Transform* child) { return child->GetComponent<UiText>() != nullptr; });
         ASSERT_NE(word, row->Children().end());
         EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*badge), Layout::OnScreen(**word), 1.0f));
+    }
+}
+
+// The round's two buttons stand on the cream of their panel, clear of its ink rim and of the lip along its foot, even
+// while the win button breathes: a button across the panel's top edge looks torn off it.
+TEST_F(KitProgramTest, TheRoundsButtonsStandWithinTheirPanel) {
+    Boot(KitScene);
+    Run("until screen Ingame\nwait 1");
+    const Ref<KitIngameScreen> screen = Scene::Get().Find<KitIngameScreen>();
+    ASSERT_TRUE(screen);
+    const Transform* panel = screen->transform->Find("Panel");
+    ASSERT_TRUE(panel);
+    const Rect face = Layout::OnScreen(*panel);
+    // The rim and the lip take up to a twentieth of the panel's height; a button keeps a little more than that.
+    const float room = 0.07f * face.height;
+    // A breath lasts 1.2 s: the buttons are measured across two of them.
+    for (int moment = 0; moment < 24; ++moment) {
+        SCOPED_TRACE(moment);
+        for (const char* button : {"WinButton", "LoseButton"})
+            EXPECT_TRUE(Layout::Inside(Layout::OnScreen(*panel->Find(button)), face, -room)) << button;
+        Run("wait 0.1");
     }
 }
 
