@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/UiText.h"
 #include "ui/LayoutChecks.h"
+#include "uikit/builder/screen/BuilderScreen.h"
 #include "uikit/screens/ResultUnlock.h"
 
 namespace Inkvale {
@@ -23,6 +24,14 @@ protected:
         const std::filesystem::path file = saves.Path() / "shots" / fmt::format("{}.png", name);
         Run("shot " + file.string());
         return Pixels::LoadPng(file);
+    }
+
+    /// Whether `part` lies on the face of `panel`, a common panel: clear of its ink rim and of the lip along its foot,
+    /// which take up to 40 of the panel's units.
+    static testing::AssertionResult StandsOn(const Transform& panel, const Transform& part) {
+        const Rect face = Layout::OnScreen(panel);
+        const float room = 40.0f * face.height / RectTransform::Of(panel).Size().y;
+        return Layout::Inside(Layout::OnScreen(part), face, -room);
     }
 
     static int CountColours(const Pixels& picture) {
@@ -105,24 +114,38 @@ TEST_F(KitProgramTest, TheResultsMultiplierLeavesTheCollectWordClear) {
     }
 }
 
-// The round's two buttons stand on the cream of their panel, clear of its ink rim and of the lip along its foot, even
-// while the win button breathes: a button across the panel's top edge looks torn off it.
-TEST_F(KitProgramTest, TheRoundsButtonsStandWithinTheirPanel) {
+// The round's two buttons stand on the cream of their panel, even while the win button breathes: a button across the
+// panel's top edge looks torn off it.
+TEST_F(KitProgramTest, TheRoundsButtonsStandOnTheirPanel) {
     Boot(KitScene);
     Run("until screen Ingame\nwait 1");
     const Ref<KitIngameScreen> screen = Scene::Get().Find<KitIngameScreen>();
     ASSERT_TRUE(screen);
     const Transform* panel = screen->transform->Find("Panel");
     ASSERT_TRUE(panel);
-    const Rect face = Layout::OnScreen(*panel);
-    // The rim and the lip take up to a twentieth of the panel's height; a button keeps a little more than that.
-    const float room = 0.07f * face.height;
     // A breath lasts 1.2 s: the buttons are measured across two of them.
     for (int moment = 0; moment < 24; ++moment) {
         SCOPED_TRACE(moment);
-        for (const char* button : {"WinButton", "LoseButton"})
-            EXPECT_TRUE(Layout::Inside(Layout::OnScreen(*panel->Find(button)), face, -room)) << button;
+        for (const char* button : {"WinButton", "LoseButton"}) EXPECT_TRUE(StandsOn(*panel, *panel->Find(button)));
         Run("wait 0.1");
+    }
+}
+
+// Each variant cell's picture, price and build button stand on the builder's panel, the buttons clear of its lip and
+// of the screen's lower edge.
+TEST_F(KitProgramTest, TheBuildersVariantCellsStandOnTheirPanel) {
+    Boot(KitScene);
+    Run("until screen Ingame\npress WinButton\nuntil screen ResultUnlock\nwait 2.5\npress CoinsOffer/Skip\nwait 3\n"
+        "press StarsOffer/Continue\nuntil screen RateUs\npress LaterButton\nuntil screen Builder\nwait 3");
+    const Ref<UiKit::BuilderScreen> screen = Scene::Get().Find<UiKit::BuilderScreen>();
+    ASSERT_TRUE(screen);
+    const Transform* panel = screen->transform->Find("UnlockPanel/Panel");
+    ASSERT_TRUE(panel);
+    const std::vector<Transform*> cells = panel->Find("Cells")->Children();
+    ASSERT_EQ(cells.size(), 3u);
+    for (const Transform* cell : cells) {
+        SCOPED_TRACE(cell->sceneObject->Path());
+        for (const char* part : {"Picture", "Price", "Build"}) EXPECT_TRUE(StandsOn(*panel, *cell->Find(part))) << part;
     }
 }
 
