@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "foundation/assets/AssetLink.h"
 #include "levels/Level.h"
 #include "presentation/PresentationTest.h"
 #include "presentation/effects/EffectManager.h"
@@ -73,6 +74,14 @@ TEST_F(EffectsTest, EveryKeyShowsSomethingAndEitherLoopsWhollyOrEnds) {
         }
         effects->ReturnHandlerToPool(effect);
     }
+}
+
+TEST_F(EffectsTest, EveryEffectOfTheGameIsOneOfTheKeys) {
+    // What a setting names for the manager to play is a key of the fixed list, and every effect the game ships is one.
+    const std::set<std::string_view> keys(EffectKeys::All().begin(), EffectKeys::All().end());
+    const std::vector<AssetLink> shipped = AssetLink::InFolder("effects");
+    ASSERT_FALSE(shipped.empty());
+    for (const AssetLink& effect : shipped) EXPECT_TRUE(keys.contains(effect.Name())) << effect.FullPath();
 }
 
 TEST_F(EffectsTest, TheNextHolderGetsTheTemplatesValues) {
