@@ -22,6 +22,7 @@
 #include "pets/currency/CoinCollectComponent.h"
 #include "pets/currency/CurrencyLevelObject.h"
 #include "targets/LevelTarget.h"
+#include "ui/LayoutChecks.h"
 
 namespace Inkvale {
 namespace {
@@ -177,6 +178,38 @@ TEST_F(Announcers, PraiseNeverCoversPraiseThatIsStillUp) {
                     EXPECT_TRUE(overlap.width < 0.05f || overlap.height < 0.05f) << "frame " << frame;
                 }
             }
+        }
+        EXPECT_GT(shownTogether, 5) << "they were up together";
+    }
+}
+
+// Praise lifted clear of the praise still up stays under the top of the view: where the first picture ends its rise
+// just under the top, the ones that follow start no higher than it and so end inside the view too.
+TEST_F(Announcers, PraiseLiftedNearTheTopEndsItsRiseInsideTheView) {
+    for (const std::string_view size : Layout::Shapes) {
+        SCOPED_TRACE(size);
+        BootMenu(std::string("--ads finish --size ") + std::string(size));
+        Run("level Draw test_pets_coins");
+        const Ref<LevelTarget> figure = Scene::Get().FindAll<LevelTarget>().at(0);
+        const AnnouncerSettings& settings = *IngameData::Settings().announcerSettings;
+        const Rect view = IngameCamera::Instance()->GetCamera()->VisibleRect();
+        const Ref<Announcer> probe = Show(settings, PerfectType::Headshot, Vector3(0, 0, 0));
+        const float above = PictureOf(*probe).YMax();
+        probe->Deinitialize();
+        const Vector3 hit(0, view.YMax() - view.width * 0.05f - settings.offsetY - above, 0);
+        for (const PerfectType type : {PerfectType::Armshot, PerfectType::SkyFall, PerfectType::Legshot})
+            PerfectsManager::OnPerfectReceived.Raise(type, hit, figure.Get());
+        int shownTogether = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            Run("wait 0.03");
+            int legible = 0;
+            for (const Ref<Announcer>& announcer : Scene::Get().FindAll<Announcer>()) {
+                const Ref<SpriteRenderer> picture = announcer->GetComponentInChildren<SpriteRenderer>();
+                if (!announcer->IsActive() || picture->color.a <= 0.25f) continue;
+                EXPECT_LE(picture->Bounds().YMax(), view.YMax()) << "frame " << frame;
+                ++legible;
+            }
+            if (legible >= 2) ++shownTogether;
         }
         EXPECT_GT(shownTogether, 5) << "they were up together";
     }

@@ -71,6 +71,17 @@ void LiftClearOf(SpriteRenderer& picture, const std::vector<QueuedAnnouncersCont
     }
 }
 
+/// Lowers a lifted picture until it ends its rise inside the view's top margin, where one that climbed out could not be
+/// read; never below the height it had before it was lifted.
+void KeepUnderTop(SpriteRenderer& picture, float height, const AnnouncerSettings& settings) {
+    const Rect view = IngameCamera::Instance()->GetCamera()->VisibleRect();
+    const float top = view.YMax() - view.width * SafeMargin;
+    const float end = picture.Bounds().YMax() + settings.offsetY * settings.moveCurve.Evaluate(1);
+    const Vector3 place = picture.transform->LocalPosition();
+    const float lower = std::clamp(end - top, 0.0f, std::max(place.y - height, 0.0f));
+    picture.transform->SetLocalPosition(place - Vector3(0, lower, 0));
+}
+
 }  // namespace
 
 void QueuedAnnouncersController::Initialize() {
@@ -99,9 +110,11 @@ Ref<Levels::Announcer> QueuedAnnouncersController::CreateAnnouncer(const DelayDa
         return !other.announcer || !other.announcer->IsActive() || other.announcer == announcer;
     });
     SpriteRenderer& picture = *announcer->GetComponentInChildren<SpriteRenderer>();
-    FitIntoView(picture,
-                settings.announcerTemplate->GetComponentInChildren<SpriteRenderer>()->transform->LocalPosition().y);
+    const float height =
+        settings.announcerTemplate->GetComponentInChildren<SpriteRenderer>()->transform->LocalPosition().y;
+    FitIntoView(picture, height);
     LiftClearOf(picture, shown, settings, clock);
+    KeepUnderTop(picture, height, settings);
     shown.push_back({announcer, clock});
     return announcer;
 }
