@@ -7,6 +7,7 @@
 #include "ads/mediation/MaxDebuggerService.h"
 #include "ads/mediation/MaxPrivacyManager.h"
 #include "ads/mediation/PnMaxSettings.h"
+#include "core/screen/ShowDebugMediation.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/services/ServiceClass.h"
 #include "platform/desktop/sdks/SimulatedAdView.h"
@@ -21,6 +22,7 @@ void RegisterAdsTypes() {
     TypeRegistry::Add<MaxPrivacyManager>("MaxPrivacyManager");
     TypeRegistry::Add<PnMaxSettings>("PnMaxSettings");
     TypeRegistry::Add<SimulatedAdView>("SimulatedAdView");
+    TypeRegistry::Add<ShowDebugMediation>("ShowDebugMediation");
 
     ServiceClass::Register<CustomAdsManager>("CustomAdsManager");
     ServiceClass::Register<MaxDebuggerService>("MaxDebuggerService");

@@ -8,12 +8,10 @@
 #include "core/input/ScrollLocker.h"
 #include "core/input/TouchManager.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/player/MansionRewardPackSettings.h"
 #include "core/screen/BannerHelper.h"
 #include "core/screen/BannerMover.h"
 #include "core/screen/IphoneXCellInfo.h"
 #include "core/screen/MeterScrollRect.h"
-#include "core/screen/ShowDebugMediation.h"
 #include "core/settings/CameraOffsetSettings.h"
 #include "core/settings/GameModesInfo.h"
 #include "core/settings/IngameCameraSettings.h"
@@ -31,8 +29,6 @@
 #include "core/vibration/VibrationSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/AppLifecycle.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 
@@ -47,7 +43,6 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<BannerHelper>("BannerHelper");
     TypeRegistry::Add<BannerMover>("BannerMover");
     TypeRegistry::Add<IphoneXCellInfo>("IphoneXCellInfo");
-    TypeRegistry::Add<ShowDebugMediation>("ShowDebugMediation");
     TypeRegistry::Add<MeterScrollRect>("MeterScrollRect");
     TypeRegistry::Add<AllSkeletonSkinsLogger>("AllSkeletonSkinsLogger");
     TypeRegistry::Add<CustomBoneFollower>("CustomBoneFollower");
@@ -60,15 +55,12 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<GameManager>("GameManager");
     TypeRegistry::Add<IngameData>("IngameData");
     TypeRegistry::Add<GameModesInfo>("GameModesInfo");
-    TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
     TypeRegistry::Add<ShooterSettings>("ShooterSettings");
     TypeRegistry::Add<IngameCameraSettings>("IngameCameraSettings");
     TypeRegistry::Add<CameraOffsetSettings>("CameraOffsetSettings");
     TypeRegistry::Add<LevelGraphicSettings>("LevelGraphicSettings");
-    TypeRegistry::Add<ShooterSkinsSettings>("ShooterSkinsSettings");
     TypeRegistry::Add<ShooterSkinsFxsSettings>("ShooterSkinsFxsSettings");
     TypeRegistry::Add<WeaponSkinSettings>("WeaponSkinSettings");
-    TypeRegistry::Add<PetSkinsSettings>("PetSkinsSettings");
     TypeRegistry::Add<PetWeaponSkinSettings>("PetWeaponSkinSettings");
 }
 

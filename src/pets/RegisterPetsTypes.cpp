@@ -1,6 +1,7 @@
 #include "pets/RegisterPetsTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "pets/actor/PetAnimationSettings.h"
 #include "pets/actor/PetRenderSeparatorSettings.h"
 #include "pets/actor/PetSkinLink.h"
@@ -47,6 +48,7 @@ void RegisterPetsTypes() {
     TypeRegistry::Add<TutorialFingerScreen>("TutorialFingerScreen");
     TypeRegistry::Add<TutorialScreen>("TutorialScreen");
     TypeRegistry::Add<Levels::Announcer>("Announcer");
+    TypeRegistry::Add<PetSkinsSettings>("PetSkinsSettings");
 }
 
 }  // namespace Inkvale

@@ -1,6 +1,7 @@
 #include "shooting/RegisterShootingTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "shooting/animation/ShooterAimingAnimation.h"
 #include "shooting/animation/ShooterAimingSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
@@ -45,6 +46,7 @@ void RegisterShootingTypes() {
     TypeRegistry::Add<ShooterTrajectoryDrawSettings>("ShooterTrajectoryDrawSettings");
     TypeRegistry::Add<SkinsColorSettings>("SkinsColorSettings");
     TypeRegistry::Add<SniperSettings>("SniperSettings");
+    TypeRegistry::Add<ShooterSkinsSettings>("ShooterSkinsSettings");
 }
 
 }  // namespace Inkvale

@@ -1,5 +1,6 @@
 #include "gameflow/proposal/RegisterProposalTypes.h"
 
+#include "core/player/MansionRewardPackSettings.h"
 #include "core/rewards/CommonRewardSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
@@ -43,6 +44,7 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
     RegisterBoltreachTypes();
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
+    TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
     RegisterSpinRouletteTypes();
     RegisterLeagueTypes();
     RegisterSeasonEventTypes();
