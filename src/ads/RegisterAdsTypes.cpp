@@ -7,7 +7,7 @@
 #include "ads/mediation/MaxDebuggerService.h"
 #include "ads/mediation/MaxPrivacyManager.h"
 #include "ads/mediation/PnMaxSettings.h"
-#include "core/screen/ShowDebugMediation.h"
+#include "ads/mediation/ShowDebugMediation.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/services/ServiceClass.h"
 #include "platform/desktop/sdks/SimulatedAdView.h"

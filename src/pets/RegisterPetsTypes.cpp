@@ -1,10 +1,10 @@
 #include "pets/RegisterPetsTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "pets/actor/PetAnimationSettings.h"
 #include "pets/actor/PetRenderSeparatorSettings.h"
 #include "pets/actor/PetSkinLink.h"
+#include "pets/actor/PetSkinsSettings.h"
 #include "pets/announcers/Announcer.h"
 #include "pets/announcers/AnnouncerSettings.h"
 #include "pets/bonus/BonusLevelSettings.h"

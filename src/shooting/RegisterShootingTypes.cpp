@@ -1,7 +1,6 @@
 #include "shooting/RegisterShootingTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "shooting/animation/ShooterAimingAnimation.h"
 #include "shooting/animation/ShooterAimingSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
@@ -13,6 +12,7 @@
 #include "shooting/shooter/Shooter.h"
 #include "shooting/shooter/ShooterSkinLink.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 #include "shooting/skins/SkinsColorSettings.h"
 #include "shooting/weapons/AcidDrop.h"
 #include "shooting/weapons/settings/BoltreachGravitygunSettings.h"

@@ -4,8 +4,8 @@
 #include "engine/base/FrameLoop.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "presentation/PresentationTest.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 #include "support/TestScreen.h"
 
 namespace Inkvale {

@@ -12,14 +12,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/text/StringExtension.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "objects/physical/PhysicalLevelObject.h"
+#include "pets/actor/PetSkinsSettings.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "sheet/SheetStudio.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale::Sheets {
 namespace {

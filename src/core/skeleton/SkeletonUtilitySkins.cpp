@@ -5,8 +5,8 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/scene/Transform.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

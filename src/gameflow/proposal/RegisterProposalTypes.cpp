@@ -1,12 +1,12 @@
 #include "gameflow/proposal/RegisterProposalTypes.h"
 
-#include "core/player/MansionRewardPackSettings.h"
 #include "core/rewards/CommonRewardSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
 #include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
 #include "gameflow/proposal/league/RegisterLeagueTypes.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "gameflow/proposal/packs/PremiumShopResultRewardPackSettings.h"
 #include "gameflow/proposal/packs/ShopResultRewardPackSettings.h"
 #include "gameflow/proposal/rateus/RateUsSettings.h"

@@ -7,8 +7,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "pets/actor/PetAnimationSettings.h"
+#include "pets/actor/PetSkinsSettings.h"
 #include "pets/ui/PetChargePhysicsButton.h"
 #include "presentation/effects/players/SkeletonAnimationEffectPlayer.h"
 

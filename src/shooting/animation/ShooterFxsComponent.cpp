@@ -4,7 +4,6 @@
 #include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelProjectileController.h"
@@ -18,6 +17,7 @@
 #include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
 #include "shooting/projectiles/stay/ProjectileStayApplyComponent.h"
 #include "shooting/shooter/Shooter.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

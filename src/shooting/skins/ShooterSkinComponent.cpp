@@ -14,12 +14,12 @@
 #include "core/skins/ShooterSkinType.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/Level.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/shooter/Shooter.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "core/keys/EffectKeys.h"
-#include "core/player/MansionRewardPackSettings.h"
 #include "core/player/PlayerMansionData.h"
 #include "core/player/PlayerRoomData.h"
 #include "core/services/GameServices.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/mansion/MansionRewardController.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "gameflow/proposal/result/CurrencyProposal.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"

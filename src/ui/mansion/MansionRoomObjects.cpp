@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "core/keys/EffectKeys.h"
-#include "core/player/MansionRewardPackSettings.h"
 #include "core/player/PlayerMansionData.h"
 #include "core/player/PlayerRoomData.h"
 #include "core/services/GameServices.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"
 #include "ui/swipe/UiMansionSwipe.h"

@@ -1,6 +1,6 @@
 #include "engine/assets/Assets.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "presentation/PresentationTest.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/base/Fields.h"
 #include "engine/base/FileBytes.h"
 #include "foundation/http/HttpFixture.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "import/ContentImport.h"
+#include "pets/actor/PetSkinsSettings.h"
 #include "platform/desktop/TemporaryFolder.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

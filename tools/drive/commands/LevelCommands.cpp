@@ -12,7 +12,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/events/EventSystem.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
@@ -29,6 +28,7 @@
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/shooter/Shooter.h"
 #include "shooting/skins/ProjectileSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 namespace {

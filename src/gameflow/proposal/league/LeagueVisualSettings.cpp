@@ -11,8 +11,8 @@
 #include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "pets/actor/PetSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

@@ -1,6 +1,5 @@
 #include "gameflow/proposal/mansion/MansionFinishRoute.h"
 
-#include "core/player/MansionRewardPackSettings.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerMansionData.h"
 #include "core/services/GameServices.h"
@@ -8,6 +7,7 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Log.h"
 #include "gameflow/proposal/mansion/MansionProposeController.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {

@@ -5,11 +5,11 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
-#include "core/player/MansionRewardPackSettings.h"
 #include "core/services/GameServices.h"
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 
 namespace Inkvale {

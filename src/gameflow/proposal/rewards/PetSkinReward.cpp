@@ -6,7 +6,7 @@
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
+#include "pets/actor/PetSkinsSettings.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
 

@@ -6,7 +6,7 @@
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

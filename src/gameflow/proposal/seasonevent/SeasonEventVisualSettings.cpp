@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/data/SkeletonData.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

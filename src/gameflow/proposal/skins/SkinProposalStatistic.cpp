@@ -15,8 +15,8 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "gameflow/proposal/skins/PlayerShooterSkinFactorLoader.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/environment/LevelProgress.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

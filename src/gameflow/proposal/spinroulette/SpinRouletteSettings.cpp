@@ -16,7 +16,7 @@
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

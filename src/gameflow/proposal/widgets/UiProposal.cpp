@@ -2,7 +2,6 @@
 
 #include "core/input/EventSystemController.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/player/MansionRewardPackSettings.h"
 #include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/tween/Tweens.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
 

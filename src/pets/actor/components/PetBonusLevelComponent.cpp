@@ -4,11 +4,11 @@
 #include "core/settings/IngameData.h"
 #include "engine/scene/Transform.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
+#include "pets/actor/PetSkinsSettings.h"
 #include "pets/service/PetLevelSettings.h"
 
 namespace Inkvale {

@@ -15,11 +15,11 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/skins/SkinProposalStatistic.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultScreen.h"
 

@@ -9,10 +9,10 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/skins/SkinProposalStatistic.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "shooting/shooter/Shooter.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

@@ -17,9 +17,9 @@
 #include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
 #include "pets/ui/PetUiSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
 

@@ -17,7 +17,7 @@
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueRewardController.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 #include "ui/menu/league/UiLeagueRewardsRoots.h"
 
 namespace Inkvale {

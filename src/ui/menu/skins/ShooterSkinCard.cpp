@@ -6,7 +6,7 @@
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
 #include "engine/render/Sprite.h"
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 #include "ui/menu/MenuUtility.h"
 
 namespace Inkvale {

@@ -1,4 +1,4 @@
-#include "gameflow/shop/skins/pet/PetSkinsSettings.h"
+#include "pets/actor/PetSkinsSettings.h"
 
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"

@@ -1,4 +1,4 @@
-#include "core/player/MansionRewardPackSettings.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"

@@ -1,4 +1,4 @@
-#include "gameflow/shop/skins/shooterskin/ShooterSkinsSettings.h"
+#include "shooting/skins/ShooterSkinsSettings.h"
 
 #include "core/settings/FindRow.h"
 #include "core/shop/IShopService.h"
