@@ -1,37 +1,28 @@
 #include "levels/finishers/LevelEndOffers.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/base/ClassWide.h"
+#include "levels/finishers/PriorityList.h"
 
 namespace Inkvale::LevelEndOffers {
 namespace {
 
-struct Entry {
-    int priority = 0;
-    std::shared_ptr<ILevelEndOffer> offer;
-};
-
-std::vector<Entry>& Entries() {
-    return ClassWide<std::vector<Entry>>();
+PriorityList<ILevelEndOffer>& Offers() {
+    return ClassWide<PriorityList<ILevelEndOffer>>();
 }
 
 }  // namespace
 
 void Add(int priority, std::shared_ptr<ILevelEndOffer> offer) {
-    std::vector<Entry>& entries = Entries();
-    entries.insert(std::ranges::upper_bound(entries, priority, {}, &Entry::priority),
-                   Entry{priority, std::move(offer)});
+    Offers().Add(priority, std::move(offer));
 }
 
 void Clear() {
-    Entries().clear();
+    Offers().Clear();
 }
 
 std::shared_ptr<ILevelEndOffer> FindAvailable(GameMode mode) {
-    for (const Entry& entry : Entries()) {
-        if (entry.offer->IsAvailable(mode)) return entry.offer;
+    for (const auto& offer : Offers().Items()) {
+        if (offer->IsAvailable(mode)) return offer;
     }
     return nullptr;
 }
