@@ -7,6 +7,7 @@
 #include "engine/text/UiText.h"
 #include "ui/LayoutChecks.h"
 #include "uikit/builder/screen/BuilderScreen.h"
+#include "uikit/screens/GalleryScreen.h"
 #include "uikit/screens/ResultUnlock.h"
 
 namespace Inkvale {
@@ -147,6 +148,20 @@ TEST_F(KitProgramTest, TheBuildersVariantCellsStandOnTheirPanel) {
         SCOPED_TRACE(cell->sceneObject->Path());
         for (const char* part : {"Picture", "Price", "Build"}) EXPECT_TRUE(StandsOn(*panel, *cell->Find(part))) << part;
     }
+}
+
+// The collection's two offers stand below its board, not on its lip.
+TEST_F(KitProgramTest, TheCollectionsOffersStandBelowItsBoard) {
+    Boot(KitScene);
+    Run("until screen Ingame");
+    // The menu opens from the second run on.
+    Boot(KitScene);
+    Run("until screen Main\nwait 1\npress ShopButton\nuntil screen Gallery\nwait 1");
+    const Ref<UiKit::GalleryScreenBase> screen = Scene::Get().Find<UiKit::GalleryScreenBase>();
+    ASSERT_TRUE(screen);
+    const Rect board = Layout::OnScreen(*screen->transform, "Board");
+    for (const char* offer : {"Buttons/Unlock", "Buttons/Video"})
+        EXPECT_TRUE(Layout::Apart(Layout::OnScreen(*screen->transform, offer), board)) << offer;
 }
 
 }  // namespace
