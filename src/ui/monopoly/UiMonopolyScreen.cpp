@@ -475,6 +475,7 @@ void UiMonopolyScreen::PerfomPlayerRoll() {
         CustomDebug::LogFormat("The die has no face of at least 1, got {0}", rollValue);
         rollValue = 1;
     }
+    controller->HoldThrow(rollValue);
     SetActive(diceRoot, true);
     if (diceNumbersTransform) diceNumbersTransform->SetLocalEulerAngles(visual.FindDiceNumbersRotation(rollValue));
     Scheduler::Instance()->CallMethodWithDelay(
@@ -524,6 +525,7 @@ Ref<MonopolyDeskElement> UiMonopolyScreen::CellOf(int stepCounter) const {
 
 void UiMonopolyScreen::PerfomIncrementDeskMove() {
     controller->IncrementDeskCounter();
+    controller->CountHeldMove();
     const int step = controller->MonopolyLiveOpsDeskCounter();
     const int cells = static_cast<int>(deskReward.size());
     const bool isNewLap = cells > 0 && step % cells == 0;
@@ -673,6 +675,7 @@ void UiMonopolyScreen::PayMergedRewards(bool isImmediately) {
         const Journal::Claim claim(controller->StepClaim("throw"));
         mergeCurrencyDataHelper->ApplyMergedReward(
             {this, [this](const std::shared_ptr<CurrencyReward>& sum) { OnShouldApplyReward(sum); }});
+        controller->ForgetHeldThrow();
         CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::MonopolyUnpaidCellRewards);
     }
     unpaidCellRewards.clear();

@@ -14,12 +14,21 @@
 #include "gameflow/proposal/rewards/RewardDataMergeHelper.h"
 #include "levels/LevelsManager.h"
 #include "levels/transition/FromLevelToLevel.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/monopoly/UiMonopolyScreen.h"
 
 namespace Inkvale {
 
 namespace Keys = PrefsKeys::Proposal;
+
+namespace {
+
+/// The moves that the throw under way has still to make, from the press that paid for it until its last landing.
+constexpr auto HeldMovesKey = "monopoly_held_throw_moves";
+
+}  // namespace
 
 MonopolyProposeController::MonopolyProposeController(MonopolySettings* settings, MonopolyVisualSettings* visualSettings,
                                                      IAbTestService* abTestService,
@@ -53,10 +62,45 @@ void MonopolyProposeController::Initialize() {
 
 // The board keeps the cell rewards of a throw until it pays them; a game that ended in between pays them at its next
 // start.
+void MonopolyProposeController::HoldThrow(int moves) {
+    CustomPreferenceStore::SetInt(HeldMovesKey, moves);
+    // With the bone that the throw cost, before the die is seen.
+    CustomPreferenceStore::Save();
+}
+
+void MonopolyProposeController::CountHeldMove() {
+    CustomPreferenceStore::SetInt(HeldMovesKey, std::max(CustomPreferenceStore::GetInt(HeldMovesKey) - 1, 0));
+}
+
+void MonopolyProposeController::ForgetHeldThrow() {
+    Platform::Preferences().DeleteKey(HeldMovesKey);
+}
+
 void MonopolyProposeController::PayUnpaidCellRewards() {
-    if (!CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards)) return;
-    const RewardDataSerializationArray unpaid(Keys::MonopolyUnpaidCellRewards);
-    const RewardList rewards = unpaid.Data();
+    RewardList rewards;
+    if (CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards))
+        rewards = RewardDataSerializationArray(Keys::MonopolyUnpaidCellRewards).Data();
+    // The moves that the throw had still to make are made now, as the board would have: each reaches its cell, until
+    // the last lap ends the event and the board with it.
+    const int moves = CustomPreferenceStore::GetInt(HeldMovesKey);
+    const RewardList cells = moves > 0 ? settings->GetCommonShowRewardPack() : RewardList{};
+    const auto isOver = [this] {
+        const std::vector<bool> laps = CollectedLapsReward(MonopolyLiveOpsDeskCounter());
+        return !laps.empty() && laps.back();
+    };
+    for (int move = 0; move < moves && !cells.empty() && !isOver(); ++move) {
+        IncrementDeskCounter();
+        const std::shared_ptr<RewardData>& cell =
+            cells[static_cast<std::size_t>(MonopolyLiveOpsDeskCounter()) % cells.size()];
+        if (std::dynamic_pointer_cast<CurrencyReward>(cell)) {
+            rewards.push_back(cell);
+        } else if (cell) {
+            const Journal::Claim claim(StepClaim("cell"));
+            cell->Open();
+        }
+    }
+    ForgetHeldThrow();
+    if (rewards.empty()) return CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
     // The throw that the game left ends where its piece was saved, as the board names the throws it ends itself.
     const Journal::Claim claim(StepClaim("throw"));
     RewardDataMergeHelper merge;

@@ -62,7 +62,13 @@ public:
     bool IsAutoRollEnabled() const;
     void SetAutoRollEnabled(bool isEnabled);
 
-    /// Pays the cell rewards that a throw reached and the board did not pay, summed by currency, once.
+    /// Keeps the moves of a throw that has been paid for, and commits the store; each landing counts one off.
+    void HoldThrow(int moves);
+    void CountHeldMove();
+    /// At the throw's end, in the commit of its payment.
+    void ForgetHeldThrow();
+    /// Pays the cell rewards that a throw reached and the board did not pay, and those of the moves that it had still
+    /// to make, which it makes, summed by currency, once.
     void PayUnpaidCellRewards();
 
     MonopolySettings& Settings() const { return *settings; }
