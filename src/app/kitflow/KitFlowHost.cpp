@@ -81,6 +81,13 @@ void KitFlowHost::Start() {
     if (!CustomPreferenceStore::HasKey(UiKit::RunsCounterState::RUNS_KEY) &&
         !CustomPreferenceStore::HasKey(StatisticsManager::SoftCurrencyKey))
         CustomPreferenceStore::SetInt(StatisticsManager::SoftCurrencyKey, StartingCoins);
+    // A wheel's coins that a game closed or killed during their spin or popup did not grant; forgetting them commits
+    // the grant with it.
+    if (const int held = UiKit::RouletteService::HeldCurrency(); held > 0) {
+        CustomPreferenceStore::SetInt(StatisticsManager::SoftCurrencyKey,
+                                      CustomPreferenceStore::GetInt(StatisticsManager::SoftCurrencyKey) + held);
+    }
+    UiKit::RouletteService::ForgetHeldCurrency();
     InitializationUtil::RegisterAnalyticsSettings();
     const auto abData = Make<UiKit::FerroWindAbTestData>();
     InitializationUtil::RegisterAdvertisingSettings({abData}, Make<KitAdsInfo>());

@@ -129,6 +129,14 @@ void RouletteService::SetSpinsOrder(const std::vector<int>& value) {
     CustomPreferenceStore::SetObjectValue(SpinsOrderKey, value);
 }
 
+int RouletteService::HeldCurrency() {
+    return CustomPreferenceStore::GetInt(HeldCurrencyKey, 0);
+}
+
+void RouletteService::ForgetHeldCurrency() {
+    if (CustomPreferenceStore::HasKey(HeldCurrencyKey)) CustomPreferenceStore::DeleteKey(HeldCurrencyKey);
+}
+
 TimeSpan RouletteService::TimeLeft(TimeSpan interval) {
     return RouletteStartTime() + interval - DateTime::Now();
 }
@@ -438,6 +446,15 @@ void RouletteScreen::Spin() {
     PlaySpinEffect(rouletteData->rotateDuration - 1);
     RouletteService::SetIsFreeSpinAvailable(false);
     RouletteService::SetSpinsCount(spins + 1);
+    // The win is the player's from here on, in the same commit as the spin that it costs: a content item is marked
+    // received in the pool, and a currency amount is held until its popup grants it.
+    const std::shared_ptr<Reward>& won = winner->reward;
+    if (won->Type == RewardType::Content) {
+        if (IRewardsPool* pool = RewardsPool::Service()) pool->MarkAsReceived(won->Id);
+    } else {
+        CustomPreferenceStore::SetInt(RouletteService::HeldCurrencyKey, won->Amount);
+    }
+    CustomPreferenceStore::Save();
     PlaySpinAnimation(rouletteData->AngleForSegment(index), rouletteData->rotateDuration, index);
 }
 
@@ -471,15 +488,13 @@ void RouletteScreen::PlaySpinAnimation(float angle, float duration, int winner) 
 void RouletteScreen::ApplyRewards(int index) {
     RouletteRewardContainer& container = currentRewards[static_cast<std::size_t>(index)];
     const std::shared_ptr<Reward> reward = container.reward;
-    if (reward->Type == RewardType::Content) {
-        if (IRewardsPool* pool = RewardsPool::Service()) pool->MarkAsReceived(reward->Id);
-    }
     PopupUnlockSettings unlock;
     unlock.rewardAmount = reward->Amount;
     unlock.rewardObject = reward->PreviewObject;
     if (!reward->PreviewObject) unlock.rewardSprite = reward->Icon;
     unlock.onScreenHide = {this, [this, reward] {
                                settings->OnRewardClaimed(reward);
+                               if (reward->Type == RewardType::Currency) RouletteService::ForgetHeldCurrency();
                                if (reward->Type == RewardType::Currency)
                                    moneyWidget->SetValueWithBounce(settings->GetCurrency());
                                const bool anyActive = std::any_of(currentRewards.begin(), currentRewards.end(),

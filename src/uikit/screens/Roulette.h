@@ -116,7 +116,7 @@ public:
     RandomGenerator randomizer;
 };
 
-/// What the roulette keeps between runs. Nothing here commits the store.
+/// What the roulette keeps between runs. Nothing here commits the store but the held win.
 struct RouletteService {
     static constexpr int DaysToUpdateRouletteTimer = 7;
     static constexpr auto TimeKey = "roulette_time";
@@ -124,6 +124,8 @@ struct RouletteService {
     static constexpr auto ShouldUpdateRewardsKey = "should_update_rewards";
     static constexpr auto SpinsCountKey = "spins_count";
     static constexpr auto SpinsOrderKey = "spins_order";
+    /// A currency segment's amount, from the start of the spin that won it until its popup has granted it.
+    static constexpr auto HeldCurrencyKey = "roulette_held_currency";
 
     static DateTime RouletteStartTime();
     /// Also marks the wheel for rebuilding and grants a free spin.
@@ -136,6 +138,10 @@ struct RouletteService {
     static void SetSpinsCount(int value);
     static std::vector<int> SpinsOrder();
     static void SetSpinsOrder(const std::vector<int>& value);
+    /// The amount of a currency win that a game closed or killed before its popup hid did not grant, which the host
+    /// grants at its next start; forgetting it commits the store, with the host's grant.
+    static int HeldCurrency();
+    static void ForgetHeldCurrency();
 
     /// Negative once the period is over.
     static TimeSpan TimeLeft(TimeSpan interval);
