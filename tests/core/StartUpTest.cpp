@@ -8,7 +8,6 @@
 #include "core/services/GameServices.h"
 #include "core/services/IBackgroundService.h"
 #include "core/startup/GameManager.h"
-#include "core/tutorial/TutorialManager.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/base/Journal.h"
 #include "engine/base/Time.h"
@@ -24,6 +23,7 @@
 #include "levels/environment/LevelProgressObserver.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 
 namespace Inkvale {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/tutorial/TutorialManager.h"
 #include "core/tutorial/TutorialType.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {

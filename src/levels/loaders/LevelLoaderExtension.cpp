@@ -3,7 +3,6 @@
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
-#include "core/tutorial/TutorialManager.h"
 #include "levels/loaders/FingerTutorialLevelLoader.h"
 #include "levels/loaders/LevelStartProposals.h"
 #include "levels/loaders/RateUsLevelLoader.h"
@@ -11,6 +10,7 @@
 #include "levels/loaders/TutorialLevelLoader.h"
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
+#include "presentation/tutorial/TutorialManager.h"
 
 namespace Inkvale {
 namespace {

@@ -1,7 +1,7 @@
 #include "levels/loaders/TutorialLevelLoader.h"
 
-#include "core/tutorial/TutorialManager.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 
 namespace Inkvale {
 

@@ -7,12 +7,12 @@
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
 #include "core/statistics/ICommonStatisticsService.h"
-#include "core/tutorial/TutorialManager.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "levels/Level.h"
 #include "pets/service/PetLevelSettings.h"
 #include "pets/service/PetsChargeController.h"
 #include "pets/tutorial/PetLessonGates.h"
+#include "presentation/tutorial/TutorialManager.h"
 
 namespace Inkvale {
 

@@ -13,7 +13,6 @@
 #include "core/rewards/RewardDataSerialization.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "core/tutorial/TutorialManager.h"
 #include "core/utils/FloatExtension.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/animation/animator/Animator.h"
@@ -44,6 +43,7 @@
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/monopoly/MonopolyElement.h"
 

@@ -4,13 +4,13 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "core/tutorial/TutorialManager.h"
 #include "drive/LevelWatcher.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 
 namespace Inkvale {
 

@@ -3,7 +3,6 @@
 
 #include "core/enums/ScreenType.h"
 #include "core/skins/PetSkinType.h"
-#include "core/tutorial/TutorialManager.h"
 #include "core/utils/PressButtonUtility.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Color.h"
@@ -21,6 +20,7 @@
 #include "gameflow/proposal/widgets/IProposeSequenceElement.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "presentation/screens/AnimatorScreen.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/announcer/IProposeAnnouncerOwner.h"
 #include "ui/menu/main/MainMenuBehaviour.h"

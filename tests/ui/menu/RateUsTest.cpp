@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/enums/CurrencyType.h"
-#include "core/tutorial/TutorialManager.h"
 #include "engine/input/InputFeed.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/rateus/IRateUsService.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {

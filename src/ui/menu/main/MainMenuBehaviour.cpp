@@ -11,7 +11,6 @@
 #include "core/services/GameServices.h"
 #include "core/settings/CameraOffsetSettings.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "core/tutorial/TutorialManager.h"
 #include "core/vibration/IngameVibrationType.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/base/Fields.h"
@@ -29,6 +28,7 @@
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "ui/menu/announcer/IProposeAnnouncerOwner.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 

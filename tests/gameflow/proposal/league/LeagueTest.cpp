@@ -6,7 +6,6 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerLiveOpsLeagueData.h"
 #include "core/settings/IngameData.h"
-#include "core/tutorial/TutorialManager.h"
 #include "engine/base/Fields.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
@@ -25,6 +24,7 @@
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {

@@ -1,4 +1,4 @@
-#include "core/tutorial/TutorialManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 
 #include "core/keys/PrefsKeys.h"
 #include "core/level/ILevelOrderService.h"
