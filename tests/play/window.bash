@@ -17,16 +17,25 @@ done
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
-# start_game: starts the game, as $running, and waits for its window, as $window. Its standard error is $scratch/log.
+# start_game: starts the game, as $running, and waits for its window, titled $title, as $window. Its standard error is
+# $scratch/log.
+title=Inkvale
 start_game() {
+    local start=$SECONDS
     "$game" 2>>"$scratch/log" &
     running=$!
-    local start=$SECONDS
     # A search ends in an X error when a window that it looks at closes meanwhile.
-    until window=$(xdotool search --onlyvisible --name '^Inkvale$' 2>/dev/null); do
-        ((SECONDS - start < 60)) || { echo "The game showed no window." >&2; exit 1; }
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+        ((SECONDS - start < 60)) || { echo "The game showed no window titled $title." >&2; exit 1; }
         sleep 0.1
     done
+}
+
+# quit_game: ends the game as the desktop does, and fails unless it ended well and its log is free of faults.
+quit_game() {
+    kill -TERM "$running"
+    wait "$running"
+    no_faults
 }
 
 # window_size: the window's width and height, in pixels.
@@ -42,6 +51,16 @@ no_faults() {
 # pref KEY: the value stored under that key, read beside the running game.
 pref() {
     sqlite3 -readonly -cmd '.timeout 2000' "$INKVALE_SAVE_DIR/prefs.db" "SELECT value FROM prefs WHERE key = '$1'"
+}
+
+# saved KEY VALUE: waits until the running game's save holds that value under the key, and fails if it does not
+# within ten seconds; the store reaches the disk within one.
+saved() {
+    local until=$((SECONDS + 10)) stored
+    until stored=$(pref "$1") && [[ $stored == "$2" ]]; do
+        ((SECONDS < until)) || { echo "The window's save holds '$stored' under $1, not '$2'." >&2; exit 1; }
+        sleep 0.2
+    done
 }
 
 # plays_on_to TITLE COMMAND...: whether a copy of the save, after the driver's commands, plays that level.
@@ -138,22 +157,48 @@ click() {
 }
 
 # looks_like NAME EXPECTED OTHER...: whether the window's picture NAME is of more than one colour, and near the
-# driver's picture EXPECTED, pixel by pixel, and nearer to it than to each OTHER. All are in $pictures. Two pictures of
-# one screen lie 0.03 to 0.13 apart, as its animations and timers move; of two screens, 0.3 and more.
+# driver's picture EXPECTED, closer than $alike, and nearer to it than to each OTHER. All are in $pictures. Two
+# pictures of one screen lie 0.02 to 0.09 apart, as its animations and timers move; of two screens, 0.15 and more.
+alike=0.12
 looks_like() {
-    local name=$pictures/$1.png nearest distance other
+    local name=$pictures/$1.png other
     (($(identify -format %k "$name") > 1)) || return 1
-    nearest=$(distance "$name" "$pictures/$2.png")
-    awk -v a="$nearest" 'BEGIN { exit !(a < 0.2) }' || return 1
-    for other in "${@:3}"; do
-        distance=$(distance "$name" "$pictures/$other.png")
-        awk -v a="$nearest" -v b="$distance" 'BEGIN { exit !(a < b) }' || return 1
-    done
+    awk -v a="$(distance "$name" "$pictures/$2.png")" -v b="$alike" 'BEGIN { exit !(a < b) }' || return 1
+    for other in "${@:3}"; do nearer "$1" "$2" "$other" || return 1; done
 }
 
-# distance PICTURE PICTURE: the root mean square of their pixels' differences, from 0 to 1.
+# nearer NAME A B: whether the picture NAME lies nearer to A than to B, all in $pictures.
+nearer() {
+    local picture=$pictures/$1.png
+    awk -v a="$(distance "$picture" "$pictures/$2.png")" -v b="$(distance "$picture" "$pictures/$3.png")" \
+        'BEGIN { exit !(a < b) }'
+}
+
+# distance PICTURE PICTURE: the root mean square of their pixels' differences, from 0 to 1, both made small first so
+# that a spark or a bouncing coin weighs little. Within $region, "WxH+X+Y" of the picture, when it is set.
+region=
 distance() {
-    compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+    convert "$1" "$2" ${region:+-crop "$region" +repage} -resize '54x96!' -metric RMSE -compare \
+        -format '%[distortion]' info:
+}
+
+# until_left NAME SECONDS EXPECTED NEXT ACTION...: does the action, a click or a stroke, until the window's picture NAME
+# no longer lies nearer to EXPECTED than to NEXT, for a minute. A screen that still comes in takes no click, and a level
+# that does not take touches yet draws no stroke; each try waits SECONDS for the screen to go before the next, so that
+# a screen that goes slowly on a loaded machine is not pressed twice.
+until_left() {
+    local start=$SECONDS tried
+    while ((SECONDS - start < 60)); do
+        "${@:5}"
+        tried=$((SECONDS + $2))
+        while shoot "$1" && nearer "$1" "$3" "$4"; do
+            ((SECONDS < tried)) || continue 2
+            sleep 0.3
+        done
+        return 0
+    done
+    echo "\"${*:5}\" did not take the window from $3 (see $pictures/$1.png)." >&2
+    exit 1
 }
 
 # until_shown NAME EXPECTED OTHER...: takes pictures NAME of the window until one looks like EXPECTED, for a minute.
