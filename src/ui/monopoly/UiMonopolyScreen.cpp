@@ -577,8 +577,7 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
             isFinishPending = true;
         }
         const std::shared_ptr<RewardData> reward = lap->RewardData();
-        pendingLapRewards.push_back(
-            {reward, "monopoly:" + std::to_string(controller->ShowsCount()) + ":lap:" + std::to_string(i)});
+        pendingLapRewards.push_back({reward, controller->LapClaim(static_cast<int>(i))});
         Scheduler::Instance()->CallMethodWithDelay(
             this,
             [this, reward = reward.get(), completion = std::move(completion)]() mutable {

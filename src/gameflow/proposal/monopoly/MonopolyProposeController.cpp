@@ -2,6 +2,7 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/analytics/AnalyticHelper.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/statistics/IPlayerStatisticService.h"
@@ -88,8 +89,22 @@ void MonopolyProposeController::PayUnpaidCellRewards() {
         const std::vector<bool> laps = CollectedLapsReward(MonopolyLiveOpsDeskCounter());
         return !laps.empty() && laps.back();
     };
+    const RewardList laps = moves > 0 ? GeneratedLiveOpsReward() : RewardList{};
     for (int move = 0; move < moves && !cells.empty() && !isOver(); ++move) {
+        const std::vector<bool> reached = CollectedLapsReward(MonopolyLiveOpsDeskCounter());
         IncrementDeskCounter();
+        // A lap that this move completes pays its reward, as the board's landing would.
+        const std::vector<bool> completed = CollectedLapsReward(MonopolyLiveOpsDeskCounter());
+        for (std::size_t lap = 0; lap < std::min(completed.size(), laps.size()); ++lap) {
+            if (!completed[lap] || (lap < reached.size() && reached[lap]) || !laps[lap]) continue;
+            const Journal::Claim claim(LapClaim(static_cast<int>(lap)));
+            laps[lap]->Open();
+            laps[lap]->Apply();
+            if (lap + 1 == completed.size()) {
+                SetCurrentLiveOpsTaskCompleted(true);
+                AnalyticHelper::SendLiveOpsCompleteEvent(LiveOpsAnalyticName(), LiveOpsAnalyticEventId());
+            }
+        }
         const std::shared_ptr<RewardData>& cell =
             cells[static_cast<std::size_t>(MonopolyLiveOpsDeskCounter()) % cells.size()];
         if (std::dynamic_pointer_cast<CurrencyReward>(cell)) {
@@ -118,6 +133,10 @@ bool MonopolyProposeController::IsActive() const {
 
 bool MonopolyProposeController::ShouldShowAlert() const {
     return LiveOpsProposeController::ShouldShowAlert() && IsPlayerRollAvailable();
+}
+
+std::string MonopolyProposeController::LapClaim(int lap) const {
+    return "monopoly:" + std::to_string(ShowsCount()) + ":lap:" + std::to_string(lap);
 }
 
 std::string MonopolyProposeController::LiveOpsAnalyticEventId() const {

@@ -50,6 +50,8 @@ public:
     /// steps: a cell's reward (`cell`), or the sums of a throw that ends there (`throw`). Empty while the journal is
     /// closed.
     std::string StepClaim(std::string_view kind) const;
+    /// The claim of a lap reward, `monopoly:PERIOD:lap:INDEX` by the stored count of periods.
+    std::string LapClaim(int lap) const;
     /// The laps that so many steps make round the board; none on a board without cells.
     int LapsDone(int deskCounter) const;
     /// One flag for each lap reward: whether so many steps have reached its lap count.

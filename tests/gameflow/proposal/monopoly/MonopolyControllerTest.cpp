@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/player/CurrencyTypeExtensions.h"
 #include "engine/base/Json.h"
 #include "gameflow/proposal/monopoly/MonopolyFixture.h"
@@ -83,6 +85,52 @@ TEST_F(MonopolyControllerTest, ALapRewardIsInAtItsLapCountAndTheLastEndsTheEvent
         EXPECT_EQ(Board().IsActive(), !row.laps.back());
     }
     EXPECT_FALSE(Board().IsLiveOpsReloading()) << "its time still runs";
+}
+
+TEST_F(MonopolyControllerTest, AThrowKilledBeforeItsMovesPaysTheirCellsAndTheLapsTheyReachOnce) {
+    BootMenu();
+    StartEvent();
+    ASSERT_EQ(Cells(), 17);
+    ASSERT_EQ(Settings().CountsLapsForReward(), (std::vector<int>{1, 3, 5}));
+    const struct {
+        int from;
+        int moves;
+        int to;
+        std::vector<std::size_t> laps;
+    } table[] = {{3, 2, 5, {}}, {15, 4, 19, {0}}, {83, 5, 85, {2}}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.from);
+        Board().SetMonopolyLiveOpsDeskCounter(row.from);
+        // The balances that the cells and the laps pay into, as they stand before the throw.
+        std::map<CurrencyType, float> expected;
+        const auto add = [&expected](const CurrencyReward& reward) {
+            expected.try_emplace(reward.currencyType, Balance(reward.currencyType)).first->second += reward.value;
+        };
+        const RewardList cells = Settings().GetCommonShowRewardPack();
+        for (int step = row.from + 1; step <= row.to; ++step) {
+            const auto* cell = As<CurrencyReward>(cells, static_cast<std::size_t>(step % Cells()));
+            ASSERT_NE(cell, nullptr);
+            add(*cell);
+        }
+        const RewardList laps = Board().GeneratedLiveOpsReward();
+        for (const std::size_t lap : row.laps) {
+            if (const auto* currency = As<CurrencyReward>(laps, lap)) add(*currency);
+        }
+        // The press spent the bone and held the throw; the game dies before the first landing.
+        Board().HoldThrow(row.moves);
+
+        for (int boot = 0; boot < 2; ++boot) {
+            SCOPED_TRACE(boot);
+            KillAndBoot();
+            EXPECT_EQ(Board().MonopolyLiveOpsDeskCounter(), row.to);
+            for (const auto& [type, balance] : expected) EXPECT_EQ(Balance(type), balance) << static_cast<int>(type);
+        }
+        for (const std::size_t lap : row.laps) {
+            if (const auto* skin = As<ShooterSkinReward>(laps, lap))
+                EXPECT_TRUE(Shops().ShooterSkins()->IsBought(skin->skinType));
+        }
+    }
+    EXPECT_FALSE(Board().IsActive()) << "the last lap ends the event";
 }
 
 TEST_F(MonopolyControllerTest, TheAlertAsksForABoneAndTheDieHasOnlyItsFaces) {
