@@ -98,7 +98,7 @@ void ForceMeterScreen::Show() {
 }
 
 void ForceMeterScreen::Hide() {
-    // A visit ends once: its last reward may still be due when the player leaves, and then is not granted.
+    // A visit ends once. A last reward still due when the player leaves is held, and the teardown grants it.
     if (std::exchange(isHidden, true)) return;
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
     for (IdleEffect& effect : rewardDataSceneIdleEffects) effect.StopEffect();
