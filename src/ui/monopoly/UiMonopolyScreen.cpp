@@ -578,6 +578,7 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
         }
         const std::shared_ptr<RewardData> reward = lap->RewardData();
         pendingLapRewards.push_back({reward, controller->LapClaim(static_cast<int>(i))});
+        HoldPendingLapRewards();
         Scheduler::Instance()->CallMethodWithDelay(
             this,
             [this, reward = reward.get(), completion = std::move(completion)]() mutable {
@@ -641,6 +642,20 @@ void UiMonopolyScreen::GrantLapReward(const RewardData* reward, Callback<> compl
     pendingLapRewards.erase(pending);
     const Journal::Claim lapClaim(lap.claim);
     OnShouldApplyReward(lap.reward, std::move(completion));
+    // Kept no longer, in the commit of the grant.
+    HoldPendingLapRewards();
+}
+
+void UiMonopolyScreen::HoldPendingLapRewards() {
+    if (pendingLapRewards.empty()) return MonopolyProposeController::HeldLapRewards().Release();
+    RewardList rewards;
+    std::vector<std::string> claims;
+    for (const PendingLapReward& lap : pendingLapRewards) {
+        if (!lap.reward) continue;
+        rewards.push_back(lap.reward);
+        claims.push_back(lap.claim);
+    }
+    MonopolyProposeController::HeldLapRewards().Hold(rewards, claims);
 }
 
 void UiMonopolyScreen::GrantPendingLapRewards() {
@@ -650,6 +665,7 @@ void UiMonopolyScreen::GrantPendingLapRewards() {
         lap.reward->Open();
         lap.reward->Apply();
     }
+    HoldPendingLapRewards();
     if (std::exchange(isFinishPending, false)) OnShouldFinishLiveOps.Raise();
 }
 

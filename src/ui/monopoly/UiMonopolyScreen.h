@@ -97,6 +97,8 @@ private:
     /// A board that goes while lap rewards wait for their delay grants them at once, and ends the event when its last
     /// lap is in but the event not yet finished.
     void GrantPendingLapRewards();
+    /// Keeps the lap rewards still to grant in the store, and commits it; forgets them once none is left.
+    void HoldPendingLapRewards();
     /// Cell rewards of the throw that are not yet paid, kept until they are.
     void StoreUnpaidCellRewards();
     void PayMergedRewards(bool isImmediately);

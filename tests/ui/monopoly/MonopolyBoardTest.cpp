@@ -274,6 +274,26 @@ TEST_F(MonopolyBoardTest, ALapStepPaysItsLapRewardAndTheLastClosesTheBoardAndEnd
     EXPECT_TRUE(Shops().ShooterSkins()->IsBought(Board().Settings().thirdLapsShooterRewards[0]->skinType));
 }
 
+TEST_F(MonopolyBoardTest, AGameKilledWhileALapRewardWaitsGrantsItOnceAtTheNextStart) {
+    BootMenu();
+    StartEvent();
+    // A die of one face: the last lap is the throw's only step, and the throw's sums are kept before its reward.
+    const std::vector<RandomExtentions::DropWeight> die = std::exchange(Settings().rollDropWeight, {{1, 1}});
+    Board().SetMonopolyLiveOpsDeskCounter(5 * 17 - 1);
+    Balances().SetEarnedCurrency(CurrencyType::RollBones, 1);
+    OpenBoard();
+    Run("press FreeRollButton\nwait 1");
+    Settings().rollDropWeight = die;
+    ASSERT_TRUE(Screen()->LapsRewards()[2]->IsClaimed());
+    const ShooterSkinType outfit = Board().Settings().thirdLapsShooterRewards[0]->skinType;
+    ASSERT_FALSE(Shops().ShooterSkins()->IsBought(outfit)) << "its reward still waits";
+
+    KillAndBoot();
+    EXPECT_EQ(Board().MonopolyLiveOpsDeskCounter(), 5 * 17);
+    EXPECT_TRUE(Shops().ShooterSkins()->IsBought(outfit));
+    EXPECT_FALSE(CustomPreferenceStore::HasKey("monopoly_held_lap_rewards"));
+}
+
 TEST_F(MonopolyBoardTest, AClosePressedWhileTheLastLapRewardWaitsStillGrantsItAndEndsTheEventOnce) {
     BootMenu();
     StartEvent();

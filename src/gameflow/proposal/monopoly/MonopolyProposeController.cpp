@@ -28,6 +28,8 @@ namespace {
 
 /// The moves that the throw under way has still to make, from the press that paid for it until its last landing.
 constexpr auto HeldMovesKey = "monopoly_held_throw_moves";
+/// The lap rewards that the board has reached and not yet granted, which it grants a moment after the landing.
+constexpr auto HeldLapRewardsKey = "monopoly_held_lap_rewards";
 
 }  // namespace
 
@@ -52,7 +54,12 @@ MonopolyProposeController::MonopolyProposeController(MonopolySettings* settings,
 
 MonopolyProposeController::~MonopolyProposeController() = default;
 
+HeldRewards MonopolyProposeController::HeldLapRewards() {
+    return HeldRewards(HeldLapRewardsKey);
+}
+
 void MonopolyProposeController::Initialize() {
+    HeldLapRewards().GrantHeld();
     // The board stops the event's time when its last lap is in, and the pause begins when the board closes. Had the
     // game ended in between, neither timer would run now and the next event would start at once.
     if (WasFirstLiveOpsStarted() && !IsLiveOpsDurationRunning() && !IsLiveOpsReloading()) FinishAction();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rewards/HeldRewards.h"
 #include "core/rewards/RewardDataSerialization.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
@@ -50,6 +51,9 @@ public:
     /// steps: a cell's reward (`cell`), or the sums of a throw that ends there (`throw`). Empty while the journal is
     /// closed.
     std::string StepClaim(std::string_view kind) const;
+    /// The lap rewards that a landing reached, from the landing until the board grants them; the next start grants
+    /// those that a game closed or killed in between left.
+    static HeldRewards HeldLapRewards();
     /// The claim of a lap reward, `monopoly:PERIOD:lap:INDEX` by the stored count of periods.
     std::string LapClaim(int lap) const;
     /// The laps that so many steps make round the board; none on a board without cells.
