@@ -20,6 +20,10 @@ void Clear() {
     Offers().Clear();
 }
 
+std::vector<std::shared_ptr<ILevelEndOffer>> All() {
+    return Offers().Items();
+}
+
 std::shared_ptr<ILevelEndOffer> FindAvailable(GameMode mode) {
     for (const auto& offer : Offers().Items()) {
         if (offer->IsAvailable(mode)) return offer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "levels/finishers/ILevelEndOffer.h"
 
@@ -12,6 +13,8 @@ namespace LevelEndOffers {
 
 void Add(int priority, std::shared_ptr<ILevelEndOffer> offer);
 void Clear();
+/// Every offer, in the order in which they are asked.
+std::vector<std::shared_ptr<ILevelEndOffer>> All();
 /// The first offer that is available for `mode`, asked in order until one is; none when no offer is.
 std::shared_ptr<ILevelEndOffer> FindAvailable(GameMode mode);
 

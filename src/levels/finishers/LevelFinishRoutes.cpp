@@ -20,6 +20,10 @@ void Clear() {
     Routes().Clear();
 }
 
+std::vector<std::shared_ptr<ILevelFinishRoute>> All() {
+    return Routes().Items();
+}
+
 Decision Decide() {
     const auto routes = Routes().Items();
     Decision decision;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "levels/finishers/ILevelFinishRoute.h"
 
@@ -12,6 +13,8 @@ namespace LevelFinishRoutes {
 
 void Add(int priority, std::shared_ptr<ILevelFinishRoute> route);
 void Clear();
+/// Every route, in the order in which they are asked.
+std::vector<std::shared_ptr<ILevelFinishRoute>> All();
 
 /// What the routes answered for one level.
 struct Decision {

@@ -19,6 +19,8 @@ public:
     bool IsAvailable(GameMode mode) const override;
     void Show(GameMode mode, Callback<> onFinished) override;
 
+    const ModesRewardController* Controller() const { return controller; }
+
 private:
     const ModesRewardController* controller;
     ShowInScene showInScene;
