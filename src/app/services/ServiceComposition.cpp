@@ -13,6 +13,7 @@
 #include "core/shop/ShopService.h"
 #include "core/statistics/CommonStatisticsService.h"
 #include "core/statistics/PlayerStatisticService.h"
+#include "gameflow/proposal/PlayPorts.h"
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
@@ -64,6 +65,8 @@ void ServiceComposition::Build(GameServices& services) {
         Make<Inkvale::ProposalService>(services.MusicService(), services.CommonStatisticService(),
                                        services.AbTestService(), services.LevelEnvironment(), services.RateUsService(),
                                        services.ShopService(), services.PlayerStatisticService());
+    // From here on play asks the proposals through its own ports.
+    FillPlayPorts(*services.ProposalService());
     services.proposalsLoader = Make<Inkvale::ProposalsLoader>(services.ProposalService());
     services.notificationService =
         Make<Inkvale::NotificationService>(services.ProposalService()->MonopolyProposeController(),

@@ -3,7 +3,6 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
-#include "gameflow/proposal/PlayPorts.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
 #include "gameflow/proposal/boltreach/BoltreachSettings.h"
 #include "gameflow/proposal/boltreach/BoltreachVisualSettings.h"
@@ -73,9 +72,7 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
           abTestService->CommonData().happyHoursSettingsLeague)),
       happyHoursSeasonEvent(Make<Inkvale::HappyHoursSeasonEventProposeController>(
           seasonEvent.get(), IngameData::Settings().seasonEvent.happyHoursVisualSettings.Get(),
-          abTestService->CommonData().happyHoursSettingsSeasonEvent)) {
-    FillPlayPorts(*this);
-}
+          abTestService->CommonData().happyHoursSettingsSeasonEvent)) {}
 
 ProposalService::~ProposalService() = default;
 
