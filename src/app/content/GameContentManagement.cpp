@@ -7,7 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/model/LevelObject.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {
 

@@ -11,7 +11,7 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #include "ui/level/RegisterLevelUiTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 #include "ui/level/ingame/IngameScreen.h"
 #include "ui/level/ingame/PathProgressBar.h"
 #include "ui/level/ingame/StageUi.h"

@@ -24,7 +24,7 @@
 #include "gameflow/proposal/monopoly/MonopolySettings.h"
 #include "gameflow/proposal/monopoly/MonopolyVisualSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {
 

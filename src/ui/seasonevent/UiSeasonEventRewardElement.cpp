@@ -29,7 +29,7 @@
 #include "presentation/video/RewardedVideoButton.h"
 #include "presentation/widgets/BlendImage.h"
 #include "presentation/widgets/BlendTextureComponent.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 #include "ui/seasonevent/SeasonEventUi.h"
 
 namespace Inkvale {

@@ -4,7 +4,7 @@
 #include "engine/base/Fields.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 
 namespace Inkvale {
 

@@ -24,7 +24,7 @@
 #include "pets/tutorial/PetsTutorialController.h"
 #include "pets/ui/PetUiSettings.h"
 #include "pets/ui/UiPetsChargeProgressBar.h"
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 #include "ui/menu/MenuUtility.h"
 
 namespace Inkvale {

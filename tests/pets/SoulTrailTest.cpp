@@ -4,10 +4,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "gameflow/proposal/SoulTrail.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "pets/PetsFixture.h"
+#include "pets/announcers/SoulTrail.h"
 #include "presentation/effects/EffectHandler.h"
 #include "targets/LevelEnemy.h"
 #include "targets/LevelTarget.h"

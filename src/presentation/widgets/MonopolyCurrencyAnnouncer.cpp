@@ -1,4 +1,4 @@
-#include "ui/level/announcers/MonopolyCurrencyAnnouncer.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
 
 #include "engine/base/Fields.h"
 #include "engine/render/Sprite.h"

@@ -1,4 +1,4 @@
-#include "gameflow/proposal/SoulTrail.h"
+#include "pets/announcers/SoulTrail.h"
 
 #include "core/animation/PathAnimation.h"
 #include "core/keys/EffectKeys.h"
