@@ -16,14 +16,8 @@
 #include "gameflow/proposal/PlayPorts.h"
 #include "gameflow/proposal/ProposalService.h"
 #include "gameflow/proposal/ProposalsLoader.h"
-#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
-#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/notifications/NotificationService.h"
 #include "gameflow/proposal/rateus/RateUsService.h"
-#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "levels/controllers/LevelControllerService.h"
 #include "levels/environment/LevelEnvironment.h"
 #include "levels/environment/LevelGraphicService.h"
@@ -68,23 +62,14 @@ void ServiceComposition::Build(GameServices& services) {
     // From here on play asks the proposals through its own ports.
     FillPlayPorts(*services.ProposalService());
     services.proposalsLoader = Make<Inkvale::ProposalsLoader>(services.ProposalService());
-    services.notificationService =
-        Make<Inkvale::NotificationService>(services.ProposalService()->MonopolyProposeController(),
-                                           services.ProposalService()->BoltreachProposeController(),
-                                           services.ProposalService()->SeasonEventProposeController());
+    services.notificationService = Make<Inkvale::NotificationService>(services.ProposalService()->Events());
     services.analyticTracker = Make<Inkvale::AnalyticTracker>(services.LevelEnvironment(), services.Time());
 }
 // The events start here rather than in their constructors, since starting one may ask the registry, which exists only
-// now. The order is the monopoly board, the spin-off, the season, the league, then the league's and the season's happy
-// hours; an event that this build lacks is none and is left out.
+// now. They start in the order of their kinds' list (`ProposalEvents`), which each row's order fixes.
 void ServiceComposition::Start(GameServices& services) {
-    [[maybe_unused]] IProposalService* proposals = services.ProposalService();
-    if (auto* monopoly = proposals->MonopolyProposeController()) monopoly->Initialize();
-    if (auto* boltreach = proposals->BoltreachProposeController()) boltreach->Initialize();
-    if (auto* season = proposals->SeasonEventProposeController()) season->Initialize();
-    if (auto* league = proposals->LeagueProposeController()) league->Initialize();
-    if (auto* happyHours = proposals->HappyHoursLeagueProposeController()) happyHours->Initialize();
-    if (auto* happyHours = proposals->HappyHoursSeasonEventProposeController()) happyHours->Initialize();
+    for (const ProposalEvent& event : services.ProposalService()->Events())
+        if (IInitializable* starter = event.Starter()) starter->Initialize();
 }
 
 }  // namespace Inkvale

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "gameflow/proposal/ProposalEvents.h"
+
 namespace Inkvale {
 
 class BoltreachProposeController;
@@ -49,6 +53,9 @@ public:
     virtual Inkvale::LeagueProposeController* LeagueProposeController() = 0;
     virtual Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() = 0;
     virtual Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() = 0;
+
+    /// The timed events that this build makes, in the order of their kinds: start-up and the reminders go through it.
+    virtual const std::vector<ProposalEvent>& Events() const = 0;
 
     /// Whether a level collects skulls for the league now.
     virtual bool IsSkullsCollectAvailable() = 0;

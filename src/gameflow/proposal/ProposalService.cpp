@@ -4,33 +4,24 @@
 #include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
 #include "gameflow/proposal/boltreach/BoltreachProposeController.h"
-#include "gameflow/proposal/boltreach/BoltreachSettings.h"
-#include "gameflow/proposal/boltreach/BoltreachVisualSettings.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
-#include "gameflow/proposal/league/LeagueSettings.h"
-#include "gameflow/proposal/league/LeagueVisualSettings.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/lottery/RouletteRewardPackSettings.h"
 #include "gameflow/proposal/mansion/MansionProposeController.h"
 #include "gameflow/proposal/mansion/MansionRewardController.h"
 #include "gameflow/proposal/monopoly/MonopolyProposeController.h"
-#include "gameflow/proposal/monopoly/MonopolySettings.h"
-#include "gameflow/proposal/monopoly/MonopolyVisualSettings.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
-#include "gameflow/proposal/seasonevent/SeasonEventSettings.h"
-#include "gameflow/proposal/seasonevent/SeasonEventVisualSettings.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 
 namespace Inkvale {
 
-// Each event's line below makes it, in the order of the members; a feature that this build lacks stays none.
+// Each line below makes a proposal, in the order of the members; then the timed events, in the order of their list.
 ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsService* commonStatisticsService,
                                  IAbTestService* abTestService, ILevelEnvironment* levelEnvironment,
                                  IRateUsService* rateUsService, IShopService* shopService,
@@ -53,30 +44,44 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       shooterSkinPanel(IngameData::Settings().shooterSkinPanelsSettings,
                        PrefsKeys::Proposal::UiPanelShooterSkinShowsCount),
       weaponSkinPanel(IngameData::Settings().weaponSkinPanelsSettings,
-                      PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount),
-      monopoly(Make<Inkvale::MonopolyProposeController>(IngameData::Settings().monopoly.settings,
-                                                        IngameData::Settings().monopoly.visualSettings, abTestService,
-                                                        commonStatisticsService, playerStatisticService)),
-      boltreach(Make<Inkvale::BoltreachProposeController>(
-          IngameData::Settings().boltreach.settings, IngameData::Settings().boltreach.visualSettings, abTestService,
-          commonStatisticsService, playerStatisticService)),
-      seasonEvent(Make<Inkvale::SeasonEventProposeController>(
-          IngameData::Settings().seasonEvent.seasonEventSettings.Get(),
-          IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get(), abTestService, shopService,
-          commonStatisticsService, playerStatisticService)),
-      league(Make<Inkvale::LeagueProposeController>(IngameData::Settings().league.leagueSettings,
-                                                    IngameData::Settings().league.leagueVisualSettings, abTestService,
-                                                    commonStatisticsService, playerStatisticService)),
-      happyHoursLeague(Make<Inkvale::HappyHoursLeagueProposeController>(
-          league.get(), IngameData::Settings().league.happyHoursVisualSettings,
-          abTestService->CommonData().happyHoursSettingsLeague)),
-      happyHoursSeasonEvent(Make<Inkvale::HappyHoursSeasonEventProposeController>(
-          seasonEvent.get(), IngameData::Settings().seasonEvent.happyHoursVisualSettings.Get(),
-          abTestService->CommonData().happyHoursSettingsSeasonEvent)) {}
+                      PrefsKeys::Proposal::UiPanelWeaponSkinShowsCount) {
+    ProposalEventContext context;
+    context.musicService = musicService;
+    context.commonStatisticsService = commonStatisticsService;
+    context.abTestService = abTestService;
+    context.levelEnvironment = levelEnvironment;
+    context.shopService = shopService;
+    context.playerStatisticService = playerStatisticService;
+    events = ProposalEvents::MakeAll(context);
+}
 
-ProposalService::~ProposalService() = default;
+// The events go first, the last made first, as members would.
+ProposalService::~ProposalService() {
+    while (!events.empty()) events.pop_back();
+}
+
+// The accessors that other features use; each looks its event up in the list, and answers none without it.
+Inkvale::MonopolyProposeController* ProposalService::MonopolyProposeController() {
+    return Find<Inkvale::MonopolyProposeController>();
+}
+Inkvale::BoltreachProposeController* ProposalService::BoltreachProposeController() {
+    return Find<Inkvale::BoltreachProposeController>();
+}
+Inkvale::SeasonEventProposeController* ProposalService::SeasonEventProposeController() {
+    return Find<Inkvale::SeasonEventProposeController>();
+}
+Inkvale::LeagueProposeController* ProposalService::LeagueProposeController() {
+    return Find<Inkvale::LeagueProposeController>();
+}
+Inkvale::HappyHoursLeagueProposeController* ProposalService::HappyHoursLeagueProposeController() {
+    return Find<Inkvale::HappyHoursLeagueProposeController>();
+}
+Inkvale::HappyHoursSeasonEventProposeController* ProposalService::HappyHoursSeasonEventProposeController() {
+    return Find<Inkvale::HappyHoursSeasonEventProposeController>();
+}
 
 bool ProposalService::IsSkullsCollectAvailable() {
+    auto* league = LeagueProposeController();
     return league && league->IsSkullsCollectAvailable();
 }
 

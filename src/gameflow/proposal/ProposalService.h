@@ -18,8 +18,8 @@ class IMusicService;
 class IPlayerStatisticService;
 
 /// Owns the proposals for the life of the app. They are built in the order of the members, and hear of a finished
-/// level in that order. The events are held by shared pointer, so that this header needs none of their headers; each
-/// is made in the constructor and never replaced.
+/// level in that order; the timed events come last, made from `ProposalEvents` in the order of its rows. Each is made
+/// in the constructor and never replaced.
 class ProposalService final : public Object, public IProposalService {
 public:
     ProposalService(IMusicService* musicService, ICommonStatisticsService* commonStatisticsService,
@@ -42,20 +42,24 @@ public:
     Inkvale::MansionRewardController* MansionRewardController() override { return mansionReward.get(); }
     UiPanelRewardController* UiPanelShooterSkinRewardController() override { return &shooterSkinPanel; }
     UiPanelRewardController* UiPanelWeaponSkinRewardController() override { return &weaponSkinPanel; }
-    Inkvale::MonopolyProposeController* MonopolyProposeController() override { return monopoly.get(); }
-    Inkvale::BoltreachProposeController* BoltreachProposeController() override { return boltreach.get(); }
-    Inkvale::SeasonEventProposeController* SeasonEventProposeController() override { return seasonEvent.get(); }
-    Inkvale::LeagueProposeController* LeagueProposeController() override { return league.get(); }
-    Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() override {
-        return happyHoursLeague.get();
-    }
-    Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() override {
-        return happyHoursSeasonEvent.get();
-    }
+    Inkvale::MonopolyProposeController* MonopolyProposeController() override;
+    Inkvale::BoltreachProposeController* BoltreachProposeController() override;
+    Inkvale::SeasonEventProposeController* SeasonEventProposeController() override;
+    Inkvale::LeagueProposeController* LeagueProposeController() override;
+    Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() override;
+    Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() override;
+    const std::vector<ProposalEvent>& Events() const override { return events; }
 
     bool IsSkullsCollectAvailable() override;
 
 private:
+    template <class T>
+    T* Find() const {
+        for (const ProposalEvent& event : events)
+            if (T* controller = event.As<T>()) return controller;
+        return nullptr;
+    }
+
     std::shared_ptr<Inkvale::RouletteRewardController> rouletteReward;
     Inkvale::ShopResultController shop;
     Inkvale::PremiumShopResultController premiumShop;
@@ -71,12 +75,8 @@ private:
     std::shared_ptr<Inkvale::MansionProposeController> mansionPropose;
     UiPanelRewardController shooterSkinPanel;
     UiPanelRewardController weaponSkinPanel;
-    std::shared_ptr<Inkvale::MonopolyProposeController> monopoly;
-    std::shared_ptr<Inkvale::BoltreachProposeController> boltreach;
-    std::shared_ptr<Inkvale::SeasonEventProposeController> seasonEvent;
-    std::shared_ptr<Inkvale::LeagueProposeController> league;
-    std::shared_ptr<Inkvale::HappyHoursLeagueProposeController> happyHoursLeague;
-    std::shared_ptr<Inkvale::HappyHoursSeasonEventProposeController> happyHoursSeasonEvent;
+    /// Made last, from the list of event kinds, in its order.
+    std::vector<ProposalEvent> events;
 };
 
 }  // namespace Inkvale

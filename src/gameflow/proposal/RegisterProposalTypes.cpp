@@ -3,8 +3,7 @@
 #include "core/rewards/CommonRewardSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
-#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
-#include "gameflow/proposal/happyhours/UiHappyHoursEvent.h"
+#include "gameflow/proposal/happyhours/RegisterHappyHoursTypes.h"
 #include "gameflow/proposal/league/RegisterLeagueTypes.h"
 #include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "gameflow/proposal/packs/PremiumShopResultRewardPackSettings.h"
@@ -40,14 +39,13 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<PremiumShopResultRewardPackSettings>("PremiumShopResultRewardPackSettings");
     TypeRegistry::Add<AdsShooterSkinPanelSettings>("AdsShooterSkinPanelSettings");
     TypeRegistry::Add<AdsWeaponSkinPanelSettings>("AdsWeaponSkinPanelSettings");
-    TypeRegistry::Add<HappyHoursVisualSettings>("HappyHoursVisualSettings");
-    TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
     RegisterBoltreachTypes();
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
     TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
     RegisterSpinRouletteTypes();
     RegisterLeagueTypes();
     RegisterSeasonEventTypes();
+    RegisterHappyHoursTypes();
 }
 
 }  // namespace Inkvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/abtest/CommonMechanicAvailability.h"
+#include "core/lifecycle/IInitializable.h"
 #include "core/timers/RealtimeTimer.h"
 #include "gameflow/proposal/ProposalContracts.h"
 #include "gameflow/proposal/liveops/IProposalController.h"
@@ -15,6 +16,7 @@ class IPlayerStatisticService;
 /// The base of a timed event: it runs for a while, pauses, and starts again as soon as its rules allow. Both phases
 /// are stored timers on the local clock, so they go on while the game is closed.
 class LiveOpsProposeController : public Object,
+                                 public IInitializable,
                                  public IProposalController,
                                  public IForceProposal,
                                  public IShowsCount,
@@ -22,7 +24,7 @@ class LiveOpsProposeController : public Object,
                                  public ILiveOpsNextStartNotification {
 public:
     /// Runs once, when all services exist.
-    virtual void Initialize();
+    void Initialize() override;
     /// Opens the event's screen.
     virtual void Propose() = 0;
     void AttemptStartProposal() override;

@@ -7,7 +7,7 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "foundation/native/PnApplicationStateRegister.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
-#include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/ProposalEvents.h"
 #include "gameflow/proposal/notifications/Reminders.h"
 #include "presentation/notifications/NotificationManager.h"
 
@@ -31,22 +31,19 @@ bool NotificationService::IsNotificationQueryAvailable() {
            services->CommonStatisticService()->UniqueLevelsFinishedCount() >= data.showAskNotificationsAfterLevel;
 }
 
-NotificationService::NotificationService(LiveOpsProposeController* monopoly, LiveOpsProposeController* boltreach,
-                                         LiveOpsProposeController* seasonEvent) {
+NotificationService::NotificationService(const std::vector<ProposalEvent>& events) {
     Add<FreeSpinNotification>(PrefsKeys::Notifications::FreeSpinAvailable, FreeSpinAvailableText);
     Add<UserMissingNotification>(PrefsKeys::Notifications::UserMissedDayOne, UserMissedDayOneText, 1);
     Add<UserMissingNotification>(PrefsKeys::Notifications::UserMissedDayThree, UserMissedDayThreeText, 3);
     Add<UserMissingNotification>(PrefsKeys::Notifications::UserMissedDaySeven, UserMissedDaySevenText, 7);
-    Add<LiveOpsStartNextNotification>(PrefsKeys::Notifications::MonopolyNextLiveOps, LiveOpsNextStartText, monopoly);
-    Add<LiveOpsStartNextNotification>(PrefsKeys::Notifications::BoltreachNextLiveOps, LiveOpsNextStartText, boltreach);
-    Add<LiveOpsStartNextNotification>(PrefsKeys::Notifications::SeasonEventNextLiveOps, LiveOpsNextStartText,
-                                      seasonEvent);
-    Add<LiveOpsFinishSoonNotification>(PrefsKeys::Notifications::MonopolyFinishSoonLiveOps, LiveOpsFinishSoonText,
-                                       monopoly);
-    Add<LiveOpsFinishSoonNotification>(PrefsKeys::Notifications::BoltreachFinishSoonLiveOps, LiveOpsFinishSoonText,
-                                       boltreach);
-    Add<LiveOpsFinishSoonNotification>(PrefsKeys::Notifications::SeasonEventFinishSoonLiveOps, LiveOpsFinishSoonText,
-                                       seasonEvent);
+    for (const ProposalEvent& event : events)
+        if (event.NextStart())
+            Add<LiveOpsStartNextNotification>(std::string(event.NextStartReminderKey()), LiveOpsNextStartText,
+                                              event.NextStart());
+    for (const ProposalEvent& event : events)
+        if (event.FinishSoon())
+            Add<LiveOpsFinishSoonNotification>(std::string(event.FinishSoonReminderKey()), LiveOpsFinishSoonText,
+                                               event.FinishSoon());
 
     // Subscribed before the manager is, so that the reminders are registered by the time it schedules them.
     PnApplicationStateRegister::OnApplicationEnteredBackground.Add(

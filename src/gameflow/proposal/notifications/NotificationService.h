@@ -8,7 +8,7 @@
 
 namespace Inkvale {
 
-class LiveOpsProposeController;
+class ProposalEvent;
 
 /// Keeps the game's reminders (the free spin, the missed days and the live events) and registers them on going to
 /// the background.
@@ -17,9 +17,9 @@ public:
     /// Whether the player may be asked to allow notifications.
     static bool IsNotificationQueryAvailable();
 
-    /// Each event may be null.
-    NotificationService(LiveOpsProposeController* monopoly, LiveOpsProposeController* boltreach,
-                        LiveOpsProposeController* seasonEvent);
+    /// Reminds of each event that has reminder keys: first of every next start, then of every end, each in the order
+    /// of the events.
+    explicit NotificationService(const std::vector<ProposalEvent>& events);
 
     void RegisterAllNotifications() override;
     void UnregisterAllNotifications() override;

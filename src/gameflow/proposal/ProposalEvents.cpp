@@ -1,0 +1,72 @@
+#include "gameflow/proposal/ProposalEvents.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Inkvale {
+
+namespace {
+
+// Registered once per process, before the services are built; not a class-wide value, since tests that build the
+// game again keep the types that they registered.
+std::vector<ProposalEventKind>& Rows() {
+    static std::vector<ProposalEventKind> rows;
+    return rows;
+}
+
+bool SharesKey(const std::string& key, const ProposalEventKind& other) {
+    return !key.empty() && (key == other.nextStartReminderKey || key == other.finishSoonReminderKey);
+}
+
+}  // namespace
+
+void ProposalEvents::Register(ProposalEventKind kind) {
+    if (kind.name.empty()) throw std::invalid_argument("an event kind needs a name");
+    if (!kind.make) throw std::invalid_argument("the event kind " + kind.name + " has no maker");
+    if (!kind.nextStartReminderKey.empty() && kind.nextStartReminderKey == kind.finishSoonReminderKey)
+        throw std::invalid_argument("the event kind " + kind.name + " gives both reminders one key");
+    auto& rows = Rows();
+    for (const ProposalEventKind& other : rows) {
+        if (other.name == kind.name) continue;
+        if (other.order == kind.order)
+            throw std::invalid_argument("the event kinds " + other.name + " and " + kind.name + " share an order");
+        if (SharesKey(kind.nextStartReminderKey, other) || SharesKey(kind.finishSoonReminderKey, other))
+            throw std::invalid_argument("the event kinds " + other.name + " and " + kind.name +
+                                        " share a reminder key");
+    }
+    auto same = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.name == kind.name; });
+    if (same != rows.end())
+        *same = std::move(kind);
+    else
+        rows.push_back(std::move(kind));
+}
+
+void ProposalEvents::Unregister(std::string_view name) {
+    std::erase_if(Rows(), [&](const auto& row) { return row.name == name; });
+}
+
+std::vector<const ProposalEventKind*> ProposalEvents::Kinds() {
+    std::vector<const ProposalEventKind*> kinds;
+    for (const ProposalEventKind& row : Rows()) kinds.push_back(&row);
+    std::sort(kinds.begin(), kinds.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    return kinds;
+}
+
+std::vector<ProposalEvent> ProposalEvents::MakeAll(ProposalEventContext context) {
+    std::vector<ProposalEvent> events;
+    context.made = &events;
+    for (const ProposalEventKind* kind : Kinds()) {
+        ProposalEvent event = kind->make(context);
+        if (!event.controller) continue;
+        event.name = kind->name;
+        event.nextStartKey = kind->nextStartReminderKey;
+        event.finishSoonKey = kind->finishSoonReminderKey;
+        // A reminder needs both its key and a controller that can say when; either alone leaves it out.
+        if (event.nextStartKey.empty()) event.nextStart = nullptr;
+        if (event.finishSoonKey.empty()) event.finishSoon = nullptr;
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+}  // namespace Inkvale

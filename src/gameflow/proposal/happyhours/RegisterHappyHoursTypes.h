@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Inkvale {
+
+void RegisterHappyHoursTypes();
+
+}  // namespace Inkvale
