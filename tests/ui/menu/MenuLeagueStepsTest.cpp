@@ -1,3 +1,5 @@
+#include "core/rewards/RewardDataSerialization.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueRewardController.h"
 #include "ui/MenuFixture.h"
@@ -52,6 +54,35 @@ TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheN
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
     EXPECT_TRUE(League().IsActive());
     EXPECT_NE(League().CurrentLiveOpsId(), firstId);
+}
+
+TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesPaysThePeriodsRewardsOnceAtTheNextStart) {
+    BootLeague();
+    ASSERT_TRUE(League().IsActive());
+    Balances().AddCurrency(CurrencyType::Skulls, 500);
+    Run("wait 1");
+
+    BootLeague("--clock 2026-01-08T11:00:00Z");
+    Run("until screen LeagueEnd\nwait 4");
+    constexpr auto stored = "league_undelivered_finish_rewards";
+    ASSERT_TRUE(CustomPreferenceStore::HasKey(stored)) << "claimed, kept until paid";
+    const float unpaid = Balances().GetEarnedCurrency(CurrencyType::Simple);
+
+    // Killed on the first frame whose store no longer holds the claimed rewards: the end has hidden, and they must
+    // have been granted in that same frame.
+    Run("press NextButton");
+    driver->WaitUntil([&] { return !CustomPreferenceStore::HasKey(stored); }, "the stored rewards did not go", 30);
+    const float paid = Balances().GetEarnedCurrency(CurrencyType::Simple);
+    Kill();
+    BootLeague("--clock 2026-01-08T11:01:00Z");
+    Run("wait 2");
+    ClaimAllPages();
+    EXPECT_GT(Balances().GetEarnedCurrency(CurrencyType::Simple), unpaid) << "the period's coins are paid";
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid) << "once";
+    EXPECT_FALSE(CustomPreferenceStore::HasKey(stored));
+    RewardList again;
+    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
+    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(again, places)) << "nothing more to claim";
 }
 
 TEST_F(MenuLeagueSteps, OfflineTheMenuLeavesTheLeagueAloneAndTheLockFollowsTheLeaguesNeed) {

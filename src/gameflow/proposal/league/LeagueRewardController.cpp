@@ -280,9 +280,13 @@ std::string LeagueClaimRewardController::IntermediateRewardClaim() const {
            std::to_string(intermediateController->EarnedRewardsPerStage());
 }
 
-RewardList LeagueClaimRewardController::TakeUndeliveredFinishRewards() {
+RewardList LeagueClaimRewardController::UndeliveredFinishRewards() const {
     if (!CustomPreferenceStore::HasKey(League::LeagueUndeliveredFinishRewards)) return {};
-    RewardList rewards = RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).Data();
+    return RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).Data();
+}
+
+RewardList LeagueClaimRewardController::TakeUndeliveredFinishRewards() {
+    RewardList rewards = UndeliveredFinishRewards();
     MarkFinishRewardsDelivered();
     return rewards;
 }

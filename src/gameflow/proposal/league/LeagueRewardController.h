@@ -114,6 +114,9 @@ public:
     virtual void MarkFinishRewardsDelivered() = 0;
     /// Takes the rewards of a claim that were never handed over (none in the usual case) and forgets them.
     virtual RewardList TakeUndeliveredFinishRewards() = 0;
+    /// The rewards of a claim that were never handed over (none in the usual case), kept until
+    /// `MarkFinishRewardsDelivered`.
+    virtual RewardList UndeliveredFinishRewards() const = 0;
     /// The name of the stored finish rewards, `league:PERIOD:finish` by the period's id, until they are handed over.
     virtual std::string FinishRewardsClaim() const = 0;
     /// The name of the intermediate reward that is due, `league:SHOW:intermediate:STAGE:EARNED` by the stored count
@@ -141,6 +144,7 @@ public:
     bool TryClaimIntermediateReward(RewardList& rewards) override;
     void MarkFinishRewardsDelivered() override;
     RewardList TakeUndeliveredFinishRewards() override;
+    RewardList UndeliveredFinishRewards() const override;
     std::string FinishRewardsClaim() const override;
     std::string IntermediateRewardClaim() const override;
 

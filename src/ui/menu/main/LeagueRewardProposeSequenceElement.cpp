@@ -24,6 +24,12 @@ LeagueProposeController* LeagueRewardProposeSequenceElement::League() {
     return GameServices::Instance()->ProposalService()->LeagueProposeController();
 }
 
+void LeagueRewardProposeSequenceElement::ForgetFinishRewards() {
+    LeagueProposeController* league = League();
+    if (ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr)
+        claims->MarkFinishRewardsDelivered();
+}
+
 void LeagueRewardProposeSequenceElement::Complete() {
     OnCompleteSequenceElement.Raise();
     OnCompleteSequenceElement.Clear();
@@ -49,17 +55,19 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
     // A period claimed in a game that closed while its end was shown: its rewards come first, once, before a later
     // claim could take their place.
     std::string claim = claims->FinishRewardsClaim();
-    rewards = claims->TakeUndeliveredFinishRewards();
+    // The stored copy stays until the grant, and goes in the same write as it.
+    rewards = claims->UndeliveredFinishRewards();
     if (!rewards.empty()) {
         if (!uiMainMenuScreen) {
             const Journal::Claim named(claim);
             RewardDataUtility::OpenRewards(rewards);
             RewardDataUtility::ApplyRewards(rewards);
+            claims->MarkFinishRewardsDelivered();
             return Complete();
         }
         return uiMainMenuScreen->ShowMultipleRewardScreen(rewards, league->VisualSettings()->finalRewardTextKey,
                                                           {this, &LeagueFinishRewardProposeSequenceElement::Propose},
-                                                          claim);
+                                                          claim, {this, [] { ForgetFinishRewards(); }});
     }
     if (!claims->TryClaimFinishReward(rewards, rows)) return Complete();
     claim = claims->FinishRewardsClaim();
@@ -69,8 +77,9 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
                                                if (league == nullptr) return Complete();
                                                league->ResetSkullsCountCollectOnLastLevel();
                                                league->LeaderBoard()->Reset();
-                                               // Handed over below, one way or the other.
-                                               league->RewardClaimController()->MarkFinishRewardsDelivered();
+                                               // The stored copy of the rewards is forgotten only with their
+                                               // grant, in one write, so that a game killed before it pays them
+                                               // at the next start, once.
                                                // The menu may be gone, hidden with every screen on the way into a
                                                // level or the league: the claimed rewards are the player's all the
                                                // same, and the next visit to the menu shows what else is due.
@@ -78,17 +87,19 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
                                                    const Journal::Claim named(claim);
                                                    RewardDataUtility::OpenRewards(rewards);
                                                    RewardDataUtility::ApplyRewards(rewards);
+                                                   ForgetFinishRewards();
                                                    league->UiMainMenuScreen_OnFinishLeagueClaim();
                                                    return Complete();
                                                }
                                                if (rewards.empty()) {
+                                                   ForgetFinishRewards();
                                                    league->UiMainMenuScreen_OnFinishLeagueClaim();
                                                    return Propose();
                                                }
                                                uiMainMenuScreen->ShowMultipleRewardScreen(
                                                    rewards, league->VisualSettings()->finalRewardTextKey,
                                                    {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown},
-                                                   claim);
+                                                   claim, {this, [] { ForgetFinishRewards(); }});
                                            }};
     const Ref<AnimatorScreen> screen =
         Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::LeagueEnd, nullptr, onHidden,

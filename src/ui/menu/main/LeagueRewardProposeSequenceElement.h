@@ -22,6 +22,8 @@ public:
 
 protected:
     static LeagueProposeController* League();
+    /// Forgets the stored copy of a claimed period's rewards, once they are granted.
+    static void ForgetFinishRewards();
     void Complete();
 
     Ref<UiMainMenuScreen> uiMainMenuScreen;

@@ -174,6 +174,7 @@ void UiMainMenuScreen::Deinitialize() {
         RewardDataUtility::OpenRewards(undeliveredRewards);
         RewardDataUtility::ApplyRewards(undeliveredRewards);
         undeliveredRewards.clear();
+        if (const Callback<> granted = std::exchange(undeliveredGranted, nullptr)) granted();
     }
     for (const auto& [state, behaviour] : behaviours) behaviour->Deinitialize();
     rewardProposeSequence.Deinitialize();
@@ -241,16 +242,19 @@ IMainMenuBehaviour* UiMainMenuScreen::CurrentBehaviour() const {
 }
 
 void UiMainMenuScreen::ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
-                                                Callback<> onScreenWasHided, const std::string& claim) {
+                                                Callback<> onScreenWasHided, const std::string& claim,
+                                                Callback<> onGranted) {
     const std::string key(rewardTextKey);
     undeliveredRewards = data;
     undeliveredClaim = claim;
+    undeliveredGranted = onGranted;
     Scheduler::Instance()->CallMethodWithDelay(
         this,
         {this,
-         [this, data, key, onScreenWasHided, claim] {
+         [this, data, key, onScreenWasHided, claim, onGranted] {
              undeliveredRewards.clear();
              undeliveredClaim.clear();
+             undeliveredGranted = nullptr;
              const Journal::Claim named(claim);
              const Callback<> afterHidden{this, [this, onScreenWasHided] {
                                               Scheduler::Instance()->CallMethodWithDelay(this, onScreenWasHided, 0.0f,
@@ -263,9 +267,11 @@ void UiMainMenuScreen::ShowMultipleRewardScreen(const RewardList& data, std::str
                  // Without the screen the rewards are the player's all the same.
                  RewardDataUtility::OpenRewards(data);
                  RewardDataUtility::ApplyRewards(data);
+                 if (onGranted) onGranted();
                  return afterHidden();
              }
              OnMultipleRewardScreenShown(screen, data, key);
+             if (onGranted) onGranted();
          }},
         0.0f, false);
 }

@@ -45,9 +45,11 @@ public:
     /// Leaves the menu for that screen.
     void ShowSkinScreen(ScreenType skinScreenType);
     /// On the next tick: grants and shows the rewards on the multiple-rewards screen, with the caption of that term,
-    /// and runs `onScreenWasHided` a tick after it has hidden. `claim` names the grant.
+    /// and runs `onScreenWasHided` a tick after it has hidden. `claim` names the grant. `onGranted` runs right after
+    /// the grant, however it comes, so that a stored copy of the rewards is forgotten in the same write.
     void ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
-                                  Callback<> onScreenWasHided = nullptr, const std::string& claim = {});
+                                  Callback<> onScreenWasHided = nullptr, const std::string& claim = {},
+                                  Callback<> onGranted = nullptr);
     /// The league's steps run only while it is reachable and available.
     bool IsLeagueProposeAvaible() const;
 
@@ -78,6 +80,7 @@ private:
     /// Handed to ShowMultipleRewardScreen and not yet shown: granted anyway should the menu go first.
     RewardList undeliveredRewards;
     std::string undeliveredClaim;
+    Callback<> undeliveredGranted;
     Ref<Localize> currentLevelText;
     Ref<UiModeProgress> uiModeProgress;
     Ref<Image> fadeImage;
