@@ -6,6 +6,7 @@
 #include "ui/boltreach/UiBoltreachMapScreen.h"
 #include "ui/boltreach/UiBoltreachPopupScreen.h"
 #include "ui/boltreach/UiBoltreachPropose.h"
+#include "ui/boltreach/UiBoltreachSwipe.h"
 
 namespace Inkvale {
 
@@ -16,6 +17,7 @@ void RegisterBoltreachUiTypes() {
     TypeRegistry::Add<UiBoltreachPopupScreen>("UiBoltreachPopupScreen");
     TypeRegistry::Add<UiBoltreachBigPropose>("UiBoltreachBigPropose");
     TypeRegistry::Add<UiBoltreachSmallPropose>("UiBoltreachSmallPropose");
+    TypeRegistry::Add<UiBoltreachSwipe>("UiBoltreachSwipe");
 }
 
 }  // namespace Inkvale

@@ -1,7 +1,6 @@
 #include "ui/swipe/RegisterSwipeTypes.h"
 
 #include "engine/base/TypeRegistry.h"
-#include "ui/boltreach/UiBoltreachSwipe.h"
 #include "ui/swipe/PagedSwipeView.h"
 #include "ui/swipe/UiMansionSwipe.h"
 
@@ -10,7 +9,6 @@ namespace Inkvale {
 void RegisterSwipeTypes() {
     TypeRegistry::Add<PagedSwipeView>("PagedSwipeView");
     TypeRegistry::Add<UiMansionSwipe>("UiMansionSwipe");
-    TypeRegistry::Add<UiBoltreachSwipe>("UiBoltreachSwipe");
 }
 
 }  // namespace Inkvale
