@@ -1,5 +1,6 @@
 #include "ui/mansion/RegisterMansionUiTypes.h"
 
+#include "core/settings/IngameData.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Material.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
+#include "gameflow/proposal/widgets/ForcedProposalFade.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/mansion/MansionRoom.h"
@@ -33,6 +36,11 @@ void RegisterMansionUiTypes() {
     TypeRegistry::Add<UiMansion>("UiMansion");
     TypeRegistry::Add<UiMansionMenuScreen>("UiMansionMenuScreen");
     TypeRegistry::Add<UiMansionPropose>("UiMansionPropose");
+    // The mansion's settings hold the dimming behind every forced proposal, not only the mansion's.
+    ForcedProposalFade::Set([]() -> const FactorAnimation* {
+        const MansionRewardPackSettings* settings = IngameData::Settings().mansionRewardPackSettings.Get();
+        return settings ? &settings->fadeAnimation : nullptr;
+    });
 }
 
 }  // namespace Inkvale

@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/data/Skin.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Image.h"
 #include "gameflow/proposal/HourEvent.h"
 #include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
@@ -109,6 +110,33 @@ TEST_F(LiveOpsTest, AWidgetPressesItselfOnceAndFreesInputEvenWhenCutShort) {
     Run("wait 3");
     EXPECT_EQ(widget->forcedClicks, 1);
     EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(LiveOpsTest, AForcedProposalDimsTheMenuBehindItAsTheSettingsSay) {
+    BootMenu();
+    SetFinishedLevels(2);
+    TypeRegistry::Add<HourWidget>("HourWidget");
+    Assets::AddDocument("test/DimmingWidget", Json::Parse(R"({
+        "HourWidget": { "rootRectTransform": "Open", "openButton": "Open", "fadeImage": "Fade", "openFxRoot": "Open" },
+        "children": [{ "name": "Open", "rect": { "size": 10 }, "Button": {} },
+                     { "name": "Fade", "rect": { "size": 10 }, "Image": {} }]
+    })"));
+    const Ref<HourWidget> widget = Instantiate("test/DimmingWidget")->GetComponent<HourWidget>();
+    widget->event = Make<HourEvent>("hour", HourRules());
+    widget->Initialize();
+    widget->InitializeButtons();
+    const Ref<Image> fade = widget->transform->Find("Fade")->GetComponent<Image>();
+
+    widget->ForceProposeWithMenuShow();
+    Run("wait 0.1");
+    EXPECT_TRUE(fade->sceneObject->IsActiveInHierarchy());
+    EXPECT_GT(fade->color.a, 0.0f) << "on its way";
+    EXPECT_LT(fade->color.a, 0.7f);
+    Run("wait 0.3");
+    // The mansion's settings hold the dimming of every forced proposal: to 0.7 in a quarter of a second.
+    EXPECT_FLOAT_EQ(fade->color.a, 0.7f);
+    Run("wait 3");
+    widget->Deinitialize();
 }
 
 TEST_F(LiveOpsTest, TheTimerLightsUpOnceTheHappyHoursHaveBeenShown) {

@@ -1,8 +1,8 @@
 #include "gameflow/proposal/widgets/UiProposal.h"
 
+#include "core/animation/ValueAnimation.h"
 #include "core/input/EventSystemController.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
+#include "gameflow/proposal/widgets/ForcedProposalFade.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -141,7 +141,7 @@ Routine UiProposal::ProposeRoutine(Callback<> onBeginInteractible, Callback<> on
     LiftOpenButton();
     OnPreForcePropose();
     OnShouldSwipeToProposal.Raise(this);
-    IngameData::Settings().mansionRewardPackSettings->fadeAnimation.Play({fadeImage.Get(), &Image::SetAlpha}, this);
+    if (const FactorAnimation* fade = ForcedProposalFade::Find()) fade->Play({fadeImage.Get(), &Image::SetAlpha}, this);
     co_await Wait::Seconds(timing.beginInteractibleDelay);
 
     onBeginInteractible();
