@@ -1,6 +1,9 @@
 #include "ui/menu/league/RegisterLeagueUiTypes.h"
 
+#include "core/services/GameServices.h"
 #include "engine/base/TypeRegistry.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "ui/menu/league/UiLeagueApplyScreen.h"
 #include "ui/menu/league/UiLeagueBasePropose.h"
 #include "ui/menu/league/UiLeagueChangeScreen.h"
@@ -10,6 +13,7 @@
 #include "ui/menu/league/UiLeagueLeaderBoardScreen.h"
 #include "ui/menu/league/UiLeagueLeaderBoardScreenInfo.h"
 #include "ui/menu/league/UiLeagueRewardsRoots.h"
+#include "ui/menu/settings/NickNameViewers.h"
 
 namespace Inkvale {
 
@@ -26,6 +30,11 @@ void RegisterLeagueUiTypes() {
     TypeRegistry::Add<UiLeagueLeaderBoardRewardRootMain>("UiLeagueLeaderBoardRewardRootMain");
     TypeRegistry::Add<UiLeagueLeaderBoardRewardsRootElement>("UiLeagueLeaderBoardRewardsRootElement");
     TypeRegistry::Add<UiLeagueLeaderBoardScreen>("UiLeagueLeaderBoardScreen");
+    // The board shows the player's nickname to the others once the first league has begun.
+    NickNameViewers::Add("league", [] {
+        const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+        return league && league->WasFirstLiveOpsStarted() && league->IsMechanicAvailable();
+    });
 }
 
 }  // namespace Inkvale

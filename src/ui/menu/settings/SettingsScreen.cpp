@@ -13,8 +13,6 @@
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/services/Services.h"
 #include "foundation/text/StringExtension.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/notifications/INotificationService.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "presentation/notifications/NotificationManager.h"
@@ -23,11 +21,13 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/UserInputField.h"
 #include "ui/menu/MenuUtility.h"
+#include "ui/menu/settings/NickNameViewers.h"
 
 namespace Inkvale {
 
 namespace {
 
+/// The nickname is kept with the league's record, the first feature that showed it.
 PlayerLiveOpsLeagueData& League() {
     return *GameServices::Instance()->PlayerStatisticService()->PlayerLiveOpsLeagueData();
 }
@@ -97,9 +97,7 @@ void SettingsScreen::Initialize(ViewCallbacks callbacks) {
     gdprButton->sceneObject->SetActive(privacy && privacy->IsPrivacyButtonAvailable());
     cmpButton->sceneObject->SetActive(UserConsentManager::Instance()->NeedShowCMPButton());
 
-    // Only the league shows the nickname to anybody, once it has begun.
-    const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
-    userNickNameInputField->SetRootEnabled(league && league->WasFirstLiveOpsStarted() && league->IsMechanicAvailable());
+    userNickNameInputField->SetRootEnabled(NickNameViewers::AnyShows());
     userNickNameInputField->SetText(League().NickName());
     userNickNameInputField->Initialize();
     userNickNameInputField->OnInputSubmited.Add(this, &SettingsScreen::UserNickNameInputField_OnInputSubmited);
