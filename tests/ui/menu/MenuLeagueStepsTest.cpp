@@ -4,6 +4,7 @@
 #include "gameflow/proposal/league/LeagueRewardController.h"
 #include "ui/MenuFixture.h"
 #include "ui/level/rewards/multiple/MultipleRewardScreen.h"
+#include "ui/menu/league/LeagueMenuProposeSteps.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 
 namespace Inkvale {
@@ -35,7 +36,7 @@ protected:
 TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheNextPeriodStart) {
     BootLeague();
     ASSERT_TRUE(League().IsActive());
-    EXPECT_TRUE(Menu()->IsLeagueProposeAvaible());
+    EXPECT_TRUE(LeagueMenuProposeSteps::IsLeagueProposeAvaible());
     Balances().AddCurrency(CurrencyType::Skulls, 500);
     const std::string firstId = League().CurrentLiveOpsId();
     Run("wait 1");
@@ -87,7 +88,7 @@ TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesPaysThePeriodsRewardsOnceAtTheNe
 
 TEST_F(MenuLeagueSteps, OfflineTheMenuLeavesTheLeagueAloneAndTheLockFollowsTheLeaguesNeed) {
     BootLeague("--offline");
-    EXPECT_FALSE(Menu()->IsLeagueProposeAvaible());
+    EXPECT_FALSE(LeagueMenuProposeSteps::IsLeagueProposeAvaible());
     League().SetNeedAnyPropose(true);
     Screens().ForceShowScreen(ScreenType::MainMenu);
     Run("wait 1");

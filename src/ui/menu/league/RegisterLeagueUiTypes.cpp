@@ -4,6 +4,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
+#include "ui/menu/league/LeagueMenuProposeSteps.h"
 #include "ui/menu/league/UiLeagueApplyScreen.h"
 #include "ui/menu/league/UiLeagueBasePropose.h"
 #include "ui/menu/league/UiLeagueChangeScreen.h"
@@ -30,6 +31,7 @@ void RegisterLeagueUiTypes() {
     TypeRegistry::Add<UiLeagueLeaderBoardRewardRootMain>("UiLeagueLeaderBoardRewardRootMain");
     TypeRegistry::Add<UiLeagueLeaderBoardRewardsRootElement>("UiLeagueLeaderBoardRewardsRootElement");
     TypeRegistry::Add<UiLeagueLeaderBoardScreen>("UiLeagueLeaderBoardScreen");
+    MainMenuProposeSteps::Add("league", [](UiMainMenuScreen* menu) { return Make<LeagueMenuProposeSteps>(menu); });
     // The board shows the player's nickname to the others once the first league has begun.
     NickNameViewers::Add("league", [] {
         const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();

@@ -23,8 +23,6 @@
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "levels/camera/IngameCamera.h"
@@ -37,7 +35,7 @@
 #include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 #include "ui/menu/MenuUtility.h"
 #include "ui/menu/main/IMainMenuBehaviour.h"
-#include "ui/menu/main/LeagueRewardProposeSequenceElement.h"
+#include "ui/menu/main/MainMenuProposeSteps.h"
 #include "ui/menu/main/UiModeProgress.h"
 
 namespace Inkvale {
@@ -85,9 +83,7 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
     Balances().OnAnyCurrencyCountChanged.Add(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
     player.OnShooterSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
     player.OnPetSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
-    leagueProposeController = GameServices::Instance()->ProposalService()->LeagueProposeController();
-    leagueSteps = {Make<LeagueIntermediateRewardProposeSequenceElement>(this),
-                   Make<LeagueFinishRewardProposeSequenceElement>(this), Make<NewLeagueProposeSequenceElement>(this)};
+    eventSteps = MainMenuProposeSteps::MakeAll(this);
     UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
     UiProposal::OnShouldInitializeButtons.Add(this, &UiMainMenuScreen::InitializeButtons);
 
@@ -289,21 +285,14 @@ void UiMainMenuScreen::OnMultipleRewardScreenShown(AnimatorView* view, const Rew
     uiHudTopSelector.ActualUiHudTop()->InitializeCurrencyRefresh();
 }
 
-bool UiMainMenuScreen::IsLeagueProposeAvaible() const {
-    return leagueProposeController && leagueProposeController->IsInternetAvailable() &&
-           leagueProposeController->IsMechanicAvailable();
-}
-
 void UiMainMenuScreen::ProposeAllLiveOps() {
-    rewardProposeSequence.OnComplete.Add(
-        this, [this] { SetForceProposeLocked(leagueProposeController && leagueProposeController->NeedAnyPropose()); });
+    // The lock is decided first, before the events' own handlers of the queue's end run.
+    rewardProposeSequence.OnComplete.Add(this, [this] {
+        SetForceProposeLocked(
+            std::ranges::any_of(eventSteps, [](const auto& steps) { return steps->NeedsAnyPropose(); }));
+    });
     for (UiProposal* proposal : combinedCollectionData.uiProposals) rewardProposeSequence.Append(proposal);
-    if (IsLeagueProposeAvaible()) {
-        rewardProposeSequence.OnComplete.Add(this, [this] {
-            if (leagueProposeController) leagueProposeController->InvokeProposeListener();
-        });
-        for (const auto& step : leagueSteps) rewardProposeSequence.Append(step.get());
-    }
+    for (const auto& steps : eventSteps) steps->Append(rewardProposeSequence);
     rewardProposeSequence.Play();
 }
 

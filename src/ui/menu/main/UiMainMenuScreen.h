@@ -15,8 +15,7 @@
 namespace Inkvale {
 
 class IMainMenuBehaviour;
-class LeagueProposeController;
-class LeagueRewardProposeSequenceElement;
+class IMainMenuProposeSteps;
 class Image;
 class Localize;
 class UiModeProgress;
@@ -50,9 +49,6 @@ public:
     void ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
                                   Callback<> onScreenWasHided = nullptr, const std::string& claim = {},
                                   Callback<> onGranted = nullptr);
-    /// The league's steps run only while it is reachable and available.
-    bool IsLeagueProposeAvaible() const;
-
     const Ref<Image>& FadeImage() const { return fadeImage; }
     float ScaleFactor() const;
     const UiHudTopSelector& GetUiHudTopSelector() const { return uiHudTopSelector; }
@@ -88,9 +84,8 @@ private:
 
     OrderedMap<MainMenuScreenState, std::shared_ptr<IMainMenuBehaviour>> behaviours;
     ProposeSequence rewardProposeSequence;
-    Ref<LeagueProposeController> leagueProposeController;
-    /// Kept by the screen: a step that is gone ends the sequence.
-    std::vector<std::shared_ptr<LeagueRewardProposeSequenceElement>> leagueSteps;
+    /// The events' steps, which follow the widgets in the queue; kept by the screen, as a step that is gone ends it.
+    std::vector<std::shared_ptr<IMainMenuProposeSteps>> eventSteps;
 };
 
 }  // namespace Inkvale
