@@ -5,6 +5,7 @@
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "ui/menu/league/LeagueMenuProposeSteps.h"
+#include "ui/menu/league/LeagueMultipleRewardLook.h"
 #include "ui/menu/league/UiLeagueApplyScreen.h"
 #include "ui/menu/league/UiLeagueBasePropose.h"
 #include "ui/menu/league/UiLeagueChangeScreen.h"
@@ -31,6 +32,8 @@ void RegisterLeagueUiTypes() {
     TypeRegistry::Add<UiLeagueLeaderBoardRewardRootMain>("UiLeagueLeaderBoardRewardRootMain");
     TypeRegistry::Add<UiLeagueLeaderBoardRewardsRootElement>("UiLeagueLeaderBoardRewardsRootElement");
     TypeRegistry::Add<UiLeagueLeaderBoardScreen>("UiLeagueLeaderBoardScreen");
+    // The league's settings dress the multiple-rewards screen of every feature.
+    MultipleRewardLook::Lend(std::make_shared<LeagueMultipleRewardLook>());
     MainMenuProposeSteps::Add("league", [](UiMainMenuScreen* menu) { return Make<LeagueMenuProposeSteps>(menu); });
     // The board shows the player's nickname to the others once the first league has begun.
     NickNameViewers::Add("league", [] {

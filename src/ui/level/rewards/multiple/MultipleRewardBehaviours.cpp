@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/animation/ValueAnimation.h"
 #include "core/input/GameTimeScaleHelper.h"
 #include "core/keys/AudioKeys.h"
-#include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
@@ -17,23 +17,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/proposal/league/LeagueRewardSettings.h"
-#include "gameflow/proposal/league/LeagueVisualSettings.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "presentation/sound/SoundManager.h"
+#include "ui/level/rewards/multiple/MultipleRewardLook.h"
 #include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 
 namespace Inkvale {
 
 namespace {
 
-const LeagueVisualSettings* Visual() {
-    return IngameData::Settings().league.leagueVisualSettings.Get();
-}
-
-const LeagueRewardSettings* League() {
-    return IngameData::Settings().league.leagueRewardSettings.Get();
+const IMultipleRewardLook* Look() {
+    return MultipleRewardLook::Current();
 }
 
 void SetActive(const Ref<SceneObject>& object, bool isActive) {
@@ -59,7 +54,7 @@ void RewardBehaviour::Enable() {
     InitializeButtons();
     SetActive(commonData.tapInfoSceneObject, false);
     if (!timeScaleHelper) {
-        timeScaleHelper = Make<GameTimeScaleHelper>(Visual() ? Visual()->timeScaleForProposalAnnouncer : 1.0f);
+        timeScaleHelper = Make<GameTimeScaleHelper>(Look() ? Look()->TimeScale() : 1.0f);
         timeScaleHelper->Initialize();
     }
 }
@@ -99,9 +94,10 @@ void RewardBehaviour::ActivateSkipButton() {
 
 void RewardBehaviour::ShowTapHint() {
     SetActive(commonData.tapInfoSceneObject, true);
-    if (const LeagueVisualSettings* visual = Visual(); visual && commonData.canvasGroupTapToContinue) {
+    const FactorAnimation* fade = Look() ? Look()->TapHintFade() : nullptr;
+    if (fade && commonData.canvasGroupTapToContinue) {
         CanvasGroup* hint = commonData.canvasGroupTapToContinue;
-        visual->mainRewardFadeAnimation.Play({this, [hint](float alpha) { hint->alpha = alpha; }}, this);
+        fade->Play({this, [hint](float alpha) { hint->alpha = alpha; }}, this);
     }
     ActivateSkipButton();
 }
@@ -116,7 +112,7 @@ void RewardBehaviour::SkipButton_OnClick() {
     DropTimeScaleHelper();
     if (layoutHelper) layoutHelper->DeinitializeItems();
     Scheduler::Instance()->CallMethodWithDelay(this, {this, &RewardBehaviour::Claim},
-                                               Visual() ? Visual()->hideRewardTimeout : 0.0f, false);
+                                               Look() ? Look()->ClaimDelay() : 0.0f, false);
 }
 
 void RewardBehaviour::Claim() {
@@ -151,34 +147,33 @@ void ChestRewardBehaviour::SetRewards(const RewardList& input) {
 void ChestRewardBehaviour::Enable() {
     RewardBehaviour::Enable();
     SkeletonGraphic* skeleton = data.chestAnimation;
-    if (const LeagueRewardSettings* league = League(); league && chest) {
-        if (const auto skin = league->FindChestSkin(chest->chestType); skin && skeleton->IsValid())
+    if (const IMultipleRewardLook* look = Look(); look && chest) {
+        if (const auto skin = look->ChestSkin(chest->chestType); skin && skeleton->IsValid())
             skeleton->GetSkeleton()->SetSkin(*skin);
     }
     if (data.chestCanvas) {
         data.chestCanvas->sortingLayer = SortingLayer::Named("UI");
         data.chestCanvas->sortingOrder = screen->SortingOrder() + ChestOrders;
     }
-    const ChestAnimationSettings* animation = League() ? &League()->chestAnimationSettins : nullptr;
+    const auto animation = Look() ? Look()->Chest() : std::nullopt;
     if (animation) {
-        SkeletonUtility::SafeSetAnimation(skeleton, animation->appearAnimationName);
-        SkeletonUtility::SafeAddAnimation(skeleton, animation->idleAnimationName, 0, true);
+        SkeletonUtility::SafeSetAnimation(skeleton, animation->appear);
+        SkeletonUtility::SafeAddAnimation(skeleton, animation->idle, 0, true);
     }
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::CHEST_SKULL_APPEAR);
     skeleton->sceneObject->SetActive(true);
     SetActive(commonData.tapInfoSceneObject, false);
     Scheduler::Instance()->CallMethodWithDelay(this, {this, &ChestRewardBehaviour::Open},
-                                               animation ? animation->durationOpen : 0.0f, false);
+                                               animation ? animation->openSeconds : 0.0f, false);
 }
 
 void ChestRewardBehaviour::Open() {
     SkeletonGraphic* skeleton = data.chestAnimation;
-    const ChestAnimationSettings* animation = League() ? &League()->chestAnimationSettins : nullptr;
+    const auto animation = Look() ? Look()->Chest() : std::nullopt;
     data.animationEffectPlayer.Initialize();
     data.animationEffectPlayer.OnEventHappend.Add(this, &ChestRewardBehaviour::EffectPlayer_OnEventHappend);
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::CHEST_SKULL_OPEN);
-    const Ref<TrackEntry> open =
-        animation ? SkeletonUtility::SafeSetAnimation(skeleton, animation->openAnimationName) : nullptr;
+    const Ref<TrackEntry> open = animation ? SkeletonUtility::SafeSetAnimation(skeleton, animation->open) : nullptr;
     // A chest without its clip goes on at once rather than waiting for ever.
     if (!open) return OnOpened();
     SkeletonUtility::AddCompleteCallback(open, {this, &ChestRewardBehaviour::OnOpened});
@@ -186,12 +181,12 @@ void ChestRewardBehaviour::Open() {
 
 void ChestRewardBehaviour::OnOpened() {
     if (layoutHelper) layoutHelper->PermormRewardsLayout(screen->SortingOrder(), true);
-    const ChestAnimationSettings* animation = League() ? &League()->chestAnimationSettins : nullptr;
-    if (animation) SkeletonUtility::SafeSetAnimation(data.chestAnimation, animation->outAnimationName);
+    const auto animation = Look() ? Look()->Chest() : std::nullopt;
+    if (animation) SkeletonUtility::SafeSetAnimation(data.chestAnimation, animation->out);
     ReleaseEffectPlayer();
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::CHEST_SKULL_LOOT_APPEAR);
     Scheduler::Instance()->CallMethodWithDelay(this, {this, &ChestRewardBehaviour::ShowTapHint},
-                                               animation ? animation->durationOpen : 0.0f, false);
+                                               animation ? animation->openSeconds : 0.0f, false);
 }
 
 void ChestRewardBehaviour::EffectPlayer_OnEventHappend(AnimationEffectPlayer*) {
@@ -233,7 +228,7 @@ void SingleRewardBehaviour::Enable() {
     RewardBehaviour::Enable();
     layoutHelper->PermormRewardsLayout(screen->SortingOrder(), true);
     Scheduler::Instance()->CallMethodWithDelay(this, {this, &SingleRewardBehaviour::ShowTapHint},
-                                               League() ? League()->durationClaimReward : 0.0f, false);
+                                               Look() ? Look()->RewardSeconds() : 0.0f, false);
 }
 
 void SingleRewardBehaviour::Deinitialize() {

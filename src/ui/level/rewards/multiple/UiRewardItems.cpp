@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "gameflow/proposal/league/LeagueRewardSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
@@ -22,6 +21,7 @@
 #include "presentation/effects/EffectManager.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
 #include "shooting/skins/ShooterSkinsSettings.h"
+#include "ui/level/rewards/multiple/MultipleRewardLook.h"
 
 namespace Inkvale {
 
@@ -74,8 +74,8 @@ void UiCurrencyRewardItem::Fields(FieldVisitor& visit) {
 void UiCurrencyRewardItem::ShowReward() {
     const auto* currency = dynamic_cast<const CurrencyReward*>(rewardData.get());
     if (currency == nullptr) return;
-    if (const LeagueRewardSettings* league = IngameData::Settings().league.leagueRewardSettings)
-        currencyImage->sprite = league->FindCurrencyRewardSprite(currency->currencyType);
+    if (const IMultipleRewardLook* look = MultipleRewardLook::Current())
+        currencyImage->sprite = look->CurrencySprite(currency->currencyType);
     currencyImage->SetNativeSize();
     currencyAmount->SetText("+" + std::to_string(static_cast<long long>(std::round(currency->value))));
 }
