@@ -1,6 +1,10 @@
 #include "ui/seasonevent/RegisterSeasonEventUiTypes.h"
 
+#include "core/services/GameServices.h"
 #include "engine/base/TypeRegistry.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
+#include "ui/happyhours/HappyHoursResultBoost.h"
 #include "ui/seasonevent/UiSeasonEventBar.h"
 #include "ui/seasonevent/UiSeasonEventLockLine.h"
 #include "ui/seasonevent/UiSeasonEventPreviewScreen.h"
@@ -24,6 +28,14 @@ void RegisterSeasonEventUiTypes() {
     TypeRegistry::Add<UiSeasonEventScreen>("UiSeasonEventScreen");
     TypeRegistry::Add<UiSeasonEventScreenInfo>("UiSeasonEventScreenInfo");
     TypeRegistry::Add<UiSeasonEventSmallPropose>("UiSeasonEventSmallPropose");
+    // The season's happy hours go on the result screen after the league's.
+    ResultCurrencyBoosts::Add(
+        {"happyhours_seasonevent", 200, "uiHappyHoursSeasonEvent",
+         std::make_shared<HappyHoursResultBoost>(
+             []() -> LiveOpsEventController* {
+                 return GameServices::Instance()->ProposalService()->HappyHoursSeasonEventProposeController();
+             },
+             CurrencyType::SeasonEventPoints)});
 }
 
 }  // namespace Inkvale

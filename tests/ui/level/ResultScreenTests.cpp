@@ -227,6 +227,9 @@ TEST_F(ResultScreenTest, AnAimingLevelPaysTheSeasonPointsItShowsDoubledOnlyInThe
         ASSERT_GT(collected, 0);
         const float paid = collected * (inHappyHours ? 2.0f : 1.0f);
         EXPECT_EQ(Widget<UiText>(result, "Stars/Amount").Text(), LevelProgress::ToUiView(paid));
+        // Only the season's badge shows, and only within its hours.
+        EXPECT_EQ(IsSeen(result, "SeasonHappyHours"), inHappyHours);
+        EXPECT_FALSE(IsSeen(result, "LeagueHappyHours"));
         const float before = points();
         Run("press NextButton\nwait 10");
         EXPECT_FLOAT_EQ(points() - before, paid);

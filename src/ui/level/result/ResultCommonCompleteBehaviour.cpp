@@ -22,10 +22,6 @@
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursVisualSettings.h"
-#include "gameflow/proposal/happyhours/UiLiveOpsEvent.h"
 #include "gameflow/proposal/result/ResultRewardController.h"
 #include "gameflow/proposal/skins/SkinProposalStatistic.h"
 #include "levels/environment/LevelProgress.h"
@@ -33,8 +29,8 @@
 #include "levels/finishers/FinisherSteps.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
+#include "ui/level/result/ResultCurrencyBoosts.h"
 #include "ui/level/result/ResultScreen.h"
-#include "ui/level/result/UiResultHappyHoursCurrencyHelper.h"
 
 namespace Inkvale {
 
@@ -44,7 +40,12 @@ constexpr float countdownStep = 1.0f;
 constexpr float skinBarSeconds = 1.5f;
 constexpr std::size_t itemsPerRow = 2;
 constexpr auto nextButtonEvent = "next_button";
-constexpr auto happyHoursSound = "skull_add";
+
+/// The badges that the screen holds for the boosts of its currencies, by the name of their field.
+constexpr std::pair<const char*, Ref<SceneObject> ResultCommonCompleteBehaviour::Data::*> badgeFields[] = {
+    {"uiHappyHoursLeague", &ResultCommonCompleteBehaviour::Data::uiHappyHoursLeague},
+    {"uiHappyHoursSeasonEvent", &ResultCommonCompleteBehaviour::Data::uiHappyHoursSeasonEvent},
+};
 
 const LevelContext& Context() {
     return *GameServices::Instance()->LevelEnvironment()->Context();
@@ -79,9 +80,15 @@ void ResultCommonCompleteBehaviour::Data::Fields(FieldVisitor& visit) {
     visit("usualNextButtonRoot", usualNextButtonRoot);
     visit("currencyNextButtonRoot", currencyNextButtonRoot);
     visit("nextButtonEventsListener", nextButtonEventsListener);
-    visit("uiHappyHoursLeague", uiHappyHoursLeague);
-    visit("uiHappyHoursSeasonEvent", uiHappyHoursSeasonEvent);
+    for (const auto& [name, badge] : badgeFields) visit(name, this->*badge);
     visit("petBehaviourData", petBehaviourData);
+}
+
+SceneObject* ResultCommonCompleteBehaviour::Data::Badge(std::string_view field) const {
+    for (const auto& [name, badge] : badgeFields) {
+        if (field == name) return (this->*badge).Get();
+    }
+    return nullptr;
 }
 
 ResultCommonCompleteBehaviour::ResultCommonCompleteBehaviour(const Data& data, ResultScreen* resultScreen)
@@ -99,7 +106,7 @@ void ResultCommonCompleteBehaviour::Enable() {
     OfferCurrencyBonus();
     passedSecondsAfterShowScreen = 0;
     data.multiplyRewardMeterScroll->Initialize();
-    ShowHappyHours();
+    ShowBoosts();
     RefreshLabels();
     RefreshCurrencyInfo();
     PrepareNextButton();
@@ -110,7 +117,7 @@ void ResultCommonCompleteBehaviour::Enable() {
 
 void ResultCommonCompleteBehaviour::Disable() {
     StopCountdown();
-    HideHappyHours();
+    HideBoosts();
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
     petBehaviour->Deinitialize();
     Tweens::Kill(this, true);
@@ -163,29 +170,14 @@ void ResultCommonCompleteBehaviour::ShowLevelNumber() {
     data.headerIndexText->SetText(std::to_string(isCounted ? finished : finished + 1));
 }
 
-void ResultCommonCompleteBehaviour::ShowHappyHours() {
-    ShowHappyHours(Proposals().HappyHoursLeagueProposeController(), data.uiHappyHoursLeague, CurrencyType::Skulls);
-    ShowHappyHours(Proposals().HappyHoursSeasonEventProposeController(), data.uiHappyHoursSeasonEvent,
-                   CurrencyType::SeasonEventPoints);
-}
-
-void ResultCommonCompleteBehaviour::ShowHappyHours(LiveOpsEventController* controller, UiLiveOpsEvent* badge,
-                                                   CurrencyType currencyType) {
-    if (controller == nullptr || badge == nullptr) return;
-    badge->Initialize(controller);
-    badge->SetForceProposePlaceAllowed(false);
-    const auto helper = Make<UiResultHappyHoursCurrencyHelper>(data.currencyData, happyHoursSound);
-    if (const Ref<HappyHoursVisualSettings>& look = controller->VisualSettings())
-        helper->PlayAnimation(*controller, *look, currencyType);
-    currencyHelpers.push_back(helper);
-}
-
-void ResultCommonCompleteBehaviour::HideHappyHours() {
-    for (const auto& helper : currencyHelpers) helper->Deinitialize();
-    currencyHelpers.clear();
-    for (UiLiveOpsEvent* badge : {data.uiHappyHoursLeague.Get(), data.uiHappyHoursSeasonEvent.Get()}) {
-        if (badge != nullptr) badge->Deinitialize();
+void ResultCommonCompleteBehaviour::ShowBoosts() {
+    for (const ResultCurrencyBoosts::Row& row : ResultCurrencyBoosts::All()) {
+        if (auto shown = row.boost->Show(data.currencyData, data.Badge(row.badge))) shownBoosts.push_back(shown);
     }
+}
+
+void ResultCommonCompleteBehaviour::HideBoosts() {
+    for (const auto& shown : std::exchange(shownBoosts, {})) shown->Deinitialize();
 }
 
 void ResultCommonCompleteBehaviour::ShowSkinProposal() {

@@ -12,14 +12,12 @@ class AnimationEventsListener;
 class Animator;
 class Button;
 class Image;
-class LiveOpsEventController;
 class LevelProgress;
 class LoopedInvokeTimer;
 class MeterScrollRect;
 class RewardedVideoButton;
 class Transform;
-class UiLiveOpsEvent;
-class UiResultHappyHoursCurrencyHelper;
+class IDeinitializable;
 class VideoOffer;
 
 /// The look of a won level: what it earned, the outfit's bar, and a video that multiplies the main currency by a
@@ -60,10 +58,13 @@ public:
         Ref<SceneObject> currencyNextButtonRoot;
         /// The next button takes presses from the clip event "next_button" on.
         Ref<AnimationEventsListener> nextButtonEventsListener;
-        /// The badges of the league's and the season event's happy hours, authored hidden.
-        Ref<UiLiveOpsEvent> uiHappyHoursLeague;
-        Ref<UiLiveOpsEvent> uiHappyHoursSeasonEvent;
+        /// The badges of the boosts of the skulls and of the season's points, authored hidden.
+        Ref<SceneObject> uiHappyHoursLeague;
+        Ref<SceneObject> uiHappyHoursSeasonEvent;
         ResultPetCompleteBehaviour::Data petBehaviourData;
+
+        /// The badge of that field's name, or none.
+        SceneObject* Badge(std::string_view field) const;
     };
 
     ResultCommonCompleteBehaviour(const Data& data, ResultScreen* resultScreen);
@@ -91,10 +92,9 @@ private:
     bool IsShownInRows(CurrencyType type) const;
 
     void ShowLevelNumber();
-    void ShowHappyHours();
-    /// Without its event's happy hours, the badge stays as authored and the currency is not boosted.
-    void ShowHappyHours(LiveOpsEventController* controller, UiLiveOpsEvent* badge, CurrencyType currencyType);
-    void HideHappyHours();
+    /// The boosts that events add to the currencies, in their order.
+    void ShowBoosts();
+    void HideBoosts();
     void ShowSkinProposal();
     void SetSkinProgress(float progress);
     void OfferCurrencyBonus();
@@ -114,7 +114,7 @@ private:
     std::shared_ptr<ResultPetCompleteBehaviour> petBehaviour;
     std::shared_ptr<VideoOffer> bonusOffer;
     std::shared_ptr<LoopedInvokeTimer> timeLeftRefreshTimer;
-    std::vector<std::shared_ptr<UiResultHappyHoursCurrencyHelper>> currencyHelpers;
+    std::vector<std::shared_ptr<IDeinitializable>> shownBoosts;
 };
 
 }  // namespace Inkvale

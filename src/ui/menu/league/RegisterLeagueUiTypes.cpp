@@ -3,7 +3,9 @@
 #include "core/services/GameServices.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
+#include "ui/happyhours/HappyHoursResultBoost.h"
 #include "ui/menu/league/LeagueMenuProposeSteps.h"
 #include "ui/menu/league/LeagueMultipleRewardLook.h"
 #include "ui/menu/league/UiLeagueApplyScreen.h"
@@ -32,6 +34,14 @@ void RegisterLeagueUiTypes() {
     TypeRegistry::Add<UiLeagueLeaderBoardRewardRootMain>("UiLeagueLeaderBoardRewardRootMain");
     TypeRegistry::Add<UiLeagueLeaderBoardRewardsRootElement>("UiLeagueLeaderBoardRewardsRootElement");
     TypeRegistry::Add<UiLeagueLeaderBoardScreen>("UiLeagueLeaderBoardScreen");
+    // The league's happy hours go on the result screen before the season's.
+    ResultCurrencyBoosts::Add(
+        {"happyhours_league", 100, "uiHappyHoursLeague",
+         std::make_shared<HappyHoursResultBoost>(
+             []() -> LiveOpsEventController* {
+                 return GameServices::Instance()->ProposalService()->HappyHoursLeagueProposeController();
+             },
+             CurrencyType::Skulls)});
     // The league's settings dress the multiple-rewards screen of every feature.
     MultipleRewardLook::Lend(std::make_shared<LeagueMultipleRewardLook>());
     MainMenuProposeSteps::Add("league", [](UiMainMenuScreen* menu) { return Make<LeagueMenuProposeSteps>(menu); });
