@@ -1,6 +1,12 @@
 #include "core/settings/IngameData.h"
 #include "core/skins/WeaponSkinSettings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/data/Skin.h"
+#include "engine/ui/graphics/Image.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
@@ -77,6 +83,29 @@ TEST_F(MultipleRewardScreenTest, AChestPageComesFirstThenTheRestAndAllIsGrantedB
               WeaponSkinType::KatanaDefault)
         << "the skin is put on";
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
+}
+
+TEST_F(MultipleRewardScreenTest, TheChestWearsItsTypesSkinAndEachCurrencyItsPicture) {
+    BootMenu();
+    auto chest = Make<ChestReward>();
+    chest->chestType = ChestType::Violet;
+    const Ref<MultipleRewardScreen> screen = Open({chest, Coins(5, CurrencyType::Premium)});
+    Run("wait 0.1");
+    std::vector<std::string> skins;
+    for (const Ref<SkeletonGraphic>& rig : screen->GetComponentsInChildren<SkeletonGraphic>()) {
+        if (rig->IsValid() && rig->GetSkeleton()->GetSkin()) skins.push_back(rig->GetSkeleton()->GetSkin()->Name());
+    }
+    EXPECT_THAT(skins, testing::Contains("violet"));
+    UntilArmed(*screen);
+    Skip();
+
+    UntilArmed(*screen);
+    const auto items = screen->CurrentPage()->LayoutHelper()->RewardItems();
+    ASSERT_EQ(items.size(), 1u);
+    std::vector<std::string> pictures;
+    for (const Ref<Image>& image : items.front()->GetComponentsInChildren<Image>())
+        if (image->sprite) pictures.push_back(image->sprite->Path());
+    EXPECT_THAT(pictures, testing::Contains("ui/icons/gem"));
 }
 
 TEST_F(MultipleRewardScreenTest, EachSkinHasItsPageAndTheOthersComeWithTheFirst) {
