@@ -25,7 +25,6 @@ protected:
     virtual float ScaleIconSkinsMultiplier() const { return 1.0f; }
 
     Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override;
-    Inkvale::LiveOpsEventController* LiveOpsEventController() const override { return nullptr; }
     bool ShouldDestroyTutorialCanvasAfterClick() const override;
     void OnShouldRefreshVisual() override;
     void OnClickOpenButton(bool isForcePropose) override;

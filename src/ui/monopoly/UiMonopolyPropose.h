@@ -15,7 +15,6 @@ public:
 
 protected:
     Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override;
-    Inkvale::LiveOpsEventController* LiveOpsEventController() const override { return nullptr; }
     bool ShouldDestroyTutorialCanvasAfterClick() const override { return false; }
     void OnClickOpenButton(bool isForcePropose) override;
 

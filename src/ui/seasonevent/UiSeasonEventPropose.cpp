@@ -24,6 +24,7 @@
 #include "pets/ui/PetUiSettings.h"
 #include "presentation/effects/players/SkeletonGraphicEffect.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "ui/happyhours/HappyHoursOnWidget.h"
 #include "ui/menu/announcer/UiProposeAnnouncer.h"
 #include "ui/seasonevent/SeasonEventUi.h"
 #include "ui/seasonevent/UiSeasonEventBar.h"
@@ -72,6 +73,10 @@ LiveOpsProposeController* UiSeasonEventBasePropose::LiveOpsProposeController() c
 
 LiveOpsEventController* UiSeasonEventBasePropose::LiveOpsEventController() const {
     return GameServices::Instance()->ProposalService()->HappyHoursSeasonEventProposeController();
+}
+
+std::shared_ptr<IWidgetInnerEvent> UiSeasonEventBasePropose::MakeInnerEvent() const {
+    return HappyHoursOnWidget::For(LiveOpsEventController());
 }
 
 bool UiSeasonEventBasePropose::ShouldDestroyTutorialCanvasAfterClick() const {

@@ -10,6 +10,7 @@ namespace Inkvale {
 class AnimationEventsListener;
 class Animator;
 class Image;
+class LiveOpsEventController;
 class SeasonEventProposeController;
 class SkeletonGraphic;
 class SkeletonGraphicEffect;
@@ -33,7 +34,9 @@ public:
 
 protected:
     Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override;
-    Inkvale::LiveOpsEventController* LiveOpsEventController() const override;
+    std::shared_ptr<IWidgetInnerEvent> MakeInnerEvent() const override;
+    /// Its happy hours.
+    Inkvale::LiveOpsEventController* LiveOpsEventController() const;
     bool ShouldDestroyTutorialCanvasAfterClick() const override;
     void OnClickOpenButton(bool isForcePropose) override;
 

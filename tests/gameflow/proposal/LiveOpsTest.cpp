@@ -12,6 +12,7 @@
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "gameflow/proposal/widgets/UiLiveOpsPropose.h"
 #include "ui/MenuFixture.h"
+#include "ui/happyhours/HappyHoursOnWidget.h"
 
 namespace Inkvale {
 namespace {
@@ -27,7 +28,9 @@ LiveOpsProposeSettings HourRules() {
 
 struct HourWidget : UiLiveOpsPropose {
     Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override { return event.get(); }
-    Inkvale::LiveOpsEventController* LiveOpsEventController() const override { return happyHours.get(); }
+    std::shared_ptr<IWidgetInnerEvent> MakeInnerEvent() const override {
+        return HappyHoursOnWidget::For(happyHours.get());
+    }
     bool ShouldDestroyTutorialCanvasAfterClick() const override { return true; }
     void OnClickOpenButton(bool isForcePropose) override { forcedClicks += isForcePropose; }
 

@@ -6,9 +6,8 @@
 #include "engine/base/Fields.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "gameflow/proposal/happyhours/LiveOpsEventController.h"
-#include "gameflow/proposal/happyhours/UiLiveOpsEvent.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
+#include "gameflow/proposal/widgets/IWidgetInnerEvent.h"
 
 namespace Inkvale {
 
@@ -21,29 +20,27 @@ void UiLiveOpsPropose::Fields(FieldVisitor& visit) {
 }
 
 void UiLiveOpsPropose::Initialize() {
+    // Before the proposal's own start, which already shows the clock.
+    innerEvent = MakeInnerEvent();
     UiProposal::Initialize();
-    if (auto* happyHours = LiveOpsEventController()) {
-        for (const Ref<UiLiveOpsEvent>& badge : uiLiveOpsEvents) {
-            badge->Initialize(happyHours);
-            badge->SetForceProposePlaceAllowed(false);
-        }
+    if (innerEvent) {
+        innerEvent->Initialize(uiLiveOpsEvents);
         InvokeForceProposeLiveOpsEvent();
-        happyHours->OnStarted.Add(this, &UiLiveOpsPropose::InvokeForceProposeLiveOpsEvent);
+        innerEvent->Started().Add(this, &UiLiveOpsPropose::InvokeForceProposeLiveOpsEvent);
     }
     if (timerSkeletonGraphic) timerSkeletonGraphic->Initialize(false);
 }
 
 void UiLiveOpsPropose::Deinitialize() {
-    if (auto* happyHours = LiveOpsEventController()) {
-        happyHours->OnStarted.Remove(this, &UiLiveOpsPropose::InvokeForceProposeLiveOpsEvent);
-        for (const Ref<UiLiveOpsEvent>& badge : uiLiveOpsEvents) badge->Deinitialize();
+    if (const auto inner = std::exchange(innerEvent, nullptr)) {
+        inner->Started().Remove(this, &UiLiveOpsPropose::InvokeForceProposeLiveOpsEvent);
+        inner->Deinitialize();
     }
     UiProposal::Deinitialize();
 }
 
 bool UiLiveOpsPropose::CanForceProposeLiveOpsEvent() const {
-    return LiveOpsEventController() != nullptr && LiveOpsEventController()->CanForcePropose() &&
-           ShouldShowProposalRoot();
+    return innerEvent && innerEvent->CanForcePropose() && ShouldShowProposalRoot();
 }
 
 void UiLiveOpsPropose::InvokeForceProposeLiveOpsEvent() {
@@ -65,8 +62,8 @@ PressButtonUtility::Data UiLiveOpsPropose::PressButtonData() const {
 }
 
 void UiLiveOpsPropose::OnRefreshTimeLeft() {
-    if (!timerSkeletonGraphic || LiveOpsEventController() == nullptr) return;
-    timerSkeletonGraphic->GetSkeleton()->SetSkin(LiveOpsEventController()->UiTimerSkeletonGraphicSkin());
+    if (!timerSkeletonGraphic || !innerEvent) return;
+    timerSkeletonGraphic->GetSkeleton()->SetSkin(innerEvent->TimerSkin());
 }
 
 void UiLiveOpsPropose::ProposeEvents() {
@@ -76,10 +73,7 @@ void UiLiveOpsPropose::ProposeEvents() {
         return;
     }
     RefreshTimeLeft();
-    for (const Ref<UiLiveOpsEvent>& badge : uiLiveOpsEvents) {
-        badge->SetForceProposePlaceAllowed(true);
-        badge->ForcePropose();
-    }
+    if (innerEvent) innerEvent->ForcePropose();
 }
 
 }  // namespace Inkvale

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "gameflow/proposal/widgets/UiProposal.h"
 
 namespace Inkvale {
 
-class LiveOpsEventController;
+class IWidgetInnerEvent;
 class LiveOpsProposeController;
 class SkeletonGraphic;
-class UiLiveOpsEvent;
 
-/// The widget of a timed event: one look while it runs, another in the pause, and the badges of its happy hours.
+/// The widget of a timed event: one look while it runs, another in the pause, and the badges of the shorter event
+/// inside it (its happy hours).
 class UiLiveOpsPropose : public UiProposal {
 public:
     static inline Event<UiLiveOpsPropose*> OnShouldForceProposeLiveOpsEvent;
@@ -27,8 +29,8 @@ public:
 
 protected:
     virtual Inkvale::LiveOpsProposeController* LiveOpsProposeController() const = 0;
-    /// Null for an event without happy hours.
-    virtual Inkvale::LiveOpsEventController* LiveOpsEventController() const = 0;
+    /// Made once, as the widget is initialised; none for an event without happy hours.
+    virtual std::shared_ptr<IWidgetInnerEvent> MakeInnerEvent() const { return nullptr; }
     virtual bool ShouldDestroyTutorialCanvasAfterEvent() const { return false; }
 
     Inkvale::IProposalController* IProposalController() const override;
@@ -41,7 +43,9 @@ private:
     Ref<SceneObject> activeRoot;
     Ref<SceneObject> reloadRoot;
     Ref<SkeletonGraphic> timerSkeletonGraphic;
-    std::vector<Ref<UiLiveOpsEvent>> uiLiveOpsEvents;
+    /// The inner event's badges.
+    std::vector<Ref<SceneObject>> uiLiveOpsEvents;
+    std::shared_ptr<IWidgetInnerEvent> innerEvent;
 };
 
 }  // namespace Inkvale

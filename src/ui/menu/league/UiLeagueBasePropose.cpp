@@ -25,6 +25,7 @@
 #include "gameflow/proposal/league/LeagueVisualSettings.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "ui/happyhours/HappyHoursOnWidget.h"
 #include "ui/menu/announcer/UiProposeAnnouncer.h"
 #include "ui/menu/league/UiLeagueIntermediateRewardProgressBar.h"
 #include "ui/menu/main/ProposeSequence.h"
@@ -57,6 +58,10 @@ Inkvale::LiveOpsProposeController* UiLeagueBasePropose::LiveOpsProposeController
 
 Inkvale::LiveOpsEventController* UiLeagueBasePropose::LiveOpsEventController() const {
     return GameServices::Instance()->ProposalService()->HappyHoursLeagueProposeController();
+}
+
+std::shared_ptr<IWidgetInnerEvent> UiLeagueBasePropose::MakeInnerEvent() const {
+    return HappyHoursOnWidget::For(LiveOpsEventController());
 }
 
 bool UiLeagueBasePropose::ShouldPlaySkullsReceivedFx() const {

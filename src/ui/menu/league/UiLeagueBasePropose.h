@@ -10,6 +10,7 @@ namespace Inkvale {
 class Animator;
 class AnimationEventsListener;
 class GameTimeScaleHelper;
+class LiveOpsEventController;
 class Image;
 class LeagueProposeController;
 class UiLeagueIntermediateRewardProgressBar;
@@ -38,7 +39,9 @@ public:
     void ShowPlace(int place);
 
     Inkvale::LiveOpsProposeController* LiveOpsProposeController() const override;
-    Inkvale::LiveOpsEventController* LiveOpsEventController() const override;
+    std::shared_ptr<IWidgetInnerEvent> MakeInnerEvent() const override;
+    /// Its happy hours.
+    Inkvale::LiveOpsEventController* LiveOpsEventController() const;
     bool ShouldDestroyTutorialCanvasAfterEvent() const override;
     bool CanForceProposeLiveOpsEvent() const override;
 
