@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include "app/RegisterTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/FrameLoop.h"
 #include "engine/scene/AppLifecycle.h"
@@ -27,9 +26,9 @@ void GameApp::RequireAssets() {
         fmt::format("The game's assets are missing from {}; scripts/play builds them.", Assets::Root().string()));
 }
 
-GameApp::GameApp(PlatformServices services) {
+GameApp::GameApp(PlatformServices services, TypeRegistration registerTypes) {
     RequireAssets();
-    RegisterTypes();
+    registerTypes();
     Platform::Install(std::move(services));
     Platform::App().version = Version();
 }

@@ -19,8 +19,11 @@ public:
     /// Finds the assets, and raises a sentence for the player when they are missing.
     static void RequireAssets();
 
+    /// Registers every type that the program's scenes and settings name.
+    using TypeRegistration = void (*)();
+
     /// Nothing of the game runs before Start.
-    explicit GameApp(PlatformServices services);
+    GameApp(PlatformServices services, TypeRegistration registerTypes);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;

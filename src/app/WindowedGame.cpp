@@ -22,8 +22,8 @@ constexpr std::string_view LoaderBackground = "#9a86c6";
 
 }  // namespace
 
-WindowedGame::WindowedGame(PlatformServices services, const std::string& title)
-    : window(title), app(std::move(services)) {
+WindowedGame::WindowedGame(PlatformServices services, const std::string& title, GameApp::TypeRegistration registerTypes)
+    : window(title), app(std::move(services), registerTypes) {
     FrameLoop::On(FramePhase::Draw).Add(this, &WindowedGame::Draw);
 }
 

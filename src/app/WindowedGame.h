@@ -10,7 +10,7 @@ namespace Inkvale {
 class WindowedGame final : public Object {
 public:
     /// Raises a sentence for the player when the game cannot run here. The title is the window's.
-    WindowedGame(PlatformServices services, const std::string& title);
+    WindowedGame(PlatformServices services, const std::string& title, GameApp::TypeRegistration registerTypes);
 
     /// Returns when the window is closed or the game quits.
     void Run(std::string_view scene = GameApp::FirstScene);

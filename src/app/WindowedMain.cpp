@@ -37,14 +37,14 @@ int RunWindowedProgram(const WindowedProgram& program, int count, char** argumen
     const std::string title(program.title);
     try {
         GameApp::RequireAssets();
-        WindowedGame(DesktopServices::Windowed(saves()), title).Run(program.scene);
+        WindowedGame(DesktopServices::Windowed(saves()), title, program.registerTypes).Run(program.scene);
         return 0;
     } catch (const FolderTaken& taken) {
         fmt::print(stderr, "{}: {}\n", program.name, taken.what());
         // The same in the window, for a player who started it from a menu. Its progress is the other copy's to keep,
         // and a window that cannot open has nothing to add to the sentence.
         try {
-            WindowedGame(DesktopServices::Inert(saves()), title).Run(GameApp::AlreadyOpenScene);
+            WindowedGame(DesktopServices::Inert(saves()), title, program.registerTypes).Run(GameApp::AlreadyOpenScene);
         } catch (const std::exception&) {
         }
         return 1;

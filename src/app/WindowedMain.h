@@ -17,6 +17,7 @@ struct WindowedProgram {
     /// The variable that names the save folder, and the folder's name in the user's data folder without it.
     const char* saveVariable;
     std::string_view saveFolder;
+    GameApp::TypeRegistration registerTypes;
     std::string_view scene = GameApp::FirstScene;
 };
 

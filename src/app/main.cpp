@@ -1,3 +1,4 @@
+#include "app/RegisterTypes.h"
 #include "app/WindowedMain.h"
 
 namespace {
@@ -18,6 +19,7 @@ int main(int count, char** arguments) {
                                         .usage = Usage,
                                         .title = "Inkvale",
                                         .saveVariable = "INKVALE_SAVE_DIR",
-                                        .saveFolder = "inkvale"},
+                                        .saveFolder = "inkvale",
+                                        .registerTypes = &Inkvale::RegisterTypes},
                                        count, arguments);
 }

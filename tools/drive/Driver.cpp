@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/RegisterTypes.h"
 #include "drive/commands/Commands.h"
 #include "engine/base/Journal.h"
 #include "engine/base/Random.h"
@@ -48,7 +49,7 @@ Driver::Driver(DriveOptions chosen)
           const std::scoped_lock lock(faultMutex);
           if (level == LogLevel::Fault && !firstFault) firstFault = text;
       }),
-      app(OpenPlatform(options, temporarySaves)) {
+      app(OpenPlatform(options, temporarySaves), &RegisterTypes) {
     Log::SetPrintLevel(LogLevel::Warning);
     CustomDebug::WriteInEveryBuild();
     ThreadPool::SetLockstep(true);

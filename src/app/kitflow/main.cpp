@@ -1,3 +1,4 @@
+#include "app/RegisterTypes.h"
 #include "app/WindowedMain.h"
 #include "app/kitflow/KitFlowHost.h"
 
@@ -20,6 +21,7 @@ int main(int count, char** arguments) {
                                         .title = "inkvale-kit",
                                         .saveVariable = "INKVALE_KIT_SAVE_DIR",
                                         .saveFolder = "inkvale-kit",
+                                        .registerTypes = &Inkvale::RegisterTypes,
                                         .scene = Inkvale::KitFlowHost::Scene},
                                        count, arguments);
 }
