@@ -1,5 +1,5 @@
 #include "app/RegisterTypes.h"
-#include "app/WindowedMain.h"
+#include "foundation/program/WindowedMain.h"
 
 namespace {
 

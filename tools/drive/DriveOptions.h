@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "foundation/program/GameApp.h"
 #include "platform/PreferenceStore.h"
 #include "platform/desktop/sdks/SimulatedMediation.h"
 

@@ -7,13 +7,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/GameApp.h"
 #include "drive/DriveOptions.h"
 #include "drive/Finger.h"
 #include "drive/FrameStats.h"
 #include "drive/Words.h"
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "foundation/program/GameApp.h"
 #include "platform/desktop/TemporaryFolder.h"
 
 namespace Inkvale {

@@ -1,6 +1,6 @@
 #include "app/RegisterTypes.h"
-#include "app/WindowedMain.h"
 #include "app/kitflow/KitFlowHost.h"
+#include "foundation/program/WindowedMain.h"
 
 namespace {
 

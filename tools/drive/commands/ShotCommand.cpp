@@ -1,8 +1,8 @@
-#include "app/TextureDetail.h"
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Pixels.h"
+#include "foundation/program/TextureDetail.h"
 #include "platform/desktop/OffscreenContext.h"
 
 namespace Inkvale {

@@ -1,8 +1,7 @@
-#include "app/WindowedGame.h"
+#include "foundation/program/WindowedGame.h"
 
 #include <random>
 
-#include "app/TextureDetail.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FrameLoop.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/AppLifecycle.h"
 #include "foundation/native/splash/SplashHelper.h"
+#include "foundation/program/TextureDetail.h"
 #include "platform/SystemNotices.h"
 #include "platform/desktop/FramePacer.h"
 

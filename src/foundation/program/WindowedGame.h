@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameApp.h"
 #include "engine/render/Graphics.h"
+#include "foundation/program/GameApp.h"
 #include "platform/desktop/GameWindow.h"
 
 namespace Inkvale {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/GameApp.h"
+#include "foundation/program/GameApp.h"
 
 namespace Inkvale {
 

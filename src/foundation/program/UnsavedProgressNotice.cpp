@@ -1,4 +1,4 @@
-#include "app/UnsavedProgressNotice.h"
+#include "foundation/program/UnsavedProgressNotice.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localize.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TextureDetail.h"
+#include "foundation/program/TextureDetail.h"
 
 namespace Inkvale {
 namespace {

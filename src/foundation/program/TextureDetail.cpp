@@ -1,4 +1,4 @@
-#include "app/TextureDetail.h"
+#include "foundation/program/TextureDetail.h"
 
 namespace Inkvale {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/UnsavedProgressNotice.h"
+#include "foundation/program/UnsavedProgressNotice.h"
 #include "platform/Platform.h"
 
 namespace Inkvale {

@@ -1,4 +1,4 @@
-#include "app/GameApp.h"
+#include "foundation/program/GameApp.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/FrameLoop.h"

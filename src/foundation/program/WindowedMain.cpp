@@ -1,10 +1,10 @@
-#include "app/WindowedMain.h"
+#include "foundation/program/WindowedMain.h"
 
 #include <cstdio>
 
 #include <fmt/core.h>
 
-#include "app/WindowedGame.h"
+#include "foundation/program/WindowedGame.h"
 #include "platform/desktop/DesktopFolders.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/FolderLock.h"
