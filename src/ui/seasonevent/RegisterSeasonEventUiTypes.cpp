@@ -30,7 +30,8 @@ void RegisterSeasonEventUiTypes() {
     TypeRegistry::Add<UiSeasonEventSmallPropose>("UiSeasonEventSmallPropose");
     // The season's happy hours go on the result screen after the league's.
     ResultCurrencyBoosts::Add(
-        {"happyhours_seasonevent", 200, "uiHappyHoursSeasonEvent",
+        "happyhours_seasonevent", 200,
+        {"uiHappyHoursSeasonEvent",
          std::make_shared<HappyHoursResultBoost>(
              []() -> LiveOpsEventController* {
                  return GameServices::Instance()->ProposalService()->HappyHoursSeasonEventProposeController();

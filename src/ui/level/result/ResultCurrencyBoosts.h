@@ -26,14 +26,12 @@ public:
 namespace ResultCurrencyBoosts {
 
 struct Row {
-    std::string name;
-    int order = 0;
     /// The screen's field that holds the badge.
     std::string badge;
     std::shared_ptr<IResultCurrencyBoost> boost;
 };
 
-void Add(Row row);
+void Add(std::string name, int order, Row row);
 std::vector<Row> All();
 
 }  // namespace ResultCurrencyBoosts

@@ -36,7 +36,8 @@ void RegisterLeagueUiTypes() {
     TypeRegistry::Add<UiLeagueLeaderBoardScreen>("UiLeagueLeaderBoardScreen");
     // The league's happy hours go on the result screen before the season's.
     ResultCurrencyBoosts::Add(
-        {"happyhours_league", 100, "uiHappyHoursLeague",
+        "happyhours_league", 100,
+        {"uiHappyHoursLeague",
          std::make_shared<HappyHoursResultBoost>(
              []() -> LiveOpsEventController* {
                  return GameServices::Instance()->ProposalService()->HappyHoursLeagueProposeController();

@@ -1,36 +1,26 @@
 #include "ui/menu/settings/NickNameViewers.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+
+#include "core/utils/NamedRows.h"
 
 namespace Inkvale::NickNameViewers {
 namespace {
 
-struct Viewer {
-    std::string name;
-    std::function<bool()> isShowing;
-};
-
 // Not class-wide, since tests that boot the game again keep the types that they registered.
-std::vector<Viewer>& Viewers() {
-    static std::vector<Viewer> viewers;
+NamedRows<std::function<bool()>>& Viewers() {
+    static NamedRows<std::function<bool()>> viewers;
     return viewers;
 }
 
 }  // namespace
 
 void Add(std::string name, std::function<bool()> isShowing) {
-    auto& viewers = Viewers();
-    const auto same = std::ranges::find(viewers, name, &Viewer::name);
-    if (same != viewers.end())
-        same->isShowing = std::move(isShowing);
-    else
-        viewers.push_back({std::move(name), std::move(isShowing)});
+    Viewers().Add(std::move(name), 0, std::move(isShowing));
 }
 
 bool AnyShows() {
-    return std::ranges::any_of(Viewers(), [](const Viewer& viewer) { return viewer.isShowing(); });
+    return std::ranges::any_of(Viewers().All(), [](const auto& isShowing) { return isShowing(); });
 }
 
 }  // namespace Inkvale::NickNameViewers
