@@ -1,12 +1,12 @@
 #include "ads/AdsLimiter.h"
 
 #include "ads/IngameAdsAbTestData.h"
-#include "ads/manager/AdvertisingManager.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/utils/CommonUtility.h"
+#include "foundation/ads/manager/AdvertisingManager.h"
 
 namespace Inkvale {
 

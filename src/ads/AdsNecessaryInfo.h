@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/manager/IAdvertisingNecessaryInfo.h"
+#include "foundation/ads/manager/IAdvertisingNecessaryInfo.h"
 
 namespace Inkvale {
 

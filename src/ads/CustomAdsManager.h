@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/manager/AdvertisingManager.h"
+#include "foundation/ads/manager/AdvertisingManager.h"
 
 namespace Inkvale {
 

@@ -2,11 +2,11 @@
 
 #include "ads/AdPlaceKeys.h"
 #include "ads/IngameAdsAbTestData.h"
-#include "ads/manager/AdvertisingManagerSettings.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/services/GameServices.h"
 #include "core/startup/ApplicationManager.h"
 #include "engine/base/ClassWide.h"
+#include "foundation/ads/manager/AdvertisingManagerSettings.h"
 #include "foundation/data/AdPlacementType.h"
 
 namespace Inkvale {

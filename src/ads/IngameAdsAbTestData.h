@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "ads/AdvertisingAbTestData.h"
 #include "engine/base/Object.h"
 #include "engine/base/OrderedMap.h"
+#include "foundation/ads/AdvertisingAbTestData.h"
 #include "foundation/data/AdModule.h"
 
 namespace Inkvale {

@@ -1,8 +1,8 @@
 #include "ads/LifecycleAdController.h"
 
-#include "ads/manager/AdvertisingManager.h"
 #include "core/input/TouchManager.h"
 #include "core/startup/ApplicationManager.h"
+#include "foundation/ads/manager/AdvertisingManager.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "ui/monopoly/UiMonopolyScreen.h"
 

@@ -2,13 +2,13 @@
 
 #include "ads/AdsSettings.h"
 #include "ads/CustomAdsManager.h"
-#include "ads/editor/AdvertisingEditorCanvas.h"
-#include "ads/editor/BannerView.h"
 #include "ads/mediation/MaxDebuggerService.h"
-#include "ads/mediation/MaxPrivacyManager.h"
-#include "ads/mediation/PnMaxSettings.h"
-#include "ads/mediation/ShowDebugMediation.h"
 #include "engine/base/TypeRegistry.h"
+#include "foundation/ads/editor/AdvertisingEditorCanvas.h"
+#include "foundation/ads/editor/BannerView.h"
+#include "foundation/ads/mediation/MaxPrivacyManager.h"
+#include "foundation/ads/mediation/PnMaxSettings.h"
+#include "foundation/ads/mediation/ShowDebugMediation.h"
 #include "foundation/services/ServiceClass.h"
 #include "platform/desktop/sdks/SimulatedAdView.h"
 

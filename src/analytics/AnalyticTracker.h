@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "analytics/CommonEvents.h"
 #include "core/analytics/IAnalyticTracker.h"
 #include "engine/base/Ref.h"
+#include "foundation/analytics/CommonEvents.h"
 
 namespace Inkvale {
 

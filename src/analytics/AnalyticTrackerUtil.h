@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analytics/CommonEvents.h"
 #include "core/level/LevelResult.h"
+#include "foundation/analytics/CommonEvents.h"
 
 namespace Inkvale::AnalyticTrackerUtil {
 

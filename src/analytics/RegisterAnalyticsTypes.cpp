@@ -1,11 +1,11 @@
 #include "analytics/RegisterAnalyticsTypes.h"
 
-#include "analytics/attribution/PnAppsFlyerSettings.h"
 #include "analytics/attribution/TestAppsFlyer.h"
-#include "analytics/backend/PnFirebaseSettings.h"
-#include "analytics/pipeline/AnalyticsManager.h"
-#include "analytics/pipeline/AnalyticsProcessor.h"
 #include "engine/base/TypeRegistry.h"
+#include "foundation/analytics/attribution/PnAppsFlyerSettings.h"
+#include "foundation/analytics/backend/PnFirebaseSettings.h"
+#include "foundation/analytics/pipeline/AnalyticsManager.h"
+#include "foundation/analytics/pipeline/AnalyticsProcessor.h"
 #include "foundation/services/ServiceClass.h"
 
 namespace Inkvale {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "ads/placements/AdPlacementsController.h"
+#include "foundation/ads/placements/AdPlacementsController.h"
 
 namespace Inkvale {
 namespace {

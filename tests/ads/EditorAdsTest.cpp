@@ -1,10 +1,10 @@
-#include "ads/editor/AdvertisingEditorSettings.h"
-#include "ads/editor/BannerView.h"
-#include "ads/editor/EditorAdvertisingServiceImplementor.h"
-#include "ads/editor/SimpleTimer.h"
-#include "ads/services/ModuleImplementors.h"
 #include "app/GameTest.h"
 #include "engine/input/InputFeed.h"
+#include "foundation/ads/editor/AdvertisingEditorSettings.h"
+#include "foundation/ads/editor/BannerView.h"
+#include "foundation/ads/editor/EditorAdvertisingServiceImplementor.h"
+#include "foundation/ads/editor/SimpleTimer.h"
+#include "foundation/ads/services/ModuleImplementors.h"
 
 namespace Inkvale {
 namespace {

@@ -1,8 +1,8 @@
 #include "drive/LevelWatcher.h"
 
-#include "ads/manager/AdvertisingManager.h"
 #include "core/input/TouchManager.h"
 #include "drive/Driver.h"
+#include "foundation/ads/manager/AdvertisingManager.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/environment/LevelProgressObserver.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/mediation/PnMaxManager.h"
 #include "engine/scene/Component.h"
+#include "foundation/ads/mediation/PnMaxManager.h"
 #include "presentation/debug/DebugOptions.h"
 
 namespace Inkvale {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analytics/attribution/PnAppsFlyerManager.h"
 #include "core/analytics/IAnalyticImplementationService.h"
+#include "foundation/analytics/attribution/PnAppsFlyerManager.h"
 
 namespace Inkvale {
 

@@ -2,10 +2,10 @@
 
 #include <imgui.h>
 
-#include "analytics/attribution/PnAppsFlyerManager.h"
-#include "analytics/attribution/PnAppsFlyerSettings.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/Screen.h"
+#include "foundation/analytics/attribution/PnAppsFlyerManager.h"
+#include "foundation/analytics/attribution/PnAppsFlyerSettings.h"
 
 namespace Inkvale {
 

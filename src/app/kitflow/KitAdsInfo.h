@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/manager/IAdvertisingNecessaryInfo.h"
 #include "engine/base/Object.h"
+#include "foundation/ads/manager/IAdvertisingNecessaryInfo.h"
 
 namespace Inkvale {
 

@@ -1,11 +1,11 @@
 #include "core/screen/BannerHelper.h"
 
-#include "ads/manager/BaseAdvertisingManager.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Fields.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ads/manager/BaseAdvertisingManager.h"
 #include "platform/IDevice.h"
 #include "platform/Platform.h"
 

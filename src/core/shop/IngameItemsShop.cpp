@@ -1,6 +1,5 @@
 #include "core/shop/IngameItemsShop.h"
 
-#include "analytics/CommonEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/skins/PetSkinType.h"
@@ -9,6 +8,7 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Journal.h"
 #include "engine/base/TypeName.h"
+#include "foundation/analytics/CommonEvents.h"
 #include "foundation/diagnostics/CustomDebug.h"
 
 namespace Inkvale {

@@ -1,7 +1,6 @@
 #include "ui/forcemeter/ForceMeterScreen.h"
 
 #include "ads/AdPlaceKeys.h"
-#include "analytics/CommonEvents.h"
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/enums/GameMode.h"
@@ -28,6 +27,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/analytics/CommonEvents.h"
 #include "foundation/data/AdActionResultType.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"

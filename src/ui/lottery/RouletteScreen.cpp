@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/CommonEvents.h"
 #include "core/enums/CurrencyType.h"
 #include "core/enums/GameMode.h"
 #include "core/keys/AudioKeys.h"
@@ -21,6 +20,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "foundation/analytics/CommonEvents.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"

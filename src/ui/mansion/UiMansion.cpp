@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "analytics/CommonEvents.h"
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/services/GameServices.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/analytics/CommonEvents.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/mansion/MansionRewardController.h"
 #include "levels/finishers/FinisherSteps.h"

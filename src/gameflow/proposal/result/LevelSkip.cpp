@@ -1,10 +1,10 @@
 #include "gameflow/proposal/result/LevelSkip.h"
 
 #include "ads/AdPlaceKeys.h"
-#include "ads/manager/AdvertisingManager.h"
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/services/GameServices.h"
+#include "foundation/ads/manager/AdvertisingManager.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/screens/dialogs/OkPopupType.h"

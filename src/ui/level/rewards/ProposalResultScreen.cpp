@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/CommonEvents.h"
 #include "core/enums/CurrencyType.h"
 #include "core/enums/GameMode.h"
 #include "core/keys/AudioKeys.h"
@@ -19,6 +18,7 @@
 #include "engine/text/Localize.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/analytics/CommonEvents.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/result/CurrencyProposal.h"
 #include "presentation/hud/UiHudTop.h"

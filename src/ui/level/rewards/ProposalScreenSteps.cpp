@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "analytics/CommonEvents.h"
 #include "core/enums/CurrencyType.h"
 #include "core/enums/GameMode.h"
 #include "core/keys/AudioKeys.h"
@@ -15,6 +14,7 @@
 #include "engine/text/Localize.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/analytics/CommonEvents.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/sound/SoundManager.h"
 

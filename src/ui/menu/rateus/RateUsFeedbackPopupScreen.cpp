@@ -1,6 +1,5 @@
 #include "ui/menu/rateus/RateUsFeedbackPopupScreen.h"
 
-#include "analytics/CommonEvents.h"
 #include "core/keys/AudioKeys.h"
 #include "core/screen/AnimationKeys.h"
 #include "core/services/GameServices.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
+#include "foundation/analytics/CommonEvents.h"
 #include "foundation/native/PnApplicationStateRegister.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"

@@ -1,6 +1,5 @@
 #include "ui/menu/settings/SettingsScreen.h"
 
-#include "consent/UserConsentManager.h"
 #include "core/player/PlayerData.h"
 #include "core/player/PlayerLiveOpsLeagueData.h"
 #include "core/services/GameServices.h"
@@ -9,6 +8,7 @@
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/consent/UserConsentManager.h"
 #include "foundation/contracts/IPrivacyManager.h"
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/services/Services.h"

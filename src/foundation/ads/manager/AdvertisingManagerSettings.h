@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/ads/AdvertisingAbTestData.h"
+#include "foundation/ads/manager/IAdvertisingNecessaryInfo.h"
+#include "foundation/ads/services/IAdvertisingService.h"
+#include "foundation/data/AdPlacementModel.h"
+
+namespace Inkvale {
+
+/// What the ad manager starts from.
+class IAdvertisingManagerSettings {
+public:
+    virtual ~IAdvertisingManagerSettings() = default;
+
+    /// In order of priority.
+    std::vector<std::shared_ptr<IAdvertisingService>> AdServices;
+    std::shared_ptr<IAdvertisingNecessaryInfo> AdvertisingInfo;
+    std::vector<std::shared_ptr<IAdvertisingAbTestData>> AbTestData;
+    /// The game's own, beside the predefined ones.
+    std::vector<AdAvailabilityParameter> AdAvailabilityParameters;
+    std::vector<AdPlacementModel> AdvertisingPlacements;
+};
+
+class AdvertisingManagerSettings final : public Object, public IAdvertisingManagerSettings {};
+
+}  // namespace Inkvale

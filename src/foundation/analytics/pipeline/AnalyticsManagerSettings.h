@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/analytics/pipeline/IAnalyticsService.h"
+
+namespace Inkvale {
+
+/// The services that the processor starts, in order.
+class IAnalyticsManagerSettings {
+public:
+    virtual ~IAnalyticsManagerSettings() = default;
+
+    std::vector<std::shared_ptr<IAnalyticsService>> Services;
+};
+
+class AnalyticsManagerSettings final : public Object, public IAnalyticsManagerSettings {};
+
+}  // namespace Inkvale
