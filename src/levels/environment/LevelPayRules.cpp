@@ -1,6 +1,7 @@
 #include "levels/environment/LevelPayRules.h"
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "engine/base/ClassWide.h"
@@ -8,18 +9,30 @@
 namespace Inkvale::LevelPayRules {
 namespace {
 
-std::vector<std::shared_ptr<ILevelPayRule>>& Rules() {
-    return ClassWide<std::vector<std::shared_ptr<ILevelPayRule>>>();
+struct Entry {
+    int order = 0;
+    std::shared_ptr<ILevelPayRule> rule;
+};
+
+std::vector<Entry>& Entries() {
+    return ClassWide<std::vector<Entry>>();
+}
+
+/// The rules, by their order.
+auto Rules() {
+    return Entries() | std::views::transform(&Entry::rule);
 }
 
 }  // namespace
 
-void Add(std::shared_ptr<ILevelPayRule> rule) {
-    Rules().push_back(std::move(rule));
+void Add(int order, std::shared_ptr<ILevelPayRule> rule) {
+    auto& entries = Entries();
+    const auto after = std::ranges::upper_bound(entries, order, {}, &Entry::order);
+    entries.insert(after, {order, std::move(rule)});
 }
 
 void Clear() {
-    Rules().clear();
+    Entries().clear();
 }
 
 float Multiply(CurrencyType type, float value) {

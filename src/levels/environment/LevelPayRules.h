@@ -7,11 +7,11 @@
 
 namespace Inkvale {
 
-/// The rules that the meta game sets for what a level pays, in the order in which they were added. Without rules a
-/// level pays what it collected, once.
+/// The rules that the meta game sets for what a level pays, asked by their order, lowest first, and those of one
+/// order in the order in which they were added. Without rules a level pays what it collected, once.
 namespace LevelPayRules {
 
-void Add(std::shared_ptr<ILevelPayRule> rule);
+void Add(int order, std::shared_ptr<ILevelPayRule> rule);
 void Clear();
 
 /// `value` of `type` after every rule's multiplier, in turn.

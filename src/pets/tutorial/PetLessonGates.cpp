@@ -1,5 +1,7 @@
 #include "pets/tutorial/PetLessonGates.h"
 
+#include <algorithm>
+
 #include "engine/base/ClassWide.h"
 
 namespace Inkvale::PetLessonGates {
@@ -11,8 +13,10 @@ std::vector<Gate>& Entries() {
 
 }  // namespace
 
-void Add(TutorialType trial, std::function<int()> openingLevel) {
-    Entries().push_back({trial, std::move(openingLevel)});
+void Add(int order, TutorialType trial, std::function<int()> openingLevel) {
+    auto& entries = Entries();
+    const auto after = std::ranges::upper_bound(entries, order, {}, &Gate::order);
+    entries.insert(after, {trial, std::move(openingLevel), order});
 }
 
 void Clear() {

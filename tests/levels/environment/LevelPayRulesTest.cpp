@@ -56,26 +56,28 @@ TEST(LevelPayRulesTest, WithoutRulesALevelPaysWhatItCollectedOnce) {
     EXPECT_EQ(pays, 0);
 }
 
-TEST(LevelPayRulesTest, ADoublingRuleMultipliesOnlyItsOwnCurrencyAndRulesApplyInTheOrderTheyCame) {
-    LevelPayRules::Add(std::make_shared<Doubling>(CurrencyType::SeasonEventPoints));
-    LevelPayRules::Add(std::make_shared<AddingOne>());
-    LevelPayRules::Add(std::make_shared<Doubling>(CurrencyType::Skulls));
+// The rules apply by their order, whatever the order of registration, and those of one order as they came: the
+// adding comes before both doublings here.
+TEST(LevelPayRulesTest, ADoublingRuleMultipliesOnlyItsOwnCurrencyAndRulesApplyByTheirOrderThenAsTheyCame) {
+    LevelPayRules::Add(300, std::make_shared<Doubling>(CurrencyType::Skulls));
+    LevelPayRules::Add(100, std::make_shared<AddingOne>());
+    LevelPayRules::Add(100, std::make_shared<Doubling>(CurrencyType::SeasonEventPoints));
 
     struct Case {
         CurrencyType type;
         float collected;
         float paid;
     };
-    for (const Case& c : {Case{CurrencyType::SeasonEventPoints, 5.0f, 11.0f}, Case{CurrencyType::Skulls, 5.0f, 12.0f},
+    for (const Case& c : {Case{CurrencyType::SeasonEventPoints, 5.0f, 12.0f}, Case{CurrencyType::Skulls, 5.0f, 12.0f},
                           Case{CurrencyType::Simple, 5.0f, 6.0f}, Case{CurrencyType::Skulls, 0.0f, 2.0f}}) {
         EXPECT_EQ(LevelPayRules::Multiply(c.type, c.collected), c.paid) << EnumName(c.type);
     }
 }
 
 TEST(LevelPayRulesTest, TheFirstRuleWithAFactorSetsTheBonusAndAnyRuleMayPayForKillsAndAtTheEnd) {
-    LevelPayRules::Add(std::make_shared<Offering>(std::nullopt, false, std::nullopt));
-    LevelPayRules::Add(std::make_shared<Offering>(3.0f, false, std::pair{CurrencyType::SeasonEventPoints, 40.0f}));
-    LevelPayRules::Add(std::make_shared<Offering>(9.0f, true, std::pair{CurrencyType::Premium, 2.0f}));
+    LevelPayRules::Add(300, std::make_shared<Offering>(9.0f, true, std::pair{CurrencyType::Premium, 2.0f}));
+    LevelPayRules::Add(100, std::make_shared<Offering>(std::nullopt, false, std::nullopt));
+    LevelPayRules::Add(200, std::make_shared<Offering>(3.0f, false, std::pair{CurrencyType::SeasonEventPoints, 40.0f}));
 
     EXPECT_EQ(LevelPayRules::BonusMultiplier(1), 2.0f);
     EXPECT_EQ(LevelPayRules::PayPerKill(CurrencyType::Simple), 30.0f);
