@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/Event.h"
 #include "engine/base/Object.h"
 
 namespace Inkvale {
@@ -15,12 +16,11 @@ public:
     void SetTimerBlocked(bool isBlocked, const void* target);
     bool IsTimerBlocked(const void* target) const { return timerBlockers.contains(target); }
 
-    /// The one token of the dice board's rolls.
-    static const void* MonopolyAvailabilityToken();
+    /// Raised by what holds the timer as a finger on the screen would, such as a screen's animation that plays on
+    /// its own: true with a token of the raiser's own to hold it, false with the same token to let go.
+    static inline Event<bool, const void*> OnHoldChanged;
 
 private:
-    void UiMonopolyScreen_OnRollsStarted();
-
     std::set<const void*> timerBlockers;
     bool wasGameLoaded = false;
 };

@@ -13,9 +13,14 @@
 #include "foundation/RegisterFoundationTypes.h"
 #include "foundation/consent/RegisterConsentTypes.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
+#include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
 #include "gameflow/proposal/forcemeter/RegisterForceMeterTypes.h"
+#include "gameflow/proposal/happyhours/RegisterHappyHoursTypes.h"
+#include "gameflow/proposal/league/RegisterLeagueTypes.h"
 #include "gameflow/proposal/lottery/RegisterLotteryTypes.h"
+#include "gameflow/proposal/mansion/RegisterMansionTypes.h"
 #include "gameflow/proposal/monopoly/RegisterMonopolyTypes.h"
+#include "gameflow/proposal/seasonevent/RegisterSeasonEventTypes.h"
 #include "levels/RegisterLevelsTypes.h"
 #include "objects/RegisterObjectsTypes.h"
 #include "pets/RegisterPetsTypes.h"
@@ -45,6 +50,12 @@ void RegisterTypes() {
     RegisterAdsTypes();
     RegisterCoreTypes();
     RegisterProposalTypes();
+    // The events, each with its row of the list of event kinds.
+    RegisterMansionTypes();
+    RegisterBoltreachTypes();
+    RegisterLeagueTypes();
+    RegisterSeasonEventTypes();
+    RegisterHappyHoursTypes();
     RegisterLotteryTypes();
     RegisterMonopolyTypes();
     RegisterForceMeterTypes();

@@ -2,11 +2,9 @@
 
 #include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
+#include "engine/base/ClassWide.h"
 #include "foundation/collections/ArrayExtension.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/mansion/MansionProposeController.h"
-#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
 
 namespace Inkvale {
 
@@ -28,33 +26,40 @@ bool CurrencyTypeExtensions::IsLeagueCurrency(CurrencyType type) {
 
 namespace {
 
-/// None while the registry is still being built.
-IProposalService* Proposals() {
-    return GameServices::IsInstanceExist() ? GameServices::Instance()->ProposalService() : nullptr;
+struct Gates {
+    CurrencyFeatureGate monopoly;
+    CurrencyFeatureGate mansion;
+};
+
+Gates& FeatureGates() {
+    return ClassWide<Gates>();
+}
+
+/// No while the registry does not exist, or before the feature has set its gate.
+bool Asks(const std::function<bool()>& answer) {
+    return GameServices::IsInstanceExist() && answer && answer();
 }
 
 }  // namespace
 
+void CurrencyTypeExtensions::SetMonopolyGate(CurrencyFeatureGate gate) {
+    FeatureGates().monopoly = std::move(gate);
+}
+
+void CurrencyTypeExtensions::SetMansionGate(CurrencyFeatureGate gate) {
+    FeatureGates().mansion = std::move(gate);
+}
+
 bool CurrencyTypeExtensions::IsMonopolyAvailableForShow(CurrencyType type) {
-    if (!IsMonopolyCurrency(type)) return true;
-    IProposalService* proposals = Proposals();
-    const auto* monopoly = proposals ? proposals->MonopolyProposeController() : nullptr;
-    return monopoly != nullptr && monopoly->IsMechanicAvailable();
+    return !IsMonopolyCurrency(type) || Asks(FeatureGates().monopoly.shown);
 }
 
 bool CurrencyTypeExtensions::IsMonopolyAvailableForShowOnLevel(CurrencyType type) {
-    if (!IsMonopolyCurrency(type)) return true;
-    IProposalService* proposals = Proposals();
-    const auto* monopoly = proposals ? proposals->MonopolyProposeController() : nullptr;
-    return monopoly != nullptr && monopoly->IsMechanicAvailable() &&
-           (monopoly->IsEnoughLevelsFinished() || monopoly->IsActive());
+    return !IsMonopolyCurrency(type) || Asks(FeatureGates().monopoly.shownOnLevel);
 }
 
 bool CurrencyTypeExtensions::IsMansionAvailableForShow(CurrencyType type) {
-    if (!IsMansionCurrency(type)) return true;
-    IProposalService* proposals = Proposals();
-    const auto* mansion = proposals ? proposals->MansionProposeController() : nullptr;
-    return mansion != nullptr && mansion->IsMechanicAvailable();
+    return !IsMansionCurrency(type) || Asks(FeatureGates().mansion.shown);
 }
 
 float CurrencyTypeExtensions::ToPremium(CurrencyType type, float value) {

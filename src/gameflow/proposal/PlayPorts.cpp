@@ -6,40 +6,25 @@
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/PetCheerRelay.h"
 #include "gameflow/proposal/ProposalsLoader.h"
-#include "gameflow/proposal/boltreach/BoltreachFinishRoute.h"
-#include "gameflow/proposal/boltreach/BoltreachPayRule.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursPayRule.h"
-#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "gameflow/proposal/league/LeagueFinishRoute.h"
-#include "gameflow/proposal/league/LeagueSkullsPayRule.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
-#include "gameflow/proposal/mansion/MansionFinishRoute.h"
 #include "gameflow/proposal/rateus/RateUsLevelStartProposal.h"
 #include "gameflow/proposal/result/LevelEndProposal.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
 #include "gameflow/proposal/result/ResultBonusPayRule.h"
 #include "gameflow/proposal/result/ShopResultController.h"
-#include "gameflow/proposal/seasonevent/SeasonEventFinishRoute.h"
-#include "gameflow/proposal/seasonevent/SeasonEventPointsPayRule.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/finishers/LevelEndOffers.h"
-#include "levels/finishers/LevelFinishRoutes.h"
 #include "levels/loaders/LevelStartProposals.h"
-#include "pets/tutorial/PetLessonGates.h"
 #include "shooting/shooter/ShooterComponentsFromAbove.h"
 #include "ui/forcemeter/ShooterForcemeterComponent.h"
 
 namespace Inkvale {
 namespace {
 
-// The league's board goes before the season's screen, which goes before the mansion. The spin-off only says where
-// home is.
-constexpr int LeagueBoardPriority = 100;
-constexpr int SeasonScreenPriority = 200;
-constexpr int MansionPriority = 300;
-constexpr int BoltreachMapPriority = 400;
+// The result's bonus is the first rule that a level's pay asks; the events' rules come after it, at orders of 200
+// and above, as each event's row registers them.
+constexpr int ResultBonusPayOrder = 100;
 
 }  // namespace
 
@@ -62,32 +47,11 @@ void FillPlayPorts(IProposalService& proposals) {
 
     LevelStartProposals::Add(std::make_shared<RateUsLevelStartProposal>(proposals.RateUsProposal()));
 
-    if (auto* league = proposals.LeagueProposeController())
-        LevelFinishRoutes::Add(LeagueBoardPriority, std::make_shared<LeagueFinishRoute>(league));
-    if (auto* season = proposals.SeasonEventProposeController())
-        LevelFinishRoutes::Add(SeasonScreenPriority, std::make_shared<SeasonEventFinishRoute>(season));
-    if (auto* door = proposals.MansionProposeController())
-        LevelFinishRoutes::Add(MansionPriority, std::make_shared<MansionFinishRoute>(door));
-    if (auto* boltreach = proposals.BoltreachProposeController())
-        LevelFinishRoutes::Add(BoltreachMapPriority, std::make_shared<BoltreachFinishRoute>(boltreach));
+    LevelPayRules::Add(ResultBonusPayOrder, std::make_shared<ResultBonusPayRule>(proposals.IngameCurrencyMultiplier()));
 
-    LevelPayRules::Add(std::make_shared<ResultBonusPayRule>(proposals.IngameCurrencyMultiplier()));
-    // The season's happy hours are asked before the league's, though each multiplies a currency of its own.
-    if (auto* happyHours = proposals.HappyHoursSeasonEventProposeController())
-        LevelPayRules::Add(std::make_shared<HappyHoursPayRule>(happyHours, CurrencyType::SeasonEventPoints));
-    if (auto* happyHours = proposals.HappyHoursLeagueProposeController())
-        LevelPayRules::Add(std::make_shared<HappyHoursPayRule>(happyHours, CurrencyType::Skulls));
-    if (auto* league = proposals.LeagueProposeController())
-        LevelPayRules::Add(std::make_shared<LeagueSkullsPayRule>(league));
-    if (auto* season = proposals.SeasonEventProposeController())
-        LevelPayRules::Add(std::make_shared<SeasonEventPointsPayRule>(season));
-    LevelPayRules::Add(std::make_shared<BoltreachPayRule>());
-
-    // The league's trial pet is offered before the season's, when both are due.
-    if (auto* league = proposals.LeagueProposeController())
-        PetLessonGates::Add(TutorialType::PetLeagueTrial, [league] { return league->MinLevelForLiveOps(); });
-    if (auto* season = proposals.SeasonEventProposeController())
-        PetLessonGates::Add(TutorialType::PetSeasonEventTrial, [season] { return season->MinLevelForLiveOps(); });
+    // Each event registers its own finish route, pay rules and lesson gate, with the priority or order that places
+    // them among the others.
+    for (const ProposalEvent& event : proposals.Events()) event.Connect();
 }
 
 }  // namespace Inkvale

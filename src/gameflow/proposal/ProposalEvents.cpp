@@ -61,6 +61,7 @@ std::vector<ProposalEvent> ProposalEvents::MakeAll(ProposalEventContext context)
         event.name = kind->name;
         event.nextStartKey = kind->nextStartReminderKey;
         event.finishSoonKey = kind->finishSoonReminderKey;
+        event.connect = kind->connect;
         // A reminder needs both its key and a controller that can say when; either alone leaves it out.
         if (event.nextStartKey.empty()) event.nextStart = nullptr;
         if (event.finishSoonKey.empty()) event.finishSoon = nullptr;

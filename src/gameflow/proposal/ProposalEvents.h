@@ -62,6 +62,10 @@ public:
     ILiveOpsFinishSoonNotification* FinishSoon() const { return finishSoon; }
     std::string_view NextStartReminderKey() const { return nextStartKey; }
     std::string_view FinishSoonReminderKey() const { return finishSoonKey; }
+    /// Registers with play's ports what this event answers there, as its row says; nothing for a row without it.
+    void Connect() const {
+        if (connect) connect(*this);
+    }
 
 private:
     friend class ProposalEvents;
@@ -74,6 +78,7 @@ private:
     ILiveOpsFinishSoonNotification* finishSoon = nullptr;
     std::string nextStartKey;
     std::string finishSoonKey;
+    std::function<void(const ProposalEvent&)> connect;
 };
 
 template <class T>
@@ -86,13 +91,24 @@ T* ProposalEventContext::Made() const {
 
 /// A kind of event, as its folder registers it. Events are made, hear of a finished level and start in the order of
 /// `order`, lowest first. A reminder key that is empty means that the event has no such reminder; a key is stored,
-/// so it never changes.
+/// so it never changes. `connect` registers the made event with play's ports (its finish route, pay rules, lesson
+/// gate...), each with a priority or an order of its own, so that the order of the rows does not decide theirs; the
+/// composition calls it once for each made event, as soon as all of them are made.
 struct ProposalEventKind {
     std::string name;
     int order = 0;
     std::function<ProposalEvent(const ProposalEventContext&)> make;
     std::string nextStartReminderKey;
     std::string finishSoonReminderKey;
+    std::function<void(const ProposalEvent&)> connect;
+
+    /// A `connect` for a controller of class `T`; one of another class is left alone.
+    template <class T, class F>
+    static std::function<void(const ProposalEvent&)> Connect(F fill) {
+        return [fill = std::move(fill)](const ProposalEvent& event) {
+            if (T* controller = event.As<T>()) fill(*controller);
+        };
+    }
 };
 
 /// The one list of the kinds of event. Each event's folder adds its row once, in its `Register...Types`; the proposal

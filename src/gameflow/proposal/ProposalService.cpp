@@ -21,7 +21,7 @@
 
 namespace Inkvale {
 
-// Each line below makes a proposal, in the order of the members; then the timed events, in the order of their list.
+// Each line below makes a proposal, in the order of the members; then the events, in the order of their list.
 ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsService* commonStatisticsService,
                                  IAbTestService* abTestService, ILevelEnvironment* levelEnvironment,
                                  IRateUsService* rateUsService, IShopService* shopService,
@@ -39,8 +39,6 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
       videoShooterSkin(IngameData::Settings().shooterSkinPanelsSettings, abTestService, commonStatisticsService),
       videoWeaponSkin(IngameData::Settings().weaponSkinPanelsSettings, abTestService, commonStatisticsService),
       skinProposal(levelEnvironment, abTestService, shopService),
-      mansionReward(Make<Inkvale::MansionRewardController>()),
-      mansionPropose(Make<Inkvale::MansionProposeController>()),
       shooterSkinPanel(IngameData::Settings().shooterSkinPanelsSettings,
                        PrefsKeys::Proposal::UiPanelShooterSkinShowsCount),
       weaponSkinPanel(IngameData::Settings().weaponSkinPanelsSettings,
@@ -61,6 +59,12 @@ ProposalService::~ProposalService() {
 }
 
 // The accessors that other features use; each looks its event up in the list, and answers none without it.
+Inkvale::MansionProposeController* ProposalService::MansionProposeController() {
+    return Find<Inkvale::MansionProposeController>();
+}
+Inkvale::MansionRewardController* ProposalService::MansionRewardController() {
+    return Find<Inkvale::MansionRewardController>();
+}
 Inkvale::MonopolyProposeController* ProposalService::MonopolyProposeController() {
     return Find<Inkvale::MonopolyProposeController>();
 }

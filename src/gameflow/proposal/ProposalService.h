@@ -18,8 +18,8 @@ class IMusicService;
 class IPlayerStatisticService;
 
 /// Owns the proposals for the life of the app. They are built in the order of the members, and hear of a finished
-/// level in that order; the timed events come last, made from `ProposalEvents` in the order of its rows. Each is made
-/// in the constructor and never replaced.
+/// level in that order; the events (the mansion and the timed ones) come last, made from `ProposalEvents` in the order
+/// of its rows. Each is made in the constructor and never replaced.
 class ProposalService final : public Object, public IProposalService {
 public:
     ProposalService(IMusicService* musicService, ICommonStatisticsService* commonStatisticsService,
@@ -38,8 +38,8 @@ public:
     VideoShooterSkin* VideoShooterSkinProposal() override { return &videoShooterSkin; }
     VideoShooterSkin* VideoWeaponSkinProposal() override { return &videoWeaponSkin; }
     SkinProposalStatistic* SkinProposal() override { return &skinProposal; }
-    Inkvale::MansionProposeController* MansionProposeController() override { return mansionPropose.get(); }
-    Inkvale::MansionRewardController* MansionRewardController() override { return mansionReward.get(); }
+    Inkvale::MansionProposeController* MansionProposeController() override;
+    Inkvale::MansionRewardController* MansionRewardController() override;
     UiPanelRewardController* UiPanelShooterSkinRewardController() override { return &shooterSkinPanel; }
     UiPanelRewardController* UiPanelWeaponSkinRewardController() override { return &weaponSkinPanel; }
     Inkvale::MonopolyProposeController* MonopolyProposeController() override;
@@ -71,8 +71,6 @@ private:
     VideoShooterSkin videoShooterSkin;
     VideoWeaponSkin videoWeaponSkin;
     SkinProposalStatistic skinProposal;
-    std::shared_ptr<Inkvale::MansionRewardController> mansionReward;
-    std::shared_ptr<Inkvale::MansionProposeController> mansionPropose;
     UiPanelRewardController shooterSkinPanel;
     UiPanelRewardController weaponSkinPanel;
     /// Made last, from the list of event kinds, in its order.

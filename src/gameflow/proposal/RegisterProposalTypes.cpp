@@ -2,10 +2,6 @@
 
 #include "core/rewards/CommonRewardSettings.h"
 #include "engine/base/TypeRegistry.h"
-#include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
-#include "gameflow/proposal/happyhours/RegisterHappyHoursTypes.h"
-#include "gameflow/proposal/league/RegisterLeagueTypes.h"
-#include "gameflow/proposal/mansion/MansionRewardPackSettings.h"
 #include "gameflow/proposal/packs/PremiumShopResultRewardPackSettings.h"
 #include "gameflow/proposal/packs/ShopResultRewardPackSettings.h"
 #include "gameflow/proposal/rateus/RateUsSettings.h"
@@ -16,7 +12,6 @@
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
-#include "gameflow/proposal/seasonevent/RegisterSeasonEventTypes.h"
 #include "gameflow/proposal/skins/AdsSkinPanels.h"
 #include "gameflow/proposal/spinroulette/RegisterSpinRouletteTypes.h"
 
@@ -39,13 +34,8 @@ void RegisterProposalTypes() {
     TypeRegistry::Add<PremiumShopResultRewardPackSettings>("PremiumShopResultRewardPackSettings");
     TypeRegistry::Add<AdsShooterSkinPanelSettings>("AdsShooterSkinPanelSettings");
     TypeRegistry::Add<AdsWeaponSkinPanelSettings>("AdsWeaponSkinPanelSettings");
-    RegisterBoltreachTypes();
     TypeRegistry::Add<RateUsSettings>("RateUsSettings");
-    TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
     RegisterSpinRouletteTypes();
-    RegisterLeagueTypes();
-    RegisterSeasonEventTypes();
-    RegisterHappyHoursTypes();
 }
 
 }  // namespace Inkvale

@@ -18,6 +18,7 @@
 #include "gameflow/proposal/seasonevent/SeasonEventFinishRoute.h"
 #include "levels/finishers/LevelEndOffers.h"
 #include "levels/finishers/LevelFinishRoutes.h"
+#include "pets/tutorial/PetLessonGates.h"
 
 namespace Inkvale {
 namespace {
@@ -33,8 +34,8 @@ std::string NameOf(const ILevelFinishRoute* route) {
 using PlayPortsTest = GameTest;
 
 // A won level's screen is the league's board before the season's screen before the mansion, and after a whole level
-// the premium shop is offered before the shop, the chest lottery and the force meter. A restart fills the ports anew,
-// not a second time.
+// the premium shop is offered before the shop, the chest lottery and the force meter; the league's trial pet before the
+// season's. Each event registers its own, yet a restart fills the ports anew, not a second time.
 TEST_F(PlayPortsTest, TheRoutesAndTheOffersAreAskedInTheirOrderOnceEachAlsoAfterARestart) {
     BootNewPlayer("--offline");
     Boot("--offline");
@@ -53,6 +54,10 @@ TEST_F(PlayPortsTest, TheRoutesAndTheOffersAreAskedInTheirOrderOnceEachAlsoAfter
         proposals.PremiumShopResultController(), proposals.ShopResultController(), proposals.RouletteRewardController(),
         proposals.ForceMeterController()};
     EXPECT_EQ(offers, expected);
+
+    std::vector<TutorialType> trials;
+    for (const PetLessonGates::Gate& gate : PetLessonGates::Gates()) trials.push_back(gate.trial);
+    EXPECT_EQ(trials, (std::vector<TutorialType>{TutorialType::PetLeagueTrial, TutorialType::PetSeasonEventTrial}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/ProposalEvents.h"
+#include "gameflow/proposal/mansion/MansionRewardController.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -121,17 +122,38 @@ TEST_F(ProposalEventsTest, ReminderKeysGoWithTheirEventAndOnlyWhereTheRowGivesTh
     EXPECT_EQ(events[1].FinishSoon(), nullptr);
 }
 
+// A row's connect hears of its own made controller, once for each call, and a typed one leaves another class alone.
+TEST_F(ProposalEventsTest, ARowConnectsOnlyItsOwnMadeControllerWhenTheCompositionAsks) {
+    std::vector<const Probe*> connected;
+    ProposalEventKind probe = ProbeKind("probe", 10);
+    probe.connect = ProposalEventKind::Connect<Probe>([&](Probe& made) { connected.push_back(&made); });
+    ProposalEvents::Register(std::move(probe));
+    ProposalEvents::Register(
+        {.name = "plain",
+         .order = 20,
+         .make = [](const ProposalEventContext&) { return ProposalEvent::Of(Make<Plain>()); },
+         .connect = ProposalEventKind::Connect<Probe>([&](Probe& made) { connected.push_back(&made); })});
+    ProposalEvents::Register(ProbeKind("unconnected", 30));
+
+    const std::vector<ProposalEvent> events = ProposalEvents::MakeAll({});
+    EXPECT_TRUE(connected.empty()) << "making connects nothing";
+    for (const ProposalEvent& event : events) event.Connect();
+    EXPECT_THAT(connected, ElementsAre(events[0].As<Probe>()));
+}
+
 // The game's own rows: start-up and the reminders depend on this order, and the reminders' keys are stored.
 using GameEventListTest = MenuFixture;
 
 TEST_F(GameEventListTest, TheGameMakesAndStartsItsEventsInTheOrderThatStartUpNeeds) {
     BootMenu();
     const std::vector<ProposalEvent>& events = Game().ProposalService()->Events();
-    EXPECT_THAT(Names(events), ElementsAre("monopoly", "boltreach", "seasonevent", "league", "happyhours_league",
-                                           "happyhours_seasonevent"));
+    EXPECT_THAT(Names(events), ElementsAre("mansion_income", "mansion", "monopoly", "boltreach", "seasonevent",
+                                           "league", "happyhours_league", "happyhours_seasonevent"));
     std::vector<std::string> nextKeys, finishKeys;
     for (const ProposalEvent& event : events) {
-        EXPECT_NE(event.Starter(), nullptr) << event.Name();
+        // The mansion is no timed event: it has nothing to start.
+        const bool timed = !event.Name().starts_with("mansion");
+        EXPECT_EQ(event.Starter() != nullptr, timed) << event.Name();
         if (event.NextStart()) nextKeys.emplace_back(event.NextStartReminderKey());
         if (event.FinishSoon()) finishKeys.emplace_back(event.FinishSoonReminderKey());
     }
@@ -140,7 +162,8 @@ TEST_F(GameEventListTest, TheGameMakesAndStartsItsEventsInTheOrderThatStartUpNee
     EXPECT_THAT(finishKeys, ElementsAre("monopoly_finish_soon_live_ops", "boltreach_finish_soon_live_ops",
                                         "season_event_finish_soon_live_ops"));
     // The accessors answer from the same list.
-    EXPECT_EQ(Game().ProposalService()->LeagueProposeController(), events[3].As<LeagueProposeController>());
+    EXPECT_EQ(Game().ProposalService()->LeagueProposeController(), events[5].As<LeagueProposeController>());
+    EXPECT_EQ(Game().ProposalService()->MansionRewardController(), events[0].As<MansionRewardController>());
 }
 
 }  // namespace

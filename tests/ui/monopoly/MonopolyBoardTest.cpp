@@ -174,8 +174,7 @@ TEST_F(MonopolyBoardTest, AThrowSpendsOneBoneAndJumpsOnceForEachPipPayingEveryCe
     }
     EXPECT_EQ(Balance(CurrencyType::Simple), coins + paidCoins);
     EXPECT_EQ(Balance(CurrencyType::RollBones), 9.0f + paidBones);
-    EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(
-        LifecycleAdController::MonopolyAvailabilityToken()));
+    EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(&Board()));
 }
 
 TEST_F(MonopolyBoardTest, AfterEachEmotionTheTokenIdlesAgainRatherThanHoldingTheEmotionsLastPose) {
@@ -215,6 +214,8 @@ TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPays
             OpenBoard();
             Run(fmt::format("press FreeRollButton\nwait {}", moment));
             ASSERT_TRUE(Screen()->IsMovementActive());
+            // The rolling dice hold the inactivity ad as a finger would.
+            EXPECT_TRUE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(&Board()));
             Events();
             switch (cut) {
                 case Cut::Kill: KillAndBoot(); break;
@@ -239,8 +240,7 @@ TEST_F(MonopolyBoardTest, AThrowCutShortByAKillARestartOrTheBoardsCloseStillPays
                 EXPECT_EQ(Balance(type), amount + (found == paid.end() ? 0.0f : found->second)) << EnumName(type);
             }
             EXPECT_FALSE(Run("pref monopoly_unpaid_cell_rewards").At("value").IsString());
-            EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(
-                LifecycleAdController::MonopolyAvailabilityToken()));
+            EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(&Board()));
             EXPECT_EQ(Board().MonopolyLiveOpsDeskCounter(), to) << "no step after the cut";
         }
 }

@@ -6,12 +6,42 @@
 #include "gameflow/proposal/league/BotSettings.h"
 #include "gameflow/proposal/league/ChestSettings.h"
 #include "gameflow/proposal/league/LeaderBoardItem.h"
+#include "gameflow/proposal/league/LeagueFinishRoute.h"
 #include "gameflow/proposal/league/LeagueProposeController.h"
 #include "gameflow/proposal/league/LeagueRewardSettings.h"
 #include "gameflow/proposal/league/LeagueSettings.h"
+#include "gameflow/proposal/league/LeagueSkullsPayRule.h"
 #include "gameflow/proposal/league/LeagueVisualSettings.h"
+#include "gameflow/proposal/rewards/ChestReward.h"
+#include "levels/environment/LevelPayRules.h"
+#include "levels/finishers/LevelFinishRoutes.h"
+#include "pets/tutorial/PetLessonGates.h"
 
 namespace Inkvale {
+
+namespace {
+
+// The league's board is the first of the screens due after a won level. Its skulls are paid after both happy hours
+// have multiplied and before the season's points; its trial pet is offered before the season's.
+constexpr int BoardRoutePriority = 100;
+constexpr int SkullsPayOrder = 400;
+constexpr int TrialLessonOrder = 100;
+
+void Connect(LeagueProposeController& league) {
+    LevelFinishRoutes::Add(BoardRoutePriority, std::make_shared<LeagueFinishRoute>(&league));
+    LevelPayRules::Add(SkullsPayOrder, std::make_shared<LeagueSkullsPayRule>(&league));
+    PetLessonGates::Add(TrialLessonOrder, TutorialType::PetLeagueTrial,
+                        [league = &league] { return league->MinLevelForLiveOps(); });
+}
+
+/// A chest holds what the league's chest settings roll for its kind, or nothing without them.
+RewardList ChestContents(ChestType type) {
+    const ChestSettings* chests = IngameData::Settings().league.chestSettings.Get();
+    const ChestData* chest = chests ? chests->GetChestData(type) : nullptr;
+    return chest ? chest->RandomChestRewards() : RewardList{};
+}
+
+}  // namespace
 
 void RegisterLeagueTypes() {
     TypeRegistry::Add<BotLiveOpsLeagueData>("BotLiveOpsLeagueData");
@@ -21,12 +51,18 @@ void RegisterLeagueTypes() {
     TypeRegistry::Add<LeagueRewardSettings>("LeagueRewardSettings");
     TypeRegistry::Add<LeagueSettings>("LeagueSettings");
     TypeRegistry::Add<LeagueVisualSettings>("LeagueVisualSettings");
-    ProposalEvents::Register({"league", 40, [](const ProposalEventContext& c) {
-                                  return ProposalEvent::Of(Make<LeagueProposeController>(
-                                      IngameData::Settings().league.leagueSettings,
-                                      IngameData::Settings().league.leagueVisualSettings, c.abTestService,
-                                      c.commonStatisticsService, c.playerStatisticService));
-                              }});
+    ChestReward::SetContents(&ChestContents);
+    ProposalEvents::Register({
+        .name = "league",
+        .order = 40,
+        .make =
+            [](const ProposalEventContext& c) {
+                return ProposalEvent::Of(Make<LeagueProposeController>(
+                    IngameData::Settings().league.leagueSettings, IngameData::Settings().league.leagueVisualSettings,
+                    c.abTestService, c.commonStatisticsService, c.playerStatisticService));
+            },
+        .connect = ProposalEventKind::Connect<LeagueProposeController>(&Connect),
+    });
 }
 
 }  // namespace Inkvale

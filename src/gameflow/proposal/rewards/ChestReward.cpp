@@ -1,9 +1,7 @@
 #include "gameflow/proposal/rewards/ChestReward.h"
 
-#include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/proposal/league/ChestSettings.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 
 namespace Inkvale {
@@ -31,10 +29,23 @@ bool ChestReward::IsEqualsReward(const RewardData* anotherReward) const {
     return other != nullptr && other->chestType == chestType;
 }
 
+namespace {
+
+// Set once per process, with the types, and kept by tests that build the game again.
+std::function<RewardList(ChestType)>& Contents() {
+    static std::function<RewardList(ChestType)> contents;
+    return contents;
+}
+
+}  // namespace
+
+void ChestReward::SetContents(std::function<RewardList(ChestType)> contents) {
+    Contents() = std::move(contents);
+}
+
 RewardList ChestReward::Roll() const {
-    const ChestSettings* chests = IngameData::Settings().league.chestSettings.Get();
-    const ChestData* chest = chests ? chests->GetChestData(chestType) : nullptr;
-    return chest ? chest->RandomChestRewards() : RewardList{};
+    const auto& contents = Contents();
+    return contents ? contents(chestType) : RewardList{};
 }
 
 }  // namespace Inkvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/rewards/RewardData.h"
@@ -19,6 +20,9 @@ public:
     bool IsEqualsReward(const RewardData* anotherReward) const override;
 
     std::string UiRewardText() const { return EnumName(chestType); }
+    /// What a chest of a kind rolls when it is opened. The feature that hands chests out sets it once, as it
+    /// registers its types; until then a chest holds nothing.
+    static void SetContents(std::function<RewardList(ChestType)> contents);
     /// Nothing before it is opened.
     const std::optional<RewardList>& ContainedRewards() const { return containedRewards; }
 

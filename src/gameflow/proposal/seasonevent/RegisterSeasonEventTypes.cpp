@@ -4,24 +4,51 @@
 #include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
 #include "gameflow/proposal/ProposalEvents.h"
+#include "gameflow/proposal/seasonevent/SeasonEventFinishRoute.h"
+#include "gameflow/proposal/seasonevent/SeasonEventPointsPayRule.h"
 #include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/seasonevent/SeasonEventSettings.h"
 #include "gameflow/proposal/seasonevent/SeasonEventVisualSettings.h"
+#include "levels/environment/LevelPayRules.h"
+#include "levels/finishers/LevelFinishRoutes.h"
+#include "pets/tutorial/PetLessonGates.h"
 
 namespace Inkvale {
+
+namespace {
+
+// The season's screen is due after the league's board and before the mansion. Its points are paid at the end, after
+// the league's skulls; its trial pet is offered after the league's.
+constexpr int ScreenRoutePriority = 200;
+constexpr int PointsPayOrder = 500;
+constexpr int TrialLessonOrder = 200;
+
+void Connect(SeasonEventProposeController& season) {
+    LevelFinishRoutes::Add(ScreenRoutePriority, std::make_shared<SeasonEventFinishRoute>(&season));
+    LevelPayRules::Add(PointsPayOrder, std::make_shared<SeasonEventPointsPayRule>(&season));
+    PetLessonGates::Add(TrialLessonOrder, TutorialType::PetSeasonEventTrial,
+                        [season = &season] { return season->MinLevelForLiveOps(); });
+}
+
+}  // namespace
 
 void RegisterSeasonEventTypes() {
     TypeRegistry::Add<SeasonEventSettings>("SeasonEventSettings");
     TypeRegistry::Add<SeasonEventVisualSettings>("SeasonEventVisualSettings");
-    ProposalEvents::Register(
-        {"seasonevent", 30,
-         [](const ProposalEventContext& c) {
-             return ProposalEvent::Of(Make<SeasonEventProposeController>(
-                 IngameData::Settings().seasonEvent.seasonEventSettings.Get(),
-                 IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get(), c.abTestService, c.shopService,
-                 c.commonStatisticsService, c.playerStatisticService));
-         },
-         PrefsKeys::Notifications::SeasonEventNextLiveOps, PrefsKeys::Notifications::SeasonEventFinishSoonLiveOps});
+    ProposalEvents::Register({
+        .name = "seasonevent",
+        .order = 30,
+        .make =
+            [](const ProposalEventContext& c) {
+                return ProposalEvent::Of(Make<SeasonEventProposeController>(
+                    IngameData::Settings().seasonEvent.seasonEventSettings.Get(),
+                    IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get(), c.abTestService, c.shopService,
+                    c.commonStatisticsService, c.playerStatisticService));
+            },
+        .nextStartReminderKey = PrefsKeys::Notifications::SeasonEventNextLiveOps,
+        .finishSoonReminderKey = PrefsKeys::Notifications::SeasonEventFinishSoonLiveOps,
+        .connect = ProposalEventKind::Connect<SeasonEventProposeController>(&Connect),
+    });
 }
 
 }  // namespace Inkvale
