@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct Installation {
     fs::path root = "assets";
     std::map<std::string, Loader> folders;
+    std::map<std::string, Json, std::less<>> documents;
 };
 
 struct Cache {
@@ -140,12 +141,15 @@ std::optional<std::string> ReadFile(std::string_view file) {
 
 bool HasDocument(std::string_view path) {
     std::error_code ignored;
-    return State().documents.contains(path) || fs::is_regular_file(Root() / fmt::format("{}.json", path), ignored);
+    return State().documents.contains(path) || Installed().documents.contains(path) ||
+           fs::is_regular_file(Root() / fmt::format("{}.json", path), ignored);
 }
 
 const Json& RawDocument(std::string_view path) {
     auto& documents = State().documents;
     if (const auto found = documents.find(path); found != documents.end()) return found->second;
+    const auto& installed = Installed().documents;
+    if (const auto found = installed.find(path); found != installed.end()) return found->second;
     const std::optional<std::string> text = ReadFile(fmt::format("{}.json", path));
     if (!text) throw ContentError(fmt::format("there is no file \"{}\"", path));
     return documents.emplace(path, Json::Parse(*text)).first->second;
@@ -159,14 +163,21 @@ std::vector<std::string> ListDocuments(std::string_view folder) {
         paths.insert(entry.path().lexically_relative(Root()).replace_extension().generic_string());
     }
     const std::string prefix = fmt::format("{}/", folder);
-    for (const auto& [path, document] : State().documents) {
-        if (path.starts_with(prefix)) paths.insert(path);
+    for (const auto* documents : {&State().documents, &Installed().documents}) {
+        for (const auto& [path, document] : *documents) {
+            if (path.starts_with(prefix)) paths.insert(path);
+        }
     }
     return {paths.begin(), paths.end()};
 }
 
 void AddDocument(std::string path, Json document) {
     State().documents[std::move(path)] = std::move(document);
+    State().settings.reset();
+}
+
+void Install(std::string path, Json document) {
+    Installed().documents[std::move(path)] = std::move(document);
     State().settings.reset();
 }
 

@@ -50,6 +50,10 @@ const Json& RawDocument(std::string_view path);
 std::vector<std::string> ListDocuments(std::string_view folder);
 /// Supplies a JSON file from memory, in place of a baked one that has not been loaded yet.
 void AddDocument(std::string path, Json document);
+/// Supplies a JSON file from memory for the rest of the process, as if the bake had written it: unlike one that
+/// `AddDocument` supplies, it outlasts the reset of class-wide state, so every start of the game finds it. A
+/// program's own parts bring their templates this way; a baked file of the same path is not read.
+void Install(std::string path, Json document);
 /// The path of the file of that name anywhere under "settings", or empty.
 std::string SettingsPath(std::string_view name);
 
