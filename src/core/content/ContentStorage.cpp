@@ -1,5 +1,6 @@
 #include "core/content/ContentStorage.h"
 
+#include "core/content/ScreenKeys.h"
 #include "core/pool/PoolManager.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
@@ -33,6 +34,10 @@ Ref<SceneObject> ContentStorage::RewardItemTemplate(MultipleRewardType type) con
 void ContentStorage::OnLoaded() {
     for (LevelObjectItem& item : levelObjects) {
         if (item.name.empty()) item.name = item.Link.Name();
+    }
+    // After the content's own rows, so that a registered key never stands in for one of them.
+    for (const ScreenKeys::Row& row : ScreenKeys::Rows()) {
+        if (!guiScreens.Contains(row.type)) guiScreens[row.type].link = AssetLink::FromGuid(row.templatePath);
     }
 }
 

@@ -34,7 +34,8 @@ public:
     void OnLoaded() override;
     void CheckContent() override;
 
-    /// For a `CustomTemplateType`, `ScreenType` or `ProjectileType`; each is null when the key has no row.
+    /// For a `CustomTemplateType`, `ScreenType` or `ProjectileType`; each is null when the key has no row. The screens
+    /// registered in `ScreenKeys` have rows too.
     const AssetLinkWrapper* LinkWrapperByType(CustomTemplateType type) const { return templates.Find(type); }
     const AssetLinkWrapper* LinkWrapperByType(ScreenType type) const { return guiScreens.Find(type); }
     const AssetLinkWrapper* LinkWrapperByType(ProjectileType type) const { return projectileTemplates.Find(type); }

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/content/ScreenKeys.h"
 #include "core/services/GameServices.h"
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
@@ -106,7 +107,7 @@ void AddEventCommands(Driver& driver) {
     // For the screens that only a rare moment opens, so that they can be looked at.
     driver.Add("open", [](Words& words) {
         const std::string name = words.Word();
-        const std::optional<ScreenType> type = ParseEnum<ScreenType>(name);
+        const std::optional<ScreenType> type = ScreenKeys::Parse(name);
         if (!type || !Ui::UiScreenManager::Instance()->ForceShowScreen(*type))
             throw std::invalid_argument(fmt::format("no screen {} to open", name));
         return Json();

@@ -1,6 +1,7 @@
 #include <array>
 #include <set>
 
+#include "core/content/ScreenKeys.h"
 #include "drive/Driver.h"
 #include "drive/LevelSolver.h"
 #include "drive/LevelWatcher.h"
@@ -31,7 +32,7 @@ constexpr std::array<std::string_view, 6> WayOnNames{"PlayButton",  "NextButton"
 void AddShownScreens(std::set<std::string>& names) {
     if (const Ref<Ui::UiScreenManager> screens = Ui::UiScreenManager::InstanceIfExist()) {
         for (const AnimatorScreen* screen : screens->ActiveScreens()) {
-            if (screen != nullptr && screen->IsShown()) names.emplace(EnumName(screen->GetScreenType()));
+            if (screen != nullptr && screen->IsShown()) names.emplace(ScreenKeys::Name(screen->GetScreenType()));
         }
     }
     if (const Ref<UiKit::UiManager> kit = UiKit::UiManager::Instance()) {

@@ -1,3 +1,4 @@
+#include "core/content/ScreenKeys.h"
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
 #include "engine/base/Journal.h"
@@ -37,8 +38,8 @@ void AddRecordCommands(Driver& driver) {
         const LevelHeader* header = LevelsManager::Instance()->GetLevel()->HeaderLoader()->LoadedHeader();
         driver.stats.NoteLevelLoad(header ? std::string_view(header->title) : "");
     });
-    AnimatorScreen::OnScreenShow.Add(&driver,
-                                     [&driver](ScreenType type) { driver.stats.NoteScreenOpening(EnumName(type)); });
+    AnimatorScreen::OnScreenShow.Add(
+        &driver, [&driver](ScreenType type) { driver.stats.NoteScreenOpening(ScreenKeys::Name(type)); });
     driver.Add("stats", [&driver](Words&) { return driver.stats.Take(); });
 }
 

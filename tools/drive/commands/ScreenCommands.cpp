@@ -1,3 +1,4 @@
+#include "core/content/ScreenKeys.h"
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
 #include "engine/ui/events/EventSystem.h"
@@ -38,7 +39,7 @@ Json OpenScreens() {
     Json names = Json::MakeArray();
     if (const Ref<Ui::UiScreenManager> screens = Ui::UiScreenManager::InstanceIfExist()) {
         for (const AnimatorScreen* screen : screens->ActiveScreens()) {
-            if (screen != nullptr) names.Push(EnumName(screen->GetScreenType()));
+            if (screen != nullptr) names.Push(ScreenKeys::Name(screen->GetScreenType()));
         }
     }
     // The kit's screen and its popups, bottom first, by their type strings.
@@ -55,8 +56,8 @@ Json OpenScreens() {
 
 void AddScreenCommands(Driver& driver) {
     driver.AddWait("screen", [&driver](const std::string& name) {
-        // A name is the game's ScreenType, or a type string of the kit's screens and popups.
-        const std::optional<ScreenType> type = ParseEnum<ScreenType>(name);
+        // A name is the game's ScreenType or a registered screen key, or a type string of the kit's screens and popups.
+        const std::optional<ScreenType> type = ScreenKeys::Parse(name);
         driver.WaitUntil([&] { return (type && TakesInput(*type)) || KitTakesInput(name); },
                          fmt::format("the screen {} did not take input", name));
     });
