@@ -24,6 +24,7 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
+#include "gameflow/proposal/widgets/MenuEntries.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "levels/camera/IngameCamera.h"
 #include "levels/finishers/FinisherSteps.h"
@@ -75,6 +76,8 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
     DropUnownedPet();
     fadeImage->sceneObject->SetActive(false);
     rewardProposeSequence.Initialize();
+    // The entries that features register join the template's own before the behaviour that runs them is made.
+    MenuEntries::Place(*transform, combinedCollectionData.uiProposals);
     behaviours[MainMenuScreenState::CombinedCollection] =
         Make<MainMenuCombinedCollectionBehaviour>(combinedCollectionData, this);
     MenuUtility::StartHud(uiHudTopSelector);
