@@ -27,7 +27,7 @@ struct EventReport {
     std::vector<std::string> keyPrefixes;
 };
 
-[[maybe_unused]] EventReport LiveOps(LiveOpsProposeController* event) {
+EventReport LiveOps(LiveOpsProposeController* event) {
     if (event == nullptr) return {};
     return {event, event->TimeLeftLiveOps().TotalSeconds(), {event->LiveOpsPrefsMainKey() + "_"}};
 }
@@ -90,12 +90,23 @@ void AddEvents(Json& state) {
     if (!GameServices::IsInstanceExist()) return;
     IProposalService& proposals = *GameServices::Instance()->ProposalService();
     Json events = Json::MakeObject();
+    const auto add = [&events](std::string name, const EventReport& event) {
+        if (event.controller == nullptr || !event.controller->IsActive()) return;
+        events[std::move(name)] = Json::MakeObject({{"secondsLeft", std::max(0.0, event.secondsLeft)},
+                                                    {"time", event.controller->TimeUi()},
+                                                    {"progress", Progress(event.keyPrefixes)}});
+    };
+    std::vector<const IProposalController*> reported;
     for (const auto& [name, report] : Events()) {
         const EventReport event = report(proposals);
-        if (event.controller == nullptr || !event.controller->IsActive()) continue;
-        events[std::string(name)] = Json::MakeObject({{"secondsLeft", std::max(0.0, event.secondsLeft)},
-                                                      {"time", event.controller->TimeUi()},
-                                                      {"progress", Progress(event.keyPrefixes)}});
+        reported.push_back(event.controller);
+        add(std::string(name), event);
+    }
+    // Any other timed event of the list of kinds, under the name of its row.
+    for (const ProposalEvent& made : proposals.Events()) {
+        auto* event = dynamic_cast<LiveOpsProposeController*>(made.Starter());
+        if (event == nullptr || std::ranges::find(reported, event) != reported.end()) continue;
+        add(std::string(made.Name()), LiveOps(event));
     }
     state["events"] = std::move(events);
 }
