@@ -1,3 +1,4 @@
+#include "engine/scene/Transform.h"
 #include "events/lantern/LanternEvent.h"
 #include "events/lantern/RegisterLanternEventTypes.h"
 #include "ui/MenuFixture.h"
@@ -53,6 +54,12 @@ TEST_F(LanternEventTest, ItsEntryOpensItsScreenWhoseLightPaysOncePerPeriodAndNot
     const Json state = Run("state");
     ASSERT_NE(state.At("events").Find("lantern"), nullptr);
     EXPECT_TRUE(Shows(state.At("events").At("lantern").At("time").AsString()));
+    // At the foot of its column, after the menu template's own entries.
+    const Ref<Transform> column =
+        Screens().LoadedScreen(ScreenType::MainMenu)->transform->Find("Layout/Top/ProposalsRight");
+    ASSERT_TRUE(column);
+    ASSERT_GT(column->Children().size(), 1u);
+    EXPECT_EQ(column->Children().back()->Name(), "LanternEntry");
     const double before = Balance();
 
     OpenTheLantern();
@@ -69,8 +76,7 @@ TEST_F(LanternEventTest, ItsEntryOpensItsScreenWhoseLightPaysOncePerPeriodAndNot
     EXPECT_FALSE(ErrorOf("press LightButton").empty());
 
     Run("press Panel/CloseButton\nuntil screen MainMenu");
-    Boot("--pref sessions_count=3 --pref ua_ab_test_mechanic_LeagueProposeController=0");
-    Run("until screen MainMenu\nwait 1");
+    BootMenu();
     OpenTheLantern();
     EXPECT_TRUE(Shows("The lantern is lit."));
     EXPECT_FALSE(CanPress("LightButton"));
