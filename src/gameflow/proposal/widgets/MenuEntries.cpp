@@ -1,8 +1,8 @@
 #include "gameflow/proposal/widgets/MenuEntries.h"
 
-#include <algorithm>
 #include <stdexcept>
 
+#include "core/utils/NamedRows.h"
 #include "engine/scene/SceneObject.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 
@@ -11,8 +11,8 @@ namespace Inkvale {
 namespace {
 
 // Not class-wide: registered once per process, and tests that boot the game again keep what they registered.
-std::vector<MenuEntries::Entry>& Registered() {
-    static std::vector<MenuEntries::Entry> entries;
+NamedRows<MenuEntries::Entry>& Registered() {
+    static NamedRows<MenuEntries::Entry> entries;
     return entries;
 }
 
@@ -26,23 +26,20 @@ void MenuEntries::Add(Entry entry) {
     if (entry.name.empty()) throw std::invalid_argument("a menu entry needs a name");
     if (entry.templatePath.empty())
         throw std::invalid_argument(fmt::format("the menu entry {} has no template", entry.name));
-    auto& entries = Registered();
-    if (const auto same = std::ranges::find(entries, entry.name, &Entry::name); same != entries.end())
-        *same = std::move(entry);
-    else
-        entries.push_back(std::move(entry));
+    std::string name = entry.name;
+    Registered().Add(std::move(name), 0, std::move(entry));
 }
 
 void MenuEntries::Remove(std::string_view name) {
-    std::erase_if(Registered(), [&](const Entry& entry) { return entry.name == name; });
+    Registered().Remove(name);
 }
 
-const std::vector<MenuEntries::Entry>& MenuEntries::All() {
-    return Registered();
+std::vector<MenuEntries::Entry> MenuEntries::All() {
+    return Registered().All();
 }
 
 void MenuEntries::Place(Transform& menu, std::vector<Ref<UiProposal>>& widgets) {
-    for (const Entry& entry : Registered()) {
+    for (const Entry& entry : Registered().All()) {
         const Ref<Transform> column = menu.Find(ColumnPath(entry.column));
         if (!column)
             throw std::runtime_error(

@@ -28,7 +28,7 @@ public:
     /// or a template throws.
     static void Add(Entry entry);
     static void Remove(std::string_view name);
-    static const std::vector<Entry>& All();
+    static std::vector<Entry> All();
 
     /// Makes every registered entry in its column of `menu`, in the order of registration, and appends their
     /// widgets to `widgets`. Throws for a template whose root is no `UiProposal`, or a menu without the column.
