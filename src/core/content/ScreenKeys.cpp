@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/utils/NamedRows.h"
+
 namespace Inkvale {
 
 namespace {
 
 // Not class-wide: registered once per process, and tests that boot the game again keep what they registered.
-std::vector<ScreenKeys::Row>& Registered() {
-    static std::vector<ScreenKeys::Row> rows;
+// Ordered by key, which is given once to a name and kept when it registers again.
+NamedRows<ScreenKeys::Row>& Registered() {
+    static NamedRows<ScreenKeys::Row> rows;
     return rows;
 }
 
@@ -21,28 +24,26 @@ ScreenType ScreenKeys::Add(std::string_view name, std::string templatePath) {
     const auto& members = DescribeEnum(ScreenType{}).Members();
     if (std::ranges::find(members, name, &EnumInfo::Member::name) != members.end())
         throw std::invalid_argument(fmt::format("the screen {} is a member of ScreenType already", name));
-    auto& rows = Registered();
-    if (const auto same = std::ranges::find(rows, name, &Row::name); same != rows.end()) {
-        same->templatePath = std::move(templatePath);
-        return same->type;
-    }
-    const auto type = static_cast<ScreenType>(First + static_cast<int>(rows.size()));
-    rows.push_back({std::string(name), type, std::move(templatePath)});
+    const std::vector<Row> rows = Rows();
+    const auto same = std::ranges::find(rows, name, &Row::name);
+    const ScreenType type =
+        same != rows.end() ? same->type : static_cast<ScreenType>(First + static_cast<int>(rows.size()));
+    Registered().Add(std::string(name), static_cast<int>(type), {std::string(name), type, std::move(templatePath)});
     return type;
 }
 
-const std::vector<ScreenKeys::Row>& ScreenKeys::Rows() {
-    return Registered();
+std::vector<ScreenKeys::Row> ScreenKeys::Rows() {
+    return Registered().All();
 }
 
 std::string ScreenKeys::Name(ScreenType type) {
-    const auto& rows = Registered();
+    const std::vector<Row> rows = Rows();
     if (const auto row = std::ranges::find(rows, type, &Row::type); row != rows.end()) return row->name;
     return EnumName(type);
 }
 
 std::optional<ScreenType> ScreenKeys::Parse(std::string_view name) {
-    const auto& rows = Registered();
+    const std::vector<Row> rows = Rows();
     if (const auto row = std::ranges::find(rows, name, &Row::name); row != rows.end()) return row->type;
     return ParseEnum<ScreenType>(name);
 }

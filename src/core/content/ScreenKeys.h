@@ -27,7 +27,7 @@ public:
     /// once per process, before the game starts. An empty name, a member's name, or no template throws.
     static ScreenType Add(std::string_view name, std::string templatePath);
     /// The registered rows, in the order of their keys.
-    static const std::vector<Row>& Rows();
+    static std::vector<Row> Rows();
     /// The member's name, the registered one, or else the number.
     static std::string Name(ScreenType type);
     /// A member's name, a registered one, or a number.
