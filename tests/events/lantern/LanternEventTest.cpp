@@ -121,6 +121,11 @@ TEST_F(LanternEventTest, TheBackgroundRemindsOfItsEndAndOfItsNextStartAndTheCloc
     sent = RemindersOnBackground();
     EXPECT_EQ(Count(sent, NextStart, noticed.AddSeconds(Pause), Clock().AddSeconds(Pause)), 1);
     EXPECT_EQ(Count(sent, FinishSoon, DateTime::MinValue(), DateTime::MaxValue()), 0);
+    // Opened in its pause, by its key's name, the screen says so and cannot be lit.
+    Run("open LanternScreen\nuntil screen LanternScreen");
+    EXPECT_TRUE(Shows("The lantern is out until the next night."));
+    EXPECT_FALSE(CanPress("LightButton"));
+    Run("press Panel/CloseButton\nuntil screen MainMenu");
 
     // Its next period may be lit again, under a name of its own.
     Run(fmt::format("clock {}\nwait 0.1", 6 * 3600));
