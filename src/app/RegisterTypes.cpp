@@ -2,7 +2,6 @@
 
 #include "ads/RegisterAdsTypes.h"
 #include "analytics/RegisterAnalyticsTypes.h"
-#include "app/QuitButton.h"
 #include "app/content/GameContentManagement.h"
 #include "app/kitflow/RegisterKitFlowTypes.h"
 #include "app/services/ServiceComposition.h"
@@ -12,6 +11,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "foundation/consent/RegisterConsentTypes.h"
+#include "foundation/program/QuitButton.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
 #include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
 #include "gameflow/proposal/forcemeter/RegisterForceMeterTypes.h"

@@ -1,4 +1,4 @@
-#include "app/QuitButton.h"
+#include "foundation/program/QuitButton.h"
 
 #include "engine/scene/AppLifecycle.h"
 #include "engine/ui/controls/Button.h"
