@@ -8,10 +8,7 @@
 #include "app/startup/InitializationUtil.h"
 #include "core/RegisterCoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
-#include "engine/base/TypeRegistry.h"
 #include "foundation/RegisterFoundationTypes.h"
-#include "foundation/consent/RegisterConsentTypes.h"
-#include "foundation/program/QuitButton.h"
 #include "gameflow/proposal/RegisterProposalTypes.h"
 #include "gameflow/proposal/boltreach/RegisterBoltreachTypes.h"
 #include "gameflow/proposal/forcemeter/RegisterForceMeterTypes.h"
@@ -45,7 +42,6 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterUiKitTypes();
-    RegisterConsentTypes();
     RegisterAnalyticsTypes();
     RegisterAdsTypes();
     RegisterCoreTypes();
@@ -75,7 +71,6 @@ void RegisterTypes() {
     RegisterMonopolyUiTypes();
     RegisterSeasonEventUiTypes();
     RegisterMansionUiTypes();
-    TypeRegistry::Add<QuitButton>("QuitButton");
     RegisterKitFlowTypes();
     ServiceComposition::Install();
     InitializationUtil::Install();

@@ -2,10 +2,11 @@
 
 #include "app/kitflow/KitAbTestService.h"
 #include "app/kitflow/KitAdsInfo.h"
-#include "app/startup/InitializationUtil.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "foundation/ads/manager/AdvertisingManagerSettings.h"
+#include "foundation/analytics/pipeline/AnalyticsManagerSettings.h"
 #include "foundation/contracts/IAdvertisingManager.h"
 #include "foundation/contracts/IStatisticsManager.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -44,11 +45,17 @@ int KitAdsInfo::CurrentPlayerLevel() {
 void KitFlowHost::Fields(FieldVisitor& visit) {
     Behaviour::Fields(visit);
     visit("uiManagerTemplate", uiManagerTemplate);
+    visit("startUpQueue", startUpQueue);
     visit("progressMap", progressMap);
     visit("contentDatabase", contentDatabase);
     visit("rewardsPool", rewardsPool);
     visit("coinIcon", coinIcon);
     visit("builderServiceTemplate", builderServiceTemplate);
+}
+
+void KitFlowHost::CheckContent() {
+    Behaviour::CheckContent();
+    if (!startUpQueue) throw ContentError("the kit's host needs the list of services that its loader starts");
 }
 
 namespace {
@@ -88,15 +95,16 @@ void KitFlowHost::Start() {
                                       CustomPreferenceStore::GetInt(StatisticsManager::SoftCurrencyKey) + held);
     }
     UiKit::RouletteService::ForgetHeldCurrency();
-    InitializationUtil::RegisterAnalyticsSettings();
+    AnalyticsManagerSettings::Register();
     const auto abData = Make<UiKit::FerroWindAbTestData>();
-    InitializationUtil::RegisterAdvertisingSettings({abData}, Make<KitAdsInfo>());
+    // The ad module's own rules beside the flow's placements: the kit's manager offers no interstitial.
+    AdvertisingManagerSettings::Register({std::make_shared<DefaultAdvertisingTestData>(), abData}, Make<KitAdsInfo>());
     const auto abTests = Make<KitAbTestService>();
     abTests->Add<UiKit::IBuilderAbTestData>(abData);
     Services::CreateServiceSingleton<General::IAbTestService, KitAbTestService>(abTests);
     InitializationQueue::Instance()->AddService<UiKit::UiManager>(uiManagerTemplate);
     InitializationQueue::Instance()->AddService<UiKit::BuilderService>(builderServiceTemplate);
-    InitializationQueueConfiguration* queue = InitializationQueueConfiguration::Instance();
+    InitializationQueueConfiguration* queue = startUpQueue.Get();
     queue->AddBinding("DefaultContentDatabase", nullptr, contentDatabase);
     queue->AddBinding("RewardsPool", nullptr, rewardsPool);
 
@@ -109,6 +117,7 @@ void KitFlowHost::Start() {
             ads->LockAd(AdModule::Banner, NoBannerReason);
     });
     ConfigureStates();
+    dynamic_cast<UiKit::LoaderState&>(*sequencer->GetState(UiKit::FlowKit::State::Loader)).startUpQueue = startUpQueue;
     sequencer->SetEntryState(UiKit::FlowKit::State::Loader);
     sequencer->Run();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 namespace Inkvale {
+class InitializationQueueConfiguration;
 class Sprite;
 }  // namespace Inkvale
 
@@ -28,6 +29,7 @@ public:
     static constexpr int StartingCoins = 500;
 
     void Fields(FieldVisitor& visit) override;
+    void CheckContent() override;
 
     UiKit::FlowSequencer& Sequencer() const { return *sequencer; }
 
@@ -41,6 +43,8 @@ private:
     void ConfigureResult();
 
     Ref<SceneObject> uiManagerTemplate;
+    /// The framework's services that the kit's loader starts, beside the kit's own, which the host adds to them.
+    Ref<InitializationQueueConfiguration> startUpQueue;
     Ref<SceneObject> builderServiceTemplate;
     Ref<UiKit::ProgressMapDataDelegate> progressMap;
     Ref<UiKit::DefaultContentDatabase> contentDatabase;

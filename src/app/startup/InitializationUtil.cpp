@@ -15,13 +15,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/events/EventSystem.h"
-#include "foundation/ads/editor/AdvertisingEditorSettings.h"
-#include "foundation/ads/editor/EditorAdvertisingServiceImplementor.h"
 #include "foundation/ads/manager/AdvertisingManagerSettings.h"
-#include "foundation/ads/mediation/MaxAdvertisingServiceImplementor.h"
-#include "foundation/analytics/attribution/AppsFlyerAnalyticsServiceImplementor.h"
-#include "foundation/analytics/backend/FirebaseAnalyticsServiceImplementor.h"
-#include "foundation/analytics/backend/PnFirebaseSettings.h"
 #include "foundation/analytics/pipeline/AnalyticsManagerSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/services/InitializationQueue.h"
@@ -46,27 +40,13 @@ void InitializationUtil::Install() {
     ApplicationManager::SetStartUpSteps({&Initialize, &InitializeIngame, &DeinitializeIngame});
 }
 
-void InitializationUtil::RegisterAnalyticsSettings() {
-    const auto settings = Make<AnalyticsManagerSettings>();
-    settings->Services = {Make<AppsFlyerAnalyticsServiceImplementor>(PnAppsFlyerSettings::GetAppsFlyerSettings()),
-                          Make<FirebaseAnalyticsServiceImplementor>(PnFirebaseSettings::Instance())};
-    Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(settings);
-}
-
-void InitializationUtil::RegisterAdvertisingSettings(std::vector<std::shared_ptr<IAdvertisingAbTestData>> extraRecords,
-                                                     std::shared_ptr<IAdvertisingNecessaryInfo> advertisingInfo) {
-    const auto settings = Make<AdvertisingManagerSettings>();
-    settings->AdvertisingInfo = advertisingInfo ? std::move(advertisingInfo) : Make<AdsNecessaryInfo>();
-    settings->AdServices = {Make<EditorAdvertisingServiceImplementor>(*AdvertisingEditorSettings::Instance()),
-                            Make<MaxAdvertisingServiceImplementor>()};
-    settings->AbTestData = {AbTestService::CreateAdsData()};
-    std::ranges::move(extraRecords, std::back_inserter(settings->AbTestData));
-    CustomPlacementsHolder::AddTo(*settings);
-    Services::CreateServiceSingleton<IAdvertisingManagerSettings, AdvertisingManagerSettings>(settings);
+void InitializationUtil::RegisterAdvertisingSettings() {
+    CustomPlacementsHolder::AddTo(
+        AdvertisingManagerSettings::Register({AbTestService::CreateAdsData()}, Make<AdsNecessaryInfo>()));
 }
 
 void InitializationUtil::Initialize(Callback<> onInitialized, SceneObject* uiKitManagerTemplate) {
-    RegisterAnalyticsSettings();
+    AnalyticsManagerSettings::Register();
     RegisterAdvertisingSettings();
     InitializationQueue::Instance()
         ->AddService<UiKit::UiManager>(uiKitManagerTemplate)

@@ -7,8 +7,6 @@
 
 namespace Inkvale {
 
-class IAdvertisingAbTestData;
-class IAdvertisingNecessaryInfo;
 class SceneObject;
 
 /// The steps of start-up that name the game's own services and singletons.
@@ -24,12 +22,9 @@ public:
     static void InitializeIngame();
     static void DeinitializeIngame();
 
-    /// The settings that the analytics and ad managers start from, as framework singletons. Another program on the
-    /// game's services gives its own A/B records beside the game's, and its own facts for the ad rules in place of
-    /// the game's.
-    static void RegisterAnalyticsSettings();
-    static void RegisterAdvertisingSettings(std::vector<std::shared_ptr<IAdvertisingAbTestData>> extraRecords = {},
-                                            std::shared_ptr<IAdvertisingNecessaryInfo> advertisingInfo = nullptr);
+    /// The settings that the ad manager starts from, as a framework singleton: the game's A/B record, its facts for
+    /// the ad rules and its own placements.
+    static void RegisterAdvertisingSettings();
 };
 
 }  // namespace Inkvale

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
 #include "foundation/services/InitializationQueue.h"
-#include "foundation/services/InitializationQueueConfiguration.h"
 #include "foundation/state/IDataStateService.h"
 #include "uikit/flow/RateUsPopup.h"
 #include "uikit/loader/LoaderScreen.h"
@@ -20,7 +19,7 @@ void LoaderState::OnEnter() {
     InitializationQueue::Instance()
         ->SetOnComplete({this, &LoaderState::IQ_OnComplete})
         .SetOnError({this, &LoaderState::IQ_OnError})
-        .Apply(InitializationQueueConfiguration::Instance());
+        .Apply(startUpQueue ? startUpQueue.Get() : InitializationQueueConfiguration::Instance());
 }
 
 void LoaderState::IQ_OnComplete() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/services/InitializationQueueConfiguration.h"
 #include "foundation/services/InitializationStatus.h"
 #include "uikit/flow/SequencerState.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// Null unless a host sets it; the template alias then names none.
     Ref<SceneObject> loaderTemplate;
+    /// The services that the loader starts; when null, those of the settings' `InitializationQueueConfiguration`.
+    Ref<InitializationQueueConfiguration> startUpQueue;
     Ref<LoaderScreen> LoaderInstance() const { return loaderInstance; }
 
 private:

@@ -21,6 +21,12 @@ public:
     std::vector<AdPlacementModel> AdvertisingPlacements;
 };
 
-class AdvertisingManagerSettings final : public Object, public IAdvertisingManagerSettings {};
+class AdvertisingManagerSettings final : public Object, public IAdvertisingManagerSettings {
+public:
+    /// Makes these the settings that the ad manager starts from, with the simulated ads before the mediation. A
+    /// program adds its own placements to what this returns before the manager starts.
+    static AdvertisingManagerSettings& Register(std::vector<std::shared_ptr<IAdvertisingAbTestData>> records,
+                                                std::shared_ptr<IAdvertisingNecessaryInfo> advertisingInfo);
+};
 
 }  // namespace Inkvale

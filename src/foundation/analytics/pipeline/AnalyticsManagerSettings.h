@@ -12,6 +12,11 @@ public:
     std::vector<std::shared_ptr<IAnalyticsService>> Services;
 };
 
-class AnalyticsManagerSettings final : public Object, public IAnalyticsManagerSettings {};
+class AnalyticsManagerSettings final : public Object, public IAnalyticsManagerSettings {
+public:
+    /// Makes the attribution and the events' backend, in that order, the services that the analytics manager
+    /// starts from.
+    static void Register();
+};
 
 }  // namespace Inkvale
