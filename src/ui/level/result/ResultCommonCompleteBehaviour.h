@@ -11,13 +11,13 @@ namespace Inkvale {
 class AnimationEventsListener;
 class Animator;
 class Button;
+class IDeinitializable;
 class Image;
 class LevelProgress;
 class LoopedInvokeTimer;
 class MeterScrollRect;
 class RewardedVideoButton;
 class Transform;
-class IDeinitializable;
 class VideoOffer;
 
 /// The look of a won level: what it earned, the outfit's bar, and a video that multiplies the main currency by a
