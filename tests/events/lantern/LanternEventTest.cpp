@@ -121,6 +121,9 @@ TEST_F(LanternEventTest, TheBackgroundRemindsOfItsEndAndOfItsNextStartAndTheCloc
     sent = RemindersOnBackground();
     EXPECT_EQ(Count(sent, NextStart, noticed.AddSeconds(Pause), Clock().AddSeconds(Pause)), 1);
     EXPECT_EQ(Count(sent, FinishSoon, DateTime::MinValue(), DateTime::MaxValue()), 0);
+    // Its entry counts down to the next period, from its next refresh on.
+    Run("wait 1");
+    EXPECT_TRUE(Shows("5h:59m"));
     // Opened in its pause, by its key's name, the screen says so and cannot be lit.
     Run("open LanternScreen\nuntil screen LanternScreen");
     EXPECT_TRUE(Shows("The lantern is out until the next night."));
