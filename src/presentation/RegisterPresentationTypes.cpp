@@ -48,6 +48,10 @@
 namespace Inkvale {
 
 void RegisterPresentationTypes() {
+    EffectHandler::returnHandedOut = [](EffectHandler& effect) {
+        const Ref<PoolManager> pools = PoolManager::InstanceIfExist();
+        if (pools && pools->IsActiveAndEnabled()) pools->Return(&effect);
+    };
     TypeRegistry::Add<PoolManager>("PoolManager");
     TypeRegistry::Add<PoolManagerComponentLifeTime>("PoolManagerComponentLifeTime");
     TypeRegistry::Add<PoolManagerComponentSorter>("PoolManagerComponentSorter");

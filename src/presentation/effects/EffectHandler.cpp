@@ -1,6 +1,5 @@
 #include "presentation/effects/EffectHandler.h"
 
-#include "core/pool/PoolManager.h"
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/lines/TrailRenderer.h"
@@ -139,9 +138,7 @@ void EffectHandler::OnPush() {
 }
 
 void EffectHandler::OnParentDestroyed() {
-    if (!isHandedOut) return;
-    const Ref<PoolManager> pools = PoolManager::InstanceIfExist();
-    if (pools && pools->IsActiveAndEnabled()) pools->Return(this);
+    if (isHandedOut && returnHandedOut) returnHandedOut(*this);
 }
 
 void EffectHandler::CaptureOnce() {

@@ -75,6 +75,10 @@ public:
     /// A note for its holder; the effect system does not read it.
     bool shouldReturnToPoolOnFinish = false;
 
+    /// Takes back an effect that was handed out, once the object that held it is destroyed. The pools set it; while
+    /// it is unset, such an effect dies with that object.
+    static inline void (*returnHandedOut)(EffectHandler& effect) = nullptr;
+
 private:
     template <class T, class Visitor>
     static void Visit(const std::vector<Ref<T>>& list, Visitor& visitor) {
