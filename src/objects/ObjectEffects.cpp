@@ -1,7 +1,7 @@
 #include "objects/ObjectEffects.h"
 
 #include "engine/scene/Transform.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

@@ -8,7 +8,7 @@
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "targets/LevelTarget.h"
 #include "targets/settings/LevelTargetSkinsSettings.h"

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/Finger.h"
 #include "drive/LevelWatcher.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/perfects/PerfectsSettings.h"
 #include "objects/ObjectsTest.h"
@@ -11,7 +12,6 @@
 #include "objects/bonus/RewardCollectComponent.h"
 #include "pets/bonus/BonusLevelController.h"
 #include "pets/bonus/BonusLevelSettings.h"
-#include "presentation/effects/EffectHandler.h"
 
 namespace Inkvale {
 namespace {

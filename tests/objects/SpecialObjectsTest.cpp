@@ -2,6 +2,7 @@
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/render/shapes/Spline.h"
 #include "engine/scene/Scene.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/markers/LinkedMarkerLevelObject.h"
 #include "objects/ObjectsTest.h"
 #include "objects/liquids/LiquidLevelObject.h"
@@ -10,7 +11,6 @@
 #include "objects/ropes/Rope.h"
 #include "objects/ropes/RopeSegment.h"
 #include "objects/spikes/Spikes.h"
-#include "presentation/effects/EffectHandler.h"
 #include "targets/LevelEnemy.h"
 
 namespace Inkvale {

@@ -4,11 +4,11 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "pets/PetsFixture.h"
 #include "pets/announcers/SoulTrail.h"
-#include "presentation/effects/EffectHandler.h"
 #include "targets/LevelEnemy.h"
 #include "targets/LevelTarget.h"
 #include "ui/level/ingame/IngameScreen.h"

@@ -6,9 +6,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/effects/EffectHandler.h"
 #include "gameflow/proposal/skins/UiPanelRewardController.h"
 #include "gameflow/proposal/skins/VideoShooterSkin.h"
-#include "presentation/effects/EffectHandler.h"
 #include "ui/MenuFixture.h"
 #include "ui/level/rewards/UiPanelRewardScreen.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
 

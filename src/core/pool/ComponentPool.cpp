@@ -1,8 +1,8 @@
 #include "core/pool/ComponentPool.h"
 
-#include "core/pool/IPoolCallback.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/pools/IPoolCallback.h"
 
 namespace Inkvale {
 

@@ -3,8 +3,8 @@
 #include "core/keys/EffectKeys.h"
 #include "core/settings/IngameData.h"
 #include "engine/scene/Transform.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/lasers/LaserSettings.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

@@ -2,9 +2,9 @@
 
 #include "engine/base/Fields.h"
 #include "engine/scene/Transform.h"
+#include "foundation/effects/EffectHandler.h"
 #include "objects/ObjectEffects.h"
 #include "objects/physical/PhysicalLevelObject.h"
-#include "presentation/effects/EffectHandler.h"
 
 namespace Inkvale {
 

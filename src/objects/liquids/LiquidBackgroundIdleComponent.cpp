@@ -7,9 +7,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/shapes/SpriteShapeRenderer.h"
 #include "engine/scene/Transform.h"
+#include "foundation/effects/EffectHandler.h"
 #include "objects/liquids/LiquidLevelObject.h"
 #include "objects/liquids/LiquidSettings.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

@@ -3,10 +3,10 @@
 #include "engine/base/Fields.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/model/LevelObject.h"
 #include "objects/ObjectEffects.h"
 #include "objects/physical/PhysicalLevelObject.h"
-#include "presentation/effects/EffectHandler.h"
 #include "shooting/weapons/ProjectilePullThrowComponent.h"
 
 namespace Inkvale {

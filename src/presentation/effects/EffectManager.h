@@ -2,8 +2,8 @@
 
 #include "core/lifecycle/IInitializable.h"
 #include "core/pool/CommonPoolHelper.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/EffectAliveHandler.h"
-#include "presentation/effects/EffectHandler.h"
 
 namespace Inkvale {
 

@@ -1,7 +1,7 @@
 #include "presentation/effects/HeldEffect.h"
 
 #include "core/pool/PoolManager.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 
 namespace Inkvale {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

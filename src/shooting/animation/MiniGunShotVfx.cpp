@@ -5,7 +5,7 @@
 #include "core/vibration/IngameVibrationType.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/scene/Transform.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/HeldEffect.h"
 #include "shooting/shooter/Shooter.h"
 

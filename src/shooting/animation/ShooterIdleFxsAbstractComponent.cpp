@@ -7,8 +7,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/Level.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "shooting/shooter/Shooter.h"
 

@@ -6,7 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 #include "foundation/collections/ArrayExtension.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

@@ -1,7 +1,7 @@
 #include "shooting/drawers/ShooterAimingDrawer.h"
 
 #include "engine/scene/Transform.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
 

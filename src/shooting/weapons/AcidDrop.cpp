@@ -5,11 +5,11 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
+#include "foundation/effects/EffectHandler.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollidableObjectType.h"
 #include "levels/collisions/CollisionNotifier.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

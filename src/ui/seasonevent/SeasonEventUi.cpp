@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale::SeasonEventUi {

@@ -2,7 +2,7 @@
 #include "engine/particles/ParticleAttractor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/announcer/UiProposeAnnouncer.h"
 #include "ui/menu/main/UiMainMenuScreen.h"

@@ -14,6 +14,7 @@
 #include "engine/skeleton/SkeletonPartRenderer.h"
 #include "engine/skeleton/SkeletonRenderSeparator.h"
 #include "foundation/collections/ArrayExtension.h"
+#include "foundation/effects/EffectHandler.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "levels/Level.h"
 #include "pets/actor/Pet.h"
@@ -29,7 +30,6 @@
 #include "pets/service/PetsChargeController.h"
 #include "pets/tutorial/PetsTutorialController.h"
 #include "pets/ui/PetChargePhysicsButton.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "shooting/shooter/Shooter.h"
 

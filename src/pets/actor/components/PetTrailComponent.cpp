@@ -2,9 +2,9 @@
 
 #include "core/settings/IngameData.h"
 #include "core/skins/PetWeaponSkinSettings.h"
+#include "foundation/effects/EffectHandler.h"
 #include "pets/actor/Pet.h"
 #include "pets/actor/PetSkinLink.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Inkvale {

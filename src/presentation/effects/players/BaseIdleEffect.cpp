@@ -1,6 +1,6 @@
 #include "presentation/effects/players/BaseIdleEffect.h"
 
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 
 namespace Inkvale {
 

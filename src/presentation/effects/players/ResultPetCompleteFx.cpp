@@ -3,7 +3,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 
 namespace Inkvale {
 

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Joystick.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
@@ -40,7 +41,6 @@
 #include "pets/ui/UiPetsChargeIngameProgressBar.h"
 #include "pets/ui/UiPetsChargeInterimProgressBar.h"
 #include "pets/ui/UiPetsChargeProgressBar.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/widgets/UiProgressBar.h"
 

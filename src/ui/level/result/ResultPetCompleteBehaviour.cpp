@@ -10,11 +10,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/data/SkeletonData.h"
+#include "foundation/effects/EffectHandler.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/environment/LevelProgress.h"
 #include "pets/bonus/BonusLevelPetCollectController.h"
 #include "pets/ui/PetUiSettings.h"
-#include "presentation/effects/EffectHandler.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/players/ResultPetCompleteFx.h"
 

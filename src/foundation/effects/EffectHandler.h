@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/pool/IPoolCallback.h"
 #include "engine/base/Event.h"
 #include "engine/particles/ParticleSettings.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Component.h"
+#include "foundation/pools/IPoolCallback.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "presentation/effects/EffectHandler.h"
+#include "foundation/effects/EffectHandler.h"
 
 #include "engine/base/Fields.h"
 #include "engine/particles/ParticleSystem.h"
