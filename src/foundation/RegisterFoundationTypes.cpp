@@ -17,6 +17,7 @@
 #include "foundation/consent/RegisterConsentTypes.h"
 #include "foundation/data/RequiredAbDataStorage.h"
 #include "foundation/device/AdvertisingIdentifierService.h"
+#include "foundation/effects/EffectHandler.h"
 #include "foundation/inspector/CustomGUI.h"
 #include "foundation/native/SystemPopupService.h"
 #include "foundation/playgames/PnGPGSSettings.h"
@@ -44,6 +45,7 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<BannerView>("BannerView");
     TypeRegistry::Add<Box2dColliderScaler>("Box2dColliderScaler");
     TypeRegistry::Add<CustomGUI>("CustomGUI");
+    TypeRegistry::Add<EffectHandler>("EffectHandler");
     TypeRegistry::Add<GoogleApiSheetAccessSettings>("GoogleApiSheetAccessSettings");
     TypeRegistry::Add<InitializationQueueConfiguration>("InitializationQueueConfiguration");
     TypeRegistry::Add<MaxPrivacyManager>("MaxPrivacyManager");

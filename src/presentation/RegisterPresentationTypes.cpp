@@ -56,7 +56,6 @@ void RegisterPresentationTypes() {
     TypeRegistry::Add<PoolManagerComponentLifeTime>("PoolManagerComponentLifeTime");
     TypeRegistry::Add<PoolManagerComponentSorter>("PoolManagerComponentSorter");
 
-    TypeRegistry::Add<EffectHandler>("EffectHandler");
     TypeRegistry::Add<EffectManager>("EffectManager");
     TypeRegistry::Add<EffectsCreator>("EffectsCreator");
     TypeRegistry::Add<ResultPetCompleteFx>("ResultPetCompleteFx");

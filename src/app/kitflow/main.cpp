@@ -1,5 +1,5 @@
-#include "app/RegisterTypes.h"
 #include "app/kitflow/KitFlowHost.h"
+#include "app/kitflow/RegisterKitFlowTypes.h"
 #include "foundation/program/WindowedMain.h"
 
 namespace {
@@ -21,7 +21,7 @@ int main(int count, char** arguments) {
                                         .title = "inkvale-kit",
                                         .saveVariable = "INKVALE_KIT_SAVE_DIR",
                                         .saveFolder = "inkvale-kit",
-                                        .registerTypes = &Inkvale::RegisterTypes,
+                                        .registerTypes = &Inkvale::RegisterKitProgramTypes,
                                         .scene = Inkvale::KitFlowHost::Scene},
                                        count, arguments);
 }
