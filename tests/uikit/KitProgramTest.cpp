@@ -1,11 +1,11 @@
 #include <set>
 
 #include "app/GameTest.h"
-#include "app/kitflow/KitIngameScreen.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/UiText.h"
+#include "kit/KitIngameScreen.h"
 #include "ui/LayoutChecks.h"
 #include "uikit/builder/scene/BuilderScene.h"
 #include "uikit/builder/screen/BuilderScreen.h"

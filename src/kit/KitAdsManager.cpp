@@ -1,4 +1,4 @@
-#include "app/kitflow/KitAdsManager.h"
+#include "kit/KitAdsManager.h"
 
 #include "engine/audio/Audio.h"
 

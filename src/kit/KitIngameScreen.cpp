@@ -1,4 +1,4 @@
-#include "app/kitflow/KitIngameScreen.h"
+#include "kit/KitIngameScreen.h"
 
 #include "engine/base/Fields.h"
 #include "engine/text/UiText.h"

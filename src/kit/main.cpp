@@ -1,6 +1,6 @@
-#include "app/kitflow/KitFlowHost.h"
-#include "app/kitflow/RegisterKitFlowTypes.h"
 #include "foundation/program/WindowedMain.h"
+#include "kit/KitFlowHost.h"
+#include "kit/RegisterKitFlowTypes.h"
 
 namespace {
 

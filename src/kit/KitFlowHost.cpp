@@ -1,7 +1,5 @@
-#include "app/kitflow/KitFlowHost.h"
+#include "kit/KitFlowHost.h"
 
-#include "app/kitflow/KitAbTestService.h"
-#include "app/kitflow/KitAdsInfo.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -15,6 +13,8 @@
 #include "foundation/services/Services.h"
 #include "foundation/state/DataStateService.h"
 #include "foundation/state/StatisticsManager.h"
+#include "kit/KitAbTestService.h"
+#include "kit/KitAdsInfo.h"
 #include "uikit/builder/data/BuilderSettings.h"
 #include "uikit/builder/service/BuilderService.h"
 #include "uikit/flow/FerroWindAbTestData.h"

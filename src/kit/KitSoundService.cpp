@@ -1,4 +1,4 @@
-#include "app/kitflow/KitSoundService.h"
+#include "kit/KitSoundService.h"
 
 #include "engine/base/Routine.h"
 #include "foundation/services/InitQueueServiceAttribute.h"

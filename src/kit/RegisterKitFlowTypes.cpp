@@ -1,13 +1,13 @@
-#include "app/kitflow/RegisterKitFlowTypes.h"
+#include "kit/RegisterKitFlowTypes.h"
 
-#include "app/kitflow/KitAdsManager.h"
-#include "app/kitflow/KitFlowHost.h"
-#include "app/kitflow/KitIngameScreen.h"
-#include "app/kitflow/KitSoundService.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/TypeRegistry.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "foundation/services/ServiceClass.h"
+#include "kit/KitAdsManager.h"
+#include "kit/KitFlowHost.h"
+#include "kit/KitIngameScreen.h"
+#include "kit/KitSoundService.h"
 #include "uikit/RegisterUiKitTypes.h"
 
 namespace Inkvale {
