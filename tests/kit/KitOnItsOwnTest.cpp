@@ -1,5 +1,8 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
@@ -15,6 +18,7 @@
 #include "kit/RegisterKitFlowTypes.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/TemporaryFolder.h"
+#include "platform/desktop/sdks/SimulatedAdView.h"
 
 namespace Inkvale {
 namespace {
@@ -37,6 +41,21 @@ protected:
         return shown();
     }
 
+    /// From the first-run popup, accepted, into the round.
+    testing::AssertionResult ReachTheRound() {
+        Ref<GDPRWindowController> popup;
+        if (!RunUntil([&] {
+                popup = Scene::Get().Find<GDPRWindowController>();
+                return popup != nullptr;
+            }))
+            return testing::AssertionFailure() << "no first-run popup";
+        if (!popup->AcceptButton()) return testing::AssertionFailure() << "the popup has no accept button";
+        popup->AcceptButton()->Click();
+        if (!RunUntil([] { return Scene::Get().Find<KitIngameScreen>() != nullptr; }))
+            return testing::AssertionFailure() << "no round after the popup";
+        return testing::AssertionSuccess();
+    }
+
     TemporaryFolder saves;
     std::vector<std::string> errors;
     LogListener errorListener{[this](LogLevel level, std::string_view text) {
@@ -46,17 +65,39 @@ protected:
 };
 
 TEST_F(KitOnItsOwnTest, ItsFlowStartsOnItsOwnServicesAndGoesFromTheFirstRunPopupIntoTheRound) {
-    Ref<GDPRWindowController> popup;
-    ASSERT_TRUE(RunUntil([&] {
-        popup = Scene::Get().Find<GDPRWindowController>();
-        return popup != nullptr;
-    }));
-    ASSERT_TRUE(popup->AcceptButton());
-    popup->AcceptButton()->Click();
-
-    EXPECT_TRUE(RunUntil([] { return Scene::Get().Find<KitIngameScreen>() != nullptr; }));
+    EXPECT_TRUE(ReachTheRound());
     EXPECT_TRUE(dynamic_cast<KitAdsManager*>(Services::AdvertisingManager().Get()));
     EXPECT_TRUE(dynamic_cast<KitSoundService*>(Services::SoundManager().Get()));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The kit has no rules for when an interstitial may come, so it offers none even when the ad module's own rules would
+// show one; a video plays, and the sound waits under it.
+TEST_F(KitOnItsOwnTest, ItsAdsOfferVideosButNoInterstitialAndTheSoundPausesUnderAVideo) {
+    ASSERT_TRUE(ReachTheRound());
+    const Ref<KitAdsManager> ads = dynamic_cast<KitAdsManager*>(Services::AdvertisingManager().Get());
+    ASSERT_TRUE(ads);
+    ASSERT_TRUE(RunUntil([&] {
+        return ads->AdvertisingManager::IsAdModuleByPlacementAvailable(AdModule::Interstitial, "9ChestInterstitial");
+    }));
+    EXPECT_FALSE(ads->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "9ChestInterstitial"));
+    ASSERT_TRUE(
+        RunUntil([&] { return ads->IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, "ResultCoinsReward"); }));
+
+    std::optional<AdActionResultType> result;
+    ads->TryShowAdByModule(AdModule::RewardedVideo, "ResultCoinsReward",
+                           [&](AdActionResultType shown) { result = shown; });
+    Ref<SimulatedAdView> card;
+    ASSERT_TRUE(RunUntil([&] {
+        card = Scene::Get().Find<SimulatedAdView>();
+        return card != nullptr;
+    }));
+    EXPECT_TRUE(Audio::IsPaused());
+    ASSERT_TRUE(RunUntil([&] { return card->IsOver(); }));
+    card->transform->Find("CloseAd")->GetComponent<Button>()->Click();
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, AdActionResultType::Success);
+    EXPECT_FALSE(Audio::IsPaused());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
