@@ -1,6 +1,8 @@
 #include "engine/scene/Transform.h"
 #include "events/lantern/LanternEvent.h"
 #include "events/lantern/RegisterLanternEventTypes.h"
+#include "gameflow/proposal/ProposalEvents.h"
+#include "gameflow/proposal/widgets/MenuEntries.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -13,6 +15,12 @@ constexpr double Coins = LanternEvent::Coins;
 class LanternEventTest : public MenuFixture {
 protected:
     void SetUp() override { RegisterLanternEventTypes(); }
+    // The list of kinds and the menu's entries outlast a test, as they outlast a boot: a later test in this process
+    // must meet the game without the lantern. Its screen key and templates may stay, as nothing opens them unasked.
+    void TearDown() override {
+        ProposalEvents::Unregister("lantern");
+        MenuEntries::Remove("LanternEntry");
+    }
 
     double Balance() { return Run("state").At("currencies").At("Simple").AsDouble(); }
     bool IsRunning() { return Run("state").At("events").Find("lantern") != nullptr; }
