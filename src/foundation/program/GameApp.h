@@ -7,12 +7,13 @@
 
 namespace Inkvale {
 
-/// One run of the game, from its first scene to quitting, for whoever supplies the frames: the window or the driver.
+/// One run of a program, the game or the kit, from its first scene to quitting, for whoever supplies the frames: the
+/// window or the driver.
 /// When it dies the store is closed and all class-wide state is gone, so another run can follow in the same process.
 class GameApp {
 public:
     static constexpr std::string_view FirstScene = "templates/FirstScene";
-    /// What a copy of the game shows in place of FirstScene when another copy has the save folder.
+    /// What a copy of a program shows in place of its first scene when another copy has the save folder.
     static constexpr std::string_view AlreadyOpenScene = "templates/ui/AlreadyOpen";
     static std::string_view Version();
 
@@ -22,7 +23,7 @@ public:
     /// Registers every type that the program's scenes and settings name.
     using TypeRegistration = void (*)();
 
-    /// Nothing of the game runs before Start.
+    /// Nothing of the program runs before Start.
     GameApp(PlatformServices services, TypeRegistration registerTypes);
     ~GameApp();
     GameApp(const GameApp&) = delete;

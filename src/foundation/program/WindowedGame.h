@@ -6,7 +6,7 @@
 
 namespace Inkvale {
 
-/// The game as a player runs it: in a window, in real time, with sound.
+/// A program as a player runs it: in a window, in real time, with sound.
 class WindowedGame final : public Object {
 public:
     /// Raises a sentence for the player when the game cannot run here. The title is the window's.
