@@ -31,6 +31,7 @@
 #include "ui/lottery/RegisterLotteryUiTypes.h"
 #include "ui/mansion/RegisterMansionUiTypes.h"
 #include "ui/menu/RegisterMenuTypes.h"
+#include "ui/menu/league/RegisterLeagueUiTypes.h"
 #include "ui/monopoly/RegisterMonopolyUiTypes.h"
 #include "ui/seasonevent/RegisterSeasonEventUiTypes.h"
 #include "ui/swipe/RegisterSwipeTypes.h"
@@ -66,6 +67,7 @@ void RegisterTypes() {
     RegisterForceMeterUiTypes();
     RegisterPetsTypes();
     RegisterMenuTypes();
+    RegisterLeagueUiTypes();
     RegisterBoltreachUiTypes();
     RegisterSwipeTypes();
     RegisterMonopolyUiTypes();

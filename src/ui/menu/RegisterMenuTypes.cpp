@@ -4,7 +4,6 @@
 #include "presentation/screens/dialogs/DialogPopupSettings.h"
 #include "ui/menu/announcer/RegisterAnnouncerTypes.h"
 #include "ui/menu/dialogs/UiNoInternetScreen.h"
-#include "ui/menu/league/RegisterLeagueUiTypes.h"
 #include "ui/menu/main/ModeButton.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 #include "ui/menu/main/UiModeProgress.h"
@@ -23,7 +22,6 @@ namespace Inkvale {
 void RegisterMenuTypes() {
     RegisterAnnouncerTypes();
     RegisterSpinRouletteUiTypes();
-    RegisterLeagueUiTypes();
     TypeRegistry::Add<DialogPopupSettings>("DialogPopupSettings");
     TypeRegistry::Add<ModeButton>("ModeButton");
     TypeRegistry::Add<PetSkinCard>("PetSkinCard");
