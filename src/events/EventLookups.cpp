@@ -1,14 +1,14 @@
 #include "events/EventLookups.h"
 
+#include "events/boltreach/BoltreachProposeController.h"
+#include "events/happyhours/HappyHoursLeagueProposeController.h"
+#include "events/happyhours/HappyHoursSeasonEventProposeController.h"
+#include "events/league/LeagueProposeController.h"
+#include "events/mansion/MansionProposeController.h"
+#include "events/mansion/MansionRewardController.h"
+#include "events/monopoly/MonopolyProposeController.h"
+#include "events/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/boltreach/BoltreachProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
-#include "gameflow/proposal/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
-#include "gameflow/proposal/mansion/MansionProposeController.h"
-#include "gameflow/proposal/mansion/MansionRewardController.h"
-#include "gameflow/proposal/monopoly/MonopolyProposeController.h"
-#include "gameflow/proposal/seasonevent/SeasonEventProposeController.h"
 
 namespace Inkvale::EventLookups {
 

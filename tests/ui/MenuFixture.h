@@ -15,9 +15,9 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Json.h"
+#include "events/league/LeagueLeaderBoard.h"
+#include "events/league/LeagueProposeController.h"
 #include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/league/LeagueLeaderBoard.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {

@@ -1,6 +1,6 @@
 #include "app/content/GameContentManagement.h"
 #include "engine/scene/Transform.h"
-#include "ui/menu/league/UiLeagueLeaderBoardElement.h"
+#include "events/league/ui/UiLeagueLeaderBoardElement.h"
 
 namespace Inkvale {
 

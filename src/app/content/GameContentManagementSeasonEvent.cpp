@@ -3,7 +3,7 @@
 #include "core/rewards/SeasonEventRewardType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/seasonevent/UiSeasonEventRewardElement.h"
+#include "events/seasonevent/ui/UiSeasonEventRewardElement.h"
 
 namespace Inkvale {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/abtest/AbTestData.h"
-#include "gameflow/proposal/boltreach/BoltreachSettings.h"
-#include "gameflow/proposal/league/LeagueSettings.h"
-#include "gameflow/proposal/monopoly/MonopolySettings.h"
-#include "gameflow/proposal/seasonevent/SeasonEventSettings.h"
+#include "events/boltreach/BoltreachSettings.h"
+#include "events/league/LeagueSettings.h"
+#include "events/monopoly/MonopolySettings.h"
+#include "events/seasonevent/SeasonEventSettings.h"
 
 namespace Inkvale {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/skeleton/data/Skin.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/happyhours/HappyHoursLeagueProposeController.h"
+#include "events/happyhours/ui/HappyHoursOnWidget.h"
 #include "gameflow/proposal/HourEvent.h"
-#include "gameflow/proposal/happyhours/HappyHoursLeagueProposeController.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 #include "gameflow/proposal/widgets/UiLiveOpsPropose.h"
 #include "ui/MenuFixture.h"
-#include "ui/happyhours/HappyHoursOnWidget.h"
 
 namespace Inkvale {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "events/mansion/MansionRewardController.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/ProposalEvents.h"
-#include "gameflow/proposal/mansion/MansionRewardController.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {

@@ -1,10 +1,10 @@
 #include "core/rewards/RewardDataSerialization.h"
+#include "events/league/LeagueProposeController.h"
+#include "events/league/LeagueRewardController.h"
+#include "events/league/ui/LeagueMenuProposeSteps.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
-#include "gameflow/proposal/league/LeagueRewardController.h"
 #include "ui/MenuFixture.h"
 #include "ui/level/rewards/multiple/MultipleRewardScreen.h"
-#include "ui/menu/league/LeagueMenuProposeSteps.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 
 namespace Inkvale {

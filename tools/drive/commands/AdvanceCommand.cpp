@@ -10,8 +10,8 @@
 #include "drive/Pressable.h"
 #include "drive/commands/Commands.h"
 #include "engine/ui/events/EventSystem.h"
+#include "events/league/LeagueProposeController.h"
 #include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/league/LeagueProposeController.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {

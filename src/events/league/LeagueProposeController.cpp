@@ -1,0 +1,211 @@
+#include "events/league/LeagueProposeController.h"
+
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
+#include "core/keys/PrefsKeys.h"
+#include "core/player/CurrencyTypeExtensions.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "core/player/PlayerLiveOpsLeagueData.h"
+#include "core/services/GameServices.h"
+#include "core/statistics/IPlayerStatisticService.h"
+#include "events/happyhours/HappyHoursLeagueProposeController.h"
+#include "events/league/BotController.h"
+#include "events/league/LeagueExtensions.h"
+#include "events/league/LeagueIntermediateRewardController.h"
+#include "events/league/LeagueLeaderBoard.h"
+#include "events/league/LeagueRewardController.h"
+#include "events/league/LeagueSettings.h"
+#include "events/league/LeagueVisualSettings.h"
+#include "events/league/ui/UiLeagueApplyScreen.h"
+#include "events/league/ui/UiLeagueLeaderBoardScreen.h"
+#include "foundation/reachability/ReachabilityHandler.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/liveops/LiveOpsNames.h"
+#include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "levels/LevelsManager.h"
+#include "levels/transition/FromLevelToLevel.h"
+#include "presentation/screens/UiScreenManager.h"
+
+namespace Inkvale {
+
+LeagueProposeController::LeagueProposeController(LeagueSettings* settings, LeagueVisualSettings* visualSettings,
+                                                 IAbTestService* abTestService,
+                                                 ICommonStatisticsService* commonStatisticsService,
+                                                 IPlayerStatisticService* playerStatisticService)
+    : LiveOpsProposeController("LeagueProposeController", PrefsKeys::Proposal::LeagueMainKey,
+                               LeagueSettings::LiveOpsProposeSettings(abTestService->CommonData()),
+                               commonStatisticsService, playerStatisticService),
+      settings(settings),
+      visualSettings(visualSettings),
+      leagueAvailableOffline(abTestService->CommonData().leagueAvailableOffline) {
+    leaderBoard = Make<LeagueLeaderBoard>(this, playerStatisticService);
+    playerStatisticService->CurrencyData()->OnCurrencyAdded.Add(this,
+                                                                &LeagueProposeController::CurrencyData_OnCurrencyAdded);
+    rewardController = Make<LeagueRewardController>(this, leaderBoard.get());
+    intermediateRewardController = Make<LeagueIntermediateRewardController>(playerStatisticService);
+    claimRewardController =
+        Make<LeagueClaimRewardController>(this, rewardController.get(), intermediateRewardController.get());
+    reachController = Make<Inkvale::LeagueReachController>(this);
+}
+
+LeagueProposeController::~LeagueProposeController() = default;
+
+ILeagueRewardController* LeagueProposeController::RewardController() const {
+    return rewardController.get();
+}
+
+ILeagueRewardClaimController* LeagueProposeController::RewardClaimController() const {
+    return claimRewardController.get();
+}
+
+ILeagueIntermediateRewardController* LeagueProposeController::IntermediateRewardController() const {
+    return intermediateRewardController.get();
+}
+
+std::string_view LeagueProposeController::LiveOpsIdKey() const {
+    return PrefsKeys::Proposal::League::LeagueIdKey;
+}
+
+void LeagueProposeController::Initialize() {
+    rewardController->Initialize();
+    LiveOpsProposeController::Initialize();
+    leaderBoard->UpdateLeaderList();
+}
+
+bool LeagueProposeController::IsInternetAvailable() const {
+    return leagueAvailableOffline || ReachabilityHandler::Instance().NetworkStatus() != NetworkStatus::NotReachable;
+}
+
+bool LeagueProposeController::IsSkullsCollectAvailable() const {
+    return IsMechanicAvailable() && !claimRewardController->CanClaimReward();
+}
+
+bool LeagueProposeController::IsPeriodRunning() const {
+    return IsActive() && TimeLeftLiveOps() > TimeSpan::Zero();
+}
+
+bool LeagueProposeController::CanStartLiveOps() const {
+    return LiveOpsProposeController::CanStartLiveOps() && IsInternetAvailable() &&
+           !claimRewardController->CanClaimReward();
+}
+
+bool LeagueProposeController::ShouldShowAlert() const {
+    return LiveOpsProposeController::ShouldShowAlert() && leaderBoard->IsChangePlayerSkullCount();
+}
+
+std::string LeagueProposeController::LiveOpsAnalyticEventId() const {
+    return LiveOpsNames::Tournament::GetEventName(leaderBoard->LeagueType());
+}
+
+std::string LeagueProposeController::LiveOpsAnalyticPosition() const {
+    return std::to_string(leaderBoard->CurrentPlayerPosition());
+}
+
+float LeagueProposeController::HappyHoursMultiplier(bool forRivals) const {
+    GameServices* game = GameServices::Instance();
+    IProposalService* proposals = game ? game->ProposalService() : nullptr;
+    const HappyHoursLeagueProposeController* happyHours =
+        proposals ? proposals->HappyHoursLeagueProposeController() : nullptr;
+    if (!happyHours || !happyHours->WasActiveBeforeLevelStart()) return 1.0f;
+    return forRivals ? happyHours->BotsSkullsMultiplier() : happyHours->PointsMultiplier();
+}
+
+void LeagueProposeController::CurrencyData_OnCurrencyAdded(CurrencyType currencyType, float value) {
+    if (currencyType == CurrencyType::Skulls) AddSkulls(value);
+}
+
+void LeagueProposeController::AddSkulls(float rawSkulls) {
+    const float playerMultiplier = HappyHoursMultiplier(false);
+    const float earned = playerMultiplier > 0.0f ? rawSkulls / playerMultiplier : rawSkulls;
+    const int earnedWhole = CurrencyTypeExtensions::ToIntCurrency(earned);
+    if (earnedWhole >= 1 && IsSkullsCollectAvailable()) {
+        if (IsActive()) {
+            previousPlayerPosition = leaderBoard->CurrentPlayerPosition();
+            skullsCountCollectOnLastLevel = rawSkulls;
+            leaderBoard->BotController().AddSkulls(HappyHoursMultiplier(true));
+            intermediateRewardController->AddLeaguePoints(skullsCountCollectOnLastLevel);
+            claimRewardController->RecalculateFinishReward();
+        }
+        leaderBoard->BotController().RecalculatePlayerFactor(earnedWhole);
+    }
+    if (!IsInternetAvailable()) {
+        playerStatisticService->CurrencyData()->TryRemoveCurrency(CurrencyType::Skulls, rawSkulls);
+        skullsCountCollectOnLastLevel = 0.0f;
+    }
+    leaderBoard->UpdateLeaderList();
+}
+
+void LeagueProposeController::Propose() {
+    const Ref<Ui::UiScreenManager> screens = Ui::UiScreenManager::Instance();
+    screens->HideScreen(ScreenType::LeaguePreview);
+    screens->HideScreen(ScreenType::LeagueLeaderBoard);
+    FromLevelToLevel::PlayTransition([self = Ref(this)] {
+        Ui::UiScreenManager::Instance()->HideAll(true);
+        LevelsManager::Instance()->UnloadLevel();
+        if (!self) return;
+        if (!self->leaderBoard->ShouldShowLeagueApplyScreen()) return self->ProposeLeaderBoard();
+        Ui::UiScreenManager::Instance()->ShowScreen(
+            ScreenType::LeagueApply, nullptr, nullptr,
+            [self](AnimatorView* view) {
+                if (!self) return;
+                self->leaderBoard->SetShouldShowLeagueApplyScreen(false);
+                if (auto* apply = dynamic_cast<UiLeagueApplyScreen*>(view)) apply->SetupController(self.Get());
+            },
+            nullptr, true);
+    });
+}
+
+void LeagueProposeController::ProposeLeaderBoard(Callback<> callback) {
+    Ui::UiScreenManager::Instance()->ShowScreen(
+        ScreenType::LeagueLeaderBoard, nullptr, nullptr,
+        [self = Ref(this), callback = std::move(callback)](AnimatorView* view) {
+            auto* board = dynamic_cast<UiLeagueLeaderBoardScreen*>(view);
+            if (!self || !board) return;
+            board->SetupController(self.Get());
+            board->FillPlayers();
+            board->InitialScroll();
+            if (callback) board->SetOnCloseScreen(callback);
+        },
+        nullptr, true);
+}
+
+void LeagueProposeController::StartLiveOps() {
+    leaderBoard->StartNewBoard();
+    LiveOpsProposeController::StartLiveOps();
+}
+
+void LeagueProposeController::FinishLiveOps() {
+    if (leaderBoard->IsNextLeagueAchived(PlayerLiveOpsLeagueData::Id))
+        reachController->SetupNewLeague(LeagueExtensions::GetNextLeague(leaderBoard->LeagueType()));
+    intermediateRewardController->ResetLeaguePoints();
+    reachController->WriteLeagueLiveOpsId(CurrentLiveOpsId());
+    StopDurationTimer();
+    SetCurrentLiveOpsId("");
+}
+
+void LeagueProposeController::AddProposeListener(Callback<> callback) {
+    onLeaguePointsRecieved.push_back(std::move(callback));
+    needAnyPropose = true;
+}
+
+void LeagueProposeController::InvokeProposeListener() {
+    std::vector<Callback<>> listeners = std::exchange(onLeaguePointsRecieved, {});
+    for (Callback<>& listener : listeners) {
+        if (listener) listener();
+    }
+}
+
+std::shared_ptr<RewardData> LeagueProposeController::MainRewardData() {
+    const auto preview = rewardController->GetLeagueRewardPreviewData(CurrentLiveOpsId(), leaderBoard->LeagueType(), 0);
+    if (!preview || preview->RewardData.empty()) return nullptr;
+    for (const auto& reward : preview->RewardData) {
+        if (reward && reward->Type() == RewardType::PetSkin) return reward;
+    }
+    for (const auto& reward : preview->RewardData) {
+        const auto* currency = dynamic_cast<const CurrencyReward*>(reward.get());
+        if (currency && currency->currencyType != CurrencyType::Simple) return reward;
+    }
+    return preview->RewardData.front();
+}
+
+}  // namespace Inkvale

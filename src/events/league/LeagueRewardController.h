@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/enums/LeagueType.h"
+#include "core/lifecycle/IInitializable.h"
+#include "core/rewards/RewardDataSerialization.h"
+#include "engine/base/Ref.h"
+#include "events/league/LeagueRewardSettings.h"
+
+namespace Inkvale {
+
+class LeagueLeaderBoard;
+class LiveOpsProposeController;
+
+/// One league period.
+struct LeagueRewardHoldData {
+    void Fields(FieldVisitor& visit);
+    bool operator==(const LeagueRewardHoldData&) const = default;
+
+    LeagueType league = LeagueType::None;
+    std::string liveOpsId;
+};
+
+/// What a place pays, as the screens show it.
+struct UiLeagueRewardData {
+    Inkvale::LeagueRewardType LeagueRewardType = Inkvale::LeagueRewardType::None;
+    RewardList RewardData;
+};
+
+class ILeagueRewardController : public IInitializable {
+public:
+    struct PositionRewardData {
+        void Fields(FieldVisitor& visit);
+
+        int boardPosition = 0;
+        Inkvale::LeagueRewardType leagueRewardType = Inkvale::LeagueRewardType::None;
+        /// Rebuilt from the position's key after every load.
+        RewardDataSerializationArray rewardDataSerialization = RewardDataSerializationArray();
+    };
+
+    struct Data {
+        void Fields(FieldVisitor& visit);
+
+        LeagueRewardHoldData leagueRewardHoldData;
+        std::vector<PositionRewardData> positionsRewardData;
+    };
+
+    virtual RewardList GetFinishedEventRewards(const std::string& liveOpsId, LeagueType leagueType,
+                                               int boardPosition) = 0;
+    virtual std::optional<UiLeagueRewardData> GetLeagueRewardPreviewData(const std::string& liveOpsId,
+                                                                         LeagueType leagueType, int boardPosition) = 0;
+    virtual std::optional<std::vector<PositionRewardData>> GetLeagueRewardPreviewData(const std::string& liveOpsId,
+                                                                                      LeagueType leagueType) = 0;
+    virtual void ClearSavedRewards(const std::string& liveOpsId, LeagueType leagueType) = 0;
+    virtual bool IsRewardChanged(LeagueType leagueType, int oldPosition, int newPosition) const = 0;
+};
+
+/// Draws what every place of a period pays when it starts, keeps it, and hands it out at the end, so that the board's
+/// preview is what is paid.
+class LeagueRewardController final : public Object, public ILeagueRewardController {
+public:
+    LeagueRewardController(LiveOpsProposeController* liveOpsProposeController, LeagueLeaderBoard* leaderBoard);
+
+    void Initialize() override;
+    void LiveOpsProposeController_OnLiveOpsStarted();
+
+    RewardList GetFinishedEventRewards(const std::string& liveOpsId, LeagueType leagueType, int boardPosition) override;
+    std::optional<UiLeagueRewardData> GetLeagueRewardPreviewData(const std::string& liveOpsId, LeagueType leagueType,
+                                                                 int boardPosition) override;
+    std::optional<std::vector<PositionRewardData>> GetLeagueRewardPreviewData(const std::string& liveOpsId,
+                                                                              LeagueType leagueType) override;
+    void ClearSavedRewards(const std::string& liveOpsId, LeagueType leagueType) override;
+    bool IsRewardChanged(LeagueType leagueType, int oldPosition, int newPosition) const override;
+
+    void AddLeagueData(const std::string& liveOpsId, LeagueType leagueType, int showCount);
+    const PositionRewardData* FindPositionRewardData(const std::string& liveOpsId, LeagueType leagueType,
+                                                     int boardPosition);
+    static std::string GetPositionsRewardSaveKey(const std::string& liveOpsId, int boardPosition);
+    std::vector<Data> SavedLeagueRewardHoldData() const;
+    void SetSavedLeagueRewardHoldData(const std::vector<Data>& value);
+    void RefreshLoadedLeagueRewardHoldData();
+    LeagueRewardSettings* Settings() const;
+
+private:
+    const Data* FindLoaded(const std::string& liveOpsId, LeagueType leagueType) const;
+    /// Made now, with a line in the log, when the period has none yet.
+    const Data* FindOrCreate(const std::string& liveOpsId, LeagueType leagueType);
+
+    Ref<LiveOpsProposeController> liveOpsProposeController;
+    LeagueLeaderBoard* leaderBoard;
+    std::vector<Data> loadedLeagueRewardHoldData;
+};
+
+class ILeagueIntermediateRewardController;
+
+class ILeagueRewardClaimController {
+public:
+    virtual ~ILeagueRewardClaimController() = default;
+    virtual bool IsActive() const = 0;
+    virtual bool CanClaimReward() const = 0;
+    virtual bool CanClaimFinishReward() const = 0;
+    virtual bool CanClaimIntermediateReward() const = 0;
+    virtual void RecalculateFinishReward() = 0;
+    virtual bool TryClaimFinishReward(
+        RewardList& rewards,
+        std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) = 0;
+    virtual bool TryClaimIntermediateReward(RewardList& rewards) = 0;
+    /// A claimed period's rewards stay stored until they are handed to the player, so that a game closed while its
+    /// end is shown pays them at the next visit to the menu.
+    virtual void MarkFinishRewardsDelivered() = 0;
+    /// Takes the rewards of a claim that were never handed over (none in the usual case) and forgets them.
+    virtual RewardList TakeUndeliveredFinishRewards() = 0;
+    /// The rewards of a claim that were never handed over (none in the usual case), kept until
+    /// `MarkFinishRewardsDelivered`.
+    virtual RewardList UndeliveredFinishRewards() const = 0;
+    /// The name of the stored finish rewards, `league:PERIOD:finish` by the period's id, until they are handed over.
+    virtual std::string FinishRewardsClaim() const = 0;
+    /// The name of the intermediate reward that is due, `league:SHOW:intermediate:STAGE:EARNED` by the stored count
+    /// of periods, the stage and the rewards earned in it. Empty while the journal is closed.
+    virtual std::string IntermediateRewardClaim() const = 0;
+};
+
+class LeagueProposeController;
+
+/// The periods whose finish rewards are still to be paid, and the claims the menu makes.
+class LeagueClaimRewardController final : public Object, public ILeagueRewardClaimController {
+public:
+    LeagueClaimRewardController(LeagueProposeController* liveOpsProposeController,
+                                ILeagueRewardController* leagueRewardController,
+                                ILeagueIntermediateRewardController* leagueIntermediateRewardController);
+
+    bool IsActive() const override;
+    bool CanClaimReward() const override { return CanClaimFinishReward() || CanClaimIntermediateReward(); }
+    bool CanClaimFinishReward() const override;
+    bool CanClaimIntermediateReward() const override;
+    void RecalculateFinishReward() override;
+    bool TryClaimFinishReward(
+        RewardList& rewards,
+        std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) override;
+    bool TryClaimIntermediateReward(RewardList& rewards) override;
+    void MarkFinishRewardsDelivered() override;
+    RewardList TakeUndeliveredFinishRewards() override;
+    RewardList UndeliveredFinishRewards() const override;
+    std::string FinishRewardsClaim() const override;
+    std::string IntermediateRewardClaim() const override;
+
+    std::vector<LeagueRewardHoldData> SavedRewardData() const;
+    void SetSavedRewardData(const std::vector<LeagueRewardHoldData>& value);
+    LeagueRewardHoldData CurrentRewardDataToHold() const;
+    void LiveOpsProposeController_OnLiveOpsStarted();
+
+private:
+    Ref<LeagueProposeController> controller;
+    ILeagueRewardController* rewardController;
+    ILeagueIntermediateRewardController* intermediateController;
+};
+
+}  // namespace Inkvale
