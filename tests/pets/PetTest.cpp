@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/data/Attachment.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/Level.h"
@@ -366,7 +367,7 @@ TEST_F(Pets, TenLevelsOfCallsReloadsAndSkinChangesLeaveTheMenuAsItWas) {
     SkipLessons();
     // The spin-off event, which the third level would start, runs from the first round on, already seen.
     SetFinishedLevels(3);
-    BoltreachProposeController& spinOff = *Game().ProposalService()->BoltreachProposeController();
+    BoltreachProposeController& spinOff = *EventLookups::Boltreach(*Game().ProposalService());
     spinOff.AttemptStartProposal();
     spinOff.MarkForceProposed();
     spinOff.SetShouldShowPreviewScreen(false);

@@ -15,6 +15,7 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Json.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
 #include "gameflow/proposal/IProposalService.h"
@@ -45,7 +46,7 @@ protected:
     /// Past its first levels the league presses its menu entry once: its name screen the first time, then its board,
     /// which lead back to the menu.
     void PassLeagueEntry() {
-        const LeagueProposeController* league = Game().ProposalService()->LeagueProposeController();
+        const LeagueProposeController* league = EventLookups::League(*Game().ProposalService());
         if (league == nullptr || !league->CanForcePropose()) return;
         // Another widget may press itself first; then the league waits for a later menu.
         for (int tick = 0; tick < 40; ++tick) {

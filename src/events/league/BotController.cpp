@@ -8,6 +8,7 @@
 #include "core/utils/RandomExtentions.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
 #include "events/league/BotSettings.h"
 #include "events/league/LeagueLeaderBoard.h"
@@ -137,7 +138,7 @@ float BotController::PlayerSkulls() const {
 float BotController::HappyHoursMultiplier() const {
     GameServices* game = GameServices::Instance();
     if (game == nullptr || game->ProposalService() == nullptr) return 1.0f;
-    const HappyHoursLeagueProposeController* happyHours = game->ProposalService()->HappyHoursLeagueProposeController();
+    const HappyHoursLeagueProposeController* happyHours = EventLookups::LeagueHappyHours(*game->ProposalService());
     return happyHours && happyHours->WasActiveBeforeLevelStart() ? happyHours->BotsSkullsMultiplier() : 1.0f;
 }
 

@@ -8,6 +8,7 @@
 #include "core/player/PlayerLiveOpsLeagueData.h"
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
 #include "events/league/BotController.h"
 #include "events/league/LeagueExtensions.h"
@@ -105,7 +106,7 @@ float LeagueProposeController::HappyHoursMultiplier(bool forRivals) const {
     GameServices* game = GameServices::Instance();
     IProposalService* proposals = game ? game->ProposalService() : nullptr;
     const HappyHoursLeagueProposeController* happyHours =
-        proposals ? proposals->HappyHoursLeagueProposeController() : nullptr;
+        proposals ? EventLookups::LeagueHappyHours(*proposals) : nullptr;
     if (!happyHours || !happyHours->WasActiveBeforeLevelStart()) return 1.0f;
     return forRivals ? happyHours->BotsSkullsMultiplier() : happyHours->PointsMultiplier();
 }

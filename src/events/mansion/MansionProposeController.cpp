@@ -9,6 +9,7 @@
 #include "core/statistics/ICommonStatisticsService.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/ClassWide.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionRewardController.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
@@ -61,7 +62,7 @@ bool MansionProposeController::ShouldShowAlert() const {
     IPlayerStatisticService& player = *GameServices::Instance()->PlayerStatisticService();
     PlayerMansionData& mansion = *player.PlayerMansionData();
     const Inkvale::MansionRewardController* income =
-        GameServices::Instance()->ProposalService()->MansionRewardController();
+        EventLookups::MansionIncome(*GameServices::Instance()->ProposalService());
     const bool hasHammers = player.CurrencyData()->GetEarnedCurrency(CurrencyType::MansionHammers) > 0.0f;
     for (int room = 0; room < PlayerMansionData::MansionRoomsCount; ++room) {
         const bool isCompleted = mansion.WasRoomCompleted(room);

@@ -6,20 +6,12 @@
 
 namespace Inkvale {
 
-class BoltreachProposeController;
 class ForceMeterController;
-class HappyHoursLeagueProposeController;
-class HappyHoursSeasonEventProposeController;
-class LeagueProposeController;
 class LevelSkip;
-class MansionProposeController;
-class MansionRewardController;
-class MonopolyProposeController;
 class PremiumShopResultController;
 class RateUsProposal;
 class ResultRewardController;
 class RouletteRewardController;
-class SeasonEventProposeController;
 class ShopResultController;
 class SkinProposalStatistic;
 class SpinRouletteController;
@@ -43,22 +35,12 @@ public:
     virtual VideoShooterSkin* VideoShooterSkinProposal() = 0;
     virtual VideoShooterSkin* VideoWeaponSkinProposal() = 0;
     virtual SkinProposalStatistic* SkinProposal() = 0;
-    virtual Inkvale::MansionProposeController* MansionProposeController() = 0;
-    virtual Inkvale::MansionRewardController* MansionRewardController() = 0;
     virtual UiPanelRewardController* UiPanelShooterSkinRewardController() = 0;
     virtual UiPanelRewardController* UiPanelWeaponSkinRewardController() = 0;
-    virtual Inkvale::MonopolyProposeController* MonopolyProposeController() = 0;
-    virtual Inkvale::BoltreachProposeController* BoltreachProposeController() = 0;
-    virtual Inkvale::SeasonEventProposeController* SeasonEventProposeController() = 0;
-    virtual Inkvale::LeagueProposeController* LeagueProposeController() = 0;
-    virtual Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() = 0;
-    virtual Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() = 0;
 
-    /// The timed events that this build makes, in the order of their kinds: start-up and the reminders go through it.
+    /// The events that this build makes, in the order of their kinds: start-up, the reminders and the events'
+    /// lookups (`events/EventLookups.h`) go through it.
     virtual const std::vector<ProposalEvent>& Events() const = 0;
-
-    /// Whether a level collects skulls for the league now.
-    virtual bool IsSkullsCollectAvailable() = 0;
 };
 
 }  // namespace Inkvale

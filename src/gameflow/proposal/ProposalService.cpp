@@ -3,14 +3,6 @@
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/settings/IngameData.h"
-#include "events/boltreach/BoltreachProposeController.h"
-#include "events/happyhours/HappyHoursLeagueProposeController.h"
-#include "events/happyhours/HappyHoursSeasonEventProposeController.h"
-#include "events/league/LeagueProposeController.h"
-#include "events/mansion/MansionProposeController.h"
-#include "events/mansion/MansionRewardController.h"
-#include "events/monopoly/MonopolyProposeController.h"
-#include "events/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
@@ -56,37 +48,6 @@ ProposalService::ProposalService(IMusicService* musicService, ICommonStatisticsS
 // The events go first, the last made first, as members would.
 ProposalService::~ProposalService() {
     while (!events.empty()) events.pop_back();
-}
-
-// The accessors that other features use; each looks its event up in the list, and answers none without it.
-Inkvale::MansionProposeController* ProposalService::MansionProposeController() {
-    return Find<Inkvale::MansionProposeController>();
-}
-Inkvale::MansionRewardController* ProposalService::MansionRewardController() {
-    return Find<Inkvale::MansionRewardController>();
-}
-Inkvale::MonopolyProposeController* ProposalService::MonopolyProposeController() {
-    return Find<Inkvale::MonopolyProposeController>();
-}
-Inkvale::BoltreachProposeController* ProposalService::BoltreachProposeController() {
-    return Find<Inkvale::BoltreachProposeController>();
-}
-Inkvale::SeasonEventProposeController* ProposalService::SeasonEventProposeController() {
-    return Find<Inkvale::SeasonEventProposeController>();
-}
-Inkvale::LeagueProposeController* ProposalService::LeagueProposeController() {
-    return Find<Inkvale::LeagueProposeController>();
-}
-Inkvale::HappyHoursLeagueProposeController* ProposalService::HappyHoursLeagueProposeController() {
-    return Find<Inkvale::HappyHoursLeagueProposeController>();
-}
-Inkvale::HappyHoursSeasonEventProposeController* ProposalService::HappyHoursSeasonEventProposeController() {
-    return Find<Inkvale::HappyHoursSeasonEventProposeController>();
-}
-
-bool ProposalService::IsSkullsCollectAvailable() {
-    auto* league = LeagueProposeController();
-    return league && league->IsSkullsCollectAvailable();
 }
 
 }  // namespace Inkvale

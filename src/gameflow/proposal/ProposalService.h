@@ -18,7 +18,7 @@ class IMusicService;
 class IPlayerStatisticService;
 
 /// Owns the proposals for the life of the app. They are built in the order of the members, and hear of a finished
-/// level in that order; the events (the mansion and the timed ones) come last, made from `ProposalEvents` in the order
+/// level in that order; the events come last, made from `ProposalEvents` in the order
 /// of its rows. Each is made in the constructor and never replaced.
 class ProposalService final : public Object, public IProposalService {
 public:
@@ -38,28 +38,11 @@ public:
     VideoShooterSkin* VideoShooterSkinProposal() override { return &videoShooterSkin; }
     VideoShooterSkin* VideoWeaponSkinProposal() override { return &videoWeaponSkin; }
     SkinProposalStatistic* SkinProposal() override { return &skinProposal; }
-    Inkvale::MansionProposeController* MansionProposeController() override;
-    Inkvale::MansionRewardController* MansionRewardController() override;
     UiPanelRewardController* UiPanelShooterSkinRewardController() override { return &shooterSkinPanel; }
     UiPanelRewardController* UiPanelWeaponSkinRewardController() override { return &weaponSkinPanel; }
-    Inkvale::MonopolyProposeController* MonopolyProposeController() override;
-    Inkvale::BoltreachProposeController* BoltreachProposeController() override;
-    Inkvale::SeasonEventProposeController* SeasonEventProposeController() override;
-    Inkvale::LeagueProposeController* LeagueProposeController() override;
-    Inkvale::HappyHoursLeagueProposeController* HappyHoursLeagueProposeController() override;
-    Inkvale::HappyHoursSeasonEventProposeController* HappyHoursSeasonEventProposeController() override;
     const std::vector<ProposalEvent>& Events() const override { return events; }
 
-    bool IsSkullsCollectAvailable() override;
-
 private:
-    template <class T>
-    T* Find() const {
-        for (const ProposalEvent& event : events)
-            if (T* controller = event.As<T>()) return controller;
-        return nullptr;
-    }
-
     std::shared_ptr<Inkvale::RouletteRewardController> rouletteReward;
     Inkvale::ShopResultController shop;
     Inkvale::PremiumShopResultController premiumShop;

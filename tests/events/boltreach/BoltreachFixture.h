@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "ui/MenuFixture.h"
 
@@ -16,7 +17,7 @@ protected:
         Event().AttemptStartProposal();
     }
 
-    static BoltreachProposeController& Event() { return *Game().ProposalService()->BoltreachProposeController(); }
+    static BoltreachProposeController& Event() { return *EventLookups::Boltreach(*Game().ProposalService()); }
 
     /// As if the player had played so many points of the mode.
     static void Reach(GameMode mode, int points) {

@@ -7,6 +7,7 @@
 #include "core/player/PlayerLiveOpsLeagueData.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
 #include "events/league/BotController.h"
 #include "events/league/BotSettings.h"
@@ -40,7 +41,7 @@ protected:
         Run("wait 2");
     }
 
-    static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
+    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static LeagueLeaderBoard& Board() { return *League().LeaderBoard(); }
     static int Place() { return Board().CurrentPlayerPosition(); }
 
@@ -76,7 +77,7 @@ using LeagueTrialTest = MenuFixture;
 TEST_F(LeagueTrialTest, TheTrialPetComesTwoLevelsBeforeTheLeagueOpensAndItsPreviewFollowsInTheMenu) {
     BootMenu("--ab petsServiceSettings.tutorialType=LeagueSeasonEventTeaser");
     PetsTutorialController& lessons = *Game().PetsService()->TutorialController();
-    ASSERT_EQ(Game().ProposalService()->LeagueProposeController()->MinLevelForLiveOps(), 7);
+    ASSERT_EQ(EventLookups::League(*Game().ProposalService())->MinLevelForLiveOps(), 7);
     const struct {
         int finished;
         TutorialType lesson;
@@ -491,7 +492,7 @@ TEST_F(LeagueTest, SkullsCountOnlyWhileAPeriodRunsAndNothingWaitsToBeClaimed) {
     ladder.ApplyLeaguePoints();
     // The first chest waits at 15: the league counts no skulls until it is claimed.
     EXPECT_TRUE(League().RewardClaimController()->CanClaimIntermediateReward());
-    EXPECT_FALSE(Game().ProposalService()->IsSkullsCollectAvailable());
+    EXPECT_FALSE(League().IsSkullsCollectAvailable());
     GiveSkulls(7);
     EXPECT_FLOAT_EQ(ladder.ReceivedLeaguePoints(), 0);
 
@@ -504,13 +505,13 @@ TEST_F(LeagueTest, SkullsCountOnlyWhileAPeriodRunsAndNothingWaitsToBeClaimed) {
     ASSERT_EQ(chests.size(), 1u);
     EXPECT_EQ(chests[0]->Type(), RewardType::Chest);
     EXPECT_EQ(ladder.EarnedRewardsPerStage(), 1);
-    EXPECT_TRUE(Game().ProposalService()->IsSkullsCollectAvailable());
+    EXPECT_TRUE(League().IsSkullsCollectAvailable());
     EXPECT_FALSE(League().RewardClaimController()->TryClaimIntermediateReward(chests));
 }
 
 TEST_F(LeagueTest, HappyHoursMultiplyTheSkullsALevelPaysButPaceTheRivalsByThePlainCount) {
     BootLeague();
-    HappyHoursLeagueProposeController& hours = *Game().ProposalService()->HappyHoursLeagueProposeController();
+    HappyHoursLeagueProposeController& hours = *EventLookups::LeagueHappyHours(*Game().ProposalService());
     // The last eight hours of the period, of which the player has been told.
     Run("clock 57700\nwait 2");
     ASSERT_TRUE(hours.IsActive());
@@ -540,7 +541,7 @@ TEST_F(LeagueTest, HappyHoursMultiplyTheSkullsALevelPaysButPaceTheRivalsByThePla
     ladder.ApplyLeaguePoints();
     const float points = ladder.LeaguePointsCount();
     // Rivals alike, half a minute since their last count and without chance.
-    ASSERT_TRUE(Game().ProposalService()->IsSkullsCollectAvailable());
+    ASSERT_TRUE(League().IsSkullsCollectAvailable());
     BotSettings& pacing = *IngameData::Settings().league.botSettings;
     const float sigma = std::exchange(pacing.randomSigma, 0.0f);
     const float player = Board().PlayerData().SkullsCount() + 10;

@@ -2,6 +2,7 @@
 #include "core/player/PlayerMansionData.h"
 #include "core/timers/RealtimeTimer.h"
 #include "engine/base/Json.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionProposeController.h"
 #include "events/mansion/MansionRewardController.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -12,8 +13,8 @@ namespace {
 
 class MansionProposalsTest : public MenuFixture {
 protected:
-    static MansionProposeController& Door() { return *Game().ProposalService()->MansionProposeController(); }
-    static MansionRewardController& Income() { return *Game().ProposalService()->MansionRewardController(); }
+    static MansionProposeController& Door() { return *EventLookups::Mansion(*Game().ProposalService()); }
+    static MansionRewardController& Income() { return *EventLookups::MansionIncome(*Game().ProposalService()); }
     static PlayerMansionData& Mansion() { return *Game().PlayerStatisticService()->PlayerMansionData(); }
     static void SetHammers(float amount) { Balances().SetEarnedCurrency(CurrencyType::MansionHammers, amount); }
 };

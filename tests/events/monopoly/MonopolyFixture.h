@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/EventLookups.h"
 #include "events/monopoly/MonopolyProposeController.h"
 #include "events/monopoly/MonopolySettings.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -12,7 +13,7 @@ namespace Inkvale {
 /// A returning player in the menu, with the dice board's event and its settings at hand.
 class MonopolyFixture : public MenuFixture {
 protected:
-    static MonopolyProposeController& Board() { return *Game().ProposalService()->MonopolyProposeController(); }
+    static MonopolyProposeController& Board() { return *EventLookups::DiceBoard(*Game().ProposalService()); }
     static MonopolySettings& Settings() { return Board().Settings(); }
     static float Balance(CurrencyType type) { return Balances().GetEarnedCurrency(type); }
 

@@ -3,6 +3,7 @@
 #include "core/enums/CurrencyType.h"
 #include "core/player/CurrencyTypeExtensions.h"
 #include "core/shop/SkinShops.h"
+#include "events/EventLookups.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/SeasonEventSettings.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
@@ -31,7 +32,7 @@ protected:
         ASSERT_TRUE(Season().IsActive());
     }
 
-    static SeasonEventProposeController& Season() { return *Game().ProposalService()->SeasonEventProposeController(); }
+    static SeasonEventProposeController& Season() { return *EventLookups::Season(*Game().ProposalService()); }
     static void Earn(float points) { Balances().AddCurrency(CurrencyType::SeasonEventPoints, points); }
     static float Points() { return Balances().GetEarnedCurrency(CurrencyType::SeasonEventPoints); }
     static std::vector<int> Queue(SeasonEventRewardType row) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "events/EventLookups.h"
 #include "events/mansion/MansionRewardController.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/ProposalEvents.h"
@@ -162,8 +163,8 @@ TEST_F(GameEventListTest, TheGameMakesAndStartsItsEventsInTheOrderThatStartUpNee
     EXPECT_THAT(finishKeys, ElementsAre("monopoly_finish_soon_live_ops", "boltreach_finish_soon_live_ops",
                                         "season_event_finish_soon_live_ops"));
     // The accessors answer from the same list.
-    EXPECT_EQ(Game().ProposalService()->LeagueProposeController(), events[5].As<LeagueProposeController>());
-    EXPECT_EQ(Game().ProposalService()->MansionRewardController(), events[0].As<MansionRewardController>());
+    EXPECT_EQ(EventLookups::League(*Game().ProposalService()), events[5].As<LeagueProposeController>());
+    EXPECT_EQ(EventLookups::MansionIncome(*Game().ProposalService()), events[0].As<MansionRewardController>());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "events/happyhours/HappyHoursVisualSettings.h"
 #include "events/happyhours/LiveOpsEventController.h"
@@ -203,8 +204,8 @@ TEST_F(ResultScreenTest, AnAimingLevelPaysWhatItShowsForItsEnemies) {
 TEST_F(ResultScreenTest, AnAimingLevelPaysTheSeasonPointsItShowsDoubledOnlyInTheSeasonsHappyHours) {
     Play("test_screens");
     IProposalService& proposals = *GameServices::Instance()->ProposalService();
-    SeasonEventProposeController& season = *proposals.SeasonEventProposeController();
-    HappyHoursSeasonEventProposeController& hours = *proposals.HappyHoursSeasonEventProposeController();
+    SeasonEventProposeController& season = *EventLookups::Season(proposals);
+    HappyHoursSeasonEventProposeController& hours = *EventLookups::SeasonHappyHours(proposals);
     GameServices::Instance()->CommonStatisticService()->SetLevelsFinishedCount(GameMode::Draw, 25);
     season.AttemptStartProposal();
     ASSERT_TRUE(season.IsActive());

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionProposeController.h"
 #include "events/monopoly/MonopolyProposeController.h"
 #include "gameflow/proposal/liveops/IProposalController.h"
@@ -173,9 +174,9 @@ TEST_F(MainMenu, GrantsTheFirstPetToAPlayerWhoIsPastItsLevel) {
         "--pref ua_ab_test_mechanic_LeagueProposeController=0");
     SetFinishedLevels(30);
     // The mansion and the dice board, due at 30 levels, have had their forced turns.
-    Game().ProposalService()->MansionProposeController()->MarkForceProposed();
-    Game().ProposalService()->MonopolyProposeController()->AttemptStartProposal();
-    Game().ProposalService()->MonopolyProposeController()->MarkForceProposed();
+    EventLookups::Mansion(*Game().ProposalService())->MarkForceProposed();
+    EventLookups::DiceBoard(*Game().ProposalService())->AttemptStartProposal();
+    EventLookups::DiceBoard(*Game().ProposalService())->MarkForceProposed();
     Screens().ForceShowScreen(ScreenType::MainMenu);
     Run("until screen MainMenu");
     EXPECT_NE(Player().CurrentPetSkin(), PetSkinType::None);

@@ -1,4 +1,5 @@
 #include "core/rewards/RewardDataSerialization.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
 #include "events/league/ui/LeagueMenuProposeSteps.h"
@@ -16,7 +17,7 @@ protected:
     void BootLeague(const std::string& options = {}) {
         BootMenuWithLeague("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false " + options);
     }
-    static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
+    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static Ref<UiMainMenuScreen> Menu() { return Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu); }
 
     /// Taps through the pages of the multiple-rewards screen until it has gone.

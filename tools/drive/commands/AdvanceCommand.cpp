@@ -10,6 +10,7 @@
 #include "drive/Pressable.h"
 #include "drive/commands/Commands.h"
 #include "engine/ui/events/EventSystem.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueProposeController.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "presentation/screens/UiScreenManager.h"
@@ -61,7 +62,7 @@ bool IsLevelScreenShown() {
 
 /// The league's skulls of the won level are still to fly into the menu, and its chests may follow them.
 bool IsLeagueShowPending() {
-    const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    const LeagueProposeController* league = EventLookups::League(*GameServices::Instance()->ProposalService());
     return league != nullptr && league->IsActive() && league->IsInternetAvailable() &&
            league->SkullsCountCollectOnLastLevel() > 0;
 }

@@ -4,6 +4,7 @@
 #include "core/services/GameServices.h"
 #include "drive/Driver.h"
 #include "drive/commands/Commands.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/mansion/MansionProposeController.h"
@@ -33,37 +34,37 @@ EventReport LiveOps(LiveOpsProposeController* event) {
 }
 
 /// One line per event. A timed live-ops event is `{"league", [](IProposalService& p) { return
-/// LiveOps(p.LeagueProposeController()); }}`: it reports its duration timer and the keys under its main key.
+/// LiveOps(EventLookups::League(p)); }}`: it reports its duration timer and the keys under its main key.
 const std::vector<std::pair<std::string_view, std::function<EventReport(IProposalService&)>>>& Events() {
     static const std::vector<std::pair<std::string_view, std::function<EventReport(IProposalService&)>>> events{
         {"seasonEvent",
          [](IProposalService& proposals) {
-             EventReport report = LiveOps(proposals.SeasonEventProposeController());
+             EventReport report = LiveOps(EventLookups::Season(proposals));
              report.keyPrefixes.insert(report.keyPrefixes.end(),
                                        {"last_season_event_", "currency_count_SeasonEventPoints"});
              return report;
          }},
         {"spinOff",
          [](IProposalService& proposals) {
-             EventReport report = LiveOps(proposals.BoltreachProposeController());
+             EventReport report = LiveOps(EventLookups::Boltreach(proposals));
              report.keyPrefixes.push_back("boltreach_should_");
              return report;
          }},
         {"league",
          [](IProposalService& proposals) {
-             EventReport report = LiveOps(proposals.LeagueProposeController());
+             EventReport report = LiveOps(EventLookups::League(proposals));
              report.keyPrefixes.insert(report.keyPrefixes.end(), {"league_", "currency_count_Skulls"});
              return report;
          }},
         {"monopoly",
          [](IProposalService& proposals) {
-             EventReport report = LiveOps(proposals.MonopolyProposeController());
+             EventReport report = LiveOps(EventLookups::DiceBoard(proposals));
              report.keyPrefixes.push_back("last_monopoly_reward");
              return report;
          }},
         {"mansion",
          [](IProposalService& proposals) -> EventReport {
-             return {proposals.MansionProposeController(), 0, {"player_mansion_data", "mansion_"}};
+             return {EventLookups::Mansion(proposals), 0, {"player_mansion_data", "mansion_"}};
          }},
         {"spinRoulette",
          [](IProposalService& proposals) -> EventReport {

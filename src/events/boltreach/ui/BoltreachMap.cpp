@@ -7,6 +7,7 @@
 #include "engine/base/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/UiLine.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposals.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachVisualSettings.h"
@@ -36,7 +37,7 @@ const std::vector<Vector2>& BoltreachMap::FinishedPathPoints() const {
 }
 
 void BoltreachMap::Initialize() {
-    controller = GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    controller = EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
     const GameMode mode = controller->LiveOpsGameMode();
 
     allPointsPositions.clear();

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/effects/EffectHandler.h"
@@ -41,7 +42,7 @@ int BoltreachMapPoint::Counter() const {
 void BoltreachMapPoint::Initialize(int pointIndex, MapPointType pointType) {
     index = pointIndex;
     type = pointType;
-    controller = GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    controller = EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
     activePointBounceAnimation = Settings().activePointBounceAnimation;
 
     const int counter = Counter();

@@ -6,6 +6,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachVisualSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -24,7 +25,7 @@ void UiBoltreachMapPropose::Fields(FieldVisitor& visit) {
 }
 
 void UiBoltreachMapPropose::Initialize() {
-    controller = GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    controller = EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
     if (!timeLeftRefreshTimer) {
         timeLeftRefreshTimer =
             std::make_unique<LoopedInvokeTimer>(Callback<>{this, &UiBoltreachMapPropose::RefreshTimeLeft}, 1.0f);

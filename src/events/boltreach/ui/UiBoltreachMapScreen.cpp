@@ -14,6 +14,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/layout/UiLayout.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachVisualSettings.h"
 #include "events/boltreach/ui/BoltreachLiveOpsCompleteAnnouncer.h"
@@ -44,7 +45,7 @@ void UiBoltreachMapScreen::Fields(FieldVisitor& visit) {
 
 void UiBoltreachMapScreen::Initialize(ViewCallbacks callbacks) {
     RewardReceiveScreen::Initialize(std::move(callbacks));
-    controller = GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    controller = EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
     if (Hud()) {
         Hud()->InitializeCurrencyRefresh(true);
         Hud()->SetupExcludedTypes({CurrencyType::MansionHammers, CurrencyType::RollBones});

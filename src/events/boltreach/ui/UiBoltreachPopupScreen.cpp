@@ -13,6 +13,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachVisualSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -32,7 +33,7 @@ void UiBoltreachPopupScreen::Fields(FieldVisitor& visit) {
 }
 
 Inkvale::LiveOpsProposeController* UiBoltreachPopupScreen::GetController() const {
-    return GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    return EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
 }
 
 void UiBoltreachPopupScreen::OnShouldShowLiveOpsScreen() {
@@ -41,7 +42,7 @@ void UiBoltreachPopupScreen::OnShouldShowLiveOpsScreen() {
 
 void UiBoltreachPopupScreen::Show() {
     noriShotGuid = Guid::NewGuid();
-    controller = GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    controller = EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
     UiLiveOpsPreviewScreen::Show();
     const BoltreachVisualSettings& settings = controller->VisualSettings();
     if (shooterSkinAnimation) {
@@ -54,7 +55,7 @@ void UiBoltreachPopupScreen::Show() {
 
 void UiBoltreachPopupScreen::RefreshVisual() {
     UiLiveOpsPreviewScreen::RefreshVisual();
-    if (!controller) controller = GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    if (!controller) controller = EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
     const BoltreachVisualSettings& settings = controller->VisualSettings();
     const GameMode mode = controller->LiveOpsGameMode();
     const BoltreachVisualSettings::SkinAnimationData skin = settings.FindGameModeSkinAnimationData(mode);

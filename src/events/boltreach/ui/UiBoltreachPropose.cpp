@@ -7,6 +7,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachVisualSettings.h"
 #include "gameflow/proposal/IProposalService.h"
@@ -24,7 +25,7 @@ void UiBoltreachBasePropose::Fields(FieldVisitor& visit) {
 }
 
 void UiBoltreachBasePropose::Initialize() {
-    controller = GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    controller = EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
     UiLiveOpsPropose::Initialize();
 }
 
@@ -34,7 +35,7 @@ void UiBoltreachBasePropose::Deinitialize() {
 }
 
 Inkvale::LiveOpsProposeController* UiBoltreachBasePropose::LiveOpsProposeController() const {
-    return GameServices::Instance()->ProposalService()->BoltreachProposeController();
+    return EventLookups::Boltreach(*GameServices::Instance()->ProposalService());
 }
 
 GameMode UiBoltreachBasePropose::CurrentGameMode() const {

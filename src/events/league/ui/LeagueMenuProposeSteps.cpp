@@ -1,6 +1,7 @@
 #include "events/league/ui/LeagueMenuProposeSteps.h"
 
 #include "core/services/GameServices.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/ui/LeagueRewardProposeSequenceElement.h"
 #include "gameflow/proposal/IProposalService.h"
@@ -12,7 +13,7 @@ namespace Inkvale {
 namespace {
 
 LeagueProposeController* League() {
-    return GameServices::Instance()->ProposalService()->LeagueProposeController();
+    return EventLookups::League(*GameServices::Instance()->ProposalService());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Journal.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueVisualSettings.h"
@@ -21,7 +22,7 @@ void LeagueRewardProposeSequenceElement::StartSequenceElementExecution(ProposeSe
 }
 
 LeagueProposeController* LeagueRewardProposeSequenceElement::League() {
-    return GameServices::Instance()->ProposalService()->LeagueProposeController();
+    return EventLookups::League(*GameServices::Instance()->ProposalService());
 }
 
 void LeagueRewardProposeSequenceElement::ForgetFinishRewards() {

@@ -2,6 +2,7 @@
 
 #include "core/services/GameServices.h"
 #include "engine/base/TypeRegistry.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
 #include "events/happyhours/ui/HappyHoursResultBoost.h"
 #include "events/league/LeagueProposeController.h"
@@ -35,20 +36,19 @@ void RegisterLeagueUiTypes() {
     TypeRegistry::Add<UiLeagueLeaderBoardRewardsRootElement>("UiLeagueLeaderBoardRewardsRootElement");
     TypeRegistry::Add<UiLeagueLeaderBoardScreen>("UiLeagueLeaderBoardScreen");
     // The league's happy hours go on the result screen before the season's.
-    ResultCurrencyBoosts::Add(
-        "happyhours_league", 100,
-        {"uiHappyHoursLeague",
-         std::make_shared<HappyHoursResultBoost>(
-             []() -> LiveOpsEventController* {
-                 return GameServices::Instance()->ProposalService()->HappyHoursLeagueProposeController();
-             },
-             CurrencyType::Skulls)});
+    ResultCurrencyBoosts::Add("happyhours_league", 100,
+                              {"uiHappyHoursLeague", std::make_shared<HappyHoursResultBoost>(
+                                                         []() -> LiveOpsEventController* {
+                                                             return EventLookups::LeagueHappyHours(
+                                                                 *GameServices::Instance()->ProposalService());
+                                                         },
+                                                         CurrencyType::Skulls)});
     // The league's settings dress the multiple-rewards screen of every feature.
     MultipleRewardLook::Lend(std::make_shared<LeagueMultipleRewardLook>());
     MainMenuProposeSteps::Add("league", [](UiMainMenuScreen* menu) { return Make<LeagueMenuProposeSteps>(menu); });
     // The board shows the player's nickname to the others once the first league has begun.
     NickNameViewers::Add("league", [] {
-        const LeagueProposeController* league = GameServices::Instance()->ProposalService()->LeagueProposeController();
+        const LeagueProposeController* league = EventLookups::League(*GameServices::Instance()->ProposalService());
         return league && league->WasFirstLiveOpsStarted() && league->IsMechanicAvailable();
     });
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
 #include "events/happyhours/ui/HappyHoursOnWidget.h"
 #include "events/league/LeagueIntermediateRewardController.h"
@@ -49,7 +50,7 @@ void UiLeagueBasePropose::Fields(FieldVisitor& visit) {
 
 LeagueProposeController* UiLeagueBasePropose::Controller() const {
     GameServices* game = GameServices::Instance();
-    return game ? game->ProposalService()->LeagueProposeController() : nullptr;
+    return game ? EventLookups::League(*game->ProposalService()) : nullptr;
 }
 
 Inkvale::LiveOpsProposeController* UiLeagueBasePropose::LiveOpsProposeController() const {
@@ -57,7 +58,7 @@ Inkvale::LiveOpsProposeController* UiLeagueBasePropose::LiveOpsProposeController
 }
 
 Inkvale::LiveOpsEventController* UiLeagueBasePropose::LiveOpsEventController() const {
-    return GameServices::Instance()->ProposalService()->HappyHoursLeagueProposeController();
+    return EventLookups::LeagueHappyHours(*GameServices::Instance()->ProposalService());
 }
 
 std::shared_ptr<IWidgetInnerEvent> UiLeagueBasePropose::MakeInnerEvent() const {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueExtensions.h"
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
@@ -43,7 +44,7 @@ void UiLeagueEndScreen::Fields(FieldVisitor& visit) {
 
 void UiLeagueEndScreen::Initialize(ViewCallbacks callbacks) {
     AnimatorScreen::Initialize(std::move(callbacks));
-    controller = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    controller = EventLookups::League(*GameServices::Instance()->ProposalService());
     for (IdleEffect& effect : idleEffects) effect.CreateAndPlayEffect();
     if (!controller) return;
     const LeagueReachController& reach = *controller->LeagueReachController();

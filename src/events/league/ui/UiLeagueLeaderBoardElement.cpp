@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
 #include "events/league/ui/UiLeagueRewardsRoots.h"
@@ -175,7 +176,7 @@ void UiLeagueLeaderBoardElement::SetupNextLeagueAchived(bool isAchived) {
 }
 
 void UiLeagueLeaderBoardElement::SetupRewardVisual(LeagueType league, int positionIndex, const std::string& liveOpsId) {
-    LeagueProposeController* leagueController = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    LeagueProposeController* leagueController = EventLookups::League(*GameServices::Instance()->ProposalService());
     const auto preview = leagueController ? leagueController->RewardController()->GetLeagueRewardPreviewData(
                                                 liveOpsId, league, positionIndex)
                                           : std::nullopt;

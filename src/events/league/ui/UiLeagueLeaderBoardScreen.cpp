@@ -22,6 +22,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/UiLayout.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
 #include "events/happyhours/UiLiveOpsEvent.h"
 #include "events/league/LeagueExtensions.h"
@@ -100,7 +101,7 @@ void UiLeagueLeaderBoardScreen::Show() {
     timeLeftRefreshTimer =
         Make<LoopedInvokeTimer>(Callback<>::Weak(this, &UiLeagueLeaderBoardScreen::RefreshTimeLeft), 1.0f);
     timeLeftRefreshTimer->Start();
-    eventController = GameServices::Instance()->ProposalService()->HappyHoursLeagueProposeController();
+    eventController = EventLookups::LeagueHappyHours(*GameServices::Instance()->ProposalService());
     for (UiLiveOpsEvent* badge : uiLiveOpsEvents) {
         if (!badge) continue;
         badge->Initialize(eventController);

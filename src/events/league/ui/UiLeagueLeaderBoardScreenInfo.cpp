@@ -7,6 +7,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "events/EventLookups.h"
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueVisualSettings.h"
@@ -36,7 +37,7 @@ void UiLeagueLeaderBoardScreenInfo::Fields(FieldVisitor& visit) {
 
 void UiLeagueLeaderBoardScreenInfo::Initialize(ViewCallbacks callbacks) {
     AnimatorScreen::Initialize(std::move(callbacks));
-    controller = GameServices::Instance()->ProposalService()->LeagueProposeController();
+    controller = EventLookups::League(*GameServices::Instance()->ProposalService());
 }
 
 void UiLeagueLeaderBoardScreenInfo::Show() {

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "events/mansion/ui/MansionRoomObjects.h"
@@ -91,7 +92,7 @@ void MansionRoom::Initialize(int roomIndex, int canvasOrder, UiMansionSwipe* swi
     index = roomIndex;
     playerMansionData = GameServices::Instance()->PlayerStatisticService()->PlayerMansionData();
     roomData = Rooms().FindMansionRoomData(index);
-    refreshTimer = GameServices::Instance()->ProposalService()->MansionRewardController()->GetRefreshTimer(index);
+    refreshTimer = EventLookups::MansionIncome(*GameServices::Instance()->ProposalService())->GetRefreshTimer(index);
 
     if (PlayerRoomData* record = playerMansionData->FindMansionRoomData(index)) {
         std::vector<MansionRoomObjectType> types;
@@ -176,7 +177,7 @@ void MansionRoom::MarkTutorialMenuEnter() {
 }
 
 void MansionRoom::ClaimPassiveReward() {
-    GameServices::Instance()->ProposalService()->MansionRewardController()->MarkRewardApplied(index);
+    EventLookups::MansionIncome(*GameServices::Instance()->ProposalService())->MarkRewardApplied(index);
 }
 
 bool MansionRoom::TryFindReward(const RewardData* reward, Vector3& position) const {

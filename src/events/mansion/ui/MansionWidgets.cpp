@@ -22,6 +22,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -40,7 +41,7 @@ namespace {
 constexpr auto HammersBoughtKey = "mansion_hammers_bought_count";
 
 MansionRewardController& Income() {
-    return *GameServices::Instance()->ProposalService()->MansionRewardController();
+    return *EventLookups::MansionIncome(*GameServices::Instance()->ProposalService());
 }
 
 void SetText(UiText* text, std::string_view value) {

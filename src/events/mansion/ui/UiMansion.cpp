@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/ui/MansionRoom.h"
 #include "events/mansion/ui/MansionWidgets.h"
@@ -33,7 +34,7 @@ namespace Inkvale {
 namespace {
 
 MansionRewardController& Income() {
-    return *GameServices::Instance()->ProposalService()->MansionRewardController();
+    return *EventLookups::MansionIncome(*GameServices::Instance()->ProposalService());
 }
 
 LevelEventInfo PseudoLevel() {

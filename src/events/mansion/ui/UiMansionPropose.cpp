@@ -9,6 +9,7 @@
 #include "engine/base/Journal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionProposeController.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "presentation/screens/UiScreenManager.h"
@@ -23,7 +24,7 @@ void UiMansionPropose::Fields(FieldVisitor& visit) {
 }
 
 Inkvale::IProposalController* UiMansionPropose::IProposalController() const {
-    return GameServices::Instance()->ProposalService()->MansionProposeController();
+    return EventLookups::Mansion(*GameServices::Instance()->ProposalService());
 }
 
 PressButtonUtility::Data UiMansionPropose::PressButtonData() const {
@@ -44,7 +45,7 @@ void UiMansionPropose::OnClickOpenButton(bool isForcePropose) {
         const Journal::Claim claim(Journal::IsOpen() ? "mansion:first_hammer" : "");
         balances.AddCurrency(CurrencyType::MansionHammers, 1.0f);
     }
-    auto* controller = GameServices::Instance()->ProposalService()->MansionProposeController();
+    auto* controller = EventLookups::Mansion(*GameServices::Instance()->ProposalService());
     if (!isForcePropose) return controller->Propose();
     controller->Propose([](IMansionEnterScreen* mansion) { mansion->MarkTutorialMenuEnter(); });
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Fields.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/monopoly/MonopolyProposeController.h"
 #include "events/monopoly/MonopolyVisualSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -16,12 +17,12 @@
 namespace Inkvale {
 
 void UiMonopolyBasePropose::Initialize() {
-    controller = GameServices::Instance()->ProposalService()->MonopolyProposeController();
+    controller = EventLookups::DiceBoard(*GameServices::Instance()->ProposalService());
     UiLiveOpsPropose::Initialize();
 }
 
 Inkvale::LiveOpsProposeController* UiMonopolyBasePropose::LiveOpsProposeController() const {
-    return GameServices::Instance()->ProposalService()->MonopolyProposeController();
+    return EventLookups::DiceBoard(*GameServices::Instance()->ProposalService());
 }
 
 void UiMonopolyBasePropose::OnClickOpenButton(bool) {

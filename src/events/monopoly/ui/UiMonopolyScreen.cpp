@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/monopoly/MonopolyProposeController.h"
 #include "events/monopoly/MonopolySettings.h"
 #include "events/monopoly/MonopolyVisualSettings.h"
@@ -117,7 +118,7 @@ void UiMonopolyScreen::Fields(FieldVisitor& visit) {
 
 void UiMonopolyScreen::Initialize(ViewCallbacks callbacks) {
     RewardReceiveScreen::Initialize(std::move(callbacks));
-    controller = GameServices::Instance()->ProposalService()->MonopolyProposeController();
+    controller = EventLookups::DiceBoard(*GameServices::Instance()->ProposalService());
     announcerShowId = Guid::NewGuid();
     if (Hud()) {
         Hud()->InitializeCurrencyRefresh();

@@ -2,6 +2,7 @@
 
 #include "core/services/GameServices.h"
 #include "engine/base/TypeRegistry.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "events/happyhours/ui/HappyHoursResultBoost.h"
 #include "events/seasonevent/ui/UiSeasonEventBar.h"
@@ -29,14 +30,13 @@ void RegisterSeasonEventUiTypes() {
     TypeRegistry::Add<UiSeasonEventScreenInfo>("UiSeasonEventScreenInfo");
     TypeRegistry::Add<UiSeasonEventSmallPropose>("UiSeasonEventSmallPropose");
     // The season's happy hours go on the result screen after the league's.
-    ResultCurrencyBoosts::Add(
-        "happyhours_seasonevent", 200,
-        {"uiHappyHoursSeasonEvent",
-         std::make_shared<HappyHoursResultBoost>(
-             []() -> LiveOpsEventController* {
-                 return GameServices::Instance()->ProposalService()->HappyHoursSeasonEventProposeController();
-             },
-             CurrencyType::SeasonEventPoints)});
+    ResultCurrencyBoosts::Add("happyhours_seasonevent", 200,
+                              {"uiHappyHoursSeasonEvent", std::make_shared<HappyHoursResultBoost>(
+                                                              []() -> LiveOpsEventController* {
+                                                                  return EventLookups::SeasonHappyHours(
+                                                                      *GameServices::Instance()->ProposalService());
+                                                              },
+                                                              CurrencyType::SeasonEventPoints)});
 }
 
 }  // namespace Inkvale

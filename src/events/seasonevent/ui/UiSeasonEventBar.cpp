@@ -13,6 +13,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
 #include "events/seasonevent/ui/SeasonEventUi.h"
@@ -38,7 +39,7 @@ void UiSeasonEventBar::Fields(FieldVisitor& visit) {
 
 void UiSeasonEventBar::Initialize() {
     if (shineRoot) shineRoot->sceneObject->SetActive(false);
-    controller = GameServices::Instance()->ProposalService()->SeasonEventProposeController();
+    controller = EventLookups::Season(*GameServices::Instance()->ProposalService());
 }
 
 void UiSeasonEventBar::Deinitialize() {

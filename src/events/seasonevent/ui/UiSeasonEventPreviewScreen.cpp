@@ -9,6 +9,7 @@
 #include "engine/text/Localize.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
 #include "gameflow/proposal/IProposalService.h"
@@ -20,7 +21,7 @@ namespace Inkvale {
 namespace {
 
 SeasonEventProposeController* Season() {
-    return GameServices::Instance()->ProposalService()->SeasonEventProposeController();
+    return EventLookups::Season(*GameServices::Instance()->ProposalService());
 }
 
 }  // namespace

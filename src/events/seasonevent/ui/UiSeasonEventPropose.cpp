@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "events/happyhours/ui/HappyHoursOnWidget.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
@@ -51,7 +52,7 @@ void UiSeasonEventBasePropose::Fields(FieldVisitor& visit) {
 }
 
 void UiSeasonEventBasePropose::Initialize() {
-    controller = GameServices::Instance()->ProposalService()->SeasonEventProposeController();
+    controller = EventLookups::Season(*GameServices::Instance()->ProposalService());
     UiLiveOpsPropose::Initialize();
     if (proposeAnnouncer)
         proposeAnnouncer->OnAnimationFinished.Add(this, &UiSeasonEventBasePropose::Announcer_OnAnimationFinished);
@@ -72,7 +73,7 @@ LiveOpsProposeController* UiSeasonEventBasePropose::LiveOpsProposeController() c
 }
 
 LiveOpsEventController* UiSeasonEventBasePropose::LiveOpsEventController() const {
-    return GameServices::Instance()->ProposalService()->HappyHoursSeasonEventProposeController();
+    return EventLookups::SeasonHappyHours(*GameServices::Instance()->ProposalService());
 }
 
 std::shared_ptr<IWidgetInnerEvent> UiSeasonEventBasePropose::MakeInnerEvent() const {

@@ -24,6 +24,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "events/happyhours/UiLiveOpsEvent.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
@@ -104,7 +105,7 @@ void UiSeasonEventScreen::Fields(FieldVisitor& visit) {
 void UiSeasonEventScreen::Initialize(ViewCallbacks callbacks) {
     RewardReceiveScreen::Initialize(std::move(callbacks));
     IProposalService& proposals = *GameServices::Instance()->ProposalService();
-    controller = proposals.SeasonEventProposeController();
+    controller = EventLookups::Season(proposals);
     if (Hud()) {
         Hud()->InitializeCurrencyRefresh();
         Hud()->RefreshCurrencyVisual(0.0f);
@@ -157,7 +158,7 @@ void UiSeasonEventScreen::Initialize(ViewCallbacks callbacks) {
     CommonUtility::SetObjectsActive(commonRewardRoot, !isPet);
 
     if (uiSeasonEventBar) uiSeasonEventBar->Initialize();
-    eventController = proposals.HappyHoursSeasonEventProposeController();
+    eventController = EventLookups::SeasonHappyHours(proposals);
     for (UiLiveOpsEvent* badge : uiLiveOpsEvents) {
         if (badge == nullptr || !eventController) continue;
         badge->Initialize(eventController);

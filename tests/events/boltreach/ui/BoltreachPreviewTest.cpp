@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachVisualSettings.h"
 #include "events/boltreach/ui/UiBoltreachPopupScreen.h"
@@ -36,7 +37,7 @@ protected:
         preview = Screens().LoadedScreen<UiBoltreachPopupScreen>(ScreenType::BoltreachPreview);
     }
 
-    static BoltreachProposeController& Event() { return *Game().ProposalService()->BoltreachProposeController(); }
+    static BoltreachProposeController& Event() { return *EventLookups::Boltreach(*Game().ProposalService()); }
 
     /// Seconds that a shot takes from the bone through all of its segments, with some to spare.
     float Flight() const {

@@ -13,6 +13,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "events/EventLookups.h"
 #include "events/league/BotController.h"
 #include "events/league/LeagueIntermediateRewardController.h"
 #include "events/league/LeagueLeaderBoard.h"
@@ -42,7 +43,7 @@ protected:
         Run("wait 4");
         if (Screens().IsScreenActive(ScreenType::LeagueApply)) Run("press ApplyButton\nuntil screen LeagueLeaderBoard");
     }
-    static LeagueProposeController& League() { return *Game().ProposalService()->LeagueProposeController(); }
+    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static LeagueLeaderBoard& Board() { return *League().LeaderBoard(); }
     UiLeagueLeaderBoardScreen& OpenBoard() {
         if (!Screens().IsScreenActive(ScreenType::LeagueLeaderBoard)) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "events/EventLookups.h"
 #include "events/mansion/MansionProposeController.h"
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/ui/MansionRoom.h"
@@ -22,7 +23,7 @@ namespace {
 
 class MansionScreenTest : public MenuFixture {
 protected:
-    static MansionProposeController& Door() { return *Game().ProposalService()->MansionProposeController(); }
+    static MansionProposeController& Door() { return *EventLookups::Mansion(*Game().ProposalService()); }
     static PlayerMansionData& Mansion() { return *Game().PlayerStatisticService()->PlayerMansionData(); }
     static Ref<UiMansion> Screen() { return Screens().LoadedScreen<UiMansion>(ScreenType::Mansion); }
     static float Balance(CurrencyType type) { return Balances().GetEarnedCurrency(type); }
@@ -174,7 +175,7 @@ TEST_F(MansionScreenTest, AFinishedRoomPaysItsObjectsThenItsOutfitThenItsIncomeA
     Run("press ClaimIncomeButton\nwait 2");
     EXPECT_EQ(Balance(CurrencyType::Premium), gems + 5 + 12);
     EXPECT_EQ(Grants(), std::vector<std::string>{"Premium mansion:0:income:1"});
-    EXPECT_TRUE(Game().ProposalService()->MansionRewardController()->IsTimerActive(0));
+    EXPECT_TRUE(EventLookups::MansionIncome(*Game().ProposalService())->IsTimerActive(0));
     EXPECT_NE(Run("pref mansion_room_reward_new_0start_time_key_").At("value"), Json());
     EXPECT_EQ(Screen()->Swipe()->CurrentScreen(), 1) << "on to the next room, now that this one pays later";
     EXPECT_FALSE(CanPress("ClaimIncomeButton"));
@@ -187,7 +188,7 @@ TEST_F(MansionScreenTest, IncomeThatCameDueWhileTheGameWasClosedIsShownAndPaidOn
     Door().MarkForceProposed();
     Mansion().OpenRoom(0);
     Mansion().MarkRoomCompleted(0);
-    Game().ProposalService()->MansionRewardController()->MarkRewardApplied(0);
+    EventLookups::MansionIncome(*Game().ProposalService())->MarkRewardApplied(0);
     Quit();
     Boot(std::string("--pref sessions_count=3 --clock 2026-01-05T18:00:00Z ") + Skips);
     Run("until screen MainMenu\nwait 1");
@@ -257,7 +258,7 @@ TEST_F(MansionScreenTest, APeriodUnderAnHourNamesNoHourlyIncomeAndHalfAPeriodPay
         Door().MarkForceProposed();
         Mansion().OpenRoom(0);
         Mansion().MarkRoomCompleted(0);
-        Game().ProposalService()->MansionRewardController()->MarkRewardApplied(0);
+        EventLookups::MansionIncome(*Game().ProposalService())->MarkRewardApplied(0);
         const float period = MansionRewardController::GetCooldownForPassiveIncome(0);
         Run("clock " + std::to_string(static_cast<int>(period / 2)) + "\nwait 1");
         Door().Propose();

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/EventLookups.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
 #include "events/seasonevent/ui/SeasonEventUi.h"
@@ -42,7 +43,7 @@ protected:
         Events();
     }
 
-    static SeasonEventProposeController& Season() { return *Game().ProposalService()->SeasonEventProposeController(); }
+    static SeasonEventProposeController& Season() { return *EventLookups::Season(*Game().ProposalService()); }
     UiSeasonEventRewardElement& Cell(SeasonEventRewardType row, int index) { return *screen->Row(row).at(index); }
     bool IsShown(UiSeasonEventRewardElement& cell, std::string_view child) {
         return cell.transform->Find(child)->sceneObject->IsActiveInHierarchy();
@@ -211,7 +212,7 @@ using SeasonEventPreviewTest = MenuFixture;
 TEST_F(SeasonEventPreviewTest, ThePreviewShowsThePrizePetOrTheGemsOnceThePetIsOwned) {
     BootMenu("--ab isSpinRouletteProposalAvailable=false");
     SetFinishedLevels(25);
-    SeasonEventProposeController& season = *Game().ProposalService()->SeasonEventProposeController();
+    SeasonEventProposeController& season = *EventLookups::Season(*Game().ProposalService());
     season.AttemptStartProposal();
     Run("until screen SeasonEventPreview\nwait 1");
     const auto isShown = [](std::string_view child) {
@@ -238,7 +239,7 @@ TEST_F(SeasonEventPreviewTest, ALaterSeasonsPreviewKeepsItsCloseButtonAndItsPetC
     // A second season, whose preview can be closed, with a pet to win.
     BootMenu("--ab isSpinRouletteProposalAvailable=false --pref season_event_show_counter=1");
     SetFinishedLevels(25);
-    Game().ProposalService()->SeasonEventProposeController()->AttemptStartProposal();
+    EventLookups::Season(*Game().ProposalService())->AttemptStartProposal();
     Run("until screen SeasonEventPreview\nwait 1.5");
     const Ref<AnimatorScreen> preview = Screens().LoadedScreen(ScreenType::SeasonEventPreview);
     ASSERT_TRUE(preview);

@@ -3,6 +3,7 @@
 #include "core/enums/CurrencyType.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
+#include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/ui/UiSeasonEventBar.h"
@@ -41,7 +42,7 @@ protected:
         Balances().AddCurrency(CurrencyType::SeasonEventPoints, 6);
     }
 
-    static SeasonEventProposeController& Season() { return *Game().ProposalService()->SeasonEventProposeController(); }
+    static SeasonEventProposeController& Season() { return *EventLookups::Season(*Game().ProposalService()); }
     static float Coins() { return Balances().GetEarnedCurrency(CurrencyType::Simple); }
     /// The coins of the first free reward.
     static float FirstReward() {
@@ -299,7 +300,7 @@ TEST_F(SeasonEventScreenTest, AfterASpinOffLevelTheTrackClosesBackToTheSpinOffsM
     Season().AttemptStartProposal();
     ASSERT_TRUE(Season().IsActive());
     Run("until screen SeasonEventPreview\nwait 1\npress CloseButton\nuntil screen MainMenu\nwait 1");
-    BoltreachProposeController& spinOff = *Game().ProposalService()->BoltreachProposeController();
+    BoltreachProposeController& spinOff = *EventLookups::Boltreach(*Game().ProposalService());
     spinOff.AttemptStartProposal();
     ASSERT_TRUE(spinOff.IsActive());
     Screens().HideAll(true);
