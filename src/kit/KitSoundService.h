@@ -7,9 +7,9 @@ namespace Inkvale {
 
 struct InitQueueServiceAttribute;
 
-/// The kit's sound service. The kit's program has no sound categories of its own, so nothing it is asked for plays:
-/// a caller that waits for the end of a playback hears of it on the next frame, as of one that ended at once. Being
-/// there is what lets the kit's buttons give their haptic feedback.
+/// The kit's sound service, which the kit's screens, its settings' switches and the ads find where they ask for one.
+/// The kit's program has no sound categories of its own, so nothing it is asked for plays: a caller that waits for the
+/// end of a playback hears of it on the next frame, as of one that ended at once.
 class KitSoundService final : public Object, public ISoundManager {
 public:
     static InitQueueServiceAttribute InitQueueService();
