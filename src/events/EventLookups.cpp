@@ -16,9 +16,7 @@ namespace {
 
 template <class T>
 T* Find(const IProposalService& proposals) {
-    for (const ProposalEvent& event : proposals.Events())
-        if (T* controller = event.As<T>()) return controller;
-    return nullptr;
+    return FindEvent<T>(proposals.Events());
 }
 
 }  // namespace

@@ -81,12 +81,17 @@ private:
     std::function<void(const ProposalEvent&)> connect;
 };
 
+/// The first of `events` whose controller is exactly of class `T`, or none.
+template <class T>
+T* FindEvent(const std::vector<ProposalEvent>& events) {
+    for (const ProposalEvent& event : events)
+        if (T* controller = event.As<T>()) return controller;
+    return nullptr;
+}
+
 template <class T>
 T* ProposalEventContext::Made() const {
-    if (made)
-        for (const ProposalEvent& event : *made)
-            if (T* controller = event.As<T>()) return controller;
-    return nullptr;
+    return made ? FindEvent<T>(*made) : nullptr;
 }
 
 /// A kind of event, as its folder registers it. Events are made, hear of a finished level and start in the order of
