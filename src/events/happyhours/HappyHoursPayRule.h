@@ -15,6 +15,7 @@ public:
         if (type != currency || !happyHours->WasActiveBeforeLevelStart()) return value;
         return happyHours->GetPlayerMultipliedValue(value);
     }
+    CurrencyType Currency() const { return currency; }
 
 private:
     const LiveOpsEventController* happyHours;

@@ -35,6 +35,11 @@ void Clear() {
     Entries().clear();
 }
 
+std::vector<std::shared_ptr<ILevelPayRule>> All() {
+    const auto rules = Rules();
+    return {rules.begin(), rules.end()};
+}
+
 float Multiply(CurrencyType type, float value) {
     for (const auto& rule : Rules()) value = rule->Multiply(type, value);
     return value;

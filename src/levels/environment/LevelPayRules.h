@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "levels/environment/ILevelPayRule.h"
 
@@ -13,6 +14,8 @@ namespace LevelPayRules {
 
 void Add(int order, std::shared_ptr<ILevelPayRule> rule);
 void Clear();
+/// The rules in the order in which they are asked.
+std::vector<std::shared_ptr<ILevelPayRule>> All();
 
 /// `value` of `type` after every rule's multiplier, in turn.
 float Multiply(CurrencyType type, float value);

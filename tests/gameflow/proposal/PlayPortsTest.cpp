@@ -7,15 +7,21 @@
 #include "app/GameTest.h"
 #include "core/services/GameServices.h"
 #include "events/boltreach/BoltreachFinishRoute.h"
+#include "events/boltreach/BoltreachPayRule.h"
+#include "events/happyhours/HappyHoursPayRule.h"
 #include "events/league/LeagueFinishRoute.h"
+#include "events/league/LeagueSkullsPayRule.h"
 #include "events/mansion/MansionFinishRoute.h"
 #include "events/seasonevent/SeasonEventFinishRoute.h"
+#include "events/seasonevent/SeasonEventPointsPayRule.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/result/LevelEndProposal.h"
 #include "gameflow/proposal/result/PremiumShopResultController.h"
+#include "gameflow/proposal/result/ResultBonusPayRule.h"
 #include "gameflow/proposal/result/ShopResultController.h"
+#include "levels/environment/LevelPayRules.h"
 #include "levels/finishers/LevelEndOffers.h"
 #include "levels/finishers/LevelFinishRoutes.h"
 #include "pets/tutorial/PetLessonGates.h"
@@ -29,6 +35,16 @@ std::string NameOf(const ILevelFinishRoute* route) {
     if (dynamic_cast<const MansionFinishRoute*>(route)) return "mansion";
     if (dynamic_cast<const BoltreachFinishRoute*>(route)) return "spin-off map";
     return "another route";
+}
+
+std::string NameOf(const ILevelPayRule* rule) {
+    if (dynamic_cast<const ResultBonusPayRule*>(rule)) return "result bonus";
+    if (const auto* happyHours = dynamic_cast<const HappyHoursPayRule*>(rule))
+        return "happy hours of " + std::string(EnumName(happyHours->Currency()));
+    if (dynamic_cast<const LeagueSkullsPayRule*>(rule)) return "league skulls";
+    if (dynamic_cast<const SeasonEventPointsPayRule*>(rule)) return "season points";
+    if (dynamic_cast<const BoltreachPayRule*>(rule)) return "spin-off kills";
+    return "another rule";
 }
 
 using PlayPortsTest = GameTest;
@@ -54,6 +70,14 @@ TEST_F(PlayPortsTest, TheRoutesAndTheOffersAreAskedInTheirOrderOnceEachAlsoAfter
         proposals.PremiumShopResultController(), proposals.ShopResultController(), proposals.RouletteRewardController(),
         proposals.ForceMeterController()};
     EXPECT_EQ(offers, expected);
+
+    // A level's pay asks the result's bonus first, then the happy hours, the skulls, the points and the spin-off's
+    // coins: the first rule that answers a question decides it.
+    std::vector<std::string> rules;
+    for (const auto& rule : LevelPayRules::All()) rules.push_back(NameOf(rule.get()));
+    EXPECT_EQ(rules,
+              (std::vector<std::string>{"result bonus", "happy hours of SeasonEventPoints", "happy hours of Skulls",
+                                        "league skulls", "season points", "spin-off kills"}));
 
     std::vector<TutorialType> trials;
     for (const PetLessonGates::Gate& gate : PetLessonGates::Gates()) trials.push_back(gate.trial);

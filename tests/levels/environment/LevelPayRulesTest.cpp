@@ -56,22 +56,34 @@ TEST(LevelPayRulesTest, WithoutRulesALevelPaysWhatItCollectedOnce) {
     EXPECT_EQ(pays, 0);
 }
 
-// The rules apply by their order, whatever the order of registration, and those of one order as they came: the
-// adding comes before both doublings here.
-TEST(LevelPayRulesTest, ADoublingRuleMultipliesOnlyItsOwnCurrencyAndRulesApplyByTheirOrderThenAsTheyCame) {
-    LevelPayRules::Add(300, std::make_shared<Doubling>(CurrencyType::Skulls));
-    LevelPayRules::Add(100, std::make_shared<AddingOne>());
+TEST(LevelPayRulesTest, ADoublingRuleMultipliesOnlyItsOwnCurrencyAndRulesApplyInTheOrderTheyCame) {
     LevelPayRules::Add(100, std::make_shared<Doubling>(CurrencyType::SeasonEventPoints));
+    LevelPayRules::Add(100, std::make_shared<AddingOne>());
+    LevelPayRules::Add(100, std::make_shared<Doubling>(CurrencyType::Skulls));
 
     struct Case {
         CurrencyType type;
         float collected;
         float paid;
     };
-    for (const Case& c : {Case{CurrencyType::SeasonEventPoints, 5.0f, 12.0f}, Case{CurrencyType::Skulls, 5.0f, 12.0f},
+    for (const Case& c : {Case{CurrencyType::SeasonEventPoints, 5.0f, 11.0f}, Case{CurrencyType::Skulls, 5.0f, 12.0f},
                           Case{CurrencyType::Simple, 5.0f, 6.0f}, Case{CurrencyType::Skulls, 0.0f, 2.0f}}) {
         EXPECT_EQ(LevelPayRules::Multiply(c.type, c.collected), c.paid) << EnumName(c.type);
     }
+}
+
+// A lower order applies first, whatever the order of registration: the adding, registered last, comes before both
+// doublings here.
+TEST(LevelPayRulesTest, ALowerOrderAppliesFirstWhateverTheOrderOfRegistration) {
+    LevelPayRules::Add(300, std::make_shared<Doubling>(CurrencyType::Skulls));
+    LevelPayRules::Add(200, std::make_shared<Doubling>(CurrencyType::SeasonEventPoints));
+    LevelPayRules::Add(100, std::make_shared<AddingOne>());
+
+    EXPECT_EQ(LevelPayRules::Multiply(CurrencyType::SeasonEventPoints, 5.0f), 12.0f);
+    EXPECT_EQ(LevelPayRules::Multiply(CurrencyType::Skulls, 0.0f), 2.0f);
+    EXPECT_EQ(LevelPayRules::All().size(), 3u);
+    LevelPayRules::Clear();
+    EXPECT_EQ(LevelPayRules::Multiply(CurrencyType::Skulls, 5.0f), 5.0f);
 }
 
 TEST(LevelPayRulesTest, TheFirstRuleWithAFactorSetsTheBonusAndAnyRuleMayPayForKillsAndAtTheEnd) {
