@@ -37,14 +37,27 @@ std::vector<std::string> Names(const std::vector<ProposalEvent>& events) {
     return names;
 }
 
-// Each process registers afresh: these tests start from an empty list.
+// These tests start from an empty list, and give the game's rows back afterwards, so that a later test of the same
+// process still finds them.
 class ProposalEventsTest : public testing::Test {
 protected:
+    ProposalEventsTest() {
+        for (const ProposalEventKind* kind : ProposalEvents::Kinds()) gameRows.push_back(*kind);
+        UnregisterAll();
+    }
     ~ProposalEventsTest() override {
+        UnregisterAll();
+        for (ProposalEventKind& row : gameRows) ProposalEvents::Register(std::move(row));
+    }
+
+private:
+    static void UnregisterAll() {
+        std::vector<std::string> names;
         for (const ProposalEventKind* kind : ProposalEvents::Kinds()) names.push_back(kind->name);
         for (const std::string& name : names) ProposalEvents::Unregister(name);
     }
-    std::vector<std::string> names;
+
+    std::vector<ProposalEventKind> gameRows;
 };
 
 TEST_F(ProposalEventsTest, RowsKeepTheirOrderWhateverTheOrderOfRegistrationAndANameRegisteredAgainIsReplaced) {
