@@ -37,11 +37,6 @@
 
 namespace Inkvale {
 
-int KitAdsInfo::CurrentPlayerLevel() {
-    const Ref<IStatisticsManager> statistics = Services::StatisticsManager();
-    return statistics ? statistics->CurrentLevelNumber() : 1;
-}
-
 void KitFlowHost::Fields(FieldVisitor& visit) {
     Behaviour::Fields(visit);
     visit("uiManagerTemplate", uiManagerTemplate);
