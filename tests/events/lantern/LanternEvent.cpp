@@ -52,9 +52,7 @@ void LanternEvent::SetScreen(ScreenType type) {
 
 LanternEvent* LanternEvent::Find() {
     if (!GameServices::IsInstanceExist() || GameServices::Instance()->ProposalService() == nullptr) return nullptr;
-    for (const ProposalEvent& event : GameServices::Instance()->ProposalService()->Events())
-        if (auto* lantern = event.As<LanternEvent>()) return lantern;
-    return nullptr;
+    return FindEvent<LanternEvent>(GameServices::Instance()->ProposalService()->Events());
 }
 
 HeldRewards LanternEvent::Held() {
