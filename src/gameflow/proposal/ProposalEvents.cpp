@@ -1,7 +1,9 @@
 #include "gameflow/proposal/ProposalEvents.h"
 
-#include <algorithm>
+#include <memory>
 #include <stdexcept>
+
+#include "core/utils/NamedRows.h"
 
 namespace Inkvale {
 
@@ -9,8 +11,8 @@ namespace {
 
 // Registered once per process, before the services are built; not a class-wide value, since tests that build the
 // game again keep the types that they registered.
-std::vector<ProposalEventKind>& Rows() {
-    static std::vector<ProposalEventKind> rows;
+NamedRows<std::shared_ptr<const ProposalEventKind>>& Rows() {
+    static NamedRows<std::shared_ptr<const ProposalEventKind>> rows;
     return rows;
 }
 
@@ -25,37 +27,34 @@ void ProposalEvents::Register(ProposalEventKind kind) {
     if (!kind.make) throw std::invalid_argument("the event kind " + kind.name + " has no maker");
     if (!kind.nextStartReminderKey.empty() && kind.nextStartReminderKey == kind.finishSoonReminderKey)
         throw std::invalid_argument("the event kind " + kind.name + " gives both reminders one key");
-    auto& rows = Rows();
-    for (const ProposalEventKind& other : rows) {
-        if (other.name == kind.name) continue;
-        if (other.order == kind.order)
-            throw std::invalid_argument("the event kinds " + other.name + " and " + kind.name + " share an order");
-        if (SharesKey(kind.nextStartReminderKey, other) || SharesKey(kind.finishSoonReminderKey, other))
-            throw std::invalid_argument("the event kinds " + other.name + " and " + kind.name +
+    for (const auto& other : Rows().All()) {
+        if (other->name == kind.name) continue;
+        if (other->order == kind.order)
+            throw std::invalid_argument("the event kinds " + other->name + " and " + kind.name + " share an order");
+        if (SharesKey(kind.nextStartReminderKey, *other) || SharesKey(kind.finishSoonReminderKey, *other))
+            throw std::invalid_argument("the event kinds " + other->name + " and " + kind.name +
                                         " share a reminder key");
     }
-    auto same = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.name == kind.name; });
-    if (same != rows.end())
-        *same = std::move(kind);
-    else
-        rows.push_back(std::move(kind));
+    std::string name = kind.name;
+    const int order = kind.order;
+    Rows().Add(std::move(name), order, std::make_shared<const ProposalEventKind>(std::move(kind)));
 }
 
 void ProposalEvents::Unregister(std::string_view name) {
-    std::erase_if(Rows(), [&](const auto& row) { return row.name == name; });
+    Rows().Remove(name);
 }
 
 std::vector<const ProposalEventKind*> ProposalEvents::Kinds() {
     std::vector<const ProposalEventKind*> kinds;
-    for (const ProposalEventKind& row : Rows()) kinds.push_back(&row);
-    std::sort(kinds.begin(), kinds.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    for (const auto& row : Rows().All()) kinds.push_back(row.get());
     return kinds;
 }
 
 std::vector<ProposalEvent> ProposalEvents::MakeAll(ProposalEventContext context) {
     std::vector<ProposalEvent> events;
     context.made = &events;
-    for (const ProposalEventKind* kind : Kinds()) {
+    // The rows are held while they are made, should a maker register again.
+    for (const auto& kind : Rows().All()) {
         ProposalEvent event = kind->make(context);
         if (!event.controller) continue;
         event.name = kind->name;

@@ -124,7 +124,7 @@ public:
     /// needs a name and a maker: each of these throws.
     static void Register(ProposalEventKind kind);
     static void Unregister(std::string_view name);
-    /// The rows by their order.
+    /// The rows by their order. A row stays where it is until its name is registered again or unregistered.
     static std::vector<const ProposalEventKind*> Kinds();
     /// Makes every registered event, in order; a maker that gives no controller leaves its event out.
     static std::vector<ProposalEvent> MakeAll(ProposalEventContext context);
