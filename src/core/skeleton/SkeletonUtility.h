@@ -37,10 +37,8 @@ public:
                                                      Transform* parent);
 
     static SkinPointer FindSkin(std::string_view name, ISkeletonAnimation* animation);
-    /// These start the animation afresh, which drops its tracks and subscribers. The second puts on the player's outfit
-    /// together with their skin for that weapon.
-    static void SetShooterSkin(ShooterSkinType skinType, ISkeletonAnimation* animation, ShooterColorType colorType);
-    static void SetShooterSkins(WeaponType weaponType, ISkeletonAnimation* animation, ShooterColorType colorType);
+    /// These start the animation afresh, which drops its tracks and subscribers. The second wears both skins at once.
+    static void WearSkin(ISkeletonAnimation& animation, SkinPointer skin);
     static void WearCombinedSkin(ISkeletonAnimation& animation, const Skin& outfit, const Skin& weapon);
 };
 

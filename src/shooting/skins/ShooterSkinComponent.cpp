@@ -23,6 +23,14 @@
 
 namespace Inkvale {
 
+void ShooterSkinComponent::WearOutfit(ShooterSkinType skinType, ISkeletonAnimation* animation,
+                                      ShooterColorType colorType) {
+    SkinPointer skin = SkeletonUtility::FindSkin(
+        IngameData::Settings().shooterSkinsSettings->GetAssetSkin(skinType, colorType), animation);
+    if (!skin) return CustomDebug::LogFormat("Cannot set {0} skin", skinType);
+    SkeletonUtility::WearSkin(*animation, std::move(skin));
+}
+
 void ShooterSkinComponent::StartGame() {
     Player().OnShooterSkinSetted.Add(this, &ShooterSkinComponent::OnSkinChanged);
     Player().OnWeaponSkinSetted.Add(this, &ShooterSkinComponent::OnSkinChanged);

@@ -23,6 +23,7 @@
 #include "presentation/effects/players/AnimationEffectPlayerHandler.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "shooting/skins/ShooterSkinComponent.h"
 
 namespace Inkvale {
 
@@ -69,7 +70,7 @@ void UiBoltreachPopupScreen::RefreshVisual() {
     shooterSkinAnimation->initialSkinName = "";
     shooterSkinAnimation->Initialize(true);
     if (shooterSkinAnimation->IsValid()) {
-        SkeletonUtility::SetShooterSkin(skin.skinType, shooterSkinAnimation.Get(), ShooterColorType::Default);
+        ShooterSkinComponent::WearOutfit(skin.skinType, shooterSkinAnimation.Get(), ShooterColorType::Default);
         SkeletonUtility::SafeSetAnimation(shooterSkinAnimation.Get(), skin.startAnimation, 0, false);
         SkeletonUtility::SafeAddAnimation(shooterSkinAnimation.Get(), skin.loopAnimation, 0, true);
     }

@@ -19,6 +19,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/skins/ShooterSkinComponent.h"
 #include "shooting/skins/ShooterSkinsSettings.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultScreen.h"
@@ -54,7 +55,7 @@ void ResultClaimSkinBehaviour::Enable() {
     data.animation->skeletonData = IngameData::Settings().shooterSkinsSettings->GetSkeletonDataAsset(skin);
     data.animation->initialSkinName.clear();
     data.animation->Initialize(true);
-    SkeletonUtility::SetShooterSkin(skin, data.animation, ShooterColorType::Default);
+    ShooterSkinComponent::WearOutfit(skin, data.animation, ShooterColorType::Default);
     PlayReceivedAnimation();
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::SKULL_ADD);
 

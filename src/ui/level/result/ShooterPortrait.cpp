@@ -3,7 +3,6 @@
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "core/skeleton/SkeletonUtility.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -12,6 +11,7 @@
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "shooting/shooter/Shooter.h"
+#include "shooting/skins/ShooterSkinComponent.h"
 #include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
@@ -31,7 +31,7 @@ void ShooterPortrait::OnEnable() {
     const Ref<SkeletonGraphic> figure = GetComponent<SkeletonGraphic>();
     figure->skeletonData = IngameData::Settings().shooterSkinsSettings->GetSkeletonDataAsset(skin);
     figure->Initialize(true);
-    SkeletonUtility::SetShooterSkin(skin, figure, wearsShootersColor ? ShootersColor() : ShooterColorType::Default);
+    ShooterSkinComponent::WearOutfit(skin, figure, wearsShootersColor ? ShootersColor() : ShooterColorType::Default);
 }
 
 ShooterColorType ShooterPortrait::ShootersColor() {

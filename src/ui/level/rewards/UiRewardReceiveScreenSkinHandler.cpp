@@ -19,6 +19,7 @@
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "pets/ui/PetUiSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/skins/ShooterSkinComponent.h"
 #include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {
@@ -60,7 +61,7 @@ void UiRewardReceiveScreenSkinHandler::ShowShooter(ShooterSkinType skin) const {
     figure->skeletonData = IngameData::Settings().shooterSkinsSettings->GetSkeletonDataAsset(skin);
     figure->initialSkinName.clear();
     figure->Initialize(true);
-    SkeletonUtility::SetShooterSkin(skin, figure, ShooterColorType::Default);
+    ShooterSkinComponent::WearOutfit(skin, figure, ShooterColorType::Default);
     SkeletonUtility::SafeSetAnimation(figure, IngameData::Settings().shooterAnimationSettings->RandomDanceAnimation());
     SkeletonUtility::SafeAddAnimation(figure, "idle_empty", 0, true);
 }

@@ -20,6 +20,7 @@
 #include "pets/ui/PetUiSettings.h"
 #include "presentation/effects/EffectManager.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/skins/ShooterSkinComponent.h"
 #include "shooting/skins/ShooterSkinsSettings.h"
 #include "ui/level/rewards/multiple/MultipleRewardLook.h"
 
@@ -92,7 +93,7 @@ void UiShooterSkinRewardItem::ShowReward() {
     figure->skeletonData = IngameData::Settings().shooterSkinsSettings->GetSkeletonDataAsset(outfit->skinType);
     figure->initialSkinName.clear();
     figure->Initialize(true);
-    SkeletonUtility::SetShooterSkin(outfit->skinType, figure, ShooterColorType::Default);
+    ShooterSkinComponent::WearOutfit(outfit->skinType, figure, ShooterColorType::Default);
     SkeletonUtility::SafeSetAnimation(figure, IngameData::Settings().shooterAnimationSettings->RandomDanceAnimation());
     SkeletonUtility::SafeAddAnimation(figure, "idle_empty", 0, true);
 }
