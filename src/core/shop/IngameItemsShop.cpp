@@ -7,11 +7,26 @@
 #include "core/skins/WeaponSkinType.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Journal.h"
+#include "engine/base/Json.h"
 #include "engine/base/TypeName.h"
 #include "foundation/analytics/CommonEvents.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/text/StringExtension.h"
+#include "platform/IMobileAnalytics.h"
+#include "platform/Platform.h"
 
 namespace Inkvale {
+
+namespace {
+
+void ReportUnlock(std::string_view skinType, std::string_view skinName, std::string_view unlockType) {
+    Platform::Analytics().ReportEvent(
+        "skin_unlock", Json::MakeObject({{"skin_type", StringExtension::ToLowerCase(std::string(skinType))},
+                                         {"skin_name", skinName},
+                                         {"unlock_type", unlockType}}));
+}
+
+}  // namespace
 
 template <class T>
 IngameItemsShop<T>::IngameItemsShop(std::string savedKey, IPlayerStatisticService* playerStatistic,
@@ -32,7 +47,7 @@ void IngameItemsShop<T>::Open(T type, std::string_view unlockType) {
         Journal::RecordChange(std::string(TypeName(typeid(T))) + "." + std::string(EnumName(type)), 1, 1);
     OnOpened.Raise(type);
     OnAnyContentOpened.Raise();
-    if (!unlockType.empty()) CommonEvents::SendSkinUnlock(DescribeEnum(type).Name(), EnumName(type), unlockType);
+    if (!unlockType.empty()) ReportUnlock(DescribeEnum(type).Name(), EnumName(type), unlockType);
 }
 
 template <class T>

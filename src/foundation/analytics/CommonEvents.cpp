@@ -135,12 +135,6 @@ EventParameters CommonEvents::ParametersFromText(std::string_view text) {
     return parameters;
 }
 
-void CommonEvents::SendSkinUnlock(std::string_view skinType, std::string_view skinName, std::string_view unlockType) {
-    Platform::Analytics().ReportEvent(
-        "skin_unlock",
-        Json::MakeObject({{"skin_type", Lower(skinType)}, {"skin_name", skinName}, {"unlock_type", unlockType}}));
-}
-
 void CommonEvents::SendRateUs(std::string_view rateResult) {
     Platform::Analytics().ReportEvent("rate_us", Json::MakeObject({{"rate_result", rateResult}}));
 }

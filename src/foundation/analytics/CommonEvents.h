@@ -49,7 +49,6 @@ public:
     static std::string ParametersToText(const EventParameters& parameters);
     static EventParameters ParametersFromText(std::string_view text);
 
-    static void SendSkinUnlock(std::string_view skinType, std::string_view skinName, std::string_view unlockType);
     static void SendRateUs(std::string_view rateResult);
 
     static void SendAdAvailabilityCheck(std::string_view serviceName, AdModule adModule, bool isAvailable,
