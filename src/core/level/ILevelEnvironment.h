@@ -5,6 +5,7 @@
 
 namespace Inkvale {
 
+class ILevelOutcome;
 class LevelProgress;
 struct LevelBodyData;
 
@@ -15,6 +16,8 @@ public:
 
     virtual Ref<LevelContext> Context() const = 0;
     virtual Ref<LevelProgress> Progress() const = 0;
+    /// The progress, as far as the player's records read it.
+    virtual Ref<ILevelOutcome> Outcome() const = 0;
 
     virtual void LoadEnvironment(const LevelDescription& level, const LevelBodyData& levelData) = 0;
     /// Stores the progress, unless the level is being reloaded.

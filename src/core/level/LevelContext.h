@@ -27,8 +27,6 @@ struct LevelDescription {
 /// Says what the loaded level is and where it stands in its mode's order. Only the environment writes it.
 class LevelContext final : public Object {
 public:
-    void LoadContext(const LevelDescription& level, bool isHostageLevel, float levelPathDistance);
-
     /// For a backdrop scene, the mode whose backdrop it is.
     GameMode mode = GameMode::None;
     /// Counts the mode's sublevels.

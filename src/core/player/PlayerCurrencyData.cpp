@@ -3,12 +3,12 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
+#include "core/level/ILevelOutcome.h"
 #include "core/level/LevelContext.h"
 #include "core/level/LevelStateEvents.h"
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
-#include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {
 
@@ -54,7 +54,7 @@ bool PlayerCurrencyData::TryRemoveCurrency(CurrencyType type, float value) {
 void PlayerCurrencyData::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Finished) return;
     const Ref<LevelContext> context = levelEnvironment->Context();
-    const Ref<LevelProgress> progress = levelEnvironment->Progress();
+    const Ref<ILevelOutcome> progress = levelEnvironment->Outcome();
     const LevelResult result = progress->LevelResultState();
     const bool pays = LevelResultExtension::IsProposalAccomplished(result)
                           ? !GameModeExtension::IsBoltreachLiveOps(context->mode)

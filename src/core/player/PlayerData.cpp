@@ -3,12 +3,12 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
+#include "core/level/ILevelOutcome.h"
 #include "core/level/LevelContext.h"
 #include "core/level/LevelStateEvents.h"
 #include "core/persistence/InfoHolder.h"
 #include "core/shop/SkinShops.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {
 
@@ -181,7 +181,7 @@ bool PlayerData::Knows(PetSkinType petSkinType) const {
 void PlayerData::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Finished) return;
     const GameMode mode = levelEnvironment->Context()->mode;
-    if (GameModeExtension::IsAdvancedBy(mode, levelEnvironment->Progress()->LevelResultState()))
+    if (GameModeExtension::IsAdvancedBy(mode, levelEnvironment->Outcome()->LevelResultState()))
         SetModeInfo(mode, GetModeCurrentIndex(mode) + 1);
 }
 

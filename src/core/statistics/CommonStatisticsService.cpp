@@ -3,13 +3,13 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
+#include "core/level/ILevelOutcome.h"
 #include "core/level/LevelContext.h"
 #include "core/level/LevelStateEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/settings/GameModesInfo.h"
 #include "core/settings/IngameData.h"
 #include "core/timers/TimeUtility.h"
-#include "levels/environment/LevelProgress.h"
 
 namespace Inkvale {
 
@@ -103,7 +103,7 @@ void CommonStatisticsService::Level_OnLevelStateChanged(LevelState state) {
         IncrementMatchesCount();
         if (context.isFirstSublevel) IncrementLevelsCount();
     } else if (context.isEndOfLevel &&
-               GameModeExtension::IsAdvancedBy(context.mode, levelEnvironment->Progress()->LevelResultState())) {
+               GameModeExtension::IsAdvancedBy(context.mode, levelEnvironment->Outcome()->LevelResultState())) {
         if (!isAimingMode) IncrementUniqueLevelsCompletedCount();
         IncrementFinishedLevelsCount();
         OnLevelUp.Raise();

@@ -9,6 +9,7 @@ class LevelEnvironment final : public Object, public ILevelEnvironment {
 public:
     Ref<LevelContext> Context() const override;
     Ref<LevelProgress> Progress() const override;
+    Ref<ILevelOutcome> Outcome() const override;
     void LoadEnvironment(const LevelDescription& level, const LevelBodyData& levelData) override;
     void Unload() override;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/level/ILevelOutcome.h"
 #include "core/level/LevelResult.h"
 #include "engine/base/Object.h"
 #include "levels/environment/LevelProgressData.h"
@@ -9,7 +10,7 @@
 namespace Inkvale {
 
 /// What has happened in a level so far, as heard from `LevelProgressObserver`, and what the level pays for it.
-class LevelProgress final : public Object {
+class LevelProgress final : public Object, public ILevelOutcome {
 public:
     static constexpr std::string_view SaveDataKey = "level_progress_data";
 
@@ -20,7 +21,7 @@ public:
     void Subscribe();
     void Unsubscribe();
 
-    LevelResult LevelResultState() const { return levelResultState; }
+    LevelResult LevelResultState() const override { return levelResultState; }
     void SetLevelResultState(LevelResult result) { levelResultState = result; }
     bool IsLevelSkipped() const { return isLevelSkipped; }
     bool IsLevelReloaded() const { return isLevelReloaded; }
@@ -42,8 +43,7 @@ public:
     float TotalCurrencyPerLevelEnd(CurrencyType type) const;
     float TotalCurrencyPerLevelEndWithoutBonus(CurrencyType type) const { return data.GetCollectedCurrency(type); }
     bool ShouldShowCurrencyOnResult(CurrencyType type) const { return TotalCurrencyPerLevelEnd(type) > 0; }
-    /// What is paid when the level finishes. A bonus level and an offer's scene pay only what the multiplier adds.
-    float CurrencyPerLevelEnd(CurrencyType type);
+    float CurrencyPerLevelEnd(CurrencyType type) override;
     /// These two also store the seconds, from which the multiplier is computed thereafter.
     float TotalCurrencyPerLevelEndWithBonus(CurrencyType type, int passedSeconds);
     float LiveOpsCurrencyPerLevelEnd(CurrencyType type, int passedSeconds, bool withBonusIsPossible,
