@@ -38,7 +38,7 @@ Ref<LevelObject> GameContentManagement::CreateLevelObject(int index, Transform* 
 }
 
 Ref<LevelObject> GameContentManagement::FindLevelObject(int index) const {
-    const Ref<LevelObject> original = storage->GetLevelObject(index);
+    const Ref<LevelObject> original = storage->LevelObjectTemplate<LevelObject>(index);
     if (!original) CustomDebug::LogFormat("Level object with index {0} don't exists", index);
     return original;
 }

@@ -1,12 +1,10 @@
 #include "core/content/ContentStorage.h"
 
 #include "core/content/ScreenKeys.h"
-#include "core/pool/PoolManager.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "levels/model/LevelObject.h"
-#include "shooting/projectiles/Projectile.h"
+#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 
@@ -47,25 +45,8 @@ void ContentStorage::CheckContent() {
             throw ContentError(fmt::format("two level objects have the index {}", item.Index));
         if (FindLevelObjectItem(item.name) != &item)
             throw ContentError(fmt::format("two level objects are named \"{}\"", item.name));
-        if (!GetLevelObject(item.Index))
-            throw ContentError(fmt::format("\"{}\" has no LevelObject on its root", item.name));
-    }
-}
-
-void ContentStorage::InitializePools() const {
-    for (const auto& [type, wrapper] : projectileTemplates) {
-        if (!wrapper.shouldUsePool || wrapper.preInstantiateCount <= 0) continue;
-        const Ref<Object> original = LoadOriginalObjectFromLinkWrapper(&wrapper);
-        const Ref<SceneObject> root = original.As<SceneObject>();
-        if (!original) {
-            CustomDebug::Log("Cannot load original object.");
-        } else if (!root) {
-            CustomDebug::Log("Loaded original object is not a scene object.");
-        } else if (const auto projectile = root->GetComponent<Projectile>()) {
-            PoolManager::Instance()->GetComponentPool(projectile, true, wrapper.preInstantiateCount);
-        } else {
-            CustomDebug::Log("Loaded original object doesn't contation component : HComponent.");
-        }
+        if (!LevelObjectTemplate<SceneObject>(item.Index))
+            throw ContentError(fmt::format("\"{}\" is no template", item.name));
     }
 }
 
@@ -89,11 +70,6 @@ const ContentStorage::LevelObjectItem* ContentStorage::FindLevelObjectItem(int i
 
 const ContentStorage::LevelObjectItem* ContentStorage::FindLevelObjectItem(std::string_view name) const {
     return FindRow(levelObjects, &LevelObjectItem::name, name);
-}
-
-Ref<LevelObject> ContentStorage::GetLevelObject(int index) const {
-    const LevelObjectItem* item = FindLevelObjectItem(index);
-    return item ? item->Link.GetAsset<LevelObject>() : nullptr;
 }
 
 Ref<SceneObject> ContentStorage::LoadObjectFromLinkWrapper(const AssetLinkWrapper* wrapper) {

@@ -12,8 +12,6 @@
 
 namespace Inkvale {
 
-class LevelObject;
-
 enum class ProjectileType;
 
 /// The catalogue of the templates from which the game makes its objects. A template loads when first asked for.
@@ -47,17 +45,20 @@ public:
     /// The view of a reward on the multiple-rewards screen; null, with a log line, when the type has no row.
     Ref<SceneObject> RewardItemTemplate(MultipleRewardType type) const;
 
-    /// Makes the copies that the projectiles' rows ask for.
-    void InitializePools() const;
-
     const std::vector<LevelObjectItem>& LevelObjects() const { return levelObjects; }
     std::vector<int> Indexes() const;
     std::vector<AssetLink> LevelObjectLinks() const;
     /// The first item of that index or name, or null.
     const LevelObjectItem* FindLevelObjectItem(int index) const;
     const LevelObjectItem* FindLevelObjectItem(std::string_view name) const;
-    /// The template's component, or null.
-    Ref<LevelObject> GetLevelObject(int index) const;
+    /// The template of that index as its root object or that component of it (the level's `LevelObject`), or null.
+    template <class T>
+    Ref<T> LevelObjectTemplate(int index) const {
+        const LevelObjectItem* item = FindLevelObjectItem(index);
+        return item ? item->Link.GetAsset<T>() : nullptr;
+    }
+    /// By projectile, the templates and how many copies of each the pool makes ahead.
+    const OrderedMap<ProjectileType, AssetLinkWrapper>& ProjectileTemplates() const { return projectileTemplates; }
 
 private:
     static Ref<SceneObject> LoadObjectFromLinkWrapper(const AssetLinkWrapper* wrapper);

@@ -206,8 +206,6 @@ public:
     };
 
     static const SettingsGroup& Settings();
-    /// Lets the two skin-panel settings set themselves up.
-    static void Initialize();
 
     void Fields(FieldVisitor& visit) override;
 

@@ -16,7 +16,6 @@
 #include "foundation/native/PnActivity.h"
 #include "platform/ISystemShell.h"
 #include "platform/Platform.h"
-#include "presentation/debug/DebugTool.h"
 #include "uikit/loader/LoaderScreen.h"
 
 namespace Inkvale {
@@ -29,7 +28,8 @@ constexpr int TargetFrameRate = 60;
 constinit ApplicationManager::StartUpSteps startUpSteps;
 
 const ApplicationManager::StartUpSteps& Steps() {
-    if (!startUpSteps.initialize || !startUpSteps.initializeIngame || !startUpSteps.deinitializeIngame) {
+    if (!startUpSteps.enableTools || !startUpSteps.initialize || !startUpSteps.initializeIngame ||
+        !startUpSteps.deinitializeIngame) {
         throw std::logic_error("The game started before the program set the steps of its start-up");
     }
     return startUpSteps;
@@ -88,7 +88,7 @@ void ApplicationManager::SetStartUpSteps(StartUpSteps steps) {
 
 void ApplicationManager::Awake() {
     SingletonBehaviour::Awake();
-    DebugTool::Instance().Enable();
+    Steps().enableTools();
     sceneObject->isPersistent = true;
     Input::SetMultiTouchEnabled(false);
     TimeUtility::Initialize();

@@ -26,6 +26,8 @@ public:
     /// The steps of the start-up that name the game's own services and singletons. The layers above give them at
     /// start-up (`InitializationUtil::Install`).
     struct StartUpSteps {
+        /// The first thing as the manager wakes: the debug tools.
+        void (*enableTools)() = nullptr;
         /// Starts the framework's services, and calls back once they have.
         void (*initialize)(Callback<> onInitialized, SceneObject* uiKitManagerTemplate) = nullptr;
         /// Once the managers exist.

@@ -1,22 +1,38 @@
 #include "core/startup/GameManager.h"
 
-#include "core/input/TouchManager.h"
+#include <stdexcept>
+
 #include "core/player/PlayerCurrencyData.h"
 #include "core/services/GameServices.h"
 #include "core/startup/ApplicationManager.h"
-#include "core/startup/GameLauncherExtension.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/base/Time.h"
 #include "foundation/data/PrivacyNotices.h"
 #include "foundation/events/EventDispatcher.h"
-#include "levels/perfects/PerfectsManager.h"
-#include "presentation/sound/SoundManager.h"
 
 namespace Inkvale {
 
+namespace {
+
+/// Set once by the program, and kept for the whole process.
+constinit GameManager::LaunchSteps launchSteps;
+
+const GameManager::LaunchSteps& Given() {
+    if (!launchSteps.launch || !launchSteps.silence || !launchSteps.tearDown) {
+        throw std::logic_error("The game launched before the program set the steps of its launch");
+    }
+    return launchSteps;
+}
+
+}  // namespace
+
+void GameManager::SetLaunchSteps(LaunchSteps steps) {
+    launchSteps = steps;
+}
+
 void GameManager::LaunchGame() {
-    GameLauncherExtension::Define()->Launch([] { OnGameLaunched.Raise(); });
+    Given().launch([] { OnGameLaunched.Raise(); });
 }
 
 void GameManager::SetGamePaused(bool isPaused, const Object* pauseSender) {
@@ -48,12 +64,11 @@ void GameManager::OnEnable() {
 void GameManager::OnDisable() {
     ApplicationManager::OnApplicationStarted.RemoveAll(this);
     VibrationManager::Deinitialize();
-    PerfectsManager::Deinitialize();
+    Given().tearDown();
 }
 
 void GameManager::Privacy_OnPersonalDataDeleting() {
-    if (const Ref<TouchManager> touches = TouchManager::InstanceIfExist()) touches->SetEnabled(false);
-    SoundManager::MuteAll(true);
+    Given().silence();
     SetGamePaused(true, this);
     isDataDeleted = true;
 }

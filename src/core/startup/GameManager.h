@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/IInitializable.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "foundation/singletons/SingletonBehaviour.h"
 
@@ -11,6 +12,18 @@ class GameManager final : public SingletonBehaviour<GameManager>, public IInitia
 public:
     static inline Event<bool> OnGamePausedChange;
     static inline Event<> OnGameLaunched;
+
+    /// What the launch and the end of the game name in the layers above. The program gives them at start-up
+    /// (`InitializationUtil::Install`).
+    struct LaunchSteps {
+        /// Brings up what the player sees first, and calls back once it has.
+        void (*launch)(Callback<> onLaunched) = nullptr;
+        /// Takes the finger and the sound away, as the player's personal data is being deleted.
+        void (*silence)() = nullptr;
+        /// As the manager goes away.
+        void (*tearDown)() = nullptr;
+    };
+    static void SetLaunchSteps(LaunchSteps steps);
 
     void Initialize() override {}
     void LaunchGame();

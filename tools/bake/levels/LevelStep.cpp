@@ -68,7 +68,7 @@ void CheckLevel(const std::string& title, const ContentStorage& storage) {
     int position = 0;
     for (const LevelObjectData& record : body.data.levelObjectsData) {
         try {
-            const Ref<LevelObject> object = storage.GetLevelObject(record.index);
+            const Ref<LevelObject> object = storage.LevelObjectTemplate<LevelObject>(record.index);
             if (!object) throw ContentError("its template is no level object");
             object->CheckData(record);
             if (const Ref<LevelTarget> figure = object.As<LevelTarget>()) {
@@ -86,6 +86,20 @@ void CheckLevel(const std::string& title, const ContentStorage& storage) {
     if (!hasEnemy && header.levelType != LevelType::Bonus) throw ContentError("it has no enemy, so it would never end");
     if (GameModeExtension::IsBoltreachLiveOps(header.mode) && header.projectilesCount < 1)
         throw ContentError("it needs \"ammo\"");
+}
+
+/// Every template that the catalogue lists must be a level object, also one that no level places yet.
+void CheckCatalogue(BakeContext& context) {
+    const std::string file = std::string(CataloguePath) + ".json";
+    try {
+        const auto& storage = Assets::Require<ContentStorage>(CataloguePath);
+        for (const ContentStorage::LevelObjectItem& item : storage.LevelObjects()) {
+            if (!storage.LevelObjectTemplate<LevelObject>(item.Index))
+                context.Refuse(file, "", fmt::format("\"{}\" has no LevelObject on its root", item.name));
+        }
+    } catch (const std::exception& error) {
+        context.Refuse(file, "", error.what());
+    }
 }
 
 void ForEachLevel(BakeContext& context, const std::function<void(const std::string& source)>& work) {
@@ -116,6 +130,7 @@ void BakeLevels(BakeContext& context) {
 void CheckLevels(BakeContext& context) {
     RegisterTypes();
     Assets::SetRoot(context.AssetsFolder());
+    if (!LevelSources(context).empty()) CheckCatalogue(context);
     ForEachLevel(context, [](const std::string& source) {
         CheckLevel(TitleOf(source), Assets::Require<ContentStorage>(CataloguePath));
     });
