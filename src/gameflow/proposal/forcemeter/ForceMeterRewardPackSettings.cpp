@@ -120,8 +120,4 @@ Ref<Sprite> ForceMeterRewardPackSettings::GetWeaponSkinSprite(WeaponSkinType typ
     return IngameData::Settings().weaponSkinSettings->GetUiOutlineSprite(type);
 }
 
-Ref<Sprite> ForceMeterRewardPackSettings::GetPetSkinSprite(PetSkinType type) {
-    return IngameData::Settings().pets.skinsSettings->GetSkinUiSprite(type);
-}
-
 }  // namespace Inkvale

@@ -69,7 +69,6 @@ public:
     Ref<Sprite> FindCurrencyRewardSprite(CurrencyType type) const;
     static Ref<Sprite> GetShooterSkinSprite(ShooterSkinType type);
     static Ref<Sprite> GetWeaponSkinSprite(WeaponSkinType type);
-    static Ref<Sprite> GetPetSkinSprite(PetSkinType type);
 
     std::vector<SegmentData> segmentData;
     std::vector<CommonRewardSettings::CurrencySpritesSettings> currencySpritesSettings;

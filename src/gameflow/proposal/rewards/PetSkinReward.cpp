@@ -5,7 +5,6 @@
 #include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/statistics/IPlayerStatisticService.h"
-#include "gameflow/proposal/forcemeter/ForceMeterRewardPackSettings.h"
 #include "pets/actor/PetSkinsSettings.h"
 #include "pets/service/IPetsService.h"
 #include "pets/service/PetsChargeController.h"
@@ -22,7 +21,8 @@ Ref<Sprite> PetSkinReward::GetUiSprite() const {
 }
 
 Ref<Sprite> PetSkinReward::GetForcemeterRewardSprite() const {
-    return ForceMeterRewardPackSettings::GetPetSkinSprite(skinType);
+    // The force meter shows a pet by its plain icon.
+    return GetUiSprite();
 }
 
 void PetSkinReward::Apply() {
