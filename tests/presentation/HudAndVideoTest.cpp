@@ -13,6 +13,7 @@
 #include "pets/bonus/BonusLevelSettings.h"
 #include "platform/Platform.h"
 #include "platform/desktop/sdks/SimulatedMediation.h"
+#include "presentation/hud/UiHudCurrencyAmountController.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/video/RewardedVideoButton.h"
 
@@ -124,7 +125,8 @@ TEST_F(HudAndVideoTest, InABonusLevelOnlyACollectedCurrencyMovesItsCounterAfterT
     hud->InitializeCurrencyRefresh(false);
     hud->RefreshCurrencyVisual(0);
     hud->DeinitializeCurrencyRefresh();
-    hud->Initialize();
+    const auto amounts = Make<UiHudCurrencyAmountController>(hud.Get());
+    amounts->Initialize();
     const BonusLevelSettings& settings = *IngameData::Settings().bonusLevelSettings;
     const float delay = settings.delayBeforeCurrencyUpdate;
     const float duration = settings.currencyUpdateDuration;
@@ -151,6 +153,7 @@ TEST_F(HudAndVideoTest, InABonusLevelOnlyACollectedCurrencyMovesItsCounterAfterT
     Run(fmt::format("wait {}", duration / 2 + 0.05f));
     EXPECT_EQ(hud->FindLastCurrencyCountUiValue(CurrencyType::Simple), before + 400);
 
+    amounts->Deinitialize();
     hud->Deinitialize();
     balances.SetEarnedCurrency(CurrencyType::Simple, before + 500);
     RewardCollectComponent::OnRewardDropped.Raise(crate, coins);

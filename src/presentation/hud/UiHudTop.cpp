@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "presentation/hud/UiHudCurrencyAmountController.h"
 
 namespace Inkvale {
 
@@ -43,13 +42,7 @@ void UiHudTop::Fields(FieldVisitor& visit) {
     visit("excludedTypes", excludedTypes);
 }
 
-void UiHudTop::Initialize() {
-    if (!amountController) amountController = Make<UiHudCurrencyAmountController>(this);
-    amountController->Initialize();
-}
-
 void UiHudTop::Deinitialize() {
-    if (amountController) amountController->Deinitialize();
     Tweens::Kill(this, true);
 }
 

@@ -3,7 +3,6 @@
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/CurrencyType.h"
 #include "core/lifecycle/IDeinitializable.h"
-#include "core/lifecycle/IInitializable.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Inkvale {
@@ -11,11 +10,10 @@ namespace Inkvale {
 class Animator;
 class CanvasGroup;
 class PlayerCurrencyData;
-class UiHudCurrencyAmountController;
 class UiText;
 
 /// The bars that show the player's balances and count to each new one. Every screen that shows them has its own.
-class UiHudTop final : public Behaviour, public IInitializable, public IDeinitializable {
+class UiHudTop final : public Behaviour, public IDeinitializable {
 public:
     struct CurrencyData {
         void Fields(FieldVisitor& visit);
@@ -34,8 +32,7 @@ public:
 
     void Fields(FieldVisitor& visit) override;
 
-    /// Between these two it follows the crates that are collected in a bonus level.
-    void Initialize() override;
+    /// Running counters jump to their ends.
     void Deinitialize() override;
 
     /// Between these two it follows the balances. Once told to change immediately, it never counts again.
@@ -79,7 +76,6 @@ private:
     FactorAnimation defaultFactorAnimation;
     bool isImmediately = false;
     std::vector<CurrencyType> excludedTypes;
-    std::shared_ptr<UiHudCurrencyAmountController> amountController;
     bool isSubscribed = false;
 };
 

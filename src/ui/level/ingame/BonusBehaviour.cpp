@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "pets/bonus/BonusLevelVfxHelper.h"
+#include "presentation/hud/UiHudCurrencyAmountController.h"
 #include "presentation/hud/UiHudTop.h"
 #include "ui/level/announcers/BonusLevelAnnouncer.h"
 #include "ui/level/announcers/BonusLevelCollectPetAnnouncer.h"
@@ -37,7 +38,8 @@ void BonusBehaviour::Initialize() {
     hud.InitializeCurrencyRefresh(false);
     hud.RefreshCurrencyVisual(0.0f);
     hud.DeinitializeCurrencyRefresh();
-    hud.Initialize();
+    if (!amountController) amountController = Make<UiHudCurrencyAmountController>(&hud);
+    amountController->Initialize();
 
     vfxHelper =
         Make<BonusLevelVfxHelper>(GameServices::Instance()->LevelControllerService()->BonusLevelController(), screen);
@@ -47,6 +49,7 @@ void BonusBehaviour::Initialize() {
 void BonusBehaviour::Deinitialize() {
     screen->Hud()->DeinitializeCurrencyRefresh();
     if (vfxHelper) vfxHelper->Deinitialize();
+    if (amountController) amountController->Deinitialize();
     screen->Hud()->Deinitialize();
     BaseIngameScreenBehaviour::Deinitialize();
 }

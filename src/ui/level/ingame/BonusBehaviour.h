@@ -5,6 +5,7 @@
 namespace Inkvale {
 
 class BonusLevelVfxHelper;
+class UiHudCurrencyAmountController;
 
 /// The in-level screen of a bonus level: the player's balances in place of all buttons.
 class BonusBehaviour final : public BaseIngameScreenBehaviour {
@@ -31,6 +32,7 @@ private:
 
     BonusData bonusData;
     std::shared_ptr<BonusLevelVfxHelper> vfxHelper;
+    std::shared_ptr<UiHudCurrencyAmountController> amountController;
 };
 
 }  // namespace Inkvale
