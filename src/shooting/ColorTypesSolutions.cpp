@@ -1,8 +1,8 @@
 #include "shooting/ColorTypesSolutions.h"
 
+#include "core/enums/ProjectileType.h"
 #include "core/player/PlayerData.h"
 #include "shooting/projectiles/Projectile.h"
-#include "shooting/projectiles/ProjectileType.h"
 #include "targets/LevelTarget.h"
 #include "targets/boss/EnemyBoss.h"
 

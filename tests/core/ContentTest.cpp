@@ -1,12 +1,12 @@
 #include "app/GameTest.h"
 #include "core/content/Content.h"
+#include "core/enums/ProjectileType.h"
 #include "core/pool/CommonPoolHelper.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/effects/EffectHandler.h"
 #include "levels/model/LevelObject.h"
 #include "presentation/lines/LineFx.h"
 #include "shooting/projectiles/Projectile.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

@@ -1,10 +1,10 @@
 #include "core/content/ContentStorage.h"
 
 #include "core/content/ScreenKeys.h"
+#include "core/enums/ProjectileType.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/enums/ProjectileType.h"
 #include "objects/damage/TriggerEnterComponent.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "core/enums/ProjectileType.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "objects/physical/PhysicalLevelObjectData.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

@@ -1,10 +1,10 @@
 #include "objects/physical/PhysicalLevelObjectComponentsFabric.h"
 
+#include "core/enums/ProjectileType.h"
 #include "objects/damage/ImpulsePushComponent.h"
 #include "objects/damage/WeaponDestroy.h"
 #include "objects/physical/PhysicalLevelObjectComponent.h"
 #include "objects/physical/PhysicalLevelObjectData.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

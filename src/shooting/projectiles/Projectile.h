@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/enums/ProjectileType.h"
 #include "core/enums/ShooterColorType.h"
 #include "core/enums/WeaponType.h"
 #include "core/lifecycle/IDeinitializable.h"
@@ -12,7 +13,6 @@
 #include "levels/collisions/CollidableObjectType.h"
 #include "levels/lasers/ILaserDestroyable.h"
 #include "pets/currency/ICoinCollector.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

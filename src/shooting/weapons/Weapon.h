@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/enums/ProjectileType.h"
 #include "core/enums/ShooterColorType.h"
 #include "core/enums/WeaponType.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

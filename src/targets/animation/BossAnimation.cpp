@@ -1,11 +1,11 @@
 #include "targets/animation/BossAnimation.h"
 
+#include "core/enums/ProjectileType.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollidableObjectType.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
 #include "shooting/projectiles/Projectile.h"
-#include "shooting/projectiles/ProjectileType.h"
 #include "shooting/projectiles/explode/ProjectileExplodeApplyComponent.h"
 #include "shooting/projectiles/explode/ProjectileExplodeOnCollisionComponent.h"
 #include "targets/LevelTarget.h"

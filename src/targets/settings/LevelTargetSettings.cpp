@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/enums/ProjectileType.h"
 #include "core/settings/FindRow.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "shooting/projectiles/ProjectileType.h"
 
 namespace Inkvale {
 

@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
+#include "core/enums/ProjectileType.h"
 #include "core/enums/WeaponType.h"
 #include "engine/assets/Asset.h"
-#include "shooting/projectiles/ProjectileType.h"
 #include "shooting/weapons/settings/IProjectileSightSettings.h"
 
 namespace Inkvale {

@@ -5,12 +5,12 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
+#include "core/enums/ProjectileType.h"
 #include "core/enums/WeaponType.h"
 #include "core/services/GameServices.h"
 #include "levels/Level.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelProjectileController.h"
-#include "shooting/projectiles/ProjectileType.h"
 #include "shooting/weapons/Weapon.h"
 #include "targets/boss/EnemyBoss.h"
 #include "targets/boss/EnemyBossBase.h"
