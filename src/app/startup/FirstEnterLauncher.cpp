@@ -1,4 +1,4 @@
-#include "core/startup/FirstEnterLauncher.h"
+#include "app/startup/FirstEnterLauncher.h"
 
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"

@@ -1,4 +1,4 @@
-#include "core/startup/CommonLauncher.h"
+#include "app/startup/CommonLauncher.h"
 
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/startup/IGameLauncher.h"
+#include "app/startup/IGameLauncher.h"
 
 namespace Inkvale {
 

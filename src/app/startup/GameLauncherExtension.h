@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/startup/IGameLauncher.h"
+#include "app/startup/IGameLauncher.h"
 
 namespace Inkvale::GameLauncherExtension {
 

@@ -1,8 +1,8 @@
-#include "core/startup/GameLauncherExtension.h"
+#include "app/startup/GameLauncherExtension.h"
 
+#include "app/startup/CommonLauncher.h"
+#include "app/startup/FirstEnterLauncher.h"
 #include "core/services/GameServices.h"
-#include "core/startup/CommonLauncher.h"
-#include "core/startup/FirstEnterLauncher.h"
 #include "core/statistics/ICommonStatisticsService.h"
 
 namespace Inkvale {
