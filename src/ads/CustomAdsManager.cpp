@@ -2,10 +2,10 @@
 
 #include "ads/AdsLimiter.h"
 #include "ads/AdsWrapper.h"
-#include "core/input/TouchManager.h"
 #include "core/services/GameServices.h"
 #include "core/services/IAdsHelperService.h"
 #include "core/startup/GameManager.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Inkvale {

@@ -1,9 +1,9 @@
 #include "ads/LifecycleAdController.h"
 
-#include "core/input/TouchManager.h"
 #include "core/startup/ApplicationManager.h"
 #include "foundation/ads/manager/AdvertisingManager.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
+#include "presentation/input/TouchManager.h"
 
 namespace Inkvale {
 

@@ -6,7 +6,6 @@
 #include "core/input/DraggableObject.h"
 #include "core/input/IngameTouchMonitor.h"
 #include "core/input/ScrollLocker.h"
-#include "core/input/TouchManager.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/screen/BannerHelper.h"
 #include "core/screen/BannerMover.h"
@@ -29,6 +28,7 @@
 #include "core/vibration/VibrationSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/AppLifecycle.h"
+#include "presentation/input/TouchManager.h"
 
 namespace Inkvale {
 

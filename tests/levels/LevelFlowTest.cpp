@@ -1,5 +1,4 @@
 #include "app/GameTest.h"
-#include "core/input/TouchManager.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/ILevelOrderService.h"
 #include "core/level/LevelContext.h"
@@ -30,6 +29,7 @@
 #include "levels/repository/IHeaderLoader.h"
 #include "levels/repository/LevelsContainer.h"
 #include "objects/physical/PhysicalLevelObject.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "shooting/shooter/Shooter.h"
 #include "targets/LevelTarget.h"

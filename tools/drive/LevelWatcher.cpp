@@ -1,11 +1,11 @@
 #include "drive/LevelWatcher.h"
 
-#include "core/input/TouchManager.h"
 #include "drive/Driver.h"
 #include "foundation/ads/manager/AdvertisingManager.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/environment/LevelProgressObserver.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {

@@ -1,6 +1,5 @@
 #include "levels/controllers/LevelStageController.h"
 
-#include "core/input/TouchManager.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
@@ -12,6 +11,7 @@
 #include "levels/camera/IngameCamera.h"
 #include "levels/data/LevelBodyData.h"
 #include "levels/data/LevelHeader.h"
+#include "presentation/input/TouchManager.h"
 #include "shooting/shooter/Shooter.h"
 #include "targets/boss/BossLevelSettings.h"
 #include "targets/boss/stages/StageLevelTargetComponent.h"

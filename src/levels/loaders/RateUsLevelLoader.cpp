@@ -1,8 +1,8 @@
 #include "levels/loaders/RateUsLevelLoader.h"
 
-#include "core/input/TouchManager.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
+#include "presentation/input/TouchManager.h"
 
 namespace Inkvale {
 

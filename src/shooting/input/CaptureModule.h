@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/input/TouchManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "presentation/input/TouchManager.h"
 
 namespace Inkvale {
 

@@ -1,10 +1,10 @@
 #include "shooting/input/ShootersBoltreachInputLevelController.h"
 
-#include "core/input/TouchManager.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
+#include "presentation/input/TouchManager.h"
 #include "shooting/input/ShooterInput.h"
 #include "shooting/shooter/Shooter.h"
 

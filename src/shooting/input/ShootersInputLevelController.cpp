@@ -1,6 +1,5 @@
 #include "shooting/input/ShootersInputLevelController.h"
 
-#include "core/input/TouchManager.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
@@ -17,6 +16,7 @@
 #include "levels/controllers/LevelStageController.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
+#include "presentation/input/TouchManager.h"
 #include "shooting/ColorTypesSolutions.h"
 #include "shooting/input/BonusLevelShooterInputHelper.h"
 #include "shooting/input/CaptureModule.h"

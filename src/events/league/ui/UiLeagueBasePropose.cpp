@@ -2,8 +2,6 @@
 
 #include "core/animation/AnimationEventsListener.h"
 #include "core/input/EventSystemController.h"
-#include "core/input/GameTimeScaleHelper.h"
-#include "core/input/TouchManager.h"
 #include "core/rewards/CommonRewardSettings.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -27,6 +25,8 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/input/GameTimeScaleHelper.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/menu/announcer/UiProposeAnnouncer.h"
 #include "ui/menu/main/ProposeSequence.h"

@@ -4,7 +4,6 @@
 
 #include "ads/AdPlaceKeys.h"
 #include "core/analytics/AnalyticHelper.h"
-#include "core/input/TouchManager.h"
 #include "core/keys/AudioKeys.h"
 #include "core/keys/EffectKeys.h"
 #include "core/keys/PrefsKeys.h"
@@ -43,6 +42,7 @@
 #include "pets/tutorial/screens/TutorialFingerScreen.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/hud/UiHudTop.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/tutorial/TutorialManager.h"

@@ -1,6 +1,5 @@
 #include "pets/tutorial/screens/TutorialFingerScreen.h"
 
-#include "core/input/TouchManager.h"
 #include "core/settings/IngameData.h"
 #include "core/tutorial/TutorialSettings.h"
 #include "engine/animation/animator/Animator.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/input/TouchManager.h"
 
 namespace Inkvale {
 

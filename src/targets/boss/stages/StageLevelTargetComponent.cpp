@@ -1,6 +1,5 @@
 #include "targets/boss/stages/StageLevelTargetComponent.h"
 
-#include "core/input/TouchManager.h"
 #include "core/keys/EffectKeys.h"
 #include "core/keys/SoundGroupKeys.h"
 #include "core/settings/IngameData.h"
@@ -8,6 +7,7 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "levels/controllers/LevelStageController.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "targets/LevelTarget.h"
 #include "targets/TargetUtility.h"

@@ -1,6 +1,5 @@
 #include "ui/level/ingame/BaseIngameScreenBehaviour.h"
 
-#include "core/input/TouchManager.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/services/GameServices.h"
@@ -21,6 +20,7 @@
 #include "levels/LevelsManager.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "levels/settings/SkipAnimationSettings.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"

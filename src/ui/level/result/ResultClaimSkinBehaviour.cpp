@@ -1,6 +1,5 @@
 #include "ui/level/result/ResultClaimSkinBehaviour.h"
 
-#include "core/input/TouchManager.h"
 #include "core/keys/AudioKeys.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/services/GameServices.h"
@@ -16,6 +15,7 @@
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/skins/SkinProposalStatistic.h"
 #include "levels/environment/LevelProgressObserver.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "shooting/animation/ShooterAnimationSettings.h"

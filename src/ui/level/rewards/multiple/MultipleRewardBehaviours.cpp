@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/animation/ValueAnimation.h"
-#include "core/input/GameTimeScaleHelper.h"
 #include "core/keys/AudioKeys.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "engine/animation/tween/Tweens.h"
@@ -19,6 +18,7 @@
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
+#include "presentation/input/GameTimeScaleHelper.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/level/rewards/multiple/MultipleRewardLook.h"
 #include "ui/level/rewards/multiple/MultipleRewardScreen.h"

@@ -1,7 +1,7 @@
-#include "core/input/GameTimeScaleHelper.h"
+#include "presentation/input/GameTimeScaleHelper.h"
 
-#include "core/input/TouchManager.h"
 #include "engine/base/Time.h"
+#include "presentation/input/TouchManager.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "core/input/TouchManager.h"
+#include "presentation/input/TouchManager.h"
 
 #include "core/input/EventSystemController.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
