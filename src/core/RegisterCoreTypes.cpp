@@ -28,7 +28,6 @@
 #include "core/vibration/VibrationSettings.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/AppLifecycle.h"
-#include "presentation/input/TouchManager.h"
 
 namespace Inkvale {
 
@@ -50,7 +49,6 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<VibrationSettings>("VibrationSettings");
     TypeRegistry::Add<Content>("Content");
     TypeRegistry::Add<ContentStorage>("ContentStorage");
-    TypeRegistry::Add<TouchManager>("TouchManager");
     TypeRegistry::Add<ApplicationManager>("ApplicationManager");
     TypeRegistry::Add<GameManager>("GameManager");
     TypeRegistry::Add<IngameData>("IngameData");

@@ -15,6 +15,7 @@
 #include "presentation/effects/players/EffectsCreator.h"
 #include "presentation/effects/players/ResultPetCompleteFx.h"
 #include "presentation/hud/UiHudTop.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/notifications/DemoNotificationController.h"
 #include "presentation/notifications/EngineNotificationSettings.h"
 #include "presentation/notifications/NotificationManager.h"
@@ -75,6 +76,7 @@ void RegisterPresentationTypes() {
     TypeRegistry::Add<OkayScreen>("OkayScreen");
 
     TypeRegistry::Add<UiHudTop>("UiHudTop");
+    TypeRegistry::Add<TouchManager>("TouchManager");
     TypeRegistry::Add<RewardedVideoButton>("RewardedVideoButton");
     TypeRegistry::Add<RewardedVideoButtonIngame>("RewardedVideoButtonIngame");
 
