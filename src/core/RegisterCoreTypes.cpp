@@ -1,5 +1,7 @@
 #include "core/RegisterCoreTypes.h"
 
+#include "ads/banner/BannerHelper.h"
+#include "ads/banner/BannerMover.h"
 #include "core/animation/AnimationEventsListener.h"
 #include "core/content/Content.h"
 #include "core/content/ContentStorage.h"
@@ -7,8 +9,6 @@
 #include "core/input/IngameTouchMonitor.h"
 #include "core/input/ScrollLocker.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/screen/BannerHelper.h"
-#include "core/screen/BannerMover.h"
 #include "core/screen/IphoneXCellInfo.h"
 #include "core/screen/MeterScrollRect.h"
 #include "core/settings/CameraOffsetSettings.h"

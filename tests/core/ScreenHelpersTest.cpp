@@ -1,7 +1,7 @@
+#include "ads/banner/BannerHelper.h"
 #include "core/RegisterCoreTypes.h"
 #include "core/input/EventSystemController.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
-#include "core/screen/BannerHelper.h"
 #include "core/screen/GraphicsUtility.h"
 #include "core/screen/MeterScrollRect.h"
 #include "core/screen/ScreenChangesMonitor.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/screen/BannerHelper.h"
+#include "ads/banner/BannerHelper.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "core/screen/BannerHelper.h"
+#include "ads/banner/BannerHelper.h"
 
 #include "engine/base/ClassWide.h"
 #include "engine/base/Fields.h"

@@ -1,6 +1,6 @@
-#include "core/screen/BannerMover.h"
+#include "ads/banner/BannerMover.h"
 
-#include "core/screen/BannerHelper.h"
+#include "ads/banner/BannerHelper.h"
 #include "engine/base/Fields.h"
 #include "engine/ui/RectTransform.h"
 
