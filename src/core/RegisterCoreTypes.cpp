@@ -1,7 +1,5 @@
 #include "core/RegisterCoreTypes.h"
 
-#include "ads/banner/BannerHelper.h"
-#include "ads/banner/BannerMover.h"
 #include "core/animation/AnimationEventsListener.h"
 #include "core/content/Content.h"
 #include "core/content/ContentStorage.h"
@@ -39,8 +37,6 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<DraggableObject>("DraggableObject");
     TypeRegistry::Add<IngameTouchMonitor>("IngameTouchMonitor");
     TypeRegistry::Add<ScrollLocker>("ScrollLocker");
-    TypeRegistry::Add<BannerHelper>("BannerHelper");
-    TypeRegistry::Add<BannerMover>("BannerMover");
     TypeRegistry::Add<IphoneXCellInfo>("IphoneXCellInfo");
     TypeRegistry::Add<MeterScrollRect>("MeterScrollRect");
     TypeRegistry::Add<AllSkeletonSkinsLogger>("AllSkeletonSkinsLogger");
