@@ -7,10 +7,10 @@
 #include "events/league/LeagueRewardSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
+#include "pets/rewards/PetSkinReward.h"
 
 namespace Inkvale {
 

@@ -8,10 +8,10 @@
 #include "engine/skeleton/data/SkeletonData.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "pets/actor/PetSkinsSettings.h"
+#include "pets/rewards/PetSkinReward.h"
 #include "shooting/skins/ShooterSkinsSettings.h"
 
 namespace Inkvale {

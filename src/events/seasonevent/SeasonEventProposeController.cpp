@@ -21,11 +21,11 @@
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/liveops/LiveOpsNames.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
-#include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "levels/LevelsManager.h"
 #include "levels/transition/FromLevelToLevel.h"
+#include "pets/rewards/PetSkinReward.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {

@@ -8,12 +8,12 @@
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ForcemeterReward.h"
-#include "gameflow/proposal/rewards/PetSkinReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/SpinRouletteReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
 #include "gameflow/proposal/skins/AdsSkinPanels.h"
 #include "gameflow/proposal/spinroulette/RegisterSpinRouletteTypes.h"
+#include "pets/rewards/PetSkinReward.h"
 
 namespace Inkvale {
 

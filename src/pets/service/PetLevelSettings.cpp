@@ -4,7 +4,7 @@
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
-#include "gameflow/proposal/rewards/PetSkinReward.h"
+#include "pets/rewards/PetSkinReward.h"
 
 namespace Inkvale {
 

@@ -6,7 +6,7 @@
 #include "core/shop/SkinShops.h"
 #include "core/statistics/ICommonStatisticsService.h"
 #include "engine/base/Journal.h"
-#include "gameflow/proposal/rewards/PetSkinReward.h"
+#include "pets/rewards/PetSkinReward.h"
 #include "pets/service/PetLevelSettings.h"
 #include "pets/tutorial/PetsTutorialController.h"
 

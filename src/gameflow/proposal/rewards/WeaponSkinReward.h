@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/enums/WeaponType.h"
+#include "core/rewards/SkinReward.h"
 #include "core/skins/WeaponSkinType.h"
-#include "gameflow/proposal/rewards/SkinReward.h"
 
 namespace Inkvale {
 

@@ -5,10 +5,10 @@
 
 #include "core/enums/ScreenType.h"
 #include "core/rewards/RewardData.h"
+#include "core/rewards/SkinReward.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
-#include "gameflow/proposal/rewards/SkinReward.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/level/rewards/UiRewardReceiveScreenSeveralBehaviour.h"
 #include "ui/level/rewards/UiRewardReceiveScreenSkinBehaviour.h"

@@ -1,4 +1,4 @@
-#include "gameflow/proposal/rewards/PetSkinReward.h"
+#include "pets/rewards/PetSkinReward.h"
 
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/rewards/SkinReward.h"
 #include "core/skins/PetSkinType.h"
-#include "gameflow/proposal/rewards/SkinReward.h"
 
 namespace Inkvale {
 
