@@ -11,9 +11,9 @@
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/bonus/BonusLevelSettings.h"
+#include "pets/bonus/UiHudCurrencyAmountController.h"
 #include "platform/Platform.h"
 #include "platform/desktop/sdks/SimulatedMediation.h"
-#include "presentation/hud/UiHudCurrencyAmountController.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/video/RewardedVideoButton.h"
 

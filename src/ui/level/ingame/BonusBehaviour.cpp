@@ -8,7 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "pets/bonus/BonusLevelVfxHelper.h"
-#include "presentation/hud/UiHudCurrencyAmountController.h"
+#include "pets/bonus/UiHudCurrencyAmountController.h"
 #include "presentation/hud/UiHudTop.h"
 #include "ui/level/announcers/BonusLevelAnnouncer.h"
 #include "ui/level/announcers/BonusLevelCollectPetAnnouncer.h"

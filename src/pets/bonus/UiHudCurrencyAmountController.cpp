@@ -1,4 +1,4 @@
-#include "presentation/hud/UiHudCurrencyAmountController.h"
+#include "pets/bonus/UiHudCurrencyAmountController.h"
 
 #include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
