@@ -1,7 +1,7 @@
 #include "ads/AdsNecessaryInfo.h"
 #include "ads/IngameAdsAbTestData.h"
 #include "app/RegisterTypes.h"
-#include "core/abtest/AbTestService.h"
+#include "app/services/AbTestService.h"
 #include "foundation/ads/manager/AdvertisingManager.h"
 #include "foundation/ads/manager/AdvertisingManagerSettings.h"
 #include "foundation/contracts/IAdvertisingManager.h"

@@ -1,6 +1,6 @@
 #include "ads/IngameAdsAbTestData.h"
 #include "app/GameTest.h"
-#include "core/abtest/AbTestService.h"
+#include "app/services/AbTestService.h"
 #include "core/analytics/IAnalyticTracker.h"
 #include "core/input/EventSystemController.h"
 #include "core/level/ILevelEnvironment.h"

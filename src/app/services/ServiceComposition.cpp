@@ -3,7 +3,7 @@
 #include "ads/services/AdsHelperService.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/attribution/AppsFlyerAnalyticImplementationService.h"
-#include "core/abtest/AbTestService.h"
+#include "app/services/AbTestService.h"
 #include "core/services/ApplicationVersionService.h"
 #include "core/services/BackgroundService.h"
 #include "core/services/GameServices.h"

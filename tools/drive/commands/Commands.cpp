@@ -1,6 +1,6 @@
 #include "drive/commands/Commands.h"
 
-#include "core/abtest/AbTestService.h"
+#include "app/services/AbTestService.h"
 #include "drive/Driver.h"
 
 namespace Inkvale {

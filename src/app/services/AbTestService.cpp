@@ -1,4 +1,4 @@
-#include "core/abtest/AbTestService.h"
+#include "app/services/AbTestService.h"
 
 #include "ads/IngameAdsAbTestData.h"
 #include "engine/base/ClassWide.h"
