@@ -1,3 +1,4 @@
+#include "ads/RegisterAdsTypes.h"
 #include "ads/banner/BannerHelper.h"
 #include "core/RegisterCoreTypes.h"
 #include "core/input/EventSystemController.h"
@@ -36,6 +37,8 @@ class ScreenHelpersTest : public EngineTest, public Object {
 protected:
     ScreenHelpersTest() {
         RegisterCoreTypes();
+        // The banner's strip and mover.
+        RegisterAdsTypes();
         TypeRegistry::Add<SwitchOwner>("SwitchOwner");
         BehaviourLifecycle::Initialize();
     }
