@@ -15,6 +15,18 @@ endfunction()
 # An include against the direction of the layers then fails to compile.
 function(inkvale_expose target parent)
     set(root ${PROJECT_BINARY_DIR}/include/${target})
+    # A folder that the target named at an earlier configure must not stay reachable: the first call for a target in
+    # this configure drops its links. Removing a link removes the link, never what it points at.
+    get_property(exposed GLOBAL PROPERTY inkvale_exposed_${target})
+    if(NOT exposed)
+        set_property(GLOBAL PROPERTY inkvale_exposed_${target} TRUE)
+        file(GLOB stale LIST_DIRECTORIES true ${root}/*)
+        foreach(link IN LISTS stale)
+            if(IS_SYMLINK ${link})
+                file(REMOVE ${link})
+            endif()
+        endforeach()
+    endif()
     file(MAKE_DIRECTORY ${root})
     foreach(folder IN LISTS ARGN)
         file(RELATIVE_PATH source ${root} ${PROJECT_SOURCE_DIR}/${parent}/${folder})
