@@ -17,7 +17,7 @@ void GameContentManagement::Install() {
     });
 }
 
-GameContentManagement::GameContentManagement(ContentStorage* storage) : storage(storage) {
+GameContentManagement::GameContentManagement(ContentStorage* storage) : storage(storage), templates(storage) {
     for (const ContentStorage::LevelObjectItem& item : storage->LevelObjects()) {
         if (item.shouldUsePool && !pooledLevelObjects.emplace(item.Index, item.Link).second) {
             CustomDebug::LogFormat("Assets have already had the same asset. Index = {0}.", item.Index);
@@ -44,17 +44,17 @@ Ref<LevelObject> GameContentManagement::FindLevelObject(int index) const {
 }
 
 Ref<SceneObject> GameContentManagement::CreateRopeSegment(Transform* parent) const {
-    return CreateCopy(CustomTemplateType::RopeSegment, parent);
+    return templates.Copy(CustomTemplateType::RopeSegment, parent);
 }
 
 Ref<TextLabel> GameContentManagement::CreateCurrencyAnnouncer(Vector3 position) {
-    const Ref<WorldText> label = PopCopy<WorldText>(CustomTemplateType::CurrencyObjectAnnouncer);
+    const Ref<WorldText> label = templates.Pop<WorldText>(CustomTemplateType::CurrencyObjectAnnouncer);
     if (label) label->transform->SetPosition(position);
     return label;
 }
 
 Ref<MonopolyCurrencyAnnouncer> GameContentManagement::CreateCurrencyMonopolyAnnouncer(Transform* parent) {
-    const auto announcer = PopCopy<MonopolyCurrencyAnnouncer>(CustomTemplateType::CurrencyMonopolyAnnouncer);
+    const auto announcer = templates.Pop<MonopolyCurrencyAnnouncer>(CustomTemplateType::CurrencyMonopolyAnnouncer);
     if (!announcer) return nullptr;
     announcer->transform->SetParent(parent);
     announcer->transform->SetLocalScale(1.0f);
@@ -62,11 +62,11 @@ Ref<MonopolyCurrencyAnnouncer> GameContentManagement::CreateCurrencyMonopolyAnno
 }
 
 Ref<LineRenderer> GameContentManagement::CreateShotLineRenderer(Transform* parent) const {
-    return CreateCopy<LineRenderer>(CustomTemplateType::ShotLineRenderer, parent);
+    return templates.Copy<LineRenderer>(CustomTemplateType::ShotLineRenderer, parent);
 }
 
 Ref<LineRenderer> GameContentManagement::CreateShotDirectLineRenderer(Transform* parent) const {
-    return CreateCopy<LineRenderer>(CustomTemplateType::DirectShotLineRenderer, parent);
+    return templates.Copy<LineRenderer>(CustomTemplateType::DirectShotLineRenderer, parent);
 }
 
 Ref<LineRenderer> GameContentManagement::CreateDefaultLineRenderer(Transform* parent) const {
@@ -74,20 +74,11 @@ Ref<LineRenderer> GameContentManagement::CreateDefaultLineRenderer(Transform* pa
 }
 
 Ref<SceneObject> GameContentManagement::CreateTrajectoryDot(Transform* parent) const {
-    return CreateCopy(CustomTemplateType::ArcPoint, parent);
+    return templates.Copy(CustomTemplateType::ArcPoint, parent);
 }
 
 Ref<Button> GameContentManagement::CreateMansionLock(Transform* parent) const {
-    return CreateCopy<Button>(CustomTemplateType::MansionLock, parent);
-}
-
-Ref<SceneObject> GameContentManagement::CreateCopy(CustomTemplateType type, Transform* parent) const {
-    const Ref<SceneObject> original = TemplateOf(type);
-    return original ? Instantiate(original, parent) : nullptr;
-}
-
-Ref<SceneObject> GameContentManagement::TemplateOf(CustomTemplateType type) const {
-    return storage->TemplateByType(type);
+    return templates.Copy<Button>(CustomTemplateType::MansionLock, parent);
 }
 
 void GameContentManagement::BindPool(Ref<ComponentPool>& pool, Component* original) {

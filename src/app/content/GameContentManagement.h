@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/content/ContentManagement.h"
+#include "core/content/TemplateCopies.h"
 #include "engine/base/OrderedMap.h"
 #include "foundation/assets/AssetLink.h"
 
@@ -60,29 +61,6 @@ public:
     Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const override;
 
 private:
-    /// A fresh copy of the template of that kind.
-    Ref<SceneObject> CreateCopy(CustomTemplateType type, Transform* parent) const;
-    template <class T>
-    Ref<T> CreateCopy(CustomTemplateType type, Transform* parent) const {
-        const Ref<SceneObject> copy = CreateCopy(type, parent);
-        return copy ? copy->GetComponent<T>() : nullptr;
-    }
-
-    /// The pool of a template's component `T`, made on first use with one copy; null without such a template.
-    template <class T>
-    ComponentPool* PoolOf(CustomTemplateType type) {
-        Ref<ComponentPool>& pool = templatePools[type];
-        if (!pool.Get()) {
-            if (const Ref<SceneObject> original = TemplateOf(type)) BindPool(pool, original->GetComponent<T>());
-        }
-        return pool.Get();
-    }
-    /// A copy out of that pool: active, and without a parent.
-    template <class T>
-    Ref<T> PopCopy(CustomTemplateType type) {
-        return dynamic_cast<T*>(Pop(PoolOf<T>(type)));
-    }
-    Ref<SceneObject> TemplateOf(CustomTemplateType type) const;
     static void BindPool(Ref<ComponentPool>& pool, Component* original);
     static Component* Pop(ComponentPool* pool);
 
@@ -90,7 +68,7 @@ private:
     std::map<int, AssetLink, std::less<>> pooledLevelObjects;
     std::shared_ptr<CommonPoolHelper<int, LevelObject>> poolHelper;
     OrderedMap<ProjectileType, Ref<ComponentPool>> projectilePools;
-    OrderedMap<CustomTemplateType, Ref<ComponentPool>> templatePools;
+    TemplateCopies templates;
 };
 
 }  // namespace Inkvale

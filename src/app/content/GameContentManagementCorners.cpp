@@ -7,7 +7,7 @@
 namespace Inkvale {
 
 Ref<CornerGraphic> GameContentManagement::CreateCorner(const CornerInfo& cornerInfo, Transform* parent) {
-    const Ref<CornerGraphic> corner = PopCopy<CornerGraphic>(CustomTemplateType::Corner);
+    const Ref<CornerGraphic> corner = templates.Pop<CornerGraphic>(CustomTemplateType::Corner);
     if (!corner) return nullptr;
     corner->transform->SetParent(parent, Keep::LocalPose);
     corner->transform->SetLocalPosition(Vector3(cornerInfo.Position(), 0.0f));
@@ -17,7 +17,7 @@ Ref<CornerGraphic> GameContentManagement::CreateCorner(const CornerInfo& cornerI
 }
 
 void GameContentManagement::DestroyCorner(CornerGraphic* corner) {
-    if (ComponentPool* pool = PoolOf<CornerGraphic>(CustomTemplateType::Corner)) pool->Push(corner);
+    if (ComponentPool* pool = templates.PoolOf<CornerGraphic>(CustomTemplateType::Corner)) pool->Push(corner);
 }
 
 }  // namespace Inkvale

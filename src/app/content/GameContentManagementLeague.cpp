@@ -5,7 +5,7 @@
 namespace Inkvale {
 
 Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueLeaderBoardElement(Transform* parent) {
-    const auto row = PopCopy<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueLeaderBoardElement);
+    const auto row = templates.Pop<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueLeaderBoardElement);
     if (!row) return nullptr;
     row->transform->SetParent(parent, Keep::LocalPose);
     row->transform->SetLocalScale(1.0f);
@@ -13,7 +13,7 @@ Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueLeaderBoard
 }
 
 Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueEndElement(Transform* parent) const {
-    return CreateCopy<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueEndBoardElement, parent);
+    return templates.Copy<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueEndBoardElement, parent);
 }
 
 }  // namespace Inkvale

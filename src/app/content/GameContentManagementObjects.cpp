@@ -9,7 +9,7 @@ namespace Inkvale {
 
 Ref<PortalObject> GameContentManagement::CreatePortalObject(Transform* parent, Vector3 position, float angle,
                                                             PortalObjectType type) const {
-    const Ref<PortalObject> portal = CreateCopy<PortalObject>(CustomTemplateType::PortalObject, parent);
+    const Ref<PortalObject> portal = templates.Copy<PortalObject>(CustomTemplateType::PortalObject, parent);
     if (!portal) return nullptr;
 
     portal->transform->SetRotation(RotationAboutZ(angle));

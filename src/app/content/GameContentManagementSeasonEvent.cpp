@@ -36,22 +36,23 @@ Ref<UiSeasonEventRewardElement> GameContentManagement::CreateUiSeasonEventReward
                                                                                         Transform* parent) {
     const CustomTemplateType type = TemplateOfRow(row);
     if (type == CustomTemplateType::None) return nullptr;
-    return FirstUnder(PopCopy<UiSeasonEventRewardElement>(type), parent);
+    return FirstUnder(templates.Pop<UiSeasonEventRewardElement>(type), parent);
 }
 
 void GameContentManagement::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) {
     if (element == nullptr) return;
-    if (ComponentPool* pool = PoolOf<UiSeasonEventRewardElement>(TemplateOfRow(element->RewardType())))
+    if (ComponentPool* pool = templates.PoolOf<UiSeasonEventRewardElement>(TemplateOfRow(element->RewardType())))
         pool->Push(element);
 }
 
 Ref<UiSeasonEventLevelElement> GameContentManagement::CreateUiSeasonEventLevelElement(Transform* parent) {
-    return FirstUnder(PopCopy<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement), parent);
+    return FirstUnder(templates.Pop<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement), parent);
 }
 
 void GameContentManagement::DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) {
     if (element == nullptr) return;
-    if (ComponentPool* pool = PoolOf<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement))
+    if (ComponentPool* pool =
+            templates.PoolOf<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement))
         pool->Push(element);
 }
 

@@ -77,7 +77,7 @@ std::shared_ptr<ShooterComponent> GameContentManagement::CreateShooterVfxCompone
 }
 
 Ref<SpriteRenderer> GameContentManagement::CreateShooterScope(Transform* parent, WeaponType weaponType) const {
-    const Ref<SpriteRenderer> scope = CreateCopy<SpriteRenderer>(CustomTemplateType::ShooterScope, parent);
+    const Ref<SpriteRenderer> scope = templates.Copy<SpriteRenderer>(CustomTemplateType::ShooterScope, parent);
     const WeaponSettings* settings = WeaponSettings::Of(weaponType);
     if (scope && settings != nullptr) {
         scope->sprite = settings->SightSprite();
@@ -87,7 +87,7 @@ Ref<SpriteRenderer> GameContentManagement::CreateShooterScope(Transform* parent,
 }
 
 Ref<GravitygunAimVfx> GameContentManagement::CreateGravyShotLineRenderer(Transform* parent) const {
-    return CreateCopy<GravitygunAimVfx>(CustomTemplateType::GravyShotLineRenderer, parent);
+    return templates.Copy<GravitygunAimVfx>(CustomTemplateType::GravyShotLineRenderer, parent);
 }
 
 }  // namespace Inkvale

@@ -4,7 +4,7 @@
 namespace Inkvale {
 
 Ref<SpeechBubble> GameContentManagement::CreateSpeechBubble(Transform* parent, Vector3 position) {
-    const Ref<SpeechBubble> bubble = PopCopy<SpeechBubble>(CustomTemplateType::SpeechBubble);
+    const Ref<SpeechBubble> bubble = templates.Pop<SpeechBubble>(CustomTemplateType::SpeechBubble);
     if (!bubble) return nullptr;
     bubble->transform->SetParent(parent);
     bubble->transform->SetPosition(position);
