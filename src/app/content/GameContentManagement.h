@@ -51,11 +51,6 @@ public:
     Ref<SceneObject> CreateTrajectoryDot(Transform* parent) const override;
 
     Ref<Button> CreateMansionLock(Transform* parent) const override;
-    Ref<UiSeasonEventRewardElement> CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
-                                                                     Transform* parent) override;
-    void DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) override;
-    Ref<UiSeasonEventLevelElement> CreateUiSeasonEventLevelElement(Transform* parent) override;
-    void DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) override;
 
     Ref<UiLeagueLeaderBoardElement> CreateUiLeagueLeaderBoardElement(Transform* parent) override;
     Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const override;

@@ -29,14 +29,11 @@ class SpeechBubble;
 class SpriteRenderer;
 class TextLabel;
 class TrajectoryDrawer;
-class UiSeasonEventLevelElement;
-class UiSeasonEventRewardElement;
 class UiLeagueLeaderBoardElement;
 class Weapon;
 struct CornerInfo;
 enum class PortalObjectType;
 enum class ProjectileType;
-enum class SeasonEventRewardType;
 template <class Key, class T>
 class CommonPoolHelper;
 
@@ -98,12 +95,6 @@ public:
 
     // Screens
     virtual Ref<Button> CreateMansionLock(Transform* parent) const = 0;
-    /// The season track's cells, out of the pool of their row, made the first sibling of `parent`.
-    virtual Ref<UiSeasonEventRewardElement> CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
-                                                                             Transform* parent) = 0;
-    virtual void DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) = 0;
-    virtual Ref<UiSeasonEventLevelElement> CreateUiSeasonEventLevelElement(Transform* parent) = 0;
-    virtual void DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) = 0;
 
     // League
     /// A board's row, out of the pool; it goes back through `PushUiLeagueLeaderBoardElement`.

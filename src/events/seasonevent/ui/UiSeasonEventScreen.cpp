@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/content/Content.h"
-#include "core/content/ContentManagement.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -30,6 +29,7 @@
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/SeasonEventSettings.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
+#include "events/seasonevent/ui/SeasonEventElements.h"
 #include "events/seasonevent/ui/SeasonEventUi.h"
 #include "events/seasonevent/ui/UiSeasonEventBar.h"
 #include "events/seasonevent/ui/UiSeasonEventLockLine.h"
@@ -113,15 +113,15 @@ void UiSeasonEventScreen::Initialize(ViewCallbacks callbacks) {
     if (timerSkeletonGraphic) timerSkeletonGraphic->Initialize(false);
     if (!controller) return CustomDebug::LogError("The season event screen opened without its event");
 
+    if (!elements) elements = std::make_shared<SeasonEventElements>(Content::Storage().Get());
     BuildRow(Simple, simpleElementsRoot);
     BuildRow(Pass, passElementsRoot);
     BuildRow(Bonus, bonusRewardElementRoot);
     BuildRow(Main, bonusRewardElementRoot);
 
-    ContentManagement& content = *Content::Management();
     const int lastLevel = controller->MaxLevelIndexWithoutMainAndBonus();
     for (int index = 0; index <= lastLevel; ++index) {
-        const Ref<UiSeasonEventLevelElement> level = content.CreateUiSeasonEventLevelElement(levelElementsRoot);
+        const Ref<UiSeasonEventLevelElement> level = elements->CreateUiSeasonEventLevelElement(levelElementsRoot);
         if (!level) break;
         level->SetupNumber(index, index != lastLevel);
         level->Initialize();
@@ -169,9 +169,8 @@ void UiSeasonEventScreen::Initialize(ViewCallbacks callbacks) {
 void UiSeasonEventScreen::BuildRow(SeasonEventRewardType row, Transform* parent) {
     std::vector<Ref<UiSeasonEventRewardElement>>& cells = allRewardElements[row];
     const RewardList& rewards = controller->GetGeneratedReward(row);
-    ContentManagement& content = *Content::Management();
     for (std::size_t index = 0; index < rewards.size(); ++index) {
-        const Ref<UiSeasonEventRewardElement> cell = content.CreateUiSeasonEventRewardElement(row, parent);
+        const Ref<UiSeasonEventRewardElement> cell = elements->CreateUiSeasonEventRewardElement(row, parent);
         if (!cell) break;
         cell->SetupReward(rewards[index]);
         cell->SetupIndex(static_cast<int>(index));
@@ -565,18 +564,17 @@ void UiSeasonEventScreen::Deinitialize() {
     }
     if (SoundManager* sound = SoundManager::InstanceIfExist().Get())
         sound->StopSound(std::exchange(trailSound, Guid()));
-    ContentManagement* content = Content::Management().Get();
     for (UiSeasonEventRewardElement* element : allUiElements) {
         if (element == nullptr) continue;
         element->DeinitializeButtons();
         element->Deinitialize();
         element->OnShouldReceiveReward.RemoveAll(this);
-        if (content) content->DestroyUiSeasonEventRewardElement(element);
+        if (elements) elements->DestroyUiSeasonEventRewardElement(element);
     }
     for (UiSeasonEventLevelElement* level : levelElements) {
         if (level == nullptr) continue;
         level->Deinitialize();
-        if (content) content->DestroyUiSeasonEventLevelElement(level);
+        if (elements) elements->DestroyUiSeasonEventLevelElement(level);
     }
     allUiElements.clear();
     allRewardElements.clear();

@@ -24,6 +24,7 @@ class RectMask;
 class RubberScrollHelper;
 class ScrollRect;
 class ScrollRectButtonsHolder;
+class SeasonEventElements;
 class SeasonEventProposeController;
 class SkeletonGraphic;
 class TrailAnimationHelper;
@@ -135,6 +136,8 @@ private:
     std::map<SeasonEventRewardType, std::vector<Ref<UiSeasonEventRewardElement>>> allRewardElements;
     std::vector<Ref<UiSeasonEventRewardElement>> allUiElements;
     std::vector<Ref<UiSeasonEventLevelElement>> levelElements;
+    /// Made at the first opening; its pools outlive the screen.
+    std::shared_ptr<SeasonEventElements> elements;
     float rewardElementHeight = 0.0f;
     std::shared_ptr<RubberScrollHelper> rubberScrollHelper;
     std::shared_ptr<ScrollRectButtonsHolder> scrollRectButtonsHolder;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/enums/CurrencyType.h"
 #include "core/shop/SkinShops.h"
 #include "engine/render/Sprite.h"
@@ -199,6 +201,34 @@ TEST_F(SeasonEventCellsTest, TheFirstLevelShowsTheStarAndTheLastHasNoRail) {
     EXPECT_TRUE(first.Find("Rail")->sceneObject->IsActiveSelf());
     EXPECT_EQ(last.Find("Number")->GetComponent<UiText>()->Text(), "9");
     EXPECT_FALSE(last.Find("Rail")->sceneObject->IsActiveSelf());
+}
+
+TEST_F(SeasonEventCellsTest, ClosingTheTrackGivesItsCellsAndLevelsBackAndTheNextOpeningTakesTheSameOnes) {
+    const auto objects = [&] {
+        std::set<SceneObject*> all;
+        for (const SeasonEventRewardType row : {Simple, Pass, Main, Bonus}) {
+            for (const Ref<UiSeasonEventRewardElement>& cell : screen->Row(row)) all.insert(cell->sceneObject);
+        }
+        for (Transform* level : screen->transform->Find("Track/Viewport/Content/Levels")->Children())
+            all.insert(level->sceneObject);
+        return all;
+    };
+    const std::set<SceneObject*> before = objects();
+    ASSERT_GT(before.size(), 10u);
+    std::vector<Ref<SceneObject>> held(before.begin(), before.end());
+
+    // The screen goes with its closing; what it made waits in the pools.
+    Run("press CloseButton\nuntil screen MainMenu\nwait 1");
+    for (const Ref<SceneObject>& object : held) {
+        ASSERT_TRUE(object);
+        EXPECT_FALSE(object->IsActiveSelf());
+    }
+
+    Screens().ForceShowScreen(ScreenType::SeasonEventScreen);
+    Run("wait 3");
+    screen = Screens().LoadedScreen<UiSeasonEventScreen>(ScreenType::SeasonEventScreen);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(objects(), before);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-#include "app/content/GameContentManagement.h"
-#include "core/pool/ComponentPool.h"
-#include "core/rewards/SeasonEventRewardType.h"
-#include "engine/scene/SceneObject.h"
+#include "events/seasonevent/ui/SeasonEventElements.h"
+
 #include "engine/scene/Transform.h"
 #include "events/seasonevent/ui/UiSeasonEventRewardElement.h"
 
@@ -19,8 +17,6 @@ CustomTemplateType TemplateOfRow(SeasonEventRewardType row) {
     }
 }
 
-/// A copy from the pool, first among the children of `parent` at its own scale: the track's cells and level numbers
-/// are laid out in that order.
 template <class Element>
 Ref<Element> FirstUnder(Ref<Element> element, Transform* parent) {
     if (!element) return nullptr;
@@ -32,28 +28,23 @@ Ref<Element> FirstUnder(Ref<Element> element, Transform* parent) {
 
 }  // namespace
 
-Ref<UiSeasonEventRewardElement> GameContentManagement::CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
-                                                                                        Transform* parent) {
+Ref<UiSeasonEventRewardElement> SeasonEventElements::CreateUiSeasonEventRewardElement(SeasonEventRewardType row,
+                                                                                      Transform* parent) {
     const CustomTemplateType type = TemplateOfRow(row);
     if (type == CustomTemplateType::None) return nullptr;
     return FirstUnder(templates.Pop<UiSeasonEventRewardElement>(type), parent);
 }
 
-void GameContentManagement::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) {
-    if (element == nullptr) return;
-    if (ComponentPool* pool = templates.PoolOf<UiSeasonEventRewardElement>(TemplateOfRow(element->RewardType())))
-        pool->Push(element);
+void SeasonEventElements::DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element) {
+    if (element != nullptr) templates.Push(TemplateOfRow(element->RewardType()), element);
 }
 
-Ref<UiSeasonEventLevelElement> GameContentManagement::CreateUiSeasonEventLevelElement(Transform* parent) {
+Ref<UiSeasonEventLevelElement> SeasonEventElements::CreateUiSeasonEventLevelElement(Transform* parent) {
     return FirstUnder(templates.Pop<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement), parent);
 }
 
-void GameContentManagement::DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) {
-    if (element == nullptr) return;
-    if (ComponentPool* pool =
-            templates.PoolOf<UiSeasonEventLevelElement>(CustomTemplateType::UiSeasonEventLevelElement))
-        pool->Push(element);
+void SeasonEventElements::DestroyUiSeasonEventLevelElement(UiSeasonEventLevelElement* element) {
+    templates.Push(CustomTemplateType::UiSeasonEventLevelElement, element);
 }
 
 }  // namespace Inkvale
