@@ -52,9 +52,6 @@ public:
 
     Ref<Button> CreateMansionLock(Transform* parent) const override;
 
-    Ref<UiLeagueLeaderBoardElement> CreateUiLeagueLeaderBoardElement(Transform* parent) override;
-    Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const override;
-
 private:
     static void BindPool(Ref<ComponentPool>& pool, Component* original);
     static Component* Pop(ComponentPool* pool);

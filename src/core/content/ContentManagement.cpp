@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/pool/PoolManager.h"
-
 namespace Inkvale {
 
 namespace {
@@ -25,10 +23,6 @@ std::shared_ptr<ContentManagement> ContentManagement::MakeFor(ContentStorage* st
 
 void ContentManagement::DestroyObject(SceneObject* object, float time) {
     std::abs(time) < 1e-6f ? Destroy(object) : Destroy(object, time);
-}
-
-void ContentManagement::PushUiLeagueLeaderBoardElement(Component* element) {
-    if (element != nullptr) PoolManager::Instance()->Return(element);
 }
 
 }  // namespace Inkvale

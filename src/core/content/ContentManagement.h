@@ -29,7 +29,6 @@ class SpeechBubble;
 class SpriteRenderer;
 class TextLabel;
 class TrajectoryDrawer;
-class UiLeagueLeaderBoardElement;
 class Weapon;
 struct CornerInfo;
 enum class PortalObjectType;
@@ -95,14 +94,6 @@ public:
 
     // Screens
     virtual Ref<Button> CreateMansionLock(Transform* parent) const = 0;
-
-    // League
-    /// A board's row, out of the pool; it goes back through `PushUiLeagueLeaderBoardElement`.
-    virtual Ref<UiLeagueLeaderBoardElement> CreateUiLeagueLeaderBoardElement(Transform* parent) = 0;
-    /// Takes the row as the component that its pool holds.
-    static void PushUiLeagueLeaderBoardElement(Component* element);
-    /// An end screen's row, made afresh; it goes with its screen.
-    virtual Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const = 0;
 };
 
 }  // namespace Inkvale

@@ -22,6 +22,7 @@
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueVisualSettings.h"
+#include "events/league/ui/LeagueElements.h"
 #include "events/league/ui/UiLeagueLeaderBoardElement.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
@@ -88,7 +89,8 @@ void UiLeagueEndScreen::FillLeaderBord(const std::optional<Places>& places) {
 
 void UiLeagueEndScreen::CreateRow(int number, const LeaderBoardItem& item, bool isPromoted,
                                   const std::optional<Places>& places) {
-    const auto row = Content::Management()->CreateUiLeagueEndElement(contentRoot.Get());
+    if (!rowMaker) rowMaker = std::make_shared<LeagueElements>(Content::Storage().Get());
+    const auto row = rowMaker->CreateUiLeagueEndElement(contentRoot.Get());
     if (!row) return;
     row->SetupOwnerType(item.ItemType());
     row->SetupController(controller);

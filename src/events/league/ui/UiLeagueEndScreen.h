@@ -16,6 +16,7 @@
 namespace Inkvale {
 
 class Button;
+class LeagueElements;
 class LeagueProposeController;
 class Localize;
 class RectTransform;
@@ -59,6 +60,7 @@ private:
     Ref<LeagueProposeController> controller;
     std::shared_ptr<ShowAndMoveElementsHelper> showAndMoveElementsHelper;
     std::vector<Ref<UiLeagueLeaderBoardElement>> elements;
+    std::shared_ptr<LeagueElements> rowMaker;
     RoutineHandle scrollRoutine;
     LeagueType currentLeagueType = LeagueType::None;
 };

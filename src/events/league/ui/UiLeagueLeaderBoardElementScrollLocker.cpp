@@ -11,7 +11,7 @@ namespace Inkvale {
 
 UiLeagueLeaderBoardElementScrollLocker::UiLeagueLeaderBoardElementScrollLocker(UiLeagueLeaderBoardElement* element,
                                                                                IScrollHelper* scrollHelper)
-    : scrollHelper(scrollHelper), elementToLock(element) {
+    : rowMaker(Content::Storage().Get()), scrollHelper(scrollHelper), elementToLock(element) {
     const float viewportHeight = scrollHelper->ViewportRectTransform().Height();
     const float rowHeight = element ? element->Rect().Height() : 0.0f;
     lockBottomPositionY = rowHeight * 0.5f - viewportHeight;
@@ -41,7 +41,7 @@ void UiLeagueLeaderBoardElementScrollLocker::RefreshLocking() {
     const Vector3 view = scrollHelper->GetElementViewPosition(elementToLock->transform);
     if (view.y >= lockBottomPositionY && view.y <= lockTopPositionY) return DestroyLockedElement();
     if (lockedElement) return;
-    lockedElement = Content::Management()->CreateUiLeagueLeaderBoardElement(&scrollHelper->ViewportRectTransform());
+    lockedElement = rowMaker.CreateUiLeagueLeaderBoardElement(&scrollHelper->ViewportRectTransform());
     if (!lockedElement) return;
     lockedElement->CopyFrom(*elementToLock);
     lockedElement->Initialize();
@@ -59,7 +59,7 @@ void UiLeagueLeaderBoardElementScrollLocker::RefreshLocking() {
 void UiLeagueLeaderBoardElementScrollLocker::DestroyLockedElement() {
     if (!lockedElement) return;
     lockedElement->Deinitialize();
-    ContentManagement::PushUiLeagueLeaderBoardElement(lockedElement);
+    LeagueElements::DestroyUiLeagueLeaderBoardElement(lockedElement);
     lockedElement = nullptr;
 }
 

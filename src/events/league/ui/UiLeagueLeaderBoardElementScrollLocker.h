@@ -4,6 +4,7 @@
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "events/league/ui/LeagueElements.h"
 
 namespace Inkvale {
 
@@ -31,6 +32,7 @@ public:
 private:
     void OnScrollValueChanged(Vector2) { RefreshLocking(); }
 
+    LeagueElements rowMaker;
     IScrollHelper* scrollHelper;
     float lockBottomPositionY = 0.0f;
     float lockTopPositionY = 0.0f;

@@ -30,6 +30,7 @@
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueSettings.h"
+#include "events/league/ui/LeagueElements.h"
 #include "events/league/ui/UiLeagueIntermediateRewardProgressBar.h"
 #include "events/league/ui/UiLeagueLeaderBoardElement.h"
 #include "events/league/ui/UiLeagueLeaderBoardElementScrollLocker.h"
@@ -167,9 +168,9 @@ void UiLeagueLeaderBoardScreen::RefreshIntermediateReward() {
 void UiLeagueLeaderBoardScreen::FillPlayers() {
     if (!controller) return;
     const auto items = controller->LeaderBoard()->Items();
+    if (!rowMaker) rowMaker = std::make_shared<LeagueElements>(Content::Storage().Get());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (auto row = Content::Management()->CreateUiLeagueLeaderBoardElement(&*rubberScrollRect->content))
-            elements.push_back(row);
+        if (auto row = rowMaker->CreateUiLeagueLeaderBoardElement(&*rubberScrollRect->content)) elements.push_back(row);
     }
     RefreshLeaderBoard(true);
     for (UiLeagueLeaderBoardElement* row : elements) {
@@ -481,7 +482,7 @@ void UiLeagueLeaderBoardScreen::Deinitialize() {
     for (UiLeagueLeaderBoardElement* row : elements) {
         if (!row) continue;
         row->Deinitialize();
-        ContentManagement::PushUiLeagueLeaderBoardElement(row);
+        LeagueElements::DestroyUiLeagueLeaderBoardElement(row);
     }
     if (mainReward) mainReward->Deintiailize();
     if (intermediateRewardProgressBar) intermediateRewardProgressBar->Deinitialize();

@@ -16,6 +16,7 @@ namespace Inkvale {
 
 class Button;
 class EventTrigger;
+class LeagueElements;
 class LeagueProposeController;
 class LiveOpsEventController;
 class Localize;
@@ -115,6 +116,8 @@ private:
     std::shared_ptr<UiLeagueLeaderBoardElementScrollLocker> scrollLocker;
     std::shared_ptr<ScrollElementsMoveUtility> scrollElementsMoveUtility;
     std::vector<Ref<UiLeagueLeaderBoardElement>> elements;
+    /// Made at the first filling; the rows' pool outlives the screen.
+    std::shared_ptr<LeagueElements> rowMaker;
     RoutineHandle scrollRoutine;
     Callback<> onCloseScreen;
     int targetPlayerSiblingIndexAnimation = 0;

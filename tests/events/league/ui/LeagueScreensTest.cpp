@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -162,6 +163,32 @@ TEST_F(LeagueScreensTest, EveryOpeningRemembersThePlaceAndOnlyTheFirstScrollsThe
     ASSERT_EQ(PlayerRows(board).size(), 1u);
     EXPECT_EQ(PlayerRows(board)[0]->Number(), 1);
     EXPECT_FLOAT_EQ(PlayerRows(board)[0]->SkullsCount(), 500);
+}
+
+TEST_F(LeagueScreensTest, ClosingTheBoardGivesItsRowsBackAndTheNextOpeningTakesTheSameOnes) {
+    BootLeague();
+    const auto rows = [&](const UiLeagueLeaderBoardScreen& board, bool withPinnedCopy) {
+        std::set<SceneObject*> all;
+        for (const auto& row : board.Elements()) all.insert(row->sceneObject);
+        if (withPinnedCopy && board.ScrollLocker() && board.ScrollLocker()->LockedElement())
+            all.insert(board.ScrollLocker()->LockedElement()->sceneObject);
+        return all;
+    };
+    const UiLeagueLeaderBoardScreen& first = OpenBoard();
+    const std::size_t count = first.Elements().size();
+    const std::set<SceneObject*> before = rows(first, true);
+    ASSERT_GT(count, 10u);
+    std::vector<Ref<SceneObject>> held(before.begin(), before.end());
+
+    Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu\nwait 1");
+    for (const Ref<SceneObject>& row : held) {
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->IsActiveSelf());
+    }
+    // Whether the player's row is pinned at either opening depends on where the board has scrolled by then.
+    const std::set<SceneObject*> after = rows(OpenBoard(), false);
+    EXPECT_EQ(after.size(), count);
+    EXPECT_TRUE(std::ranges::includes(before, after));
 }
 
 TEST_F(LeagueScreensTest, AnEndScreenWithoutPlaceRecordsShowsItsRowsWithoutRewards) {

@@ -1,10 +1,12 @@
-#include "app/content/GameContentManagement.h"
+#include "events/league/ui/LeagueElements.h"
+
+#include "core/pool/PoolManager.h"
 #include "engine/scene/Transform.h"
 #include "events/league/ui/UiLeagueLeaderBoardElement.h"
 
 namespace Inkvale {
 
-Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueLeaderBoardElement(Transform* parent) {
+Ref<UiLeagueLeaderBoardElement> LeagueElements::CreateUiLeagueLeaderBoardElement(Transform* parent) {
     const auto row = templates.Pop<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueLeaderBoardElement);
     if (!row) return nullptr;
     row->transform->SetParent(parent, Keep::LocalPose);
@@ -12,7 +14,11 @@ Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueLeaderBoard
     return row;
 }
 
-Ref<UiLeagueLeaderBoardElement> GameContentManagement::CreateUiLeagueEndElement(Transform* parent) const {
+void LeagueElements::DestroyUiLeagueLeaderBoardElement(UiLeagueLeaderBoardElement* row) {
+    if (row != nullptr) PoolManager::Instance()->Return(row);
+}
+
+Ref<UiLeagueLeaderBoardElement> LeagueElements::CreateUiLeagueEndElement(Transform* parent) const {
     return templates.Copy<UiLeagueLeaderBoardElement>(CustomTemplateType::UiLeagueEndBoardElement, parent);
 }
 
