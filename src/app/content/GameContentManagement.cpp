@@ -4,7 +4,6 @@
 #include "core/pool/CommonPoolHelper.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/text/WorldText.h"
-#include "engine/ui/controls/Button.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/model/LevelObject.h"
 #include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
@@ -75,10 +74,6 @@ Ref<LineRenderer> GameContentManagement::CreateDefaultLineRenderer(Transform* pa
 
 Ref<SceneObject> GameContentManagement::CreateTrajectoryDot(Transform* parent) const {
     return templates.Copy(CustomTemplateType::ArcPoint, parent);
-}
-
-Ref<Button> GameContentManagement::CreateMansionLock(Transform* parent) const {
-    return templates.Copy<Button>(CustomTemplateType::MansionLock, parent);
 }
 
 void GameContentManagement::BindPool(Ref<ComponentPool>& pool, Component* original) {

@@ -50,8 +50,6 @@ public:
     Ref<LineRenderer> CreateDefaultLineRenderer(Transform* parent) const override;
     Ref<SceneObject> CreateTrajectoryDot(Transform* parent) const override;
 
-    Ref<Button> CreateMansionLock(Transform* parent) const override;
-
 private:
     static void BindPool(Ref<ComponentPool>& pool, Component* original);
     static Component* Pop(ComponentPool* pool);

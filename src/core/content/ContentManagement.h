@@ -12,7 +12,6 @@
 
 namespace Inkvale {
 
-class Button;
 class ComponentPool;
 class ContentStorage;
 class CornerGraphic;
@@ -37,7 +36,8 @@ template <class Key, class T>
 class CommonPoolHelper;
 
 /// Makes the game's objects from the catalogue, fresh or out of a pool. A creator whose template is missing gives null.
-/// The layers above give the maker at start-up, whose creators of each feature are in a source file of their own.
+/// The layers above give the maker at start-up, whose creators of each feature are in a source file of their own. An
+/// event's screens make their own list elements from the same catalogue, through a `TemplateCopies` of their own.
 class ContentManagement : public Object {
 public:
     /// Makes the factory of a catalogue.
@@ -91,9 +91,6 @@ public:
     virtual Ref<LineRenderer> CreateShotDirectLineRenderer(Transform* parent) const = 0;
     virtual Ref<LineRenderer> CreateDefaultLineRenderer(Transform* parent) const = 0;
     virtual Ref<SceneObject> CreateTrajectoryDot(Transform* parent) const = 0;
-
-    // Screens
-    virtual Ref<Button> CreateMansionLock(Transform* parent) const = 0;
 };
 
 }  // namespace Inkvale
