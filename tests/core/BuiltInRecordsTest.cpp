@@ -3,10 +3,18 @@
 #include "app/RegisterTypes.h"
 #include "app/services/AbTestService.h"
 #include "core/abtest/AbTestData.h"
+#include "core/abtest/HappyHoursSettingsLeague.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/base/FileBytes.h"
+#include "events/seasonevent/SeasonEventLinks.h"
+#include "gameflow/proposal/packs/SequenceRewardPackSettings.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
+#include "levels/order/BoltreachLiveOpsLevelOrderService.h"
+#include "levels/order/LevelsOrderServiceSelector.h"
 #include "support/EngineTest.h"
+#include "ui/level/rewards/RewardPrizePacks.h"
 
 namespace Inkvale {
 namespace {
@@ -58,12 +66,31 @@ TEST_F(BuiltInRecordsTest, OverridesOfAnEventsPartReachTheServicesRecordAndLeave
     Json expected = Fixture("AbTestData.json");
     expected["seasonEventAbSettings"]["PointsPerLevel"] = 5;
     expected["happyHoursSettingsLeague"]["BotsSkullsMultiplier"] = 4.0;
-    EXPECT_EQ(ToJson(AbTestService().CommonData()).Dump(2), expected.Dump(2));
+    const AbTestService service;
+    EXPECT_EQ(ToJson(service.CommonData()).Dump(2), expected.Dump(2));
+    EXPECT_EQ(service.CommonData().Section<SeasonEventAbSettings>().PointsPerLevel, 5);
+    EXPECT_EQ(service.CommonData().Section<HappyHoursSettingsLeague>().BotsSkullsMultiplier, 4.0f);
     EXPECT_THROW(AbTestService::SetOverrides(Json::Parse(R"({"seasonEventAbSettings": {"Points": 5}})")), JsonError);
 }
 
 TEST_F(BuiltInRecordsTest, TheSettingsHubReadsEveryLinkInItsPlace) {
     EXPECT_EQ(ToJson(IngameData::Settings()).Dump(2), Fixture("IngameData.json").Dump(2));
+}
+
+// The shared reward screens and the levels read the season's packs and the spin-off's order of levels through what
+// those events lend as they register: without it a wheel prize would have no pack, and no aiming mode a level.
+TEST_F(BuiltInRecordsTest, TheRewardScreensAndTheAimingModesGetWhatTheEventsLend) {
+    const SeasonEventLinks& season = SeasonEventLinks::Get();
+    const RewardPrizePacks::Packs packs = RewardPrizePacks::Find();
+    ASSERT_NE(packs.cash, nullptr);
+    EXPECT_EQ(packs.cash, season.spinRouletteCashSeasonEventRewardPackSettings.Get());
+    EXPECT_EQ(packs.skin, season.spinRouletteSkinSeasonEventRewardPackSettings.Get());
+    EXPECT_EQ(packs.weapon, season.spinRouletteWaiponSeasonEventRewardPackSettings.Get());
+    EXPECT_EQ(packs.forceMeter, season.forceMeterSeasonEventRewardPackSettings.Get());
+
+    ILevelOrderService* aiming = LevelsOrderServiceSelector::Select(GameMode::BoltreachLegacySniper);
+    EXPECT_EQ(aiming, LevelsOrderServiceSelector::AimingModesOrder());
+    EXPECT_GT(aiming->FindLevelsCount(GameMode::BoltreachLegacySniper), 0);
 }
 
 }  // namespace

@@ -85,9 +85,8 @@ void AbTestData::Fields(FieldVisitor& visit) {
     visit("boltreachSpinOffRouletteIndexes", boltreachSpinOffRouletteIndexes);
     visit("boltreachSpinOffPremiumShopIndexes", boltreachSpinOffPremiumShopIndexes);
     visit("boltreachSpinOffBossIndexes", boltreachSpinOffBossIndexes);
-    visit("seasonEventAbSettings", seasonEventAbSettings);
-    visit("happyHoursSettingsSeasonEvent", happyHoursSettingsSeasonEvent);
-    visit("happyHoursSettingsLeague", happyHoursSettingsLeague);
+    // The sections that the events add, by their order.
+    VisitSections(visit);
     visit("leagueAvailableOffline", leagueAvailableOffline);
     visit("rateUsData", rateUsData);
     visit("reachModesData", reachModesData);

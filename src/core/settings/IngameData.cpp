@@ -4,37 +4,6 @@
 
 namespace Inkvale {
 
-void IngameData::Monopoly::Fields(FieldVisitor& visit) {
-    visit("settings", settings);
-    visit("visualSettings", visualSettings);
-}
-
-void IngameData::Boltreach::Fields(FieldVisitor& visit) {
-    visit("liveOpsLevelsOrder", liveOpsLevelsOrder);
-    visit("currencyAnnouncerSettings", currencyAnnouncerSettings);
-    visit("settings", settings);
-    visit("visualSettings", visualSettings);
-}
-
-void IngameData::SeasonEvent::Fields(FieldVisitor& visit) {
-    visit("seasonEventSettings", seasonEventSettings);
-    visit("seasonEventVisualSettings", seasonEventVisualSettings);
-    visit("forceMeterSeasonEventRewardPackSettings", forceMeterSeasonEventRewardPackSettings);
-    visit("spinRouletteCashSeasonEventRewardPackSettings", spinRouletteCashSeasonEventRewardPackSettings);
-    visit("spinRouletteSkinSeasonEventRewardPackSettings", spinRouletteSkinSeasonEventRewardPackSettings);
-    visit("spinRouletteWaiponSeasonEventRewardPackSettings", spinRouletteWaiponSeasonEventRewardPackSettings);
-    visit("happyHoursVisualSettings", happyHoursVisualSettings);
-}
-
-void IngameData::League::Fields(FieldVisitor& visit) {
-    visit("leagueSettings", leagueSettings);
-    visit("leagueVisualSettings", leagueVisualSettings);
-    visit("leagueRewardSettings", leagueRewardSettings);
-    visit("botSettings", botSettings);
-    visit("chestSettings", chestSettings);
-    visit("happyHoursVisualSettings", happyHoursVisualSettings);
-}
-
 void IngameData::Pets::Fields(FieldVisitor& visit) {
     visit("skinsSettings", skinsSettings);
     visit("animationSettings", animationSettings);
@@ -102,10 +71,8 @@ void IngameData::SettingsGroup::Fields(FieldVisitor& visit) {
     visit("bonusLevelSettings", bonusLevelSettings);
     visit("skipAnimationSettings", skipAnimationSettings);
     visit("shooterSkinsFxsSettings", shooterSkinsFxsSettings);
-    visit("monopoly", monopoly);
-    visit("boltreach", boltreach);
-    visit("seasonEvent", seasonEvent);
-    visit("league", league);
+    // The sections that the events add, by their order.
+    VisitSections(visit);
     visit("pets", pets);
     visit("commonContentSettings", commonContentSettings);
     visit("linkedMarkerLevelObjectSettings", linkedMarkerLevelObjectSettings);

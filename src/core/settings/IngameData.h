@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/SettingsLink.h"
+#include "core/utils/RecordSections.h"
 #include "foundation/singletons/AssetSingleton.h"
 
 namespace Inkvale {
@@ -8,14 +9,10 @@ namespace Inkvale {
 class AdsSettings;
 class AdsSkinPanelsSettings;
 class AnnouncerSettings;
-class BoltreachSettings;
-class BoltreachVisualSettings;
 class BonusLevelSettings;
 class BossLevelSettings;
 class BossLevelTargetSettings;
-class BotSettings;
 class CameraShakeSettings;
-class ChestSettings;
 class CoinLevelObjectSettings;
 class ColorProfilesSettings;
 class CommonBackgroundsSettings;
@@ -28,18 +25,13 @@ class CommonPhysicalObjectsSettings;
 class CommonRewardSettings;
 class CommonSpikesSettings;
 class CommonVisualObjectsSettings;
-class CurrencyAnnouncerSettings;
 class DialogPopupSettings;
 class DynamiteSettings;
 class ForceMeterRewardPackSettings;
 class ForceMeterUiSettings;
 class GameModesInfo;
-class HappyHoursVisualSettings;
 class IngameCameraSettings;
 class LaserSettings;
-class LeagueRewardSettings;
-class LeagueSettings;
-class LeagueVisualSettings;
 class LevelGraphicSettings;
 class LevelTargetAnimationNamesSettings;
 class LevelTargetSettings;
@@ -49,8 +41,6 @@ class LevelsOrder;
 class LinkedMarkerLevelObjectSettings;
 class LiquidSettings;
 class MansionRewardPackSettings;
-class MonopolySettings;
-class MonopolyVisualSettings;
 class PerfectsSettings;
 class PetAnimationSettings;
 class PetLevelSettings;
@@ -64,9 +54,6 @@ class ProjectileSmashSettings;
 class ProjectileSmashShakeSettings;
 class RocketLaunchDrawSettings;
 class RouletteRewardPackSettings;
-class SeasonEventSettings;
-class SeasonEventVisualSettings;
-class SequenceRewardPackSettings;
 class ShooterAimingSettings;
 class ShooterAnimationSettings;
 class ShooterSettings;
@@ -86,45 +73,6 @@ class WeaponSkinSettings;
 /// game does not have are empty.
 class IngameData final : public AssetSingleton<IngameData> {
 public:
-    struct Monopoly {
-        void Fields(FieldVisitor& visit);
-
-        SettingsLink<MonopolySettings> settings;
-        SettingsLink<MonopolyVisualSettings> visualSettings;
-    };
-
-    struct Boltreach {
-        void Fields(FieldVisitor& visit);
-
-        SettingsLink<LevelsOrder> liveOpsLevelsOrder;
-        SettingsLink<CurrencyAnnouncerSettings> currencyAnnouncerSettings;
-        SettingsLink<BoltreachSettings> settings;
-        SettingsLink<BoltreachVisualSettings> visualSettings;
-    };
-
-    struct SeasonEvent {
-        void Fields(FieldVisitor& visit);
-
-        SettingsLink<SeasonEventSettings> seasonEventSettings;
-        SettingsLink<SeasonEventVisualSettings> seasonEventVisualSettings;
-        SettingsLink<SequenceRewardPackSettings> forceMeterSeasonEventRewardPackSettings;
-        SettingsLink<SpinRouletteSettings> spinRouletteCashSeasonEventRewardPackSettings;
-        SettingsLink<SpinRouletteSettings> spinRouletteSkinSeasonEventRewardPackSettings;
-        SettingsLink<SpinRouletteSettings> spinRouletteWaiponSeasonEventRewardPackSettings;
-        SettingsLink<HappyHoursVisualSettings> happyHoursVisualSettings;
-    };
-
-    struct League {
-        void Fields(FieldVisitor& visit);
-
-        SettingsLink<LeagueSettings> leagueSettings;
-        SettingsLink<LeagueVisualSettings> leagueVisualSettings;
-        SettingsLink<LeagueRewardSettings> leagueRewardSettings;
-        SettingsLink<BotSettings> botSettings;
-        SettingsLink<ChestSettings> chestSettings;
-        SettingsLink<HappyHoursVisualSettings> happyHoursVisualSettings;
-    };
-
     struct Pets {
         void Fields(FieldVisitor& visit);
 
@@ -136,7 +84,9 @@ public:
         SettingsLink<PetWeaponSkinSettings> weaponSkinSettings;
     };
 
-    struct SettingsGroup {
+    /// An event's links are a section that its folder adds (`SettingsGroup::AddSection`, `Section<T>()`), visited
+    /// after `shooterSkinsFxsSettings`.
+    struct SettingsGroup : RecordSections<SettingsGroup> {
         void Fields(FieldVisitor& visit);
 
         SettingsLink<GameModesInfo> modesInfo;
@@ -196,10 +146,6 @@ public:
         SettingsLink<BonusLevelSettings> bonusLevelSettings;
         SettingsLink<SkipAnimationSettings> skipAnimationSettings;
         SettingsLink<ShooterSkinsFxsSettings> shooterSkinsFxsSettings;
-        Monopoly monopoly;
-        Boltreach boltreach;
-        SeasonEvent seasonEvent;
-        League league;
         Pets pets;
         SettingsLink<CommonContentSettings> commonContentSettings;
         SettingsLink<LinkedMarkerLevelObjectSettings> linkedMarkerLevelObjectSettings;

@@ -1,13 +1,13 @@
 #include "events/boltreach/BoltreachPayRule.h"
 
-#include "core/settings/IngameData.h"
+#include "events/boltreach/BoltreachLinks.h"
 #include "events/boltreach/BoltreachSettings.h"
 
 namespace Inkvale {
 
 std::optional<float> BoltreachPayRule::PayPerKill(CurrencyType type) const {
     if (type != CurrencyType::Simple) return std::nullopt;
-    return IngameData::Settings().boltreach.settings->currencyForKilledEnemy;
+    return BoltreachLinks::Get().settings->currencyForKilledEnemy;
 }
 
 }  // namespace Inkvale

@@ -4,6 +4,7 @@
 #include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
 #include "events/boltreach/BoltreachFinishRoute.h"
+#include "events/boltreach/BoltreachLinks.h"
 #include "events/boltreach/BoltreachPayRule.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachSettings.h"
@@ -11,6 +12,8 @@
 #include "gameflow/proposal/ProposalEvents.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/finishers/LevelFinishRoutes.h"
+#include "levels/order/LevelsOrder.h"
+#include "levels/order/LevelsOrderServiceSelector.h"
 
 namespace Inkvale {
 
@@ -20,6 +23,8 @@ namespace {
 // last rule asked.
 constexpr int MapRoutePriority = 400;
 constexpr int KillsPayOrder = 600;
+// The hub's group of the spin-off comes after the dice board's and before the season's.
+constexpr int LinksSectionOrder = 200;
 
 void Connect(BoltreachProposeController& boltreach) {
     LevelFinishRoutes::Add(MapRoutePriority, std::make_shared<BoltreachFinishRoute>(&boltreach));
@@ -29,6 +34,9 @@ void Connect(BoltreachProposeController& boltreach) {
 }  // namespace
 
 void RegisterBoltreachTypes() {
+    IngameData::SettingsGroup::AddSection<BoltreachLinks>("boltreach", LinksSectionOrder);
+    LevelsOrderServiceSelector::SetAimingModesLevels(
+        []() -> LevelsOrder& { return *BoltreachLinks::Get().liveOpsLevelsOrder; });
     TypeRegistry::Add<BoltreachSettings>("BoltreachSettings");
     TypeRegistry::Add<BoltreachVisualSettings>("BoltreachVisualSettings");
     ProposalEvents::Register({
@@ -37,8 +45,8 @@ void RegisterBoltreachTypes() {
         .make =
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<BoltreachProposeController>(
-                    IngameData::Settings().boltreach.settings, IngameData::Settings().boltreach.visualSettings,
-                    c.abTestService, c.commonStatisticsService, c.playerStatisticService));
+                    BoltreachLinks::Get().settings, BoltreachLinks::Get().visualSettings, c.abTestService,
+                    c.commonStatisticsService, c.playerStatisticService));
             },
         .nextStartReminderKey = PrefsKeys::Notifications::BoltreachNextLiveOps,
         .finishSoonReminderKey = PrefsKeys::Notifications::BoltreachFinishSoonLiveOps,

@@ -1,15 +1,18 @@
 #include "events/happyhours/RegisterHappyHoursTypes.h"
 
 #include "core/abtest/AbTestData.h"
+#include "core/abtest/HappyHoursSettingsLeague.h"
+#include "core/abtest/HappyHoursSettingsSeasonEvent.h"
 #include "core/abtest/IAbTestService.h"
-#include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
 #include "events/happyhours/HappyHoursPayRule.h"
 #include "events/happyhours/HappyHoursSeasonEventProposeController.h"
 #include "events/happyhours/HappyHoursVisualSettings.h"
 #include "events/happyhours/UiHappyHoursEvent.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueProposeController.h"
+#include "events/seasonevent/SeasonEventLinks.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "gameflow/proposal/ProposalEvents.h"
 #include "levels/environment/LevelPayRules.h"
@@ -22,11 +25,18 @@ namespace {
 // its own; both come after the result's bonus and before the league's skulls.
 constexpr int SeasonEventPayOrder = 200;
 constexpr int LeaguePayOrder = 300;
+// In the A/B record, the season's happy hours come after the season's own rules, and the league's after them.
+constexpr int SeasonEventAbSectionOrder = 200;
+constexpr int LeagueAbSectionOrder = 300;
 
 }  // namespace
 
 // Each happy hours come after the event that they belong to, which they are given.
 void RegisterHappyHoursTypes() {
+    AbTestData::AddSection<HappyHoursSettingsSeasonEvent>("happyHoursSettingsSeasonEvent", SeasonEventAbSectionOrder,
+                                                          {{true, 57600.0f, 57600.0f}});
+    AbTestData::AddSection<HappyHoursSettingsLeague>("happyHoursSettingsLeague", LeagueAbSectionOrder,
+                                                     {{true, 28800.0f, 28800.0f}});
     TypeRegistry::Add<HappyHoursVisualSettings>("HappyHoursVisualSettings");
     TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
     ProposalEvents::Register({
@@ -35,8 +45,8 @@ void RegisterHappyHoursTypes() {
         .make =
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<HappyHoursLeagueProposeController>(
-                    c.Made<LeagueProposeController>(), IngameData::Settings().league.happyHoursVisualSettings,
-                    c.abTestService->CommonData().happyHoursSettingsLeague));
+                    c.Made<LeagueProposeController>(), LeagueLinks::Get().happyHoursVisualSettings,
+                    c.abTestService->CommonData().Section<HappyHoursSettingsLeague>()));
             },
         .connect = ProposalEventKind::Connect<HappyHoursLeagueProposeController>(
             [](HappyHoursLeagueProposeController& happyHours) {
@@ -50,9 +60,8 @@ void RegisterHappyHoursTypes() {
         .make =
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<HappyHoursSeasonEventProposeController>(
-                    c.Made<SeasonEventProposeController>(),
-                    IngameData::Settings().seasonEvent.happyHoursVisualSettings.Get(),
-                    c.abTestService->CommonData().happyHoursSettingsSeasonEvent));
+                    c.Made<SeasonEventProposeController>(), SeasonEventLinks::Get().happyHoursVisualSettings.Get(),
+                    c.abTestService->CommonData().Section<HappyHoursSettingsSeasonEvent>()));
             },
         .connect = ProposalEventKind::Connect<HappyHoursSeasonEventProposeController>(
             [](HappyHoursSeasonEventProposeController& happyHours) {

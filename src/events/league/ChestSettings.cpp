@@ -1,9 +1,9 @@
 #include "events/league/ChestSettings.h"
 
 #include "core/player/CurrencyTypeExtensions.h"
-#include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Random.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueRewardSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -74,7 +74,7 @@ RewardList ChestData::RandomChestRewards() const {
     if (!skins.empty()) {
         contents.push_back(skins[Random::Range(0, static_cast<int>(skins.size()))]);
     } else if (CanShowSkinField()) {
-        const LeagueRewardSettings* rewards = IngameData::Settings().league.leagueRewardSettings.Get();
+        const LeagueRewardSettings* rewards = LeagueLinks::Get().leagueRewardSettings.Get();
         if (rewards && rewards->fallbackReward) contents.push_back(rewards->fallbackReward);
     }
     if (Has(ChestRewardType::SoftCurrency)) AddRandom(contents, softCurrencyRewards);

@@ -1,8 +1,8 @@
 #include "events/league/LeagueIntermediateRewardController.h"
 
 #include "core/player/PlayerLiveOpsLeagueData.h"
-#include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueRewardSettings.h"
 
 namespace Inkvale {
@@ -11,7 +11,7 @@ LeagueIntermediateRewardController::LeagueIntermediateRewardController(IPlayerSt
     : playerStatisticService(playerStatisticService) {}
 
 LeagueRewardSettings* LeagueIntermediateRewardController::Settings() const {
-    return IngameData::Settings().league.leagueRewardSettings.Get();
+    return LeagueLinks::Get().leagueRewardSettings.Get();
 }
 
 bool LeagueIntermediateRewardController::IsNewStageReached() const {

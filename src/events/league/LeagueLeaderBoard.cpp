@@ -8,13 +8,13 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerCurrencyData.h"
-#include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Journal.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "events/league/BotController.h"
 #include "events/league/LeagueExtensions.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
 #include "events/league/LeagueSettings.h"
@@ -25,7 +25,7 @@ LeagueLeaderBoard::LeagueLeaderBoard(LeagueProposeController* controller,
                                      IPlayerStatisticService* playerStatisticService)
     : controller(controller), playerStatisticService(playerStatisticService) {
     playerData = Make<PlayerLeaderBoardData>(playerStatisticService);
-    botController = Make<Inkvale::BotController>(controller, IngameData::Settings().league.botSettings.Get(), this);
+    botController = Make<Inkvale::BotController>(controller, LeagueLinks::Get().botSettings.Get(), this);
     RestoreOldUserData();
     botController->Initialize();
     Initialize();

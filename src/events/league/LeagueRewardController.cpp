@@ -4,11 +4,11 @@
 
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
-#include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Journal.h"
 #include "events/league/LeagueIntermediateRewardController.h"
 #include "events/league/LeagueLeaderBoard.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueProposeController.h"
 #include "foundation/diagnostics/CustomDebug.h"
 
@@ -38,7 +38,7 @@ LeagueRewardController::LeagueRewardController(LiveOpsProposeController* liveOps
 }
 
 LeagueRewardSettings* LeagueRewardController::Settings() const {
-    return IngameData::Settings().league.leagueRewardSettings.Get();
+    return LeagueLinks::Get().leagueRewardSettings.Get();
 }
 
 void LeagueRewardController::Initialize() {

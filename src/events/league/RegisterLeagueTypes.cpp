@@ -6,6 +6,7 @@
 #include "events/league/ChestSettings.h"
 #include "events/league/LeaderBoardItem.h"
 #include "events/league/LeagueFinishRoute.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardSettings.h"
 #include "events/league/LeagueSettings.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int BoardRoutePriority = 100;
 constexpr int SkullsPayOrder = 400;
 constexpr int TrialLessonOrder = 100;
+// The hub's group of the league comes last of the events'.
+constexpr int LinksSectionOrder = 400;
 
 void Connect(LeagueProposeController& league) {
     LevelFinishRoutes::Add(BoardRoutePriority, std::make_shared<LeagueFinishRoute>(&league));
@@ -36,7 +39,7 @@ void Connect(LeagueProposeController& league) {
 
 /// A chest holds what the league's chest settings roll for its kind, or nothing without them.
 RewardList ChestContents(ChestType type) {
-    const ChestSettings* chests = IngameData::Settings().league.chestSettings.Get();
+    const ChestSettings* chests = LeagueLinks::Get().chestSettings.Get();
     const ChestData* chest = chests ? chests->GetChestData(type) : nullptr;
     return chest ? chest->RandomChestRewards() : RewardList{};
 }
@@ -44,6 +47,7 @@ RewardList ChestContents(ChestType type) {
 }  // namespace
 
 void RegisterLeagueTypes() {
+    IngameData::SettingsGroup::AddSection<LeagueLinks>("league", LinksSectionOrder);
     TypeRegistry::Add<BotLiveOpsLeagueData>("BotLiveOpsLeagueData");
     TypeRegistry::Add<BotSettings>("BotSettings");
     TypeRegistry::Add<ChestSettings>("ChestSettings");
@@ -58,8 +62,8 @@ void RegisterLeagueTypes() {
         .make =
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<LeagueProposeController>(
-                    IngameData::Settings().league.leagueSettings, IngameData::Settings().league.leagueVisualSettings,
-                    c.abTestService, c.commonStatisticsService, c.playerStatisticService));
+                    LeagueLinks::Get().leagueSettings, LeagueLinks::Get().leagueVisualSettings, c.abTestService,
+                    c.commonStatisticsService, c.playerStatisticService));
             },
         .connect = ProposalEventKind::Connect<LeagueProposeController>(&Connect),
     });

@@ -6,6 +6,7 @@
 #include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
 #include "events/monopoly/CurrencyAnnouncerSettings.h"
+#include "events/monopoly/MonopolyLinks.h"
 #include "events/monopoly/MonopolyProposeController.h"
 #include "events/monopoly/MonopolySettings.h"
 #include "events/monopoly/MonopolyVisualSettings.h"
@@ -15,6 +16,9 @@
 namespace Inkvale {
 
 namespace {
+
+// The hub's event groups come in the order dice board, spin-off, season, league.
+constexpr int LinksSectionOrder = 100;
 
 // Roll bones are shown while the board is available; on a level, once it may start or while it runs. Dice that roll
 // count as a finger on the screen for the inactivity ad, until the board's controls are back; the board's controller
@@ -36,6 +40,7 @@ void Connect(MonopolyProposeController& board) {
 }  // namespace
 
 void RegisterMonopolyTypes() {
+    IngameData::SettingsGroup::AddSection<MonopolyLinks>("monopoly", LinksSectionOrder);
     TypeRegistry::Add<MonopolySettings>("MonopolySettings");
     TypeRegistry::Add<MonopolyVisualSettings>("MonopolyVisualSettings");
     TypeRegistry::Add<CurrencyAnnouncerSettings>("CurrencyAnnouncerSettings");
@@ -45,8 +50,8 @@ void RegisterMonopolyTypes() {
         .make =
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<MonopolyProposeController>(
-                    IngameData::Settings().monopoly.settings, IngameData::Settings().monopoly.visualSettings,
-                    c.abTestService, c.commonStatisticsService, c.playerStatisticService));
+                    MonopolyLinks::Get().settings, MonopolyLinks::Get().visualSettings, c.abTestService,
+                    c.commonStatisticsService, c.playerStatisticService));
             },
         .nextStartReminderKey = PrefsKeys::Notifications::MonopolyNextLiveOps,
         .finishSoonReminderKey = PrefsKeys::Notifications::MonopolyFinishSoonLiveOps,

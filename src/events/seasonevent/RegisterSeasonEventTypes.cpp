@@ -1,17 +1,23 @@
 #include "events/seasonevent/RegisterSeasonEventTypes.h"
 
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
 #include "events/seasonevent/SeasonEventFinishRoute.h"
+#include "events/seasonevent/SeasonEventLinks.h"
 #include "events/seasonevent/SeasonEventPointsPayRule.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/SeasonEventSettings.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
 #include "gameflow/proposal/ProposalEvents.h"
+#include "gameflow/proposal/packs/SequenceRewardPackSettings.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/finishers/LevelFinishRoutes.h"
 #include "pets/tutorial/PetLessonGates.h"
+#include "ui/level/rewards/RewardPrizePacks.h"
 
 namespace Inkvale {
 
@@ -22,6 +28,10 @@ namespace {
 constexpr int ScreenRoutePriority = 200;
 constexpr int PointsPayOrder = 500;
 constexpr int TrialLessonOrder = 200;
+// The season's rules come first of the A/B record's sections, before the happy hours'.
+constexpr int AbSectionOrder = 100;
+// The hub's group of the season comes after the spin-off's and before the league's.
+constexpr int LinksSectionOrder = 300;
 
 void Connect(SeasonEventProposeController& season) {
     LevelFinishRoutes::Add(ScreenRoutePriority, std::make_shared<SeasonEventFinishRoute>(&season));
@@ -33,6 +43,18 @@ void Connect(SeasonEventProposeController& season) {
 }  // namespace
 
 void RegisterSeasonEventTypes() {
+    AbTestData::AddSection<SeasonEventAbSettings>("seasonEventAbSettings", AbSectionOrder);
+    IngameData::SettingsGroup::AddSection<SeasonEventLinks>("seasonEvent", LinksSectionOrder);
+    // The season's track is the one that pays wheel and force meter prizes.
+    RewardPrizePacks::Set([] {
+        const SeasonEventLinks& links = SeasonEventLinks::Get();
+        return RewardPrizePacks::Packs{
+            .cash = links.spinRouletteCashSeasonEventRewardPackSettings,
+            .skin = links.spinRouletteSkinSeasonEventRewardPackSettings,
+            .weapon = links.spinRouletteWaiponSeasonEventRewardPackSettings,
+            .forceMeter = links.forceMeterSeasonEventRewardPackSettings,
+        };
+    });
     TypeRegistry::Add<SeasonEventSettings>("SeasonEventSettings");
     TypeRegistry::Add<SeasonEventVisualSettings>("SeasonEventVisualSettings");
     ProposalEvents::Register({
@@ -41,8 +63,8 @@ void RegisterSeasonEventTypes() {
         .make =
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<SeasonEventProposeController>(
-                    IngameData::Settings().seasonEvent.seasonEventSettings.Get(),
-                    IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get(), c.abTestService, c.shopService,
+                    SeasonEventLinks::Get().seasonEventSettings.Get(),
+                    SeasonEventLinks::Get().seasonEventVisualSettings.Get(), c.abTestService, c.shopService,
                     c.commonStatisticsService, c.playerStatisticService));
             },
         .nextStartReminderKey = PrefsKeys::Notifications::SeasonEventNextLiveOps,

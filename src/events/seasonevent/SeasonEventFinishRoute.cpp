@@ -2,6 +2,7 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/keys/AudioKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
@@ -35,7 +36,7 @@ bool SeasonEventFinishRoute::IsDue() const {
     const float points = progress->TotalCurrencyPerLevelEnd(CurrencyType::SeasonEventPoints);
     float earned = season->EarnedPoints();
     if (context && GameModeExtension::IsProposalSceneMode(context->sceneMode)) earned -= points;
-    switch (services.AbTestService()->CommonData().seasonEventAbSettings.ReturnType) {
+    switch (services.AbTestService()->CommonData().Section<SeasonEventAbSettings>().ReturnType) {
         case SeasonEventReturnType::ReturnAfterEveryLevel:
             return (context && context->isEndOfLevel) ||
                    LevelResultExtension::IsLevelOrProposalAccomplished(progress->LevelResultState());

@@ -4,6 +4,7 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/analytics/AnalyticHelper.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
@@ -132,7 +133,7 @@ std::string SeasonEventProposeController::LiveOpsAnalyticEventId() const {
 }
 
 const SeasonEventAbSettings& SeasonEventProposeController::AbSettings() const {
-    return abTestService->CommonData().seasonEventAbSettings;
+    return abTestService->CommonData().Section<SeasonEventAbSettings>();
 }
 
 float SeasonEventProposeController::PointsPerLevelEnd() const {

@@ -2,7 +2,6 @@
 
 #include "core/level/GameModeExtension.h"
 #include "core/services/GameServices.h"
-#include "core/settings/IngameData.h"
 #include "engine/base/ClassWide.h"
 #include "levels/order/BoltreachLiveOpsLevelOrderService.h"
 #include "levels/order/LevelsOrder.h"
@@ -10,8 +9,23 @@
 namespace Inkvale {
 namespace {
 
+// Set once per process while the types are registered; not class-wide, since tests that boot the game again keep
+// the types that they registered.
+std::function<LevelsOrder&()>& AimingModesLevels() {
+    static std::function<LevelsOrder&()> find;
+    return find;
+}
+
+LevelsOrder& FindAimingModesLevels() {
+    if (!AimingModesLevels()) {
+        throw std::logic_error(
+            "the aiming modes have no order of levels: the spin-off sets it as it registers its types");
+    }
+    return AimingModesLevels()();
+}
+
 struct AimingModesOrderHolder {
-    BoltreachLiveOpsLevelOrderService service{*IngameData::Settings().boltreach.liveOpsLevelsOrder};
+    BoltreachLiveOpsLevelOrderService service{FindAimingModesLevels()};
 };
 
 }  // namespace
@@ -23,6 +37,10 @@ ILevelOrderService* LevelsOrderServiceSelector::Select(GameMode gameMode) {
 
 BoltreachLiveOpsLevelOrderService* LevelsOrderServiceSelector::AimingModesOrder() {
     return &ClassWide<AimingModesOrderHolder>().service;
+}
+
+void LevelsOrderServiceSelector::SetAimingModesLevels(std::function<LevelsOrder&()> find) {
+    AimingModesLevels() = std::move(find);
 }
 
 }  // namespace Inkvale

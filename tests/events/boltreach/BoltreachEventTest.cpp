@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "core/level/GameModeExtension.h"
-#include "core/settings/IngameData.h"
 #include "events/boltreach/BoltreachFixture.h"
+#include "events/boltreach/BoltreachLinks.h"
 #include "events/boltreach/BoltreachProposals.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "events/boltreach/BoltreachSettings.h"
@@ -140,7 +140,7 @@ TEST_F(BoltreachEvent, TheOldCountMovesToTheEventsOwnKey) {
 
 TEST_F(BoltreachEvent, ThePrizeIsAnOutfitOfTheModeUntilAllAreOwnedAndThenPremium) {
     BootMenu();
-    BoltreachSettings& settings = *IngameData::Settings().boltreach.settings;
+    BoltreachSettings& settings = *BoltreachLinks::Get().settings;
     ASSERT_FALSE(settings.IsAllRewardsClaimed());
     for (const BoltreachSettings::BoltreachModeRewards& entry : settings.rewards) {
         SCOPED_TRACE(EnumName(entry.mode));

@@ -5,7 +5,6 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerLiveOpsLeagueData.h"
-#include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
@@ -14,6 +13,7 @@
 #include "events/league/ChestSettings.h"
 #include "events/league/LeagueIntermediateRewardController.h"
 #include "events/league/LeagueLeaderBoard.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
 #include "events/league/LeagueRewardSettings.h"
@@ -542,7 +542,7 @@ TEST_F(LeagueTest, HappyHoursMultiplyTheSkullsALevelPaysButPaceTheRivalsByThePla
     const float points = ladder.LeaguePointsCount();
     // Rivals alike, half a minute since their last count and without chance.
     ASSERT_TRUE(League().IsSkullsCollectAvailable());
-    BotSettings& pacing = *IngameData::Settings().league.botSettings;
+    BotSettings& pacing = *LeagueLinks::Get().botSettings;
     const float sigma = std::exchange(pacing.randomSigma, 0.0f);
     const float player = Board().PlayerData().SkullsCount() + 10;
     std::vector<float> expected;

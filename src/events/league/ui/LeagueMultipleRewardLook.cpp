@@ -1,7 +1,7 @@
 #include "events/league/ui/LeagueMultipleRewardLook.h"
 
-#include "core/settings/IngameData.h"
 #include "engine/render/Sprite.h"
+#include "events/league/LeagueLinks.h"
 #include "events/league/LeagueRewardSettings.h"
 #include "events/league/LeagueVisualSettings.h"
 
@@ -10,11 +10,11 @@ namespace Inkvale {
 namespace {
 
 const LeagueVisualSettings* Visual() {
-    return IngameData::Settings().league.leagueVisualSettings.Get();
+    return LeagueLinks::Get().leagueVisualSettings.Get();
 }
 
 const LeagueRewardSettings* Rewards() {
-    return IngameData::Settings().league.leagueRewardSettings.Get();
+    return LeagueLinks::Get().leagueRewardSettings.Get();
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "events/monopoly/ui/MonopolyElement.h"
 
 #include "core/keys/EffectKeys.h"
-#include "core/settings/IngameData.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
+#include "events/monopoly/MonopolyLinks.h"
 #include "events/monopoly/MonopolyVisualSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -34,7 +34,7 @@ void MonopolyElement::Fields(FieldVisitor& visit) {
 }
 
 MonopolyVisualSettings& MonopolyElement::Settings() {
-    return *IngameData::Settings().monopoly.visualSettings;
+    return *MonopolyLinks::Get().visualSettings;
 }
 
 std::vector<BlendImage*> MonopolyElement::BlendImages() const {

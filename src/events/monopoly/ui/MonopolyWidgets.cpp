@@ -9,7 +9,6 @@
 #include "core/content/ContentManagement.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/pool/PoolManager.h"
-#include "core/settings/IngameData.h"
 #include "core/skeleton/SkeletonUtility.h"
 #include "core/timers/Timer.h"
 #include "engine/animation/tween/Tweens.h"
@@ -20,7 +19,9 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/boltreach/BoltreachLinks.h"
 #include "events/monopoly/CurrencyAnnouncerSettings.h"
+#include "events/monopoly/MonopolyLinks.h"
 #include "events/monopoly/MonopolySettings.h"
 #include "events/monopoly/MonopolyVisualSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -38,7 +39,7 @@ void MonopolyCharacter::Fields(FieldVisitor& visit) {
 }
 
 void MonopolyCharacter::Initialize() {
-    settings = IngameData::Settings().monopoly.visualSettings.Get();
+    settings = MonopolyLinks::Get().visualSettings.Get();
     emotionAnimationTimer = Make<Timer>();
     emotionAnimationTimer->Start();
     if (skeletonGraphic) SkeletonUtility::InitializeSkeletonAnimation(skeletonGraphic.Get(), true);
@@ -129,7 +130,7 @@ void MonopolyLapsBar::Fields(FieldVisitor& visit) {
 }
 
 void MonopolyLapsBar::Initialize() {
-    const MonopolyVisualSettings& visual = *IngameData::Settings().monopoly.visualSettings;
+    const MonopolyVisualSettings& visual = *MonopolyLinks::Get().visualSettings;
     lapsNumberScaleAnimation.SetupData(visual.laspScaleAnimation);
     lapsFillDuration = visual.lapsFillDuration;
 }
@@ -139,12 +140,12 @@ void MonopolyLapsBar::Deinitialize() {
 }
 
 int MonopolyLapsBar::LastThreshold() {
-    const std::vector<int>& thresholds = IngameData::Settings().monopoly.settings->CountsLapsForReward();
+    const std::vector<int>& thresholds = MonopolyLinks::Get().settings->CountsLapsForReward();
     return thresholds.empty() ? 0 : thresholds.back();
 }
 
 void MonopolyLapsBar::PlayAnimation(int lapsNumber, bool isImmediately) {
-    MonopolySettings& board = *IngameData::Settings().monopoly.settings;
+    MonopolySettings& board = *MonopolyLinks::Get().settings;
     const int last = LastThreshold();
     const float fill = board.DescMovementsForLaps() > 0 && last > 0 ? static_cast<float>(lapsNumber) / last : 0.0f;
     if (isImmediately) {
@@ -183,7 +184,7 @@ void MonopolyLapsBar::RefreshText(int lapsNumber) {
 }
 
 void MonopolyCurrencyAnnouncers::Initialize() {
-    settings = IngameData::Settings().boltreach.currencyAnnouncerSettings.Get();
+    settings = BoltreachLinks::Get().currencyAnnouncerSettings.Get();
 }
 
 void MonopolyCurrencyAnnouncers::PlayAnnouncer(Transform* root, const CurrencyReward& currencyReward) {

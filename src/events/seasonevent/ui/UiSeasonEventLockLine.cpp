@@ -1,11 +1,11 @@
 #include "events/seasonevent/ui/UiSeasonEventLockLine.h"
 
-#include "core/settings/IngameData.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Fields.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
+#include "events/seasonevent/SeasonEventLinks.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
 #include "events/seasonevent/ui/SeasonEventUi.h"
 #include "presentation/sound/SoundManager.h"
@@ -31,7 +31,7 @@ void UiSeasonEventLockLine::ClipMethods(ClipCall& call) {
 void UiSeasonEventLockLine::Initialize(float rowHeight, float offset) {
     elementsHeight = rowHeight;
     topOffset = offset;
-    settings = IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get();
+    settings = SeasonEventLinks::Get().seasonEventVisualSettings.Get();
     isFxEnabled = true;
 }
 

@@ -1,7 +1,6 @@
 #include "events/seasonevent/ui/UiSeasonEventRewardElement.h"
 
 #include "core/input/EventSystemController.h"
-#include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
 #include "core/utils/PressButtonUtility.h"
 #include "engine/animation/animator/Animator.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/seasonevent/SeasonEventLinks.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/SeasonEventSettings.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
@@ -62,7 +62,7 @@ void UiSeasonEventRewardElementReachedPlank::Fields(FieldVisitor& visit) {
 }
 
 void UiSeasonEventRewardElementReachedPlank::Initialize() {
-    settings = IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get();
+    settings = SeasonEventLinks::Get().seasonEventVisualSettings.Get();
     if (text) text->SetTerm(settings->plankLocalizationKey);
     if (icon) {
         // Both looks are the plank's picture; the colour tells a reward that waits from one that is locked.
@@ -129,8 +129,8 @@ void UiSeasonEventRewardElement::Initialize(SeasonEventProposeController* season
 
 void UiSeasonEventRewardElement::SetupReward(std::shared_ptr<RewardData> reward) {
     rewardData = std::move(reward);
-    visualSettings = IngameData::Settings().seasonEvent.seasonEventVisualSettings.Get();
-    settings = IngameData::Settings().seasonEvent.seasonEventSettings.Get();
+    visualSettings = SeasonEventLinks::Get().seasonEventVisualSettings.Get();
+    settings = SeasonEventLinks::Get().seasonEventSettings.Get();
 }
 
 void UiSeasonEventRewardElement::InitializeButtons() {
@@ -500,7 +500,7 @@ void UiSeasonEventLevelElement::SetupNumber(int index, bool shouldShowSeparator)
 }
 
 void UiSeasonEventLevelElement::Initialize() {
-    const SeasonEventVisualSettings& visual = *IngameData::Settings().seasonEvent.seasonEventVisualSettings;
+    const SeasonEventVisualSettings& visual = *SeasonEventLinks::Get().seasonEventVisualSettings;
     if (levelBackImage) levelBackImage->sprite = visual.FindLevelElementSprite(levelIndex);
     if (levelNumberText)
         levelNumberText->SetOutlineColor(

@@ -1,7 +1,6 @@
 #include "ui/level/rewards/RewardReceiveScreen.h"
 
 #include "core/keys/EffectKeys.h"
-#include "core/settings/IngameData.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Journal.h"
 #include "engine/base/Time.h"
@@ -16,6 +15,7 @@
 #include "gameflow/proposal/spinroulette/SpinRouletteRewardApplyHelper.h"
 #include "gameflow/proposal/spinroulette/SpinRouletteSettings.h"
 #include "presentation/hud/UiHudTop.h"
+#include "ui/level/rewards/RewardPrizePacks.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"
 
 namespace Inkvale {
@@ -76,19 +76,17 @@ std::shared_ptr<IRewardApplyHelper> RewardReceiveScreen::InstantHelper() {
 }
 
 RewardReceiveScreen::Helpers RewardReceiveScreen::RewardApplyHelpers() {
-    const IngameData::SeasonEvent& season = IngameData::Settings().seasonEvent;
-    return {{RewardType::PetSkin, Make<CommonSkinRewardApplyHelper>(this)},
-            {RewardType::ShooterSkin, Make<CommonSkinRewardApplyHelper>(this)},
-            {RewardType::WeaponSkin, Make<CommonSkinRewardApplyHelper>(this)},
-            {RewardType::Currency, Make<CommonCurrencyRewardApplyHelper>(this)},
-            {RewardType::SpinRouletteCash, Make<SpinRouletteRewardApplyHelper<SpinRouletteCashReward>>(
-                                               season.spinRouletteCashSeasonEventRewardPackSettings)},
-            {RewardType::SpinRouletteSkin, Make<SpinRouletteRewardApplyHelper<SpinRouletteSkinReward>>(
-                                               season.spinRouletteSkinSeasonEventRewardPackSettings)},
-            {RewardType::SpinRouletteWaipon, Make<SpinRouletteRewardApplyHelper<SpinRouletteWaiponReward>>(
-                                                 season.spinRouletteWaiponSeasonEventRewardPackSettings)},
-            {RewardType::Forcemeter, Make<ForcemeterRewardApplyHelper>(season.forceMeterSeasonEventRewardPackSettings)},
-            {RewardType::None, Make<DefaultRewardApplyHelper>()}};
+    const RewardPrizePacks::Packs packs = RewardPrizePacks::Find();
+    return {
+        {RewardType::PetSkin, Make<CommonSkinRewardApplyHelper>(this)},
+        {RewardType::ShooterSkin, Make<CommonSkinRewardApplyHelper>(this)},
+        {RewardType::WeaponSkin, Make<CommonSkinRewardApplyHelper>(this)},
+        {RewardType::Currency, Make<CommonCurrencyRewardApplyHelper>(this)},
+        {RewardType::SpinRouletteCash, Make<SpinRouletteRewardApplyHelper<SpinRouletteCashReward>>(packs.cash)},
+        {RewardType::SpinRouletteSkin, Make<SpinRouletteRewardApplyHelper<SpinRouletteSkinReward>>(packs.skin)},
+        {RewardType::SpinRouletteWaipon, Make<SpinRouletteRewardApplyHelper<SpinRouletteWaiponReward>>(packs.weapon)},
+        {RewardType::Forcemeter, Make<ForcemeterRewardApplyHelper>(packs.forceMeter)},
+        {RewardType::None, Make<DefaultRewardApplyHelper>()}};
 }
 
 int RewardReceiveScreen::SecondsOpen() const {
