@@ -1,4 +1,4 @@
-#include "core/abtest/HappyHoursSettingsLeague.h"
+#include "events/happyhours/HappyHoursSettingsLeague.h"
 
 #include "engine/base/Fields.h"
 

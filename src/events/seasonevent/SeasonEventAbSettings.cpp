@@ -1,4 +1,4 @@
-#include "core/abtest/SeasonEventAbSettings.h"
+#include "events/seasonevent/SeasonEventAbSettings.h"
 
 #include "engine/base/Fields.h"
 

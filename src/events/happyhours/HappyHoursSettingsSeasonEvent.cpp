@@ -1,4 +1,4 @@
-#include "core/abtest/HappyHoursSettingsSeasonEvent.h"
+#include "events/happyhours/HappyHoursSettingsSeasonEvent.h"
 
 #include "engine/base/Fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/abtest/IHappyHoursAbSettings.h"
+#include "events/happyhours/IHappyHoursAbSettings.h"
 
 namespace Inkvale {
 

@@ -1,4 +1,4 @@
-#include "core/abtest/IHappyHoursAbSettings.h"
+#include "events/happyhours/IHappyHoursAbSettings.h"
 
 #include "engine/base/Fields.h"
 
