@@ -2,7 +2,7 @@
 
 namespace Inkvale {
 
-/// Registers the swipes and the paged view.
+/// Registers the paged swipe view. An event registers its own swipes with its screens.
 void RegisterSwipeTypes();
 
 }  // namespace Inkvale

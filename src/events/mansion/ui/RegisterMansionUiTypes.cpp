@@ -36,6 +36,7 @@ void RegisterMansionUiTypes() {
     TypeRegistry::Add<UiMansion>("UiMansion");
     TypeRegistry::Add<UiMansionMenuScreen>("UiMansionMenuScreen");
     TypeRegistry::Add<UiMansionPropose>("UiMansionPropose");
+    TypeRegistry::Add<UiMansionSwipe>("UiMansionSwipe");
     // The mansion's settings hold the dimming behind every forced proposal, not only the mansion's.
     ForcedProposalFade::Set([]() -> const FactorAnimation* {
         const MansionRewardPackSettings* settings = IngameData::Settings().mansionRewardPackSettings.Get();

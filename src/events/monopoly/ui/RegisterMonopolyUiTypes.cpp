@@ -15,7 +15,6 @@
 #include "events/monopoly/ui/UiMonopolyScreen.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"
 #include "presentation/video/RewardedVideoButton.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 
