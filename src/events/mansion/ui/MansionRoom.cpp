@@ -22,12 +22,12 @@
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "events/mansion/ui/MansionRoomObjects.h"
+#include "events/mansion/ui/UiMansionSwipe.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/result/CurrencyProposal.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "presentation/effects/EffectManager.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 

@@ -22,11 +22,11 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/mansion/MansionRewardPackSettings.h"
+#include "events/mansion/ui/UiMansionSwipe.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 

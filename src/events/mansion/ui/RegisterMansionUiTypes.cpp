@@ -16,10 +16,10 @@
 #include "events/mansion/ui/MansionWidgets.h"
 #include "events/mansion/ui/UiMansion.h"
 #include "events/mansion/ui/UiMansionPropose.h"
+#include "events/mansion/ui/UiMansionSwipe.h"
 #include "gameflow/proposal/widgets/ForcedProposalFade.h"
 #include "presentation/effects/players/AnimationEffectPlayer.h"
 #include "presentation/video/RewardedVideoButton.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 

@@ -21,13 +21,13 @@
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/ui/MansionRoom.h"
 #include "events/mansion/ui/MansionWidgets.h"
+#include "events/mansion/ui/UiMansionSwipe.h"
 #include "foundation/analytics/CommonEvents.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "levels/finishers/FinisherSteps.h"
 #include "levels/transition/FromLevelToLevel.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/sound/SoundManager.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 

@@ -14,9 +14,9 @@
 #include "events/mansion/ui/MansionRoomObjects.h"
 #include "events/mansion/ui/MansionWidgets.h"
 #include "events/mansion/ui/UiMansion.h"
+#include "events/mansion/ui/UiMansionSwipe.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "ui/MenuFixture.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "events/mansion/ui/UiMansionSwipe.h"
 #include "ui/MenuFixture.h"
-#include "ui/swipe/UiMansionSwipe.h"
 
 namespace Inkvale {
 namespace {

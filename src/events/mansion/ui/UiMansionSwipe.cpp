@@ -1,4 +1,4 @@
-#include "ui/swipe/UiMansionSwipe.h"
+#include "events/mansion/ui/UiMansionSwipe.h"
 
 #include <algorithm>
 #include <cmath>
