@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,33 @@ TEST(RecordSectionsTest, SectionsAreVisitedByOrderWhereTheRecordPutsThemWithThei
     EXPECT_EQ(read.last, 5);
     EXPECT_THROW(ReadJson(read, Json::Parse(R"({"rules": {"speed": 1}})"), ReadOptions::Content()), FieldError);
     EXPECT_THROW(ReadJson(read, Json::Parse(R"({"colours": {}})"), ReadOptions::Content()), FieldError);
+}
+
+// Sections in two places, each a range of orders, as the settings hub has: a plain field among the plain ones, the
+// groups further on.
+struct TwoPlaces : RecordSections<TwoPlaces> {
+    void Fields(FieldVisitor& visit) {
+        visit("first", first);
+        VisitSections(visit, std::numeric_limits<int>::min(), 100);
+        visit("middle", middle);
+        VisitSections(visit, 100);
+    }
+
+    int first = 1;
+    int middle = 2;
+};
+
+TEST(RecordSectionsTest, EachPlaceVisitsTheSectionsOfItsOrdersAndASectionMayBeAPlainField) {
+    TwoPlaces::AddSection<Rules>("rules", 100);
+    TwoPlaces::AddSection<int>("count", 0, 5);
+    TwoPlaces::AddSection<Looks>("looks", 99);
+
+    TwoPlaces record;
+    EXPECT_EQ(ToJson(record).Dump(), Json::Parse(R"({"first": 1, "count": 5, "looks": {"scale": 1.0}, "middle": 2,
+                              "rules": {"points": 3, "label": "plain"}})")
+                                         .Dump());
+    ReadJson(record, Json::Parse(R"({"count": 8})"), ReadOptions::Content());
+    EXPECT_EQ(record.Section<int>(), 8);
 }
 
 TEST(RecordSectionsTest, EachRecordHoldsItsOwnSectionsAndACopyCopiesThem) {

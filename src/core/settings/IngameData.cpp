@@ -58,7 +58,7 @@ void IngameData::SettingsGroup::Fields(FieldVisitor& visit) {
     visit("commonDynamicSettings", commonDynamicSettings);
     visit("forceMeterUiSettings", forceMeterUiSettings);
     visit("shooterAnimationSettings", shooterAnimationSettings);
-    visit("mansionRewardPackSettings", mansionRewardPackSettings);
+    VisitSections(visit, std::numeric_limits<int>::min(), GroupsOrder);
     visit("coinLevelObjectSettings", coinLevelObjectSettings);
     visit("projectileSmashSettings", projectileSmashSettings);
     visit("trajectoryDrawSettings", trajectoryDrawSettings);
@@ -71,8 +71,7 @@ void IngameData::SettingsGroup::Fields(FieldVisitor& visit) {
     visit("bonusLevelSettings", bonusLevelSettings);
     visit("skipAnimationSettings", skipAnimationSettings);
     visit("shooterSkinsFxsSettings", shooterSkinsFxsSettings);
-    // The sections that the events add, by their order.
-    VisitSections(visit);
+    VisitSections(visit, GroupsOrder);
     visit("pets", pets);
     visit("commonContentSettings", commonContentSettings);
     visit("linkedMarkerLevelObjectSettings", linkedMarkerLevelObjectSettings);

@@ -40,7 +40,6 @@ class LevelWinMotionSettings;
 class LevelsOrder;
 class LinkedMarkerLevelObjectSettings;
 class LiquidSettings;
-class MansionRewardPackSettings;
 class PerfectsSettings;
 class PetAnimationSettings;
 class PetLevelSettings;
@@ -84,9 +83,12 @@ public:
         SettingsLink<PetWeaponSkinSettings> weaponSkinSettings;
     };
 
-    /// An event's links are a section that its folder adds (`SettingsGroup::AddSection`, `Section<T>()`), visited
-    /// after `shooterSkinsFxsSettings`.
+    /// An event's links are a section that its folder adds (`SettingsGroup::AddSection`, `Section<T>()`). Those of
+    /// an order below `GroupsOrder` are visited after `shooterAnimationSettings`, the others, its groups, after
+    /// `shooterSkinsFxsSettings`.
     struct SettingsGroup : RecordSections<SettingsGroup> {
+        static constexpr int GroupsOrder = 100;
+
         void Fields(FieldVisitor& visit);
 
         SettingsLink<GameModesInfo> modesInfo;
@@ -133,7 +135,6 @@ public:
         SettingsLink<CommonDynamicSettings> commonDynamicSettings;
         SettingsLink<ForceMeterUiSettings> forceMeterUiSettings;
         SettingsLink<ShooterAnimationSettings> shooterAnimationSettings;
-        SettingsLink<MansionRewardPackSettings> mansionRewardPackSettings;
         SettingsLink<CoinLevelObjectSettings> coinLevelObjectSettings;
         SettingsLink<ProjectileSmashSettings> projectileSmashSettings;
         SettingsLink<ShooterTrajectoryDrawSettings> trajectoryDrawSettings;

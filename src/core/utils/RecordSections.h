@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,15 +21,16 @@ namespace RecordSectionsDetail {
 /// The base of a record whose parts the layers above it add as they register their types, each under a field name:
 /// an event's A/B settings in the A/B record, the links to its content in the settings hub. A section is a record of
 /// the adder's own type that starts from the adder's defaults, and each instance of `Owner` holds its own, so that a
-/// copied record copies them. `Owner::Fields` calls `VisitSections` at one place, where they are visited by `order`,
-/// lowest first, as members there would be: reading, writing, copying and overrides see no difference.
+/// copied record copies them. `Owner::Fields` calls `VisitSections` where they are visited by `order`, lowest first,
+/// as members there would be: reading, writing, copying and overrides see no difference. A record with sections in
+/// more than one place gives each place a range of orders.
 ///
 /// Registration runs again at every boot of one process, so a name added again replaces its row and keeps its place.
 template <class Owner>
 class RecordSections {
 public:
     /// Adds the section `name` of type `T`; an instance that has none yet starts it as `defaults`. A type is the
-    /// section of one name only.
+    /// section of one name only. A section may be a plain field, such as a single link, as well as a record.
     template <class T>
     static void AddSection(std::string name, int order, T defaults = T{}) {
         for (const Row& row : Rows().All()) {
@@ -40,7 +42,7 @@ public:
             &typeid(T), &FieldTypeOf<T>,
             [defaults = std::move(defaults)] { return std::shared_ptr<void>(std::make_shared<T>(defaults)); },
             [](const void* from) { return std::shared_ptr<void>(std::make_shared<T>(*static_cast<const T*>(from))); }});
-        Rows().Add(name, order, Row{name, std::move(kind)});
+        Rows().Add(name, order, Row{name, order, std::move(kind)});
     }
 
     /// The section of type `T`. Asking for one that no layer has added is a programming error: it throws
@@ -65,8 +67,12 @@ protected:
     RecordSections& operator=(RecordSections&&) noexcept = default;
     ~RecordSections() = default;
 
-    void VisitSections(FieldVisitor& visit) {
-        for (const Row& row : Rows().All()) visit.Visit(row.name, Hold(row), *row.kind->field);
+    /// Visits the sections whose order is at least `from` and below `below`.
+    void VisitSections(FieldVisitor& visit, int from = std::numeric_limits<int>::min(),
+                       int below = std::numeric_limits<int>::max()) {
+        for (const Row& row : Rows().All()) {
+            if (row.order >= from && row.order < below) visit.Visit(row.name, Hold(row), *row.kind->field);
+        }
     }
 
 private:
@@ -79,6 +85,7 @@ private:
 
     struct Row {
         std::string name;
+        int order = 0;
         std::shared_ptr<const Kind> kind;
     };
 

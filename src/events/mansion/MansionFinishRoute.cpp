@@ -3,7 +3,6 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerMansionData.h"
 #include "core/services/GameServices.h"
-#include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Log.h"
 #include "events/mansion/MansionProposeController.h"
@@ -16,7 +15,7 @@ Callback<> MansionFinishRoute::FindScreen(const Callback<>&) {
     if (!door->IsMechanicAvailable() || !door->IsEnoughLevelsFinished() || door->CanForcePropose()) return {};
     IPlayerStatisticService& player = *GameServices::Instance()->PlayerStatisticService();
     PlayerMansionData& mansion = *player.PlayerMansionData();
-    const MansionRewardPackSettings* settings = IngameData::Settings().mansionRewardPackSettings;
+    const MansionRewardPackSettings* settings = MansionRewardPackSettings::Link();
     if (settings == nullptr) {
         Log::Write(LogLevel::Error, "The mansion has no settings");
         return {};

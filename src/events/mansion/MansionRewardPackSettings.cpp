@@ -4,6 +4,7 @@
 #include "core/abtest/IAbTestService.h"
 #include "core/services/GameServices.h"
 #include "core/settings/FindRow.h"
+#include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/render/Sprite.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -27,6 +28,10 @@ void MansionRewardPackSettings::RoomObjectsData::Fields(FieldVisitor& visit) {
 void MansionRewardPackSettings::PreviewIcon::Fields(FieldVisitor& visit) {
     visit("skinType", skinType);
     visit("previewIconSprite", previewIconSprite);
+}
+
+const SettingsLink<MansionRewardPackSettings>& MansionRewardPackSettings::Link() {
+    return IngameData::Settings().Section<SettingsLink<MansionRewardPackSettings>>();
 }
 
 void MansionRewardPackSettings::Fields(FieldVisitor& visit) {

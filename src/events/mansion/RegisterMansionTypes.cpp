@@ -1,6 +1,7 @@
 #include "events/mansion/RegisterMansionTypes.h"
 
 #include "core/player/CurrencyTypeExtensions.h"
+#include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
 #include "events/mansion/MansionFinishRoute.h"
 #include "events/mansion/MansionProposeController.h"
@@ -15,6 +16,9 @@ namespace {
 
 // After a won level the mansion is offered after the league's board and the season's screen.
 constexpr int MansionRoutePriority = 300;
+// The hub's link to the mansion's settings stands among the plain links, before the events' groups.
+constexpr int LinkSectionOrder = 0;
+static_assert(LinkSectionOrder < IngameData::SettingsGroup::GroupsOrder);
 
 // Its hammers are shown while the mansion is there.
 void Connect(MansionProposeController& door) {
@@ -28,6 +32,8 @@ void Connect(MansionProposeController& door) {
 // income before the door, and neither has anything to start or to remind of.
 void RegisterMansionTypes() {
     TypeRegistry::Add<MansionRewardPackSettings>("MansionRewardPackSettings");
+    IngameData::SettingsGroup::AddSection<SettingsLink<MansionRewardPackSettings>>("mansionRewardPackSettings",
+                                                                                   LinkSectionOrder);
     ProposalEvents::Register({.name = "mansion_income", .order = 1, .make = [](const ProposalEventContext&) {
                                   return ProposalEvent::Of(Make<MansionRewardController>());
                               }});

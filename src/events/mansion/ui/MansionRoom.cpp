@@ -6,7 +6,6 @@
 #include "core/player/PlayerMansionData.h"
 #include "core/player/PlayerRoomData.h"
 #include "core/services/GameServices.h"
-#include "core/settings/IngameData.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "core/timers/RealtimeTimer.h"
 #include "engine/animation/animator/Animator.h"
@@ -36,7 +35,7 @@ namespace {
 constexpr float FillDuration = 0.3f;
 
 const MansionRewardPackSettings& Rooms() {
-    return *IngameData::Settings().mansionRewardPackSettings;
+    return *MansionRewardPackSettings::Link();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/player/PlayerMansionData.h"
 #include "core/player/PlayerRoomData.h"
 #include "core/services/GameServices.h"
-#include "core/settings/IngameData.h"
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
 #include "core/skeleton/SkeletonUtility.h"
@@ -37,7 +36,7 @@ PlayerMansionData& Mansion() {
 }
 
 const MansionRewardPackSettings& Rooms() {
-    return *IngameData::Settings().mansionRewardPackSettings;
+    return *MansionRewardPackSettings::Link();
 }
 
 void SetObjectActive(SceneObject* object, bool isActive) {

@@ -12,7 +12,6 @@
 #include "core/keys/EffectKeys.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/services/GameServices.h"
-#include "core/settings/IngameData.h"
 #include "core/timers/RealtimeTimer.h"
 #include "core/utils/FloatExtension.h"
 #include "engine/animation/tween/Tweens.h"
@@ -67,7 +66,7 @@ float UiMansionHammerPropose::TimerCooldown() {
 }
 
 void UiMansionHammerPropose::Initialize() {
-    settings = IngameData::Settings().mansionRewardPackSettings.Get();
+    settings = MansionRewardPackSettings::Link().Get();
     if (settings->hammersForCurrencyData) {
         SetText(forCurrencyData.text.Get(),
                 "+" + FloatExtension::ToShortFormat(settings->hammersForCurrencyData->value));

@@ -1,6 +1,5 @@
 #include "events/mansion/ui/RegisterMansionUiTypes.h"
 
-#include "core/settings/IngameData.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Material.h"
@@ -39,7 +38,7 @@ void RegisterMansionUiTypes() {
     TypeRegistry::Add<UiMansionSwipe>("UiMansionSwipe");
     // The mansion's settings hold the dimming behind every forced proposal, not only the mansion's.
     ForcedProposalFade::Set([]() -> const FactorAnimation* {
-        const MansionRewardPackSettings* settings = IngameData::Settings().mansionRewardPackSettings.Get();
+        const MansionRewardPackSettings* settings = MansionRewardPackSettings::Link().Get();
         return settings ? &settings->fadeAnimation : nullptr;
     });
 }
