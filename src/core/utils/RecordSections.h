@@ -57,7 +57,10 @@ public:
     }
 
 protected:
-    RecordSections() = default;
+    /// Holds every section added so far, so that copies and readers on other threads find them made.
+    RecordSections() {
+        for (const Row& row : Rows().All()) Hold(row);
+    }
     RecordSections(const RecordSections& other) : held(CopyOf(other.held)) {}
     RecordSections& operator=(const RecordSections& other) {
         if (this != &other) held = CopyOf(other.held);
@@ -131,7 +134,7 @@ private:
         RecordSectionsDetail::ThrowMissing(typeid(Owner), type);
     }
 
-    // Made when first asked for, so that an instance made before a section was added still gets it.
+    // A section added after the instance was made is made when first asked for.
     mutable std::vector<Held> held;
 };
 
