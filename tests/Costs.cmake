@@ -6,7 +6,7 @@
 set(test_costs
     # Waits for the build with the sanitizers, which the tests that need it follow.
     "^sanitized/built$" 1000
-    # A test that takes three jobs' room starts only when three are free at once, which seldom happens once short
+    # A test that takes two jobs' room starts only when two are free at once, which seldom happens once short
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
     # next.
     "^play/(window|pet_window|silent|window_clicks|window_opening|kit_window)$" 100
