@@ -24,7 +24,15 @@ set(test_costs
     "^play/killed_claims/" 20
     "^Share/CampaignTest\\.EveryDrawnSolutionForgivesAnUnsteadyFinger/" 12
     "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 12
-    "^(play/minimised|Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 8)
+    "^(play/minimised|Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 8
+    # The other scripts and the slowest of the other tests take 2 to 15 s each. Left uncosted, they came after the
+    # thousand tests of a fraction of a second and ended the run on a few jobs; before them, the short tests even out
+    # the end.
+    "^(play|scripts)/" 5
+    "^(BakedAudio|OutfitShapes|Share/CampaignTest)\\." 5
+    "^(MainMenu\\.WithEveryEventRunning|StrokeOutcome\\.LeavesNothingBehind|Pets\\.TenLevels)" 5
+    "^(SpinRouletteScreenTest\\.PressesDuringTheVideo|LevelFlowTest\\.TwoHundredLoads|AdsTest\\.)" 5
+    "^sanitized/(OutsideDataTest\\.TruncatedHugeDeep|ShowcaseTest\\.)" 5)
 
 # give_costs TEST...: gives each test that a pattern matches its cost.
 function(give_costs)
