@@ -9,10 +9,9 @@ set(test_costs
     # A test that takes two jobs' room starts only when two are free at once, which seldom happens once short
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
     # next.
-    "^play/(window|pet_window|silent|window_clicks|window_opening|kit_window)$" 100
+    "^play/(window|pet_window|minimised|silent|display_lost|kit_window|window_clicks|window_opening|killed_window)$" 100
     "^sanitized/play/monkey" 60
     "^play/every_screen/" 45
-    "^play/killed_window$" 45
     # Makes a save that sixteen tests, each of 20 to 30 s, spoil.
     "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 40
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 35
@@ -24,7 +23,7 @@ set(test_costs
     "^play/killed_claims/" 20
     "^Share/CampaignTest\\.EveryDrawnSolutionForgivesAnUnsteadyFinger/" 12
     "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 12
-    "^(play/minimised|Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 8
+    "^(Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 8
     # The other scripts and the slowest of the other tests take 2 to 15 s each. Left uncosted, they came after the
     # thousand tests of a fraction of a second and ended the run on a few jobs; before them, the short tests even out
     # the end.
