@@ -5,6 +5,7 @@
 #include "core/services/GameServices.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Log.h"
+#include "events/mansion/MansionLinks.h"
 #include "events/mansion/MansionProposeController.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "presentation/screens/UiScreenManager.h"
@@ -15,7 +16,7 @@ Callback<> MansionFinishRoute::FindScreen(const Callback<>&) {
     if (!door->IsMechanicAvailable() || !door->IsEnoughLevelsFinished() || door->CanForcePropose()) return {};
     IPlayerStatisticService& player = *GameServices::Instance()->PlayerStatisticService();
     PlayerMansionData& mansion = *player.PlayerMansionData();
-    const MansionRewardPackSettings* settings = MansionRewardPackSettings::Link();
+    const MansionRewardPackSettings* settings = MansionLinks::Get();
     if (settings == nullptr) {
         Log::Write(LogLevel::Error, "The mansion has no settings");
         return {};

@@ -4,7 +4,6 @@
 #include "core/abtest/IAbTestService.h"
 #include "core/services/GameServices.h"
 #include "core/settings/FindRow.h"
-#include "core/settings/IngameData.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/render/Sprite.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -28,10 +27,6 @@ void MansionRewardPackSettings::RoomObjectsData::Fields(FieldVisitor& visit) {
 void MansionRewardPackSettings::PreviewIcon::Fields(FieldVisitor& visit) {
     visit("skinType", skinType);
     visit("previewIconSprite", previewIconSprite);
-}
-
-const SettingsLink<MansionRewardPackSettings>& MansionRewardPackSettings::Link() {
-    return IngameData::Settings().Section<SettingsLink<MansionRewardPackSettings>>();
 }
 
 void MansionRewardPackSettings::Fields(FieldVisitor& visit) {

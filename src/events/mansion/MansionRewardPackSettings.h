@@ -2,7 +2,6 @@
 
 #include "core/animation/ValueAnimation.h"
 #include "core/enums/MansionRoomObjectType.h"
-#include "core/settings/SettingsLink.h"
 #include "core/skins/ShooterSkinType.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Ref.h"
@@ -42,9 +41,6 @@ public:
 
     /// Seconds between two payouts of a room.
     static float GetCurrencyPassiveIncomeCooldown(int roomIndex);
-
-    /// The link of the settings hub, "mansionRewardPackSettings", which the mansion adds as it registers its types.
-    static const SettingsLink<MansionRewardPackSettings>& Link();
 
     void Fields(FieldVisitor& visit) override;
     void OnLoaded() override;

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/EventLookups.h"
+#include "events/mansion/MansionLinks.h"
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "events/mansion/ui/MansionRoomObjects.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr float FillDuration = 0.3f;
 
 const MansionRewardPackSettings& Rooms() {
-    return *MansionRewardPackSettings::Link();
+    return *MansionLinks::Get();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/text/UiText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/mansion/MansionLinks.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "events/mansion/ui/UiMansionSwipe.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -36,7 +37,7 @@ PlayerMansionData& Mansion() {
 }
 
 const MansionRewardPackSettings& Rooms() {
-    return *MansionRewardPackSettings::Link();
+    return *MansionLinks::Get();
 }
 
 void SetObjectActive(SceneObject* object, bool isActive) {

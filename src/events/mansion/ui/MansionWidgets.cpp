@@ -22,6 +22,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/EventLookups.h"
+#include "events/mansion/MansionLinks.h"
 #include "events/mansion/MansionRewardController.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -66,7 +67,7 @@ float UiMansionHammerPropose::TimerCooldown() {
 }
 
 void UiMansionHammerPropose::Initialize() {
-    settings = MansionRewardPackSettings::Link().Get();
+    settings = MansionLinks::Get().Get();
     if (settings->hammersForCurrencyData) {
         SetText(forCurrencyData.text.Get(),
                 "+" + FloatExtension::ToShortFormat(settings->hammersForCurrencyData->value));

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/mansion/MansionLinks.h"
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "events/mansion/ui/MansionRoom.h"
 #include "events/mansion/ui/MansionRoomObjects.h"
@@ -38,7 +39,7 @@ void RegisterMansionUiTypes() {
     TypeRegistry::Add<UiMansionSwipe>("UiMansionSwipe");
     // The mansion's settings hold the dimming behind every forced proposal, not only the mansion's.
     ForcedProposalFade::Set([]() -> const FactorAnimation* {
-        const MansionRewardPackSettings* settings = MansionRewardPackSettings::Link().Get();
+        const MansionRewardPackSettings* settings = MansionLinks::Get().Get();
         return settings ? &settings->fadeAnimation : nullptr;
     });
 }
