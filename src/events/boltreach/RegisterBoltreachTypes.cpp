@@ -1,6 +1,7 @@
 #include "events/boltreach/RegisterBoltreachTypes.h"
 
 #include "core/keys/PrefsKeys.h"
+#include "core/level/GameModeExtension.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
 #include "events/boltreach/BoltreachFinishRoute.h"
@@ -11,7 +12,11 @@
 #include "events/boltreach/BoltreachVisualSettings.h"
 #include "gameflow/proposal/ProposalEvents.h"
 #include "levels/environment/LevelPayRules.h"
+#include "levels/finishers/BoltreachAnimatedLevelFinisher.h"
+#include "levels/finishers/BoltreachLeaveLevelFinisher.h"
+#include "levels/finishers/BoltreachProposalCompleteLevelFinisher.h"
 #include "levels/finishers/LevelFinishRoutes.h"
+#include "levels/finishers/ModeFinishers.h"
 #include "levels/order/LevelsOrder.h"
 #include "levels/order/LevelsOrderServiceSelector.h"
 
@@ -20,7 +25,7 @@ namespace Inkvale {
 namespace {
 
 // The spin-off's map comes after every other route, since it only says where home is; its coins per kill are the
-// last rule asked.
+// last rule asked. Its aiming modes end their levels with finishers of their own.
 constexpr int MapRoutePriority = 400;
 constexpr int KillsPayOrder = 600;
 // The hub's group of the spin-off comes after the dice board's and before the season's.
@@ -29,6 +34,13 @@ constexpr int LinksSectionOrder = 200;
 void Connect(BoltreachProposeController& boltreach) {
     LevelFinishRoutes::Add(MapRoutePriority, std::make_shared<BoltreachFinishRoute>(&boltreach));
     LevelPayRules::Add(KillsPayOrder, std::make_shared<BoltreachPayRule>());
+    ModeFinishers::Add({
+        .holds = &GameModeExtension::IsBoltreachLiveOps,
+        .leave = &ModeFinishers::MakerOf<BoltreachLeaveLevelFinisher>,
+        .proposalEnd = &ModeFinishers::MakerOf<BoltreachProposalCompleteLevelFinisher>,
+        .complete = &ModeFinishers::MakerOf<BoltreachCompleteLevelFinisher>,
+        .sublevel = &ModeFinishers::MakerOf<BoltreachAnimatedLevelFinisher>,
+    });
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 namespace Inkvale {
 
+/// A won level of an aiming mode adds nothing: the mode has no offers after a level.
+using BoltreachCompleteLevelFinisher = SucceedLevelFinisher;
+
 /// An offer in an aiming mode stands for a level, and has no result screen.
 class BoltreachProposalCompleteLevelFinisher final : public SucceedLevelFinisher {
     void Begin() override {

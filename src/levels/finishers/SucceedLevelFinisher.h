@@ -23,8 +23,7 @@ private:
     static bool ShouldReturnToMenu();
 };
 
-/// These two add nothing: the offers have been made, or the mode has none.
+/// Adds nothing: the offers have been made.
 using AfterProposalLevelFinisher = SucceedLevelFinisher;
-using BoltreachCompleteLevelFinisher = SucceedLevelFinisher;
 
 }  // namespace Inkvale
