@@ -1,4 +1,4 @@
-#include "levels/finishers/BoltreachAnimatedLevelFinisher.h"
+#include "events/boltreach/BoltreachAnimatedLevelFinisher.h"
 
 #include "levels/LevelsManager.h"
 #include "levels/finishers/FinisherSteps.h"
