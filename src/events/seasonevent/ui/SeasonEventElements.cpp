@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "events/seasonevent/ui/UiSeasonEventRewardElement.h"
+#include "foundation/diagnostics/CustomDebug.h"
 
 namespace Inkvale {
 
@@ -13,7 +14,7 @@ CustomTemplateType TemplateOfRow(SeasonEventRewardType row) {
         case SeasonEventRewardType::Pass: return CustomTemplateType::RewardPassElement;
         case SeasonEventRewardType::Main: return CustomTemplateType::RewardMainElement;
         case SeasonEventRewardType::Bonus: return CustomTemplateType::RewardBonusElement;
-        default: return CustomTemplateType::None;
+        default: CustomDebug::Log("Not Implemented"); return CustomTemplateType::None;
     }
 }
 

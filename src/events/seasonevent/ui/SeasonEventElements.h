@@ -15,7 +15,7 @@ class SeasonEventElements final {
 public:
     explicit SeasonEventElements(ContentStorage* storage) : templates(storage) {}
 
-    /// Null for a row without a template.
+    /// Null for a row without a template; a value that names no row is logged.
     Ref<UiSeasonEventRewardElement> CreateUiSeasonEventRewardElement(SeasonEventRewardType row, Transform* parent);
     /// Into the pool of the cell's own row.
     void DestroyUiSeasonEventRewardElement(UiSeasonEventRewardElement* element);

@@ -56,7 +56,10 @@ TEST_F(SeasonEventElementsTest, ALevelNumberIsReusedAndARowWithoutATemplateGives
     elements->DestroyUiSeasonEventLevelElement(first);
     EXPECT_EQ(elements->CreateUiSeasonEventLevelElement(parent->transform), first);
 
+    Events();
     EXPECT_FALSE(elements->CreateUiSeasonEventRewardElement(static_cast<SeasonEventRewardType>(0), parent->transform));
+    EXPECT_FALSE(elements->CreateUiSeasonEventRewardElement(static_cast<SeasonEventRewardType>(5), parent->transform));
+    EXPECT_EQ(CountEvents({"Not Implemented"}), 2);
     elements->DestroyUiSeasonEventRewardElement(nullptr);
     elements->DestroyUiSeasonEventLevelElement(nullptr);
 }
