@@ -1,7 +1,10 @@
 #include "levels/order/LevelsOrderServiceSelector.h"
 
+#include <stdexcept>
+
 #include "core/level/GameModeExtension.h"
 #include "core/services/GameServices.h"
+#include "core/utils/LentFunction.h"
 #include "engine/base/ClassWide.h"
 #include "levels/order/BoltreachLiveOpsLevelOrderService.h"
 #include "levels/order/LevelsOrder.h"
@@ -9,19 +12,14 @@
 namespace Inkvale {
 namespace {
 
-// Set once per process while the types are registered; not class-wide, since tests that boot the game again keep
-// the types that they registered.
-std::function<LevelsOrder&()>& AimingModesLevels() {
-    static std::function<LevelsOrder&()> find;
-    return find;
-}
+using AimingModesLevels = LentFunction<struct AimingModesLevelsLookup, LevelsOrder&()>;
 
 LevelsOrder& FindAimingModesLevels() {
-    if (!AimingModesLevels()) {
+    if (!AimingModesLevels::IsSet()) {
         throw std::logic_error(
             "the aiming modes have no order of levels: the spin-off sets it as it registers its types");
     }
-    return AimingModesLevels()();
+    return AimingModesLevels::Call();
 }
 
 struct AimingModesOrderHolder {
@@ -40,7 +38,7 @@ BoltreachLiveOpsLevelOrderService* LevelsOrderServiceSelector::AimingModesOrder(
 }
 
 void LevelsOrderServiceSelector::SetAimingModesLevels(std::function<LevelsOrder&()> find) {
-    AimingModesLevels() = std::move(find);
+    AimingModesLevels::Set(std::move(find));
 }
 
 }  // namespace Inkvale

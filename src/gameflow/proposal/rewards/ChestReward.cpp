@@ -1,5 +1,6 @@
 #include "gameflow/proposal/rewards/ChestReward.h"
 
+#include "core/utils/LentFunction.h"
 #include "engine/base/Fields.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
@@ -31,21 +32,16 @@ bool ChestReward::IsEqualsReward(const RewardData* anotherReward) const {
 
 namespace {
 
-// Set once per process, with the types, and kept by tests that build the game again.
-std::function<RewardList(ChestType)>& Contents() {
-    static std::function<RewardList(ChestType)> contents;
-    return contents;
-}
+using Contents = LentFunction<struct ChestContents, RewardList(ChestType)>;
 
 }  // namespace
 
 void ChestReward::SetContents(std::function<RewardList(ChestType)> contents) {
-    Contents() = std::move(contents);
+    Contents::Set(std::move(contents));
 }
 
 RewardList ChestReward::Roll() const {
-    const auto& contents = Contents();
-    return contents ? contents(chestType) : RewardList{};
+    return Contents::CallOr({}, chestType);
 }
 
 }  // namespace Inkvale

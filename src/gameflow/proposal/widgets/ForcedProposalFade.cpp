@@ -1,23 +1,20 @@
 #include "gameflow/proposal/widgets/ForcedProposalFade.h"
 
+#include "core/utils/LentFunction.h"
+
 namespace Inkvale::ForcedProposalFade {
 namespace {
 
-// Set once per process while the types are registered; not class-wide, since tests that boot the game again keep
-// the types that they registered.
-std::function<const FactorAnimation*()>& Lookup() {
-    static std::function<const FactorAnimation*()> find;
-    return find;
-}
+using Lookup = LentFunction<struct FadeLookup, const FactorAnimation*()>;
 
 }  // namespace
 
 void Set(std::function<const FactorAnimation*()> find) {
-    Lookup() = std::move(find);
+    Lookup::Set(std::move(find));
 }
 
 const FactorAnimation* Find() {
-    return Lookup() ? Lookup()() : nullptr;
+    return Lookup::CallOr(nullptr);
 }
 
 }  // namespace Inkvale::ForcedProposalFade
