@@ -20,11 +20,11 @@ namespace Inkvale {
 namespace {
 
 // The A/B record and the settings hub are read, written, copied and overridden through their visit, parts of which
-// the events add as they register their types. The dumps beside this file hold every field of the built-in A/B record
-// and of the loaded hub, by name, in the order of the visit and with its value, as they were when every part was a
-// member of its record: the order in which the events register must not change any of it.
+// the events add as they register their types. The dumps in tests/app/records hold every field of the built-in A/B
+// record and of the loaded hub, by name, in the order of the visit and with its value, as they were when every part
+// was a member of its record: the order in which the events register must not change any of it.
 Json Fixture(std::string_view name) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "records" / name;
+    const auto file = std::filesystem::path(INKVALE_TEST_RECORDS) / name;
     const std::optional<std::string> text = ReadFileBytes(file);
     if (!text) throw std::runtime_error("missing fixture " + file.string());
     return Json::Parse(*text);
