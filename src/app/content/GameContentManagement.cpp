@@ -76,12 +76,4 @@ Ref<SceneObject> GameContentManagement::CreateTrajectoryDot(Transform* parent) c
     return templates.Copy(CustomTemplateType::ArcPoint, parent);
 }
 
-void GameContentManagement::BindPool(Ref<ComponentPool>& pool, Component* original) {
-    pool = PoolManager::Instance()->GetComponentPool(original, true, 1);
-}
-
-Component* GameContentManagement::Pop(ComponentPool* pool) {
-    return pool ? pool->Pop() : nullptr;
-}
-
 }  // namespace Inkvale

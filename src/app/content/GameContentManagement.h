@@ -51,9 +51,6 @@ public:
     Ref<SceneObject> CreateTrajectoryDot(Transform* parent) const override;
 
 private:
-    static void BindPool(Ref<ComponentPool>& pool, Component* original);
-    static Component* Pop(ComponentPool* pool);
-
     Ref<ContentStorage> storage;
     std::map<int, AssetLink, std::less<>> pooledLevelObjects;
     std::shared_ptr<CommonPoolHelper<int, LevelObject>> poolHelper;

@@ -1,6 +1,6 @@
 #include "app/content/GameContentManagement.h"
 #include "core/content/ContentStorage.h"
-#include "core/pool/ComponentPool.h"
+#include "core/pool/PoolManager.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -23,9 +23,9 @@ Ref<Projectile> GameContentManagement::CreateProjectile(ProjectileType type, Wea
             CustomDebug::LogFormat("Projectile with type {0} doesn't exists in content storage", type);
             return nullptr;
         }
-        BindPool(pool, original->GetComponent<Projectile>());
+        pool = PoolManager::Instance()->GetComponentPool(original->GetComponent<Projectile>(), true, 1);
     }
-    const Ref<Projectile> projectile = dynamic_cast<Projectile*>(Pop(pool));
+    const Ref<Projectile> projectile = pool ? pool->Pop<Projectile>() : nullptr;
     if (!projectile) return nullptr;
 
     projectile->transform->SetRotation({});
