@@ -1,6 +1,5 @@
 #include "events/league/ui/LeagueElements.h"
 
-#include "core/pool/PoolManager.h"
 #include "engine/scene/Transform.h"
 #include "events/league/ui/UiLeagueLeaderBoardElement.h"
 
@@ -15,7 +14,7 @@ Ref<UiLeagueLeaderBoardElement> LeagueElements::CreateUiLeagueLeaderBoardElement
 }
 
 void LeagueElements::DestroyUiLeagueLeaderBoardElement(UiLeagueLeaderBoardElement* row) {
-    if (row != nullptr) PoolManager::Instance()->Return(row);
+    templates.Push(CustomTemplateType::UiLeagueLeaderBoardElement, row);
 }
 
 Ref<UiLeagueLeaderBoardElement> LeagueElements::CreateUiLeagueEndElement(Transform* parent) const {

@@ -14,8 +14,8 @@ public:
     /// Under `parent` at its own scale, where its parent's layout puts it; it goes back through
     /// `DestroyUiLeagueLeaderBoardElement`.
     Ref<UiLeagueLeaderBoardElement> CreateUiLeagueLeaderBoardElement(Transform* parent);
-    /// Into the pool that knows the row, whichever maker popped it; a row that no pool knows is destroyed.
-    static void DestroyUiLeagueLeaderBoardElement(UiLeagueLeaderBoardElement* row);
+    /// Into the pool that it came out of, while that pool lives.
+    void DestroyUiLeagueLeaderBoardElement(UiLeagueLeaderBoardElement* row);
     /// It goes with its screen.
     Ref<UiLeagueLeaderBoardElement> CreateUiLeagueEndElement(Transform* parent) const;
 

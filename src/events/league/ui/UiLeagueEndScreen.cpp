@@ -45,6 +45,7 @@ void UiLeagueEndScreen::Fields(FieldVisitor& visit) {
 
 void UiLeagueEndScreen::Initialize(ViewCallbacks callbacks) {
     AnimatorScreen::Initialize(std::move(callbacks));
+    elementMaker = std::make_shared<LeagueElements>(Content::Storage().Get());
     controller = EventLookups::League(*GameServices::Instance()->ProposalService());
     for (IdleEffect& effect : idleEffects) effect.CreateAndPlayEffect();
     if (!controller) return;
@@ -89,8 +90,7 @@ void UiLeagueEndScreen::FillLeaderBord(const std::optional<Places>& places) {
 
 void UiLeagueEndScreen::CreateRow(int number, const LeaderBoardItem& item, bool isPromoted,
                                   const std::optional<Places>& places) {
-    if (!rowMaker) rowMaker = std::make_shared<LeagueElements>(Content::Storage().Get());
-    const auto row = rowMaker->CreateUiLeagueEndElement(contentRoot.Get());
+    const auto row = elementMaker ? elementMaker->CreateUiLeagueEndElement(contentRoot.Get()) : nullptr;
     if (!row) return;
     row->SetupOwnerType(item.ItemType());
     row->SetupController(controller);

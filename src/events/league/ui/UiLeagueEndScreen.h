@@ -60,7 +60,8 @@ private:
     Ref<LeagueProposeController> controller;
     std::shared_ptr<ShowAndMoveElementsHelper> showAndMoveElementsHelper;
     std::vector<Ref<UiLeagueLeaderBoardElement>> elements;
-    std::shared_ptr<LeagueElements> rowMaker;
+    /// Made as the screen is set up; the pools of what it makes outlive the screen.
+    std::shared_ptr<LeagueElements> elementMaker;
     RoutineHandle scrollRoutine;
     LeagueType currentLeagueType = LeagueType::None;
 };

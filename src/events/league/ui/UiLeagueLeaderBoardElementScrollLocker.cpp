@@ -1,17 +1,17 @@
 #include "events/league/ui/UiLeagueLeaderBoardElementScrollLocker.h"
 
-#include "core/content/Content.h"
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "events/league/ui/LeagueElements.h"
 #include "events/league/ui/UiLeagueLeaderBoardElement.h"
 #include "presentation/scrolling/IScrollHelper.h"
 
 namespace Inkvale {
 
-UiLeagueLeaderBoardElementScrollLocker::UiLeagueLeaderBoardElementScrollLocker(UiLeagueLeaderBoardElement* element,
-                                                                               IScrollHelper* scrollHelper)
-    : rowMaker(Content::Storage().Get()), scrollHelper(scrollHelper), elementToLock(element) {
+UiLeagueLeaderBoardElementScrollLocker::UiLeagueLeaderBoardElementScrollLocker(
+    UiLeagueLeaderBoardElement* element, IScrollHelper* scrollHelper, std::shared_ptr<LeagueElements> elementMaker)
+    : elementMaker(std::move(elementMaker)), scrollHelper(scrollHelper), elementToLock(element) {
     const float viewportHeight = scrollHelper->ViewportRectTransform().Height();
     const float rowHeight = element ? element->Rect().Height() : 0.0f;
     lockBottomPositionY = rowHeight * 0.5f - viewportHeight;
@@ -40,8 +40,8 @@ void UiLeagueLeaderBoardElementScrollLocker::RefreshLocking() {
     if (!elementToLock) return;
     const Vector3 view = scrollHelper->GetElementViewPosition(elementToLock->transform);
     if (view.y >= lockBottomPositionY && view.y <= lockTopPositionY) return DestroyLockedElement();
-    if (lockedElement) return;
-    lockedElement = rowMaker.CreateUiLeagueLeaderBoardElement(&scrollHelper->ViewportRectTransform());
+    if (lockedElement || !elementMaker) return;
+    lockedElement = elementMaker->CreateUiLeagueLeaderBoardElement(&scrollHelper->ViewportRectTransform());
     if (!lockedElement) return;
     lockedElement->CopyFrom(*elementToLock);
     lockedElement->Initialize();
@@ -59,7 +59,7 @@ void UiLeagueLeaderBoardElementScrollLocker::RefreshLocking() {
 void UiLeagueLeaderBoardElementScrollLocker::DestroyLockedElement() {
     if (!lockedElement) return;
     lockedElement->Deinitialize();
-    LeagueElements::DestroyUiLeagueLeaderBoardElement(lockedElement);
+    if (elementMaker) elementMaker->DestroyUiLeagueLeaderBoardElement(lockedElement);
     lockedElement = nullptr;
 }
 

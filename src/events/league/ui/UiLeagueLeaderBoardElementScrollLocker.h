@@ -1,20 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "events/league/ui/LeagueElements.h"
 
 namespace Inkvale {
 
 class IScrollHelper;
+class LeagueElements;
 class UiLeagueLeaderBoardElement;
 
 /// Keeps the player's row in sight: while it is scrolled out of the viewport, a copy of it is pinned to that edge.
 class UiLeagueLeaderBoardElementScrollLocker final : public Object, public IInitializable, public IDeinitializable {
 public:
-    UiLeagueLeaderBoardElementScrollLocker(UiLeagueLeaderBoardElement* elementToLock, IScrollHelper* scrollHelper);
+    /// The pinned copy comes from the board's own maker.
+    UiLeagueLeaderBoardElementScrollLocker(UiLeagueLeaderBoardElement* elementToLock, IScrollHelper* scrollHelper,
+                                           std::shared_ptr<LeagueElements> elementMaker);
 
     void Initialize() override;
     void Deinitialize() override;
@@ -32,7 +36,7 @@ public:
 private:
     void OnScrollValueChanged(Vector2) { RefreshLocking(); }
 
-    LeagueElements rowMaker;
+    std::shared_ptr<LeagueElements> elementMaker;
     IScrollHelper* scrollHelper;
     float lockBottomPositionY = 0.0f;
     float lockTopPositionY = 0.0f;

@@ -90,6 +90,7 @@ void UiLeagueLeaderBoardScreen::Fields(FieldVisitor& visit) {
 
 void UiLeagueLeaderBoardScreen::Initialize(ViewCallbacks callbacks) {
     AnimatorScreen::Initialize(std::move(callbacks));
+    elementMaker = std::make_shared<LeagueElements>(Content::Storage().Get());
     for (IdleEffect& effect : idleEffects) effect.CreateAndPlayEffect();
     BehaviourLifecycle::OnUpdate.AddOnce(this, &UiLeagueLeaderBoardScreen::RefreshNextLeagueBackground);
     if (intermediateRewardProgressBar) intermediateRewardProgressBar->Initialize();
@@ -166,11 +167,11 @@ void UiLeagueLeaderBoardScreen::RefreshIntermediateReward() {
 }
 
 void UiLeagueLeaderBoardScreen::FillPlayers() {
-    if (!controller) return;
+    if (!controller || !elementMaker) return;
     const auto items = controller->LeaderBoard()->Items();
-    if (!rowMaker) rowMaker = std::make_shared<LeagueElements>(Content::Storage().Get());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (auto row = rowMaker->CreateUiLeagueLeaderBoardElement(&*rubberScrollRect->content)) elements.push_back(row);
+        if (auto row = elementMaker->CreateUiLeagueLeaderBoardElement(&*rubberScrollRect->content))
+            elements.push_back(row);
     }
     RefreshLeaderBoard(true);
     for (UiLeagueLeaderBoardElement* row : elements) {
@@ -321,7 +322,7 @@ Routine UiLeagueLeaderBoardScreen::OpeningRoutine() {
     if (!row || !controller) co_return;
     LeagueLeaderBoard& board = *controller->LeaderBoard();
     if (!scrollLocker) {
-        scrollLocker = Make<UiLeagueLeaderBoardElementScrollLocker>(row, rubberScrollHelper.get());
+        scrollLocker = Make<UiLeagueLeaderBoardElementScrollLocker>(row, rubberScrollHelper.get(), elementMaker);
         scrollLocker->Initialize();
     }
     const float current = board.PlayerData().SkullsCount();
@@ -482,7 +483,7 @@ void UiLeagueLeaderBoardScreen::Deinitialize() {
     for (UiLeagueLeaderBoardElement* row : elements) {
         if (!row) continue;
         row->Deinitialize();
-        LeagueElements::DestroyUiLeagueLeaderBoardElement(row);
+        if (elementMaker) elementMaker->DestroyUiLeagueLeaderBoardElement(row);
     }
     if (mainReward) mainReward->Deintiailize();
     if (intermediateRewardProgressBar) intermediateRewardProgressBar->Deinitialize();

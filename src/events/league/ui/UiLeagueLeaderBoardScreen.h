@@ -116,8 +116,8 @@ private:
     std::shared_ptr<UiLeagueLeaderBoardElementScrollLocker> scrollLocker;
     std::shared_ptr<ScrollElementsMoveUtility> scrollElementsMoveUtility;
     std::vector<Ref<UiLeagueLeaderBoardElement>> elements;
-    /// Made at the first filling; the rows' pool outlives the screen.
-    std::shared_ptr<LeagueElements> rowMaker;
+    /// Made as the screen is set up; the pools of what it makes outlive the screen.
+    std::shared_ptr<LeagueElements> elementMaker;
     RoutineHandle scrollRoutine;
     Callback<> onCloseScreen;
     int targetPlayerSiblingIndexAnimation = 0;

@@ -104,6 +104,7 @@ void UiSeasonEventScreen::Fields(FieldVisitor& visit) {
 
 void UiSeasonEventScreen::Initialize(ViewCallbacks callbacks) {
     RewardReceiveScreen::Initialize(std::move(callbacks));
+    elementMaker = std::make_shared<SeasonEventElements>(Content::Storage().Get());
     IProposalService& proposals = *GameServices::Instance()->ProposalService();
     controller = EventLookups::Season(proposals);
     if (Hud()) {
@@ -113,7 +114,6 @@ void UiSeasonEventScreen::Initialize(ViewCallbacks callbacks) {
     if (timerSkeletonGraphic) timerSkeletonGraphic->Initialize(false);
     if (!controller) return CustomDebug::LogError("The season event screen opened without its event");
 
-    if (!elements) elements = std::make_shared<SeasonEventElements>(Content::Storage().Get());
     BuildRow(Simple, simpleElementsRoot);
     BuildRow(Pass, passElementsRoot);
     BuildRow(Bonus, bonusRewardElementRoot);
@@ -121,7 +121,7 @@ void UiSeasonEventScreen::Initialize(ViewCallbacks callbacks) {
 
     const int lastLevel = controller->MaxLevelIndexWithoutMainAndBonus();
     for (int index = 0; index <= lastLevel; ++index) {
-        const Ref<UiSeasonEventLevelElement> level = elements->CreateUiSeasonEventLevelElement(levelElementsRoot);
+        const Ref<UiSeasonEventLevelElement> level = elementMaker->CreateUiSeasonEventLevelElement(levelElementsRoot);
         if (!level) break;
         level->SetupNumber(index, index != lastLevel);
         level->Initialize();
@@ -170,7 +170,7 @@ void UiSeasonEventScreen::BuildRow(SeasonEventRewardType row, Transform* parent)
     std::vector<Ref<UiSeasonEventRewardElement>>& cells = allRewardElements[row];
     const RewardList& rewards = controller->GetGeneratedReward(row);
     for (std::size_t index = 0; index < rewards.size(); ++index) {
-        const Ref<UiSeasonEventRewardElement> cell = elements->CreateUiSeasonEventRewardElement(row, parent);
+        const Ref<UiSeasonEventRewardElement> cell = elementMaker->CreateUiSeasonEventRewardElement(row, parent);
         if (!cell) break;
         cell->SetupReward(rewards[index]);
         cell->SetupIndex(static_cast<int>(index));
@@ -569,12 +569,12 @@ void UiSeasonEventScreen::Deinitialize() {
         element->DeinitializeButtons();
         element->Deinitialize();
         element->OnShouldReceiveReward.RemoveAll(this);
-        if (elements) elements->DestroyUiSeasonEventRewardElement(element);
+        if (elementMaker) elementMaker->DestroyUiSeasonEventRewardElement(element);
     }
     for (UiSeasonEventLevelElement* level : levelElements) {
         if (level == nullptr) continue;
         level->Deinitialize();
-        if (elements) elements->DestroyUiSeasonEventLevelElement(level);
+        if (elementMaker) elementMaker->DestroyUiSeasonEventLevelElement(level);
     }
     allUiElements.clear();
     allRewardElements.clear();

@@ -136,8 +136,8 @@ private:
     std::map<SeasonEventRewardType, std::vector<Ref<UiSeasonEventRewardElement>>> allRewardElements;
     std::vector<Ref<UiSeasonEventRewardElement>> allUiElements;
     std::vector<Ref<UiSeasonEventLevelElement>> levelElements;
-    /// Made at the first opening; its pools outlive the screen.
-    std::shared_ptr<SeasonEventElements> elements;
+    /// Made as the screen is set up; the pools of what it makes outlive the screen.
+    std::shared_ptr<SeasonEventElements> elementMaker;
     float rewardElementHeight = 0.0f;
     std::shared_ptr<RubberScrollHelper> rubberScrollHelper;
     std::shared_ptr<ScrollRectButtonsHolder> scrollRectButtonsHolder;

@@ -30,7 +30,7 @@ TEST_F(LeagueElementsTest, ABoardRowKeepsItsPlaceAmongTheChildrenAndComesBackOut
     EXPECT_EQ(parent->transform->Children().back(), row->transform);
     EXPECT_EQ(row->transform->LossyScale(), Vector3(2.0f));
 
-    LeagueElements::DestroyUiLeagueLeaderBoardElement(row);
+    rows->DestroyUiLeagueLeaderBoardElement(row);
     EXPECT_FALSE(row->sceneObject->IsActiveSelf());
     EXPECT_EQ(parent->transform->Children().size(), 1u);
     // Another maker's pool is the same: the row comes back out of it.
@@ -39,21 +39,26 @@ TEST_F(LeagueElementsTest, ABoardRowKeepsItsPlaceAmongTheChildrenAndComesBackOut
     EXPECT_NE(other.CreateUiLeagueLeaderBoardElement(parent->transform), row);
 }
 
-TEST_F(LeagueElementsTest, AnEndRowIsMadeAfreshEachTimeAndGivenBackIsDestroyed) {
+TEST_F(LeagueElementsTest, AnEndRowIsMadeAfreshEachTimeAndNoPoolTakesIt) {
     const Ref<UiLeagueLeaderBoardElement> first = rows->CreateUiLeagueEndElement(parent->transform);
     const Ref<UiLeagueLeaderBoardElement> second = rows->CreateUiLeagueEndElement(parent->transform);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->transform->Parent(), parent->transform);
 
-    // No pool knows it, so it does not wait for another board.
-    LeagueElements::DestroyUiLeagueLeaderBoardElement(first);
+    // It goes with its screen: given back, it stays where it is.
+    rows->DestroyUiLeagueLeaderBoardElement(first);
+    rows->DestroyUiLeagueLeaderBoardElement(nullptr);
     Run("wait 0.1");
-    EXPECT_FALSE(first);
-    EXPECT_TRUE(second);
-    LeagueElements::DestroyUiLeagueLeaderBoardElement(nullptr);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->sceneObject->IsActiveSelf());
+    EXPECT_EQ(first->transform->Parent(), parent->transform);
 
+    // So does a board row given to a maker that never popped one.
     LeagueElements bare(nullptr);
+    const Ref<UiLeagueLeaderBoardElement> row = rows->CreateUiLeagueLeaderBoardElement(parent->transform);
+    bare.DestroyUiLeagueLeaderBoardElement(row);
+    EXPECT_TRUE(row->sceneObject->IsActiveSelf());
     EXPECT_FALSE(bare.CreateUiLeagueEndElement(parent->transform));
     EXPECT_FALSE(bare.CreateUiLeagueLeaderBoardElement(parent->transform));
 }

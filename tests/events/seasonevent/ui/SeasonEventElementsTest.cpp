@@ -57,7 +57,7 @@ TEST_F(SeasonEventElementsTest, ALevelNumberIsReusedAndARowWithoutATemplateGives
     EXPECT_EQ(elements->CreateUiSeasonEventLevelElement(parent->transform), first);
 
     Events();
-    EXPECT_FALSE(elements->CreateUiSeasonEventRewardElement(static_cast<SeasonEventRewardType>(0), parent->transform));
+    EXPECT_FALSE(elements->CreateUiSeasonEventRewardElement(SeasonEventRewardType::None, parent->transform));
     EXPECT_FALSE(elements->CreateUiSeasonEventRewardElement(static_cast<SeasonEventRewardType>(5), parent->transform));
     EXPECT_EQ(CountEvents({"Not Implemented"}), 2);
     elements->DestroyUiSeasonEventRewardElement(nullptr);
