@@ -19,6 +19,9 @@ add_compile_options(
     # One seed and one input must give one run, in every preset.
     -ffp-contract=off
     "SHELL:-Xclang -fno-pch-timestamp")
+# The tests run the debug build. Unoptimised, a frame took twice its time there, and the inner loops were too slow to
+# play. -O1 inlines the small templates that every frame calls, and keeps the assertions and the line tables.
+add_compile_options($<$<CONFIG:Debug>:-O1>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
