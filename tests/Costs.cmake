@@ -1,8 +1,8 @@
 # ctest starts the tests of the highest cost first. It learns a test's cost from the runs before, but a new build has
 # none, and then it ran the longest tests last, beside fewer and fewer others, while the other processors stood idle.
-# These are the longest tests' seconds on an idle machine, roughly: the first pattern that a name matches gives its
-# cost, which holds over what ctest learns. Read at configure time for the tests that tests/CMakeLists.txt adds, and
-# by ctest, in TestRun.cmake, for those that the test programs list.
+# These are the longest tests' seconds in a whole run on fifteen cores, roughly: the first pattern that a name matches
+# gives its cost, which holds over what ctest learns. Read at configure time for the tests that tests/CMakeLists.txt
+# adds, and by ctest, in TestRun.cmake, for those that the test programs list.
 set(test_costs
     # Waits for the build with the sanitizers, which the tests that need it follow.
     "^sanitized/built$" 1000
@@ -10,28 +10,28 @@ set(test_costs
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
     # next.
     "^play/(window|pet_window|minimised|silent|display_lost|kit_window|window_clicks|window_opening|killed_window)$" 100
-    "^sanitized/play/monkey" 60
-    "^play/every_screen/" 45
-    # Makes a save that sixteen tests, each of 20 to 30 s, spoil.
-    "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 40
-    "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 35
-    "^IngameScreenTest\\.DrawNowAndTheLesson" 25
-    "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 35
-    "^Junk/SavesTest\\..*/EventsRunning_" 25
-    "^play/benchmark_campaign$" 35
-    "^play/(killed|calendar|calendar_league_hours)$" 25
-    "^play/killed_claims/" 20
-    "^Share/CampaignTest\\.EveryDrawnSolutionForgivesAnUnsteadyFinger/" 12
-    "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 12
-    "^(Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 8
-    # The other scripts and the slowest of the other tests take 2 to 15 s each. Left uncosted, they came after the
+    "^play/every_screen/" 50
+    "^sanitized/play/monkey" 30
+    "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 25
+    "^play/benchmark_campaign$" 20
+    # Makes a save that sixteen tests, each of 11 to 13 s, spoil.
+    "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 15
+    "^Junk/SavesTest\\..*/EventsRunning_" 12
+    "^play/(killed|calendar|calendar_league_hours)$" 12
+    "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 11
+    "^play/killed_claims/" 7
+    "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 7
+    # The other scripts and the slowest of the other tests take 1 to 7 s each. Left uncosted, they came after the
     # thousand tests of a fraction of a second and ended the run on a few jobs; before them, the short tests even out
     # the end.
     "^(play|scripts)/" 5
     "^(BakedAudio|OutfitShapes|Share/CampaignTest)\\." 5
+    "^IngameScreenTest\\.DrawNowAndTheLesson" 5
     "^(MainMenu\\.WithEveryEventRunning|StrokeOutcome\\.LeavesNothingBehind|Pets\\.TenLevels)" 5
     "^(SpinRouletteScreenTest\\.PressesDuringTheVideo|LevelFlowTest\\.TwoHundredLoads|AdsTest\\.)" 5
-    "^sanitized/(OutsideDataTest\\.TruncatedHugeDeep|ShowcaseTest\\.)" 5)
+    "^sanitized/(OutsideDataTest\\.TruncatedHugeDeep|ShowcaseTest\\.)" 5
+    # The spoilt-key tests of the other saves, 1 to 7 s each.
+    "^(Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 2)
 
 # give_costs TEST...: gives each test that a pattern matches its cost.
 function(give_costs)
