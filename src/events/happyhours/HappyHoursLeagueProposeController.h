@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/abtest/HappyHoursSettingsLeague.h"
 #include "core/keys/PrefsKeys.h"
-#include "events/happyhours/HappyHoursSettingsLeague.h"
 #include "events/happyhours/LiveOpsEventController.h"
 
 namespace Inkvale {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/abtest/HappyHoursSettingsSeasonEvent.h"
 #include "core/keys/PrefsKeys.h"
-#include "events/happyhours/HappyHoursSettingsSeasonEvent.h"
 #include "events/happyhours/LiveOpsEventController.h"
 
 namespace Inkvale {

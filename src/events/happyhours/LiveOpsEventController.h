@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/abtest/CommonMechanicAvailability.h"
+#include "core/abtest/IHappyHoursAbSettings.h"
 #include "core/lifecycle/IInitializable.h"
 #include "core/timers/LoopedInvokeTimer.h"
 #include "core/timers/RealtimeTimer.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "events/happyhours/IHappyHoursAbSettings.h"
 
 namespace Inkvale {
 

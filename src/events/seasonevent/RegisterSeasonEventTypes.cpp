@@ -1,10 +1,10 @@
 #include "events/seasonevent/RegisterSeasonEventTypes.h"
 
 #include "core/abtest/AbTestData.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
-#include "events/seasonevent/SeasonEventAbSettings.h"
 #include "events/seasonevent/SeasonEventFinishRoute.h"
 #include "events/seasonevent/SeasonEventLinks.h"
 #include "events/seasonevent/SeasonEventPointsPayRule.h"

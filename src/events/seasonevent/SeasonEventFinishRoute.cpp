@@ -2,12 +2,12 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/keys/AudioKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
-#include "events/seasonevent/SeasonEventAbSettings.h"
 #include "events/seasonevent/SeasonEventProposeController.h"
 #include "events/seasonevent/ui/UiSeasonEventScreen.h"
 #include "levels/environment/LevelProgress.h"

@@ -4,6 +4,7 @@
 
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/analytics/AnalyticHelper.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/persistence/StoredValues.h"
@@ -15,7 +16,6 @@
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Journal.h"
-#include "events/seasonevent/SeasonEventAbSettings.h"
 #include "events/seasonevent/SeasonEventSettings.h"
 #include "events/seasonevent/SeasonEventVisualSettings.h"
 #include "foundation/diagnostics/CustomDebug.h"

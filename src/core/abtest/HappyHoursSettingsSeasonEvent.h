@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/happyhours/IHappyHoursAbSettings.h"
+#include "core/abtest/IHappyHoursAbSettings.h"
 
 namespace Inkvale {
 

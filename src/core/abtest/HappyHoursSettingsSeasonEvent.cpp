@@ -1,4 +1,4 @@
-#include "events/happyhours/HappyHoursSettingsSeasonEvent.h"
+#include "core/abtest/HappyHoursSettingsSeasonEvent.h"
 
 #include "engine/base/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "events/happyhours/IHappyHoursAbSettings.h"
+#include "core/abtest/IHappyHoursAbSettings.h"
 
 #include "engine/base/Fields.h"
 

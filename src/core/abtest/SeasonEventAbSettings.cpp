@@ -1,4 +1,4 @@
-#include "events/seasonevent/SeasonEventAbSettings.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 
 #include "engine/base/Fields.h"
 

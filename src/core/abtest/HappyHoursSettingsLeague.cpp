@@ -1,4 +1,4 @@
-#include "events/happyhours/HappyHoursSettingsLeague.h"
+#include "core/abtest/HappyHoursSettingsLeague.h"
 
 #include "engine/base/Fields.h"
 
