@@ -68,8 +68,8 @@ TEST_F(BuiltInRecordsTest, OverridesOfAnEventsPartReachTheServicesRecordAndLeave
     expected["happyHoursSettingsLeague"]["BotsSkullsMultiplier"] = 4.0;
     const AbTestService service;
     EXPECT_EQ(ToJson(service.CommonData()).Dump(2), expected.Dump(2));
-    EXPECT_EQ(service.CommonData().Section<SeasonEventAbSettings>().PointsPerLevel, 5);
-    EXPECT_EQ(service.CommonData().Section<HappyHoursSettingsLeague>().BotsSkullsMultiplier, 4.0f);
+    EXPECT_EQ(service.CommonData().seasonEventAbSettings.PointsPerLevel, 5);
+    EXPECT_EQ(service.CommonData().happyHoursSettingsLeague.BotsSkullsMultiplier, 4.0f);
     EXPECT_THROW(AbTestService::SetOverrides(Json::Parse(R"({"seasonEventAbSettings": {"Points": 5}})")), JsonError);
 }
 

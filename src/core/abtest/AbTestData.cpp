@@ -85,8 +85,9 @@ void AbTestData::Fields(FieldVisitor& visit) {
     visit("boltreachSpinOffRouletteIndexes", boltreachSpinOffRouletteIndexes);
     visit("boltreachSpinOffPremiumShopIndexes", boltreachSpinOffPremiumShopIndexes);
     visit("boltreachSpinOffBossIndexes", boltreachSpinOffBossIndexes);
-    // The sections that the events add, by their order.
-    VisitSections(visit);
+    visit("seasonEventAbSettings", seasonEventAbSettings);
+    visit("happyHoursSettingsSeasonEvent", happyHoursSettingsSeasonEvent);
+    visit("happyHoursSettingsLeague", happyHoursSettingsLeague);
     visit("leagueAvailableOffline", leagueAvailableOffline);
     visit("rateUsData", rateUsData);
     visit("reachModesData", reachModesData);

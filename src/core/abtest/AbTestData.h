@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/abtest/CurrencyRewardData.h"
+#include "core/abtest/HappyHoursSettingsLeague.h"
+#include "core/abtest/HappyHoursSettingsSeasonEvent.h"
 #include "core/abtest/LiveOpsReloadTime.h"
 #include "core/abtest/PetsServiceSettings.h"
 #include "core/abtest/ProposalAvailabilitySettings.h"
 #include "core/abtest/RateUsAbTestParams.h"
+#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/enums/MenuReturnType.h"
-#include "core/utils/RecordSections.h"
 #include "engine/base/OrderedMap.h"
 
 namespace Inkvale {
@@ -14,9 +16,7 @@ namespace Inkvale {
 class FieldVisitor;
 
 /// The built-in switches, level gates, durations and rhythms of the game's features. Nothing changes them at run time.
-/// An event's own rules are a section that its folder adds (`AbTestData::AddSection`, `Section<T>()`); they are
-/// visited after `boltreachSpinOffBossIndexes`.
-struct AbTestData : RecordSections<AbTestData> {
+struct AbTestData {
     void Fields(FieldVisitor& visit);
 
     // Level play
@@ -126,6 +126,9 @@ struct AbTestData : RecordSections<AbTestData> {
     std::vector<int> boltreachSpinOffRouletteIndexes{13, 17};
     std::vector<int> boltreachSpinOffPremiumShopIndexes{8};
     std::vector<int> boltreachSpinOffBossIndexes{10, 20};
+    SeasonEventAbSettings seasonEventAbSettings;
+    HappyHoursSettingsSeasonEvent happyHoursSettingsSeasonEvent{{true, 57600.0f, 57600.0f}};
+    HappyHoursSettingsLeague happyHoursSettingsLeague{{true, 28800.0f, 28800.0f}};
     bool leagueAvailableOffline = false;
     RateUsAbTestParams rateUsData;
 

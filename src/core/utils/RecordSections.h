@@ -18,12 +18,12 @@ namespace RecordSectionsDetail {
 [[noreturn]] void ThrowTaken(const std::type_info& owner, const std::type_info& section, std::string_view name);
 }  // namespace RecordSectionsDetail
 
-/// The base of a record whose parts the layers above it add as they register their types, each under a field name:
-/// an event's A/B settings in the A/B record, the links to its content in the settings hub. A section is a record of
-/// the adder's own type that starts from the adder's defaults, and each instance of `Owner` holds its own, so that a
-/// copied record copies them. `Owner::Fields` calls `VisitSections` where they are visited by `order`, lowest first,
-/// as members there would be: reading, writing, copying and overrides see no difference. A record with sections in
-/// more than one place gives each place a range of orders.
+/// The base of a record whose parts the layers above it add as they register their types, each under a field name: the
+/// links to an event's content in the settings hub. A section is a record of the adder's own type that starts from the
+/// adder's defaults, and each instance of `Owner` holds its own, so that a copied record copies them. `Owner::Fields`
+/// calls `VisitSections` where they are visited by `order`, lowest first, as members there would be: reading, writing,
+/// copying and overrides see no difference. A record with sections in more than one place gives each place a range of
+/// orders.
 ///
 /// Registration runs again at every boot of one process, so a name added again replaces its row and keeps its place.
 template <class Owner>

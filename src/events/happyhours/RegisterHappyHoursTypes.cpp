@@ -1,8 +1,6 @@
 #include "events/happyhours/RegisterHappyHoursTypes.h"
 
 #include "core/abtest/AbTestData.h"
-#include "core/abtest/HappyHoursSettingsLeague.h"
-#include "core/abtest/HappyHoursSettingsSeasonEvent.h"
 #include "core/abtest/IAbTestService.h"
 #include "engine/base/TypeRegistry.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
@@ -25,18 +23,11 @@ namespace {
 // its own; both come after the result's bonus and before the league's skulls.
 constexpr int SeasonEventPayOrder = 200;
 constexpr int LeaguePayOrder = 300;
-// In the A/B record, the season's happy hours come after the season's own rules, and the league's after them.
-constexpr int SeasonEventAbSectionOrder = 200;
-constexpr int LeagueAbSectionOrder = 300;
 
 }  // namespace
 
 // Each happy hours come after the event that they belong to, which they are given.
 void RegisterHappyHoursTypes() {
-    AbTestData::AddSection<HappyHoursSettingsSeasonEvent>("happyHoursSettingsSeasonEvent", SeasonEventAbSectionOrder,
-                                                          {{true, 57600.0f, 57600.0f}});
-    AbTestData::AddSection<HappyHoursSettingsLeague>("happyHoursSettingsLeague", LeagueAbSectionOrder,
-                                                     {{true, 28800.0f, 28800.0f}});
     TypeRegistry::Add<HappyHoursVisualSettings>("HappyHoursVisualSettings");
     TypeRegistry::Add<UiHappyHoursEvent>("UiHappyHoursEvent");
     ProposalEvents::Register({
@@ -46,7 +37,7 @@ void RegisterHappyHoursTypes() {
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<HappyHoursLeagueProposeController>(
                     c.Made<LeagueProposeController>(), LeagueLinks::Get().happyHoursVisualSettings,
-                    c.abTestService->CommonData().Section<HappyHoursSettingsLeague>()));
+                    c.abTestService->CommonData().happyHoursSettingsLeague));
             },
         .connect = ProposalEventKind::Connect<HappyHoursLeagueProposeController>(
             [](HappyHoursLeagueProposeController& happyHours) {
@@ -61,7 +52,7 @@ void RegisterHappyHoursTypes() {
             [](const ProposalEventContext& c) {
                 return ProposalEvent::Of(Make<HappyHoursSeasonEventProposeController>(
                     c.Made<SeasonEventProposeController>(), SeasonEventLinks::Get().happyHoursVisualSettings.Get(),
-                    c.abTestService->CommonData().Section<HappyHoursSettingsSeasonEvent>()));
+                    c.abTestService->CommonData().happyHoursSettingsSeasonEvent));
             },
         .connect = ProposalEventKind::Connect<HappyHoursSeasonEventProposeController>(
             [](HappyHoursSeasonEventProposeController& happyHours) {

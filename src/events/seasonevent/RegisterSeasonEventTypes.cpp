@@ -1,7 +1,5 @@
 #include "events/seasonevent/RegisterSeasonEventTypes.h"
 
-#include "core/abtest/AbTestData.h"
-#include "core/abtest/SeasonEventAbSettings.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/settings/IngameData.h"
 #include "engine/base/TypeRegistry.h"
@@ -28,8 +26,6 @@ namespace {
 constexpr int ScreenRoutePriority = 200;
 constexpr int PointsPayOrder = 500;
 constexpr int TrialLessonOrder = 200;
-// The season's rules come first of the A/B record's sections, before the happy hours'.
-constexpr int AbSectionOrder = 100;
 // The hub's group of the season comes after the spin-off's and before the league's.
 constexpr int LinksSectionOrder = 300;
 
@@ -43,7 +39,6 @@ void Connect(SeasonEventProposeController& season) {
 }  // namespace
 
 void RegisterSeasonEventTypes() {
-    AbTestData::AddSection<SeasonEventAbSettings>("seasonEventAbSettings", AbSectionOrder);
     IngameData::SettingsGroup::AddSection<SeasonEventLinks>("seasonEvent", LinksSectionOrder);
     // The season's track is the one that pays wheel and force meter prizes.
     RewardPrizePacks::Set([] {

@@ -36,7 +36,7 @@ bool SeasonEventFinishRoute::IsDue() const {
     const float points = progress->TotalCurrencyPerLevelEnd(CurrencyType::SeasonEventPoints);
     float earned = season->EarnedPoints();
     if (context && GameModeExtension::IsProposalSceneMode(context->sceneMode)) earned -= points;
-    switch (services.AbTestService()->CommonData().Section<SeasonEventAbSettings>().ReturnType) {
+    switch (services.AbTestService()->CommonData().seasonEventAbSettings.ReturnType) {
         case SeasonEventReturnType::ReturnAfterEveryLevel:
             return (context && context->isEndOfLevel) ||
                    LevelResultExtension::IsLevelOrProposalAccomplished(progress->LevelResultState());

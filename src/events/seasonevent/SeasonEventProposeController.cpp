@@ -133,7 +133,7 @@ std::string SeasonEventProposeController::LiveOpsAnalyticEventId() const {
 }
 
 const SeasonEventAbSettings& SeasonEventProposeController::AbSettings() const {
-    return abTestService->CommonData().Section<SeasonEventAbSettings>();
+    return abTestService->CommonData().seasonEventAbSettings;
 }
 
 float SeasonEventProposeController::PointsPerLevelEnd() const {
