@@ -62,3 +62,26 @@ function(inkvale_tool name)
     inkvale_static_library(${name} tools FOLDERS ${name} ABOVE app ${ARGN})
     inkvale_program(inkvale-${name} tools/${name}/main.cpp ${name})
 endfunction()
+
+# The layers, bottom to top. Each layer sees only its own folders and those of the layers it names.
+inkvale_layer(engine FOLDERS engine
+    WRAPS Box2D Fonts Gles ImGui Json OpenAL Png Stb)
+inkvale_layer(platform FOLDERS platform ABOVE engine
+    WRAPS Curl Gles ImGui Sdl Sqlite Stb)
+inkvale_layer(foundation FOLDERS foundation ABOVE platform
+    WRAPS Curl)
+inkvale_layer(framework FOLDERS framework ABOVE foundation)
+inkvale_layer(uikit FOLDERS uikit ABOVE foundation)
+# The game, bottom to top: its vocabulary, its screens and views, a level's play, and the meta game.
+inkvale_layer(core FOLDERS core ABOVE uikit)
+inkvale_layer(presentation FOLDERS presentation ABOVE core
+    WRAPS ImGui)
+inkvale_layer(play FOLDERS levels objects pets shooting targets ABOVE presentation)
+inkvale_layer(meta ABOVE play
+    FOLDERS ads analytics gameflow ui
+    WRAPS ImGui)
+# Each timed event or offer in a folder of its own; the layers below reach them only through the ports they fill.
+inkvale_layer(events FOLDERS events ABOVE meta)
+# The UI kit's own program: its host, its stand-ins for a game and its start-up. It stands on the kit, not on the game.
+inkvale_layer(kit FOLDERS kit ABOVE uikit)
+inkvale_layer(app FOLDERS app ABOVE events kit)
