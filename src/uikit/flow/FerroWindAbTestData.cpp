@@ -1,5 +1,9 @@
 #include "uikit/flow/FerroWindAbTestData.h"
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "engine/base/ClassWide.h"
 
 namespace Inkvale::UiKit {
@@ -32,8 +36,13 @@ struct Presets {
     };
 };
 
-const RvPlacementAbTestData& At(std::size_t index) {
-    return FerroWindFlowAbTestPlacementsPreset::All().at(index);
+// By name, not by position: the list also carries placements that the flow itself never checks, and an entry put in
+// before others must not shift the ones after it.
+const RvPlacementAbTestData& Named(std::string_view placement) {
+    for (const RvPlacementAbTestData& preset : FerroWindFlowAbTestPlacementsPreset::All()) {
+        if (preset.placementName == placement) return preset;
+    }
+    throw std::logic_error("No preset for the placement " + std::string(placement));
 }
 
 }  // namespace
@@ -43,25 +52,25 @@ const std::vector<RvPlacementAbTestData>& FerroWindFlowAbTestPlacementsPreset::A
 }
 
 const RvPlacementAbTestData& FerroWindFlowAbTestPlacementsPreset::BuilderDecorAbTestData() {
-    return At(0);
+    return Named("BuilderDecor");
 }
 const RvPlacementAbTestData& FerroWindFlowAbTestPlacementsPreset::SingleChestAbTestData() {
-    return At(1);
+    return Named("SingleChestReward");
 }
 const RvPlacementAbTestData& FerroWindFlowAbTestPlacementsPreset::ResultStarsAbTestData() {
-    return At(2);
+    return Named("ResultStarsReward");
 }
 const RvPlacementAbTestData& FerroWindFlowAbTestPlacementsPreset::ResultCoinsAbTestData() {
-    return At(3);
+    return Named("ResultCoinsReward");
 }
 const RvPlacementAbTestData& FerroWindFlowAbTestPlacementsPreset::PowerMeterAbTestData() {
-    return At(4);
+    return Named("PowerMeterReward");
 }
 const RvPlacementAbTestData& FerroWindFlowAbTestPlacementsPreset::ThreeItemShopAbTestData() {
-    return At(5);
+    return Named("ThreeItemShopReward");
 }
 const RvPlacementAbTestData& FerroWindFlowAbTestPlacementsPreset::RouletteAbTestData() {
-    return At(6);
+    return Named("RouletteReward");
 }
 
 FerroWindAbTestData::FerroWindAbTestData() {

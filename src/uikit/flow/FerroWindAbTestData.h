@@ -17,7 +17,7 @@ struct FerroWindFlowAbTestPlacementsPreset {
     static const RvPlacementAbTestData& PowerMeterAbTestData();
     static const RvPlacementAbTestData& ThreeItemShopAbTestData();
     static const RvPlacementAbTestData& RouletteAbTestData();
-    /// The eight above, in that order.
+    /// The seven above, with the builder's unlock video ("BuilderUnlock") after the decor's: eight in all.
     static const std::vector<RvPlacementAbTestData>& All();
 };
 
