@@ -37,15 +37,17 @@ void TouchManager::BehaviourLifecycle_OnUpdate() {
 
 void TouchManager::HandleTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) isRefused = isCovered;
-    const bool success = !isRefused && Ui::UiScreenManager::IsTouchable() &&
-                         !EventSystemController::IsPointerOverSceneObject(touch.fingerId);
+    const bool isAllowed = !isRefused && Ui::UiScreenManager::IsTouchable();
     switch (touch.phase) {
         case TouchPhase::Began: BeginTouch(touch.position); break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (success) UpdateTouch(touch.position);
+            if (isAllowed && !EventSystemController::IsPointerOverSceneObject(touch.fingerId))
+                UpdateTouch(touch.position);
             break;
-        case TouchPhase::Ended: EndTouch(success, touch.position); break;
+        // The UI takes only the touches that begin on it: a stroke that slides over a button and lifts there is the
+        // level's, and ends as one. Many strokes end at the top or bottom edge, where the buttons are.
+        case TouchPhase::Ended: EndTouch(isAllowed, touch.position); break;
         case TouchPhase::Canceled: EndTouch(false, touch.position); break;
     }
     OnTouchPhase.Raise(touch.phase);

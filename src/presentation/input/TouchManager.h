@@ -18,7 +18,8 @@ public:
     static inline Event<Vector2> OnBegan;
     /// Every frame, also for a still finger.
     static inline Event<Vector2> OnMove;
-    /// False when the touch was cancelled, or ended where a level touch is refused.
+    /// False when the touch was cancelled, or ended while the open screens or a cover refuse level touches. Lifting
+    /// over the UI does not refuse it.
     static inline Event<bool, Vector2> OnEnded;
     static inline Event<TouchPhase> OnTouchPhase;
 

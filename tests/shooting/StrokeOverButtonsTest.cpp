@@ -1,0 +1,111 @@
+#include "core/enums/ScreenType.h"
+#include "core/services/GameServices.h"
+#include "drive/Pressable.h"
+#include "engine/base/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelProjectileController.h"
+#include "presentation/screens/UiScreenManager.h"
+#include "shooting/ShootingTest.h"
+#include "shooting/projectiles/Projectile.h"
+
+namespace Inkvale {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The in-level screen's buttons, and the hidden edge buttons that guard the debug console, all at the screen's edges,
+/// where many strokes end.
+constexpr std::string_view EdgeButtons[] = {"PauseButton",     "SkipButton",       "ReloadButton",
+                                            "DebugTopLeft",    "DebugTopRight",    "DebugTopMiddle",
+                                            "DebugBottomLeft", "DebugBottomRight", "DebugBottomMiddle"};
+
+/// On the archer of draw_001, and a point well out of his start zone in the open sky.
+constexpr Vector2 OnTheArcher{-38, -40.44f};
+constexpr Vector2 InTheSky{-12.1f, 29.9f};
+
+class StrokeOverButtons : public ShootingTest, public Object {
+protected:
+    static const std::vector<Ref<Projectile>>& Arrows() {
+        return GameServices::Instance()->LevelControllerService()->Projectile()->ActiveProjectiles();
+    }
+
+    static Vector2 PointOf(std::string_view name) {
+        const std::optional<Vector2> point = Pressable::PointOf(name);
+        if (!point) throw std::runtime_error(fmt::format("{} cannot be pressed now", name));
+        return *point;
+    }
+
+    /// Counts the clicks of every edge button from now on. The debug buttons outlive the level.
+    void CountClicks() {
+        clicks.clear();
+        for (Button* button : Scene::Get().FindAll<Button>()) {
+            button->OnClick.RemoveAll(this);
+            const std::string& name = button->sceneObject->name;
+            if (std::ranges::find(EdgeButtons, name) == std::end(EdgeButtons)) continue;
+            button->OnClick.Add(this, [this, name] { clicks.push_back(name); });
+        }
+    }
+
+    std::vector<std::string> clicks;
+};
+
+TEST_F(StrokeOverButtons, AStrokeLetGoOverAnEdgeButtonFiresAndTheButtonStaysUnpressed) {
+    for (const std::string_view name : EdgeButtons) {
+        SCOPED_TRACE(name);
+        Play("Draw", "draw_001");
+        CountClicks();
+        Down(OnTheArcher);
+        Glide(InTheSky);
+        driver->finger.Glide(PointOf(name));
+        ASSERT_THAT(Events("state"), ElementsAre("ReturnToInitial", "Playing")) << "the stroke is still under way";
+        Up();
+
+        EXPECT_THAT(Events("state"), ElementsAre("FinishDrawing", "Playing"));
+        EXPECT_THAT(clicks, IsEmpty());
+        EXPECT_EQ(Arrows().size(), 1u);
+        if (Arrows().empty()) continue;
+        const Vector2 launched = Arrows().front()->CurrentPosition();
+        Run("wait 0.2");
+        EXPECT_GT(glm::distance(Arrows().front()->CurrentPosition(), launched), 5) << "it flies";
+    }
+}
+
+TEST_F(StrokeOverButtons, AnEdgeButtonTakesOnlyAPressThatBeganOnIt) {
+    for (const std::string_view name : EdgeButtons) {
+        SCOPED_TRACE(name);
+        Play("Draw", "draw_001");
+        CountClicks();
+        // Slides off through the archer's zone and the sky: neither a press nor a stroke.
+        driver->finger.Down(PointOf(name));
+        Glide(OnTheArcher);
+        Glide(InTheSky);
+        Up();
+        EXPECT_THAT(clicks, IsEmpty());
+        EXPECT_THAT(Events("state"), IsEmpty());
+        EXPECT_THAT(Arrows(), IsEmpty());
+
+        Run(fmt::format("press {}", name));
+        EXPECT_THAT(clicks, ElementsAre(name));
+    }
+}
+
+TEST_F(StrokeOverButtons, AStrokeLetGoWhileAScreenRefusesTheLevelFiresNothing) {
+    Play("Draw", "draw_001");
+    Down(OnTheArcher);
+    Glide(InTheSky);
+    Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::OkayScreen);
+    Run("wait 0.5");
+    Up();
+    EXPECT_THAT(Events("state"), Not(Contains("FinishDrawing")));
+    EXPECT_THAT(Arrows(), IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace Inkvale
