@@ -23,7 +23,8 @@ Vector3 BaseScrollHelper::GetElementViewPosition(const Transform* target) const 
 Vector3 BaseScrollHelper::ScrollTopPosition() const {
     const RectTransform& content = *scrollRect->content;
     const float abovePivot = content.Height() * (1.0f - content.Pivot().y);
-    const float aboveAnchor = mainCanvasHeight * (1.0f - (content.AnchorMax().y + content.AnchorMin().y) / 2.0f);
+    // The content's anchors are shares of the view it scrolls in, which may be lower than the canvas.
+    const float aboveAnchor = VisibleHeight() * (1.0f - (content.AnchorMax().y + content.AnchorMin().y) / 2.0f);
     return {content.AnchoredPosition().x, aboveAnchor - abovePivot, content.LocalPosition().z};
 }
 
@@ -37,7 +38,7 @@ Vector3 BaseScrollHelper::GetSnapPosition(const Transform* target) const {
 }
 
 Vector3 BaseScrollHelper::GetCentredSnapPosition(const Transform* target) const {
-    return {0.0f, GetSnapPosition(target).y + mainCanvasHeight / 2.0f, 0.0f};
+    return {0.0f, GetSnapPosition(target).y + VisibleHeight() / 2.0f, 0.0f};
 }
 
 void BaseScrollHelper::ExpandContent(const Component* centralLineLayout, Vector2 additionalSizeDelta) {

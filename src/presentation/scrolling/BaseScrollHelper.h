@@ -21,7 +21,7 @@ public:
     Vector3 ScrollBottomPosition() const;
     /// What brings the target to the origin of the scroll view.
     Vector3 GetSnapPosition(const Transform* target) const;
-    /// The same, raised by half the canvas.
+    /// The same, raised by half of what is seen at once.
     Vector3 GetCentredSnapPosition(const Transform* target) const;
     /// Makes the content as high as the layout, and larger by the added size.
     void ExpandContent(const Component* centralLineLayout, Vector2 additionalSizeDelta);

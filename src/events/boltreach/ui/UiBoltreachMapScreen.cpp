@@ -1,6 +1,8 @@
 #include "events/boltreach/ui/UiBoltreachMapScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/analytics/AnalyticHelper.h"
 #include "core/enums/CurrencyType.h"
@@ -139,16 +141,57 @@ void UiBoltreachMapScreen::ScrollToPoint(int index) {
     currentScrolledPoint = point;
     if (boltreachMap->PointsLength() == 0) return;
 
-    const Vector3 start = rubberScrollHelper->GetCentredSnapPosition(boltreachMap->GetPointRectTransform(before));
-    const Vector3 end = rubberScrollHelper->GetCentredSnapPosition(boltreachMap->GetPointRectTransform(point));
-    const Vector3 top = rubberScrollHelper->ScrollTopPosition();
-    const Vector3 bottom = rubberScrollHelper->ScrollBottomPosition();
-    VectorAnimation& animation = controller->VisualSettings().swipePointsAnimation;
-    if (end.y > top.y && end.y < bottom.y) {
-        rubberScrollHelper->Scroll(start, end, animation, rubberScrollHelper.get());
-    } else if (end.y < top.y) {
-        rubberScrollHelper->Scroll(top, top, animation, rubberScrollHelper.get());
+    const Vector3 start =
+        RestPosition(rubberScrollHelper->GetCentredSnapPosition(boltreachMap->GetPointRectTransform(before)), before);
+    const Vector3 end =
+        RestPosition(rubberScrollHelper->GetCentredSnapPosition(boltreachMap->GetPointRectTransform(point)), point);
+    rubberScrollHelper->Scroll(start, end, controller->VisualSettings().swipePointsAnimation, rubberScrollHelper.get());
+}
+
+Vector3 UiBoltreachMapScreen::RestPosition(Vector3 position, int active) const {
+    const RectTransform& content = *scrollRect->content;
+    const float top = rubberScrollHelper->ScrollTopPosition().y;
+    const float bottom = std::max(top, rubberScrollHelper->ScrollBottomPosition().y);
+    position.x = content.AnchoredPosition().x;
+    position.z = content.LocalPosition().z;
+    position.y = std::clamp(position.y, top, bottom);
+
+    // The points' heights in the window as the content stands now; raising the content's anchored position by d
+    // raises them all by d.
+    const RectTransform& window = rubberScrollHelper->ViewportRectTransform();
+    const Rect shown = window.GetRect();
+    struct Span {
+        float low, high;
+    };
+    std::vector<Span> spans;
+    for (int i = 0; i < boltreachMap->PointsLength(); ++i) {
+        const Rect world = boltreachMap->GetPointRectTransform(i)->WorldRect();
+        const float a = window.InverseTransformPoint(Vector3(world.Min(), 0.0f)).y;
+        const float b = window.InverseTransformPoint(Vector3(world.Max(), 0.0f)).y;
+        spans.push_back({std::min(a, b) - content.AnchoredPosition().y, std::max(a, b) - content.AnchoredPosition().y});
     }
+    const auto fits = [&](float y) {
+        if (y < top - 0.01f || y > bottom + 0.01f) return false;
+        const Span& mine = spans[static_cast<std::size_t>(active)];
+        if (mine.low + y < shown.y || mine.high + y > shown.YMax()) return false;
+        return std::ranges::none_of(
+            spans, [&](const Span& span) { return span.low + y < shown.YMax() && span.high + y > shown.YMax(); });
+    };
+    if (fits(position.y)) return position;
+    // Each way out puts one point's edge on the window's top: the point wholly above it, or wholly below.
+    float best = position.y;
+    float bestShift = -1.0f;
+    for (const Span& span : spans) {
+        for (const float y : {shown.YMax() - span.low, shown.YMax() - span.high}) {
+            const float shift = std::abs(y - position.y);
+            if (fits(y) && (bestShift < 0.0f || shift < bestShift)) {
+                best = y;
+                bestShift = shift;
+            }
+        }
+    }
+    position.y = best;
+    return position;
 }
 
 void UiBoltreachMapScreen::OnScrollBegin(const PointerEventData&) {

@@ -51,6 +51,9 @@ public:
 
 private:
     void PlayScrollSound();
+    /// Where the map comes to rest near `position` with `active` in sight and no point cut by the top of the window,
+    /// where it would look half hidden under the title. Within the map's ends, so that it never springs back.
+    Vector3 RestPosition(Vector3 position, int active) const;
     void GrantReward();
     void OnTransitionCovered();
 

@@ -253,5 +253,49 @@ TEST_F(BoltreachMapScreen, NoPointShowsUnderTheTitleTheButtonsOrTheBalancesWhere
     }
 }
 
+TEST_F(BoltreachMapScreen, TheMapComesToRestWithNoPointCutByTheTopOfItsWindow) {
+    // A point that the window's top edge cuts looks half hidden under the title's band.
+    for (const std::string_view shape : Layout::Shapes) {
+        SCOPED_TRACE(shape);
+        Start("--size " + std::string(shape));
+        for (const int reached : {0, 1, 2, 3, 5, 8, 11, 14, 17, 19}) {
+            SCOPED_TRACE(reached);
+            Reach(BoltreachLegacyShotgun, reached);
+            Open();
+            const Rect shown = Layout::OnScreen(*map->transform, "Map/Viewport");
+            for (int i = 0; i < map->Map()->PointsLength(); ++i) {
+                const Rect point = Layout::OnScreen(*Point(i).transform);
+                // Heights on screen grow upwards.
+                EXPECT_FALSE(point.y < shown.YMax() - 0.5f && point.YMax() > shown.YMax() + 0.5f)
+                    << "point " << i << " " << Layout::Describe(point) << " across the top of "
+                    << Layout::Describe(shown);
+            }
+            const Rect active = Layout::OnScreen(*Point(reached).transform);
+            EXPECT_TRUE(Layout::Inside(active, shown)) << "the point to play is in sight";
+        }
+    }
+}
+
+TEST_F(BoltreachMapScreen, TheMapFillsItsWindowAtEveryFrameOfItsOpening) {
+    // Scrolled past either end of the map, the window would show its bare ground until the map springs back.
+    Start();
+    for (const int reached : {0, 6, 19}) {
+        SCOPED_TRACE(reached);
+        Reach(BoltreachLegacyShotgun, reached);
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "the first show" : "a later show");
+            Event().SetShouldScrollMapOnShow(first);
+            Open("wait 0");
+            const Transform& root = *map->transform;
+            for (int frame = 0; frame < 300; ++frame) {
+                const Rect content = Layout::OnScreen(root, "Map/Viewport/Content");
+                const Rect shown = Layout::OnScreen(root, "Map/Viewport");
+                ASSERT_TRUE(Layout::Inside(shown, content)) << "frame " << frame;
+                Run("wait 0.0167");
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Inkvale
