@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelProjectileController.h"
+#include "presentation/input/TouchManager.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "shooting/ShootingTest.h"
 #include "shooting/projectiles/Projectile.h"
@@ -55,6 +56,25 @@ protected:
     std::vector<std::string> clicks;
 };
 
+TEST_F(StrokeOverButtons, ALevelTouchSkipsItsMovesOverAButtonAndEndsWhereItLifts) {
+    Play("Draw", "draw_001");
+    std::vector<Vector2> moves;
+    std::vector<std::pair<bool, Vector2>> ends;
+    TouchManager::OnMove.Add(this, [&](Vector2 point) { moves.push_back(point); });
+    TouchManager::OnEnded.Add(this, [&](bool success, Vector2 point) { ends.emplace_back(success, point); });
+    const Vector2 sky = Finger::FromWorld(InTheSky);
+    const Vector2 button = PointOf("PauseButton");
+
+    driver->finger.Down(sky);
+    driver->finger.Glide(button);
+    EXPECT_THAT(moves, Not(Contains(button)));
+    driver->finger.Glide(sky);
+    EXPECT_THAT(moves, Contains(sky)) << "back in the level, it moves again";
+    driver->finger.Glide(button);
+    driver->finger.Up(button);
+    EXPECT_THAT(ends, ElementsAre(std::pair(true, button)));
+}
+
 TEST_F(StrokeOverButtons, AStrokeLetGoOverAnEdgeButtonFiresAndTheButtonStaysUnpressed) {
     for (const std::string_view name : EdgeButtons) {
         SCOPED_TRACE(name);
@@ -93,6 +113,19 @@ TEST_F(StrokeOverButtons, AnEdgeButtonTakesOnlyAPressThatBeganOnIt) {
         Run(fmt::format("press {}", name));
         EXPECT_THAT(clicks, ElementsAre(name));
     }
+}
+
+TEST_F(StrokeOverButtons, AnAimLetGoOverAButtonShoots) {
+    Play("BoltreachLegacySniper", "test_aim_sniper");
+    CountClicks();
+    const auto ammo = [this] { return LevelNow().At("ammo").AsInteger(); };
+    const auto before = ammo();
+    Down({0, 0});
+    driver->finger.Glide(PointOf("PauseButton"));
+    Up();
+    Run("wait 0.5");
+    EXPECT_EQ(ammo(), before - 1);
+    EXPECT_THAT(clicks, IsEmpty());
 }
 
 TEST_F(StrokeOverButtons, AStrokeLetGoWhileAScreenRefusesTheLevelFiresNothing) {
