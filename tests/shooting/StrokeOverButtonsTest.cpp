@@ -97,15 +97,26 @@ TEST_F(StrokeOverButtons, AStrokeLetGoOverAnEdgeButtonFiresAndTheButtonStaysUnpr
 }
 
 TEST_F(StrokeOverButtons, AnEdgeButtonTakesOnlyAPressThatBeganOnIt) {
+    std::vector<std::string> touches;
+    TouchManager::OnBeganTouchAnywhere.Add(this, [&] { touches.emplace_back("down anywhere"); });
+    TouchManager::OnEndTouchAnywhere.Add(this, [&] { touches.emplace_back("up anywhere"); });
+    TouchManager::OnFirstTouch.Add(this, [&] { touches.emplace_back("first"); });
+    TouchManager::OnBegan.Add(this, [&] { touches.emplace_back("began"); });
+    TouchManager::OnMove.Add(this, [&] { touches.emplace_back("moved"); });
+    TouchManager::OnEnded.Add(this, [&] { touches.emplace_back("ended"); });
     for (const std::string_view name : EdgeButtons) {
         SCOPED_TRACE(name);
         Play("Draw", "draw_001");
         CountClicks();
-        // Slides off through the archer's zone and the sky: neither a press nor a stroke.
+        // Slides off through the archer's zone and the sky: neither a press nor a level touch, so no stroke either.
+        touches.clear();
         driver->finger.Down(PointOf(name));
         Glide(OnTheArcher);
         Glide(InTheSky);
         Up();
+        // The pause button stops the polling before its finger lifts, and that touch ends as the next one begins.
+        if (!touches.empty() && touches.front() == "up anywhere") touches.erase(touches.begin());
+        EXPECT_THAT(touches, ElementsAre("down anywhere", "up anywhere"));
         EXPECT_THAT(clicks, IsEmpty());
         EXPECT_THAT(Events("state"), IsEmpty());
         EXPECT_THAT(Arrows(), IsEmpty());
