@@ -6,7 +6,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "shooting/drawers/GravitygunAimVfx.h"
+#include "shooting/weapons/GravitygunBeam.h"
 #include "shooting/weapons/GravitygunWeapon.h"
+#include "shooting/weapons/settings/BoltreachGravitygunSettings.h"
+#include "shooting/weapons/settings/WeaponSettings.h"
 
 namespace Inkvale {
 
@@ -38,13 +41,17 @@ void ShooterFxAimingDrawer::StartDrawing(Vector2 touchPosition) {
 void ShooterFxAimingDrawer::DrawShotDirection(Vector2 startPosition, Vector2 touchPosition) {
     StraightAimingDrawer::DrawShotDirection(startPosition, touchPosition);
     const Vector2 direction = CurrentDirection();
-    const auto hit = Physics2D::Raycast(startPosition, direction, Physics2D::Unlimited, ~LayerMask::Named({"Shooter"}));
-    const float length = hit ? hit->distance : rendererMagnitude;
+    GravitygunBeam::CastAll(startPosition, direction, beamRadius, hits);
+    const float length = hits.empty() ? rendererMagnitude : hits.front().distance;
     AimAlong(startPosition, length);
 
     shotRenderer->RecalculateDistance(length);
     shotRenderer->transform->SetPosition(startPosition);
     shotRenderer->transform->SetRotation(RotationAboutZ(Heading(direction)));
+}
+
+void ShooterFxAimingDrawer::ApplySettings(WeaponType type) {
+    beamRadius = GravitygunBeam::Radius(dynamic_cast<const BoltreachGravitygunSettings*>(WeaponSettings::Of(type)));
 }
 
 void ShooterFxAimingDrawer::ClearDraw(bool isImmediately) {

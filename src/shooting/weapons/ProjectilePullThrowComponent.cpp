@@ -1,5 +1,6 @@
 #include "shooting/weapons/ProjectilePullThrowComponent.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/keys/AudioKeys.h"
@@ -22,6 +23,7 @@
 #include "objects/spikes/Spikes.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/projectiles/Projectile.h"
+#include "shooting/weapons/GravitygunBeam.h"
 #include "shooting/weapons/GravitygunWeapon.h"
 #include "shooting/weapons/settings/BoltreachGravitygunSettings.h"
 #include "shooting/weapons/settings/WeaponSettings.h"
@@ -90,10 +92,18 @@ Vector2 ProjectilePullThrowComponent::FromMuzzleToBody() const {
     return pulledRigidbody2D->Position() - Vector2(projectileSpawnRoot->Position());
 }
 
+void ProjectilePullThrowComponent::OnTrajectoryShot(const std::vector<Vector2>& trajectory) {
+    beam = trajectory;
+}
+
 bool ProjectilePullThrowComponent::TryGrab(Vector2 direction) {
+    // Along the beam that was shown, which starts behind the muzzle and may pass beside it.
+    const Vector2 muzzle = projectileSpawnRoot->Position();
+    const bool isAimed = beam.size() == 2;
+    const Vector2 start = isAimed ? beam.front() : muzzle;
+    const float muzzleDistance = isAimed ? Weapon::DistanceAlongAim(beam, muzzle) : 0;
     std::vector<RaycastHit2D> hits;
-    Physics2D::CircleCastAll(projectileSpawnRoot->Position(), gravitySettings->shotRendererWidth / 2, direction,
-                             Physics2D::Unlimited, ~LayerMask::Named({"Shooter"}), hits);
+    GravitygunBeam::CastAll(start, direction, GravitygunBeam::Radius(gravitySettings), hits);
     for (const RaycastHit2D& hit : hits) {
         CollidableObject* collidable = hit.collider ? hit.collider->GetComponent<CollidableObject>() : nullptr;
         if (collidable == nullptr) continue;
@@ -109,7 +119,7 @@ bool ProjectilePullThrowComponent::TryGrab(Vector2 direction) {
             grip = GripOn(*target, *collidable);
         }
         if (grip) {
-            StartPulling(*grip, hit.distance);
+            StartPulling(*grip, std::max(hit.distance - muzzleDistance, 0.0f));
             return true;
         }
     }

@@ -43,7 +43,8 @@ private:
     };
 
     void ApplySettings(WeaponSettings* settings) override;
-    void OnTrajectoryShot(const std::vector<Vector2>&) override {}
+    /// The carrier stays where it is put; the aim is kept for the grab.
+    void OnTrajectoryShot(const std::vector<Vector2>& trajectory) override;
 
     Vector2 WeaponDirection() const;
     Vector2 PulledTargetPosition() const;
@@ -71,7 +72,9 @@ private:
 
     Ref<BoltreachGravitygunSettings> gravitySettings;
     Ref<Transform> projectileSpawnRoot;
-    /// How far along the beam the body was.
+    /// The aim of the shot that took the carrier out, as the beam was shown.
+    std::vector<Vector2> beam;
+    /// How far ahead of the muzzle the body was.
     float hitDistance = 0;
     float throwImpulsMagnitude = 0;
     float previuosPulledRigidbodyGravity = 0;

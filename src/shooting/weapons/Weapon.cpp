@@ -13,6 +13,11 @@ Vector2 Weapon::TrajectoryDirection(const std::vector<Vector2>& trajectory) {
     return {0, 1};
 }
 
+float Weapon::DistanceAlongAim(const std::vector<Vector2>& trajectory, Vector2 point) {
+    if (trajectory.size() != 2) return 0;
+    return glm::dot(point - trajectory[0], Normalized(trajectory[1] - trajectory[0]));
+}
+
 Weapon::Weapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount)
     : projectilesSpawnRoot(projectilesSpawnRoot), type(type) {
     SetProjectilesCount(projectilesCount);

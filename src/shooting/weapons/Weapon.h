@@ -22,6 +22,9 @@ public:
 
     /// Of a trajectory of exactly two points. Any other is logged and points up.
     static Vector2 TrajectoryDirection(const std::vector<Vector2>& trajectory);
+    /// How far along the aim of a two-point trajectory a point is level with: the muzzle sits off the ray that the
+    /// player aims with, which starts at the weapon's root, by as much as the weapon is drawn off it.
+    static float DistanceAlongAim(const std::vector<Vector2>& trajectory, Vector2 point);
 
     Weapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
 
