@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "pets/tutorial/screens/UiOverlayTutorialCommonObject.h"
 #include "pets/tutorial/screens/UiOverlayTutorialHelper.h"
+#include "ui/LayoutChecks.h"
 #include "ui/level/LevelScreensTest.h"
 
 namespace Inkvale {
@@ -90,6 +92,50 @@ TEST_F(TutorialScreensTest, EachModesHowToShowsItsOwnGunAndWords) {
         }
         EXPECT_EQ(captions.size(), 1u) << "only its own words show";
         Run("wait 1\npress OkButton\nwait 0.5");
+    }
+}
+
+/// The upright box around the picture that a slot of the skeleton draws now, in the world; empty for none.
+Rect DrawnPart(const ISkeletonAnimation& skeleton, const Slot& slot) {
+    const Attachment* attachment = slot.GetAttachment();
+    if (!attachment || !attachment->art || slot.color.a <= 0) return {};
+    const Rect box = attachment->art->Box();
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.x, box.YMax()), Vector2(box.XMax(), box.y)}) {
+        const Vector2 at = skeleton.GetTransform().TransformPoint(
+            Vector3(slot.GetBone().World().Point(corner) * skeleton.UnitSize(), 0));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+// Through the whole of each mode's clip, whatever the how-to draws on its little stage stays on it: the enemy as it
+// falls, the crate as it flies, the portals and the finger.
+TEST_F(TutorialScreensTest, EachModesHowToKeepsItsFiguresOnItsStage) {
+    Play("test_screens");
+    for (const TutorialType type :
+         {TutorialType::Shotgun, TutorialType::BoltreachSniper, TutorialType::Gravitygun, TutorialType::Portalgun}) {
+        SCOPED_TRACE(fmt::format("{}", type));
+        TutorialManager::StartTurorial(type, ScreenType::Tutorial);
+        Run("until screen Tutorial");
+        const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(ScreenType::Tutorial);
+        SkeletonGraphic& demonstration = *screen->GetComponentInChildren<SkeletonGraphic>();
+        Skeleton& pose = *demonstration.GetSkeleton();
+        std::set<std::string> outside;
+        for (int step = 0; step < 64; ++step) {
+            const Rect stage = DrawnPart(demonstration, *pose.FindSlot("stage"));
+            ASSERT_GT(stage.width, 0.0f);
+            for (const Slot& slot : pose.Slots()) {
+                const Rect part = DrawnPart(demonstration, slot);
+                if (slot.Name() != "stage" && part.width > 0 && !Layout::Inside(part, stage))
+                    outside.insert(
+                        fmt::format("{} {} of {}", slot.Name(), Layout::Describe(part), Layout::Describe(stage)));
+            }
+            Run("wait 0.05");
+        }
+        EXPECT_THAT(outside, testing::IsEmpty());
+        Run("press OkButton\nwait 0.5");
     }
 }
 
