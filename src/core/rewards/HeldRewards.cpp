@@ -28,7 +28,7 @@ void HeldRewards::Release() const {
     CustomPreferenceStore::DeleteKey(rewardsKey);
 }
 
-void HeldRewards::GrantHeld() const {
+void HeldRewards::GrantHeld(const UnseenRewards* unseen) const {
     if (!IsHeld()) return;
     const RewardList rewards = RewardDataSerializationArray(rewardsKey).Data();
     const std::vector<std::string> claims =
@@ -37,6 +37,7 @@ void HeldRewards::GrantHeld() const {
         const Journal::Claim named(index < claims.size() ? claims[index] : std::string());
         rewards[index]->Open();
     }
+    if (unseen != nullptr) unseen->Keep(rewards);
     Release();
 }
 

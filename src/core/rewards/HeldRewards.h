@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/rewards/RewardData.h"
+#include "core/rewards/UnseenRewards.h"
 
 namespace Inkvale {
 
@@ -20,8 +21,9 @@ public:
     bool IsHeld() const;
     /// Forgets them and commits the store: the caller has granted them in this frame.
     void Release() const;
-    /// Grants what is held, as a game that was closed or killed during the animation left it, and forgets it.
-    void GrantHeld() const;
+    /// Grants what is held, as a game that was closed or killed during the animation left it, and forgets it. With
+    /// `unseen`, at a start, what it grants waits there for its popup, kept in the same commit as the grant.
+    void GrantHeld(const UnseenRewards* unseen = nullptr) const;
 
 private:
     std::string rewardsKey;

@@ -14,6 +14,7 @@ namespace Inkvale {
 namespace {
 
 constexpr auto HitRewardsKey = "forcemeter_held_hit_rewards";
+constexpr auto UnseenHitRewardsKey = "forcemeter_unseen_hit_rewards";
 
 }  // namespace
 
@@ -30,8 +31,13 @@ HeldRewards ForceMeterController::HitRewards() {
     return HeldRewards(HitRewardsKey);
 }
 
+UnseenRewards ForceMeterController::UnseenHitRewards() {
+    return UnseenRewards(UnseenHitRewardsKey);
+}
+
 void ForceMeterController::OnFirstFrame() {
-    HitRewards().GrantHeld();
+    const UnseenRewards unseen = UnseenHitRewards();
+    HitRewards().GrantHeld(&unseen);
 }
 
 void ForceMeterController::Propose(GameMode mode, Callback<> hidedCallback) {

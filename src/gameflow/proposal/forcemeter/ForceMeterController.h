@@ -15,7 +15,7 @@ class SequenceRewardPackSettings;
 /// for each further one. It also opens for a force-meter reward won elsewhere, with that reward's pack.
 ///
 /// A hit's reward is kept in the store from the moment that the hit is paid for until the screen grants it, and a game
-/// that was closed or killed in between grants it at its next start.
+/// that was closed or killed in between grants it at its next start, and the menu then shows it.
 class ForceMeterController final : public ModesRewardController, public IShowsCount {
 public:
     ForceMeterController(ForceMeterRewardPackSettings* settings, IAbTestService* abTestService,
@@ -23,6 +23,8 @@ public:
 
     /// The rewards of the hit that is running.
     static HeldRewards HitRewards();
+    /// Those that a start granted and that the player has not yet seen.
+    static UnseenRewards UnseenHitRewards();
 
     ForceMeterRewardPackSettings* Settings() const { return settings; }
 

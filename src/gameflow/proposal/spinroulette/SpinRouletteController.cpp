@@ -23,6 +23,7 @@ namespace {
 
 constexpr auto WasProposeTutorialShownKey = "was_spin_propose_tutorial_shown";
 constexpr auto HeldSpinRewardKey = "spin_roulette_held_reward";
+constexpr auto UnseenSpinRewardKey = "spin_roulette_unseen_reward";
 constexpr auto SpinsCountKey = "spin_roulette_spins_count";
 constexpr float OpenMusicVolume = 0.6f;
 
@@ -203,10 +204,19 @@ void SpinRouletteController::ReleaseSpinReward() {
 }
 
 void SpinRouletteController::GrantHeldSpinReward() {
+    GrantHeldSpinReward(nullptr);
+}
+
+UnseenRewards SpinRouletteController::UnseenSpinRewards() {
+    return UnseenRewards(UnseenSpinRewardKey);
+}
+
+void SpinRouletteController::GrantHeldSpinReward(const UnseenRewards* unseen) {
     if (!HasHeldSpinReward()) return;
     const std::shared_ptr<RewardData> reward = heldSpinReward.Data();
     const Journal::Claim claim(SpinClaim());
     if (reward) reward->Open();
+    if (reward && unseen != nullptr) unseen->Keep({reward});
     // Forgotten after the grant, in the same commit.
     ReleaseSpinReward();
 }
@@ -224,7 +234,8 @@ int SpinRouletteController::FinishedLevels() const {
 }
 
 void SpinRouletteController::OnFirstFrame() {
-    GrantHeldSpinReward();
+    const UnseenRewards unseen = UnseenSpinRewards();
+    GrantHeldSpinReward(&unseen);
     if (ShowsCount() >= 1 && WasRouletteOpened() && RewardDataUtility::IsLegacyReward(LastRewardData()))
         OnShouldRefreshRoulette();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rewards/RewardDataSerialization.h"
+#include "core/rewards/UnseenRewards.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "core/timers/RealtimeTimer.h"
 #include "engine/base/Callback.h"
@@ -25,7 +26,8 @@ class SpinRouletteSettings;
 /// event's wheels, which grant a single spin.
 ///
 /// A spin's win is kept in the store from the moment that the spin starts until it is granted, so that the player
-/// gets it exactly once whenever the game is closed or killed.
+/// gets it exactly once whenever the game is closed or killed. A win that a start grants waits, in the same commit, for
+/// the menu to show it.
 class SpinRouletteController final : public Object,
                                      public IProposalController,
                                      public IForceProposal,
@@ -85,6 +87,8 @@ public:
     void ReleaseSpinReward();
     /// Grants a held win that its screen never granted, and forgets it.
     void GrantHeldSpinReward();
+    /// The wins that a start granted and that the player has not yet seen.
+    static UnseenRewards UnseenSpinRewards();
     bool HasHeldSpinReward() const;
 
     Event<> OnPreRewardRefresh;
@@ -97,6 +101,7 @@ private:
     /// The start's work that needs the other services, which exist only once the first frame runs.
     void OnFirstFrame();
     void OnTimerRefreshOver();
+    void GrantHeldSpinReward(const UnseenRewards* unseen);
 
     Ref<SpinRouletteSettings> settings;
     Ref<IMusicService> musicService;

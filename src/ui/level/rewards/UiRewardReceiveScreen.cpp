@@ -12,24 +12,25 @@ namespace Inkvale {
 
 namespace {
 
-void OpenPopup(auto reward, std::string fxKey, const Callback<>& onHidden) {
+Ref<AnimatorScreen> OpenPopup(auto reward, std::string fxKey, const Callback<>& onHidden) {
     const auto setUp = [reward = std::move(reward), fxKey = std::move(fxKey)](AnimatorView* view) {
         auto* popup = dynamic_cast<UiRewardReceiveScreen*>(view);
         if (popup == nullptr) return;
         popup->SetupFxKey(fxKey);
         popup->SetupReward(reward);
     };
-    Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::SpinReward, nullptr, onHidden, setUp);
+    return Ui::UiScreenManager::Instance()->ForceShowScreen(ScreenType::SpinReward, nullptr, onHidden, setUp);
 }
 
 }  // namespace
 
-void UiRewardReceiveScreen::Present(std::shared_ptr<RewardData> reward, std::string_view fxKey, Callback<> onHidden) {
-    OpenPopup(std::move(reward), std::string(fxKey), onHidden);
+Ref<AnimatorScreen> UiRewardReceiveScreen::Present(std::shared_ptr<RewardData> reward, std::string_view fxKey,
+                                                   Callback<> onHidden) {
+    return OpenPopup(std::move(reward), std::string(fxKey), onHidden);
 }
 
-void UiRewardReceiveScreen::Present(RewardList rewards, std::string_view fxKey, Callback<> onHidden) {
-    OpenPopup(std::move(rewards), std::string(fxKey), onHidden);
+Ref<AnimatorScreen> UiRewardReceiveScreen::Present(RewardList rewards, std::string_view fxKey, Callback<> onHidden) {
+    return OpenPopup(std::move(rewards), std::string(fxKey), onHidden);
 }
 
 void UiRewardReceiveScreen::Fields(FieldVisitor& visit) {

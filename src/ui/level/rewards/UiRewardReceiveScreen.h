@@ -23,9 +23,10 @@ INKVALE_ENUM(UiRewardReceiveScreenState, None = 0, SkinReward = 1, SeveralReward
 /// The popup that presents what the player has just been granted. Its button puts the skins on.
 class UiRewardReceiveScreen final : public AnimatorScreen {
 public:
-    /// These open the popup, in place of one that is open, with that effect behind the reward.
-    static void Present(std::shared_ptr<RewardData> reward, std::string_view fxKey, Callback<> onHidden = nullptr);
-    static void Present(RewardList rewards, std::string_view fxKey, Callback<> onHidden = nullptr);
+    /// These open the popup, in place of one that is open, with that effect behind the reward. Null when it could not.
+    static Ref<AnimatorScreen> Present(std::shared_ptr<RewardData> reward, std::string_view fxKey,
+                                       Callback<> onHidden = nullptr);
+    static Ref<AnimatorScreen> Present(RewardList rewards, std::string_view fxKey, Callback<> onHidden = nullptr);
 
     void Fields(FieldVisitor& visit) override;
     void ClipMethods(ClipCall& call) override;

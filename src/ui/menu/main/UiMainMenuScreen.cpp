@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/keys/EffectKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerData.h"
@@ -23,7 +24,9 @@
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
+#include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/widgets/MenuEntries.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "levels/camera/IngameCamera.h"
@@ -86,6 +89,9 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
     Balances().OnAnyCurrencyCountChanged.Add(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
     player.OnShooterSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
     player.OnPetSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
+    unseenSteps = {
+        Make<UnseenRewardsPropose>(SpinRouletteController::UnseenSpinRewards(), EffectKeys::FxGUICharacterOpenShine),
+        Make<UnseenRewardsPropose>(ForceMeterController::UnseenHitRewards(), EffectKeys::FxGUICharacterOpenShine)};
     eventSteps = MainMenuProposeSteps::MakeAll(this);
     UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
     UiProposal::OnShouldInitializeButtons.Add(this, &UiMainMenuScreen::InitializeButtons);
@@ -294,6 +300,7 @@ void UiMainMenuScreen::ProposeAllLiveOps() {
         SetForceProposeLocked(
             std::ranges::any_of(eventSteps, [](const auto& steps) { return steps->NeedsAnyPropose(); }));
     });
+    for (const auto& steps : unseenSteps) steps->Append(rewardProposeSequence);
     for (UiProposal* proposal : combinedCollectionData.uiProposals) rewardProposeSequence.Append(proposal);
     for (const auto& steps : eventSteps) steps->Append(rewardProposeSequence);
     rewardProposeSequence.Play();

@@ -11,6 +11,7 @@
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/menu/main/MainMenuCombinedCollectionBehaviour.h"
 #include "ui/menu/main/ProposeSequence.h"
+#include "ui/menu/main/UnseenRewardsPropose.h"
 
 namespace Inkvale {
 
@@ -84,6 +85,8 @@ private:
 
     OrderedMap<MainMenuScreenState, std::shared_ptr<IMainMenuBehaviour>> behaviours;
     ProposeSequence rewardProposeSequence;
+    /// What a start granted for the wheel and the force meter and no one has seen yet: first in the queue.
+    std::vector<std::shared_ptr<UnseenRewardsPropose>> unseenSteps;
     /// The events' steps, which follow the widgets in the queue; kept by the screen, as a step that is gone ends it.
     std::vector<std::shared_ptr<IMainMenuProposeSteps>> eventSteps;
 };

@@ -1,0 +1,29 @@
+#include "core/rewards/UnseenRewards.h"
+
+#include "core/rewards/RewardDataSerialization.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+
+namespace Inkvale {
+
+void UnseenRewards::Keep(const RewardList& rewards) const {
+    RewardList kept = Rewards();
+    for (const std::shared_ptr<RewardData>& reward : rewards) {
+        if (reward) kept.push_back(reward);
+    }
+    if (kept.empty()) return;
+    RewardDataSerializationArray(saveKey).SetData(kept);
+}
+
+bool UnseenRewards::IsAny() const {
+    return CustomPreferenceStore::HasKey(saveKey);
+}
+
+RewardList UnseenRewards::Rewards() const {
+    return IsAny() ? RewardDataSerializationArray(saveKey).Data() : RewardList{};
+}
+
+void UnseenRewards::Forget() const {
+    if (IsAny()) CustomPreferenceStore::DeleteKey(saveKey);
+}
+
+}  // namespace Inkvale

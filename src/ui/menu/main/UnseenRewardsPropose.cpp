@@ -1,0 +1,40 @@
+#include "ui/menu/main/UnseenRewardsPropose.h"
+
+#include <algorithm>
+
+#include "ui/level/rewards/UiRewardReceiveScreen.h"
+#include "ui/menu/main/ProposeSequence.h"
+
+namespace Inkvale {
+
+UnseenRewardsPropose::UnseenRewardsPropose(UnseenRewards unseen, std::string_view fxKey)
+    : unseen(std::move(unseen)), fxKey(fxKey) {}
+
+void UnseenRewardsPropose::Append(ProposeSequence& sequence) {
+    if (unseen.IsAny()) sequence.Append(this);
+}
+
+void UnseenRewardsPropose::StartSequenceElementExecution(ProposeSequence*) {
+    const RewardList rewards = unseen.Rewards();
+    // Unreadable by this version: nothing to show, and nothing that showing could mend.
+    if (rewards.empty()) {
+        unseen.Forget();
+        return Complete();
+    }
+    const Callback<> onHidden{this, [this] {
+                                  unseen.Forget();
+                                  Complete();
+                              }};
+    const bool isOneSkin = rewards.size() == 1 && std::ranges::find(RewardData::SkinsRewardTypes, rewards[0]->Type()) !=
+                                                      RewardData::SkinsRewardTypes.end();
+    const Ref<AnimatorScreen> popup = isOneSkin ? UiRewardReceiveScreen::Present(rewards[0], fxKey, onHidden)
+                                                : UiRewardReceiveScreen::Present(rewards, fxKey, onHidden);
+    // Without its popup the queue goes on, and the rewards wait for the next menu.
+    if (!popup) Complete();
+}
+
+void UnseenRewardsPropose::Complete() {
+    OnCompleteSequenceElement.Raise();
+}
+
+}  // namespace Inkvale
