@@ -30,6 +30,8 @@ namespace {
 constexpr auto HeldMovesKey = "monopoly_held_throw_moves";
 /// The lap rewards that the board has reached and not yet granted, which it grants a moment after the landing.
 constexpr auto HeldLapRewardsKey = "monopoly_held_lap_rewards";
+/// What a start paid for the throw and the laps that a game closed or killed during them left, until it has been seen.
+constexpr auto UnseenThrowRewardsKey = "monopoly_unseen_throw_rewards";
 
 }  // namespace
 
@@ -58,12 +60,17 @@ HeldRewards MonopolyProposeController::HeldLapRewards() {
     return HeldRewards(HeldLapRewardsKey);
 }
 
+UnseenRewards MonopolyProposeController::UnseenThrowRewards() {
+    return UnseenRewards(UnseenThrowRewardsKey);
+}
+
 void MonopolyProposeController::Initialize() {
-    HeldLapRewards().GrantHeld();
+    const UnseenRewards unseen = UnseenThrowRewards();
+    HeldLapRewards().GrantHeld(&unseen);
     // The board stops the event's time when its last lap is in, and the pause begins when the board closes. Had the
     // game ended in between, neither timer would run now and the next event would start at once.
     if (WasFirstLiveOpsStarted() && !IsLiveOpsDurationRunning() && !IsLiveOpsReloading()) FinishAction();
-    PayUnpaidCellRewards();
+    PayUnpaidCellRewards(&unseen);
     LiveOpsProposeController::Initialize();
     UiMonopolyScreen::OnShouldFinishLiveOps.Add(this, &MonopolyProposeController::FinishLiveOps);
 }
@@ -84,7 +91,7 @@ void MonopolyProposeController::ForgetHeldThrow() {
     Platform::Preferences().DeleteKey(HeldMovesKey);
 }
 
-void MonopolyProposeController::PayUnpaidCellRewards() {
+void MonopolyProposeController::PayUnpaidCellRewards(const UnseenRewards* unseen) {
     RewardList rewards;
     if (CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards))
         rewards = RewardDataSerializationArray(Keys::MonopolyUnpaidCellRewards).Data();
@@ -107,6 +114,7 @@ void MonopolyProposeController::PayUnpaidCellRewards() {
             const Journal::Claim claim(LapClaim(static_cast<int>(lap)));
             laps[lap]->Open();
             laps[lap]->Apply();
+            if (unseen != nullptr) unseen->Keep({laps[lap]});
             if (lap + 1 == completed.size()) {
                 SetCurrentLiveOpsTaskCompleted(true);
                 AnalyticHelper::SendLiveOpsCompleteEvent(LiveOpsAnalyticName(), LiveOpsAnalyticEventId());
@@ -119,6 +127,7 @@ void MonopolyProposeController::PayUnpaidCellRewards() {
         } else if (cell) {
             const Journal::Claim claim(StepClaim("cell"));
             cell->Open();
+            if (unseen != nullptr) unseen->Keep({cell});
         }
     }
     ForgetHeldThrow();
@@ -127,7 +136,10 @@ void MonopolyProposeController::PayUnpaidCellRewards() {
     const Journal::Claim claim(StepClaim("throw"));
     RewardDataMergeHelper merge;
     for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
-    merge.ApplyMergedReward({this, [](const std::shared_ptr<CurrencyReward>& sum) { sum->Open(); }});
+    merge.ApplyMergedReward({this, [unseen](const std::shared_ptr<CurrencyReward>& sum) {
+                                 sum->Open();
+                                 if (unseen != nullptr) unseen->Keep({sum});
+                             }});
     // Deleting commits the store, and the sums with it.
     CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
 }

@@ -5,6 +5,7 @@
 
 #include "core/rewards/HeldRewards.h"
 #include "core/rewards/RewardDataSerialization.h"
+#include "core/rewards/UnseenRewards.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 
@@ -74,8 +75,12 @@ public:
     /// At the throw's end, in the commit of its payment.
     void ForgetHeldThrow();
     /// Pays the cell rewards that a throw reached and the board did not pay, and those of the moves that it had still
-    /// to make, which it makes, summed by currency, once.
-    void PayUnpaidCellRewards();
+    /// to make, which it makes, summed by currency, once. With `unseen`, at a start, what it pays, laps included,
+    /// waits there for the menu to show it, kept in the commit of the payment.
+    void PayUnpaidCellRewards(const UnseenRewards* unseen = nullptr);
+    /// What a start paid for a throw or its laps that a game closed or killed in between left, and that the player
+    /// has not yet seen.
+    static UnseenRewards UnseenThrowRewards();
 
     MonopolySettings& Settings() const { return *settings; }
     MonopolyVisualSettings& VisualSettings() const { return *visualSettings; }
