@@ -107,9 +107,11 @@ void KitFlowHost::Start() {
     UiKit::FlowKitBuilder::BuildFerroWind(*sequencer);
     // The kit's screens fill the screen to its lower edge, where a banner would cover their buttons and take their
     // touches: this program shows none. The ads exist once the loader's start-up is done.
-    sequencer->GetState(UiKit::FlowKit::State::Loader)->OnExitEvent.Add(this, [] {
+    sequencer->GetState(UiKit::FlowKit::State::Loader)->OnExitEvent.Add(this, [this] {
         if (const Ref<IAdvertisingManager> ads = Services::AdvertisingManager())
             ads->LockAd(AdModule::Banner, NoBannerReason);
+        // A wheel's win whose popup a game closed or killed before it hid shows first, over the flow's first screen.
+        UiKit::RouletteService::ShowUnseenWin(coinIcon.Get());
     });
     ConfigureStates();
     dynamic_cast<UiKit::LoaderState&>(*sequencer->GetState(UiKit::FlowKit::State::Loader)).startUpQueue = startUpQueue;
