@@ -373,6 +373,27 @@ TEST_F(ShooterInPlay, APathIsFlownWithoutDoublingBackAndErasedInProportionToItsL
     drawer->Deinitialize();
 }
 
+TEST_F(ShooterInPlay, AShortPathIsFlownOnceAndForwardFromItsFirstPointToItsLast) {
+    Play("Draw", "test_stroke_wall");
+    const auto drawer = Make<TrajectoryDrawer>(ShooterColorType::Red, IngameData::Settings().trajectoryDrawSettings);
+    drawer->Initialize(LevelsManager::Instance()->GetLevel()->transform, WeaponType::Sniper);
+    // From two points a hair apart to paths whose smoothed points no longer all fit in its tapering ends.
+    const std::vector<float> strokes[] = {{0, 0.1f}, {0, 1}, {0, 2}, {0, 1.5f, 3}, {0, 2, 4.5f}, {0, 3, 6}, {0, 4, 9}};
+    for (const std::vector<float>& stroke : strokes) {
+        SCOPED_TRACE(stroke.back());
+        drawer->StartDrawing({0, 0});
+        for (const float x : stroke) drawer->DrawShotDirection({0, 0}, {x, 0});
+        drawer->EndDrawShotDirection({0, 0}, {stroke.back(), 0});
+        const std::vector<Vector2> path = drawer->CurrentProjectileTrajectory();
+        ASSERT_GE(path.size(), 2u);
+        EXPECT_EQ(path.front(), Vector2(0, 0));
+        EXPECT_EQ(path.back(), Vector2(stroke.back(), 0));
+        const auto back = std::ranges::adjacent_find(path, [](Vector2 from, Vector2 to) { return to.x <= from.x; });
+        EXPECT_EQ(back - path.begin(), std::ssize(path)) << "each point once, in the order drawn";
+    }
+    drawer->Deinitialize();
+}
+
 TEST_F(ShooterInPlay, AReloadThatIsStartedOverCallsOnlyItsLastCallback) {
     Play("BoltreachLegacyShotgun", "test_aim_shotgun");
     const auto calls = std::make_shared<std::string>();

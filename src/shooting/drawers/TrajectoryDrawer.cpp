@@ -108,7 +108,7 @@ Vector2 TrajectoryDrawer::StartDirection() const {
 }
 
 std::vector<Vector2> TrajectoryDrawer::CurrentProjectileTrajectory() const {
-    return CommonUtility::ToVector2Array(ShownPoints());
+    return CommonUtility::ToVector2Array(smoothedTrajectory);
 }
 
 float TrajectoryDrawer::PathDistance() const {
@@ -136,7 +136,8 @@ std::vector<Vector3> TrajectoryDrawer::ShownPoints() const {
 }
 
 void TrajectoryDrawer::RefreshRenderers() {
-    const std::vector<Vector3> points = LineSmoother::SmoothLine(trajectory, drawSettings->lineSegmentSize);
+    smoothedTrajectory = LineSmoother::SmoothLine(trajectory, drawSettings->lineSegmentSize);
+    const std::vector<Vector3>& points = smoothedTrajectory;
     const int count = static_cast<int>(points.size());
     const auto show = [&](Piece& piece, int from, int to) {
         from = std::clamp(from, 0, count);
@@ -180,6 +181,7 @@ void TrajectoryDrawer::StartErasing() {
 void TrajectoryDrawer::Wipe() {
     for (Piece* piece : Pieces()) piece->line->positions.clear();
     trajectory.clear();
+    smoothedTrajectory.clear();
 }
 
 Routine TrajectoryDrawer::StopSoundLater() {

@@ -29,7 +29,8 @@ public:
 
     /// Not of length 1. Without a path it points left.
     Vector2 StartDirection() const override;
-    /// The three pieces in turn, so the points that they share come twice.
+    /// The smoothed path, each point once and in the order drawn. The pieces on screen overlap where they join, and a
+    /// short path lies whole in both ends, so flying them in turn would double back.
     std::vector<Vector2> CurrentProjectileTrajectory() const override;
     float PathDistance() const override;
 
@@ -53,6 +54,8 @@ private:
     Ref<TrajectoryDrawSettings> drawSettings;
     /// The points that the finger gave.
     std::vector<Vector3> trajectory;
+    /// The points that the finger gave, smoothed: what the pieces show between them.
+    std::vector<Vector3> smoothedTrajectory;
     Piece begin;
     Piece middle;
     Piece end;
