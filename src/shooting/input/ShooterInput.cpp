@@ -36,12 +36,16 @@ void ShooterInput::InvokeOnStartDraw(Vector2 position) {
 
 void ShooterInput::InvokeOnDraw(Vector2 position) {
     const Vector2 point = gameCamera->ScreenToWorldPoint(position);
-    if (!isTrajectoryLeftRect && !shooterLeftRect.Contains(point)) {
+    if (LeavesStartZone(position)) {
         isTrajectoryLeftRect = true;
         OnDraw.Raise(gameCamera->WorldToScreenPoint(ExitPoint(point)), true);
     }
     previousPoint = point;
     OnDraw.Raise(position, isTrajectoryLeftRect);
+}
+
+bool ShooterInput::LeavesStartZone(Vector2 position) const {
+    return !isTrajectoryLeftRect && !shooterLeftRect.Contains(gameCamera->ScreenToWorldPoint(position));
 }
 
 void ShooterInput::InvokeOnFinishDraw(bool success, Vector2 position) {

@@ -34,6 +34,8 @@ public:
     bool IsDrawActive() const { return isDrawActive; }
     /// Whether the last stroke to end had left the start zone.
     bool WasTrajectoryLeftRect() const { return wasTrajectoryLeftRect; }
+    /// Whether that position would take the stroke out of its start zone for the first time.
+    bool LeavesStartZone(Vector2 position) const;
 
     Event<> OnResetDraw;
     Event<Vector2> OnStartDraw;

@@ -140,7 +140,7 @@ void ShootersInputLevelController::ShooterCapture_OnCapture(ShooterTapZone* tapZ
     previousPoint = position;
     TryPerfomActionForInput(shooter, [&](ShooterInput& input) { input.InvokeOnStartDraw(position); });
     TouchManager::OnMove.AddOnce(this, &ShootersInputLevelController::Touch_OnMove);
-    TouchManager::OnEnded.AddOnce(this, &ShootersInputLevelController::EndDrawing);
+    TouchManager::OnEnded.AddOnce(this, &ShootersInputLevelController::Touch_OnEnded);
     OnStartDraw.Raise(shooter, position);
 }
 
@@ -154,7 +154,21 @@ void ShootersInputLevelController::Touch_OnMove(Vector2 position) {
     if (shooter == nullptr) return;
     if (glm::distance(previousPoint, position) <= IngameData::Settings().shooter->input.minDistanceBetweenPoints)
         return;
+    TakePoint(shooter, position);
+}
 
+void ShootersInputLevelController::Touch_OnEnded(bool success, Vector2 position) {
+    // The finger's last step is often shorter than the spacing of points, and dropped. Where it was the step out of
+    // the start zone, the stroke would end as one that never left it, and fire nothing.
+    Shooter* shooter = DrawingShooter();
+    bool leaves = false;
+    if (success && shooter != nullptr && position != previousPoint)
+        TryPerfomActionForInput(shooter, [&](const ShooterInput& input) { leaves = input.LeavesStartZone(position); });
+    if (leaves) TakePoint(shooter, position);
+    EndDrawing(success, position);
+}
+
+void ShootersInputLevelController::TakePoint(Shooter* shooter, Vector2 position) {
     TryPerfomActionForInput(shooter, [&](ShooterInput& input) { input.InvokeOnDraw(position); });
     previousPoint = position;
     OnDraw.Raise(shooter, position);

@@ -62,6 +62,9 @@ private:
     void ShooterCapture_OnCapture(ShooterTapZone* tapZone, Vector2 position);
     void TargetsCapture_OnCapture(LevelTargetLink* link, Vector2 position);
     void Touch_OnMove(Vector2 position);
+    void Touch_OnEnded(bool success, Vector2 position);
+    /// A point of the stroke; it may use up the ink, and so end the stroke.
+    void TakePoint(Shooter* shooter, Vector2 position);
     void ShooterInput_OnShouldForbidInput();
     void ShooterInput_OnShouldAllowInput() { isInputForbidden = false; }
     void Level_OnLevelStateChanged(LevelState state);

@@ -1,0 +1,111 @@
+#include "shooting/StrokeFlight.h"
+
+#include "core/settings/IngameData.h"
+#include "core/settings/ShooterSettings.h"
+#include "core/utils/CommonUtility.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/lines/LineRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "levels/collisions/CollisionNotifier.h"
+#include "shooting/projectiles/Projectile.h"
+#include "shooting/projectiles/flight/ProjectileShotComponent.h"
+
+namespace Inkvale {
+namespace {
+
+/// Long enough for the longest stroke's arrow to reach the end of its line, and to fly on a little.
+constexpr int MostFrames = 150;
+/// Frames watched once the arrow has passed the end of its line.
+constexpr int FramesPastTheEnd = 10;
+
+struct NearestOnLine {
+    float distance = std::numeric_limits<float>::max();
+    /// The way of the line there.
+    Vector2 direction{0};
+};
+
+NearestOnLine Nearest(const std::vector<std::vector<Vector2>>& line, Vector2 point) {
+    NearestOnLine nearest;
+    for (const std::vector<Vector2>& piece : line) {
+        for (std::size_t i = 1; i < piece.size(); ++i) {
+            if (glm::distance(piece[i - 1], piece[i]) < 1e-4f) continue;
+            const float distance = CommonUtility::CalculateDistanceFromPointToSegment(point, piece[i - 1], piece[i]);
+            if (distance < nearest.distance) nearest = {distance, glm::normalize(piece[i] - piece[i - 1])};
+        }
+    }
+    return nearest;
+}
+
+bool IsOfShooter(const Collider2D* collider, const Transform* shooter) {
+    return collider->transform == shooter || collider->transform->IsChildOf(shooter);
+}
+
+}  // namespace
+
+Rect StrokeFlight::StartZone() {
+    const ShooterSettings::Collision& zone = IngameData::Settings().shooter->collision;
+    const Vector2 corner = Vector2(FirstShooter().transform->Position()) + zone.collisionRectOffset;
+    return Rect::FromMinMax(corner, corner + zone.collisionRect.Size());
+}
+
+Vector2 StrokeFlight::TapPoint() {
+    return StartZone().Center();
+}
+
+StrokeFlight::Flight StrokeFlight::Watch(const std::vector<Vector2>& stroke) {
+    Flight flight;
+    Ref<Projectile> arrow;
+    ProjectileShotComponent::OnShotProduced.Add(driver.get(), [&](Projectile* projectile) {
+        ++flight.shots;
+        arrow = projectile;
+    });
+    Stroke(stroke);
+    ProjectileShotComponent::OnShotProduced.RemoveAll(driver.get());
+    if (!arrow) return flight;
+
+    const std::vector<std::vector<Vector2>> line = ShownLine();
+    const Vector2 end = stroke.back();
+    const Vector2 endDirection = Nearest(line, end).direction;
+    const Transform* shooter = FirstShooter().transform;
+    bool touched = false;
+    CollisionNotifier& notifier = *arrow->ProjectileCollisionNotifier();
+    notifier.OnCustomTriggerEnter2D.Add(
+        driver.get(), [&](SceneObject*, Collider2D* other) { touched = touched || !IsOfShooter(other, shooter); });
+    notifier.OnCustomCollisionEnter2D.Add(driver.get(), [&](SceneObject*, const Collision2D& collision) {
+        touched = touched || !IsOfShooter(collision.collider, shooter);
+    });
+
+    Vector2 before = arrow->CurrentPosition();
+    int pastTheEnd = 0;
+    for (int frame = 0; frame < MostFrames && pastTheEnd < FramesPastTheEnd; ++frame) {
+        driver->RunFrame();
+        if (touched || !arrow->sceneObject->IsActiveInHierarchy()) break;
+        const Vector2 now = arrow->CurrentPosition();
+        const NearestOnLine there = Nearest(line, before);
+        if (there.distance < std::numeric_limits<float>::max())
+            flight.worstStepBack = std::max(flight.worstStepBack, -glm::dot(now - before, there.direction));
+        if (glm::dot(now - end, endDirection) > 0) {
+            ++pastTheEnd;
+        } else {
+            flight.worstOffLine = std::max(flight.worstOffLine, Nearest(line, now).distance);
+        }
+        ++flight.frames;
+        before = now;
+    }
+    notifier.OnCustomTriggerEnter2D.RemoveAll(driver.get());
+    notifier.OnCustomCollisionEnter2D.RemoveAll(driver.get());
+    return flight;
+}
+
+std::vector<std::vector<Vector2>> StrokeFlight::ShownLine() {
+    std::vector<std::vector<Vector2>> line;
+    for (const LineRenderer* renderer : Scene::Get().FindAll<LineRenderer>()) {
+        if (renderer->sceneObject->name != "ShotLine") continue;
+        line.push_back(CommonUtility::ToVector2Array(renderer->positions));
+    }
+    return line;
+}
+
+}  // namespace Inkvale

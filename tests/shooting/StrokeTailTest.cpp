@@ -1,0 +1,167 @@
+#include "core/services/GameServices.h"
+#include "core/settings/IngameData.h"
+#include "core/settings/ShooterSettings.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/controllers/ILevelControllerService.h"
+#include "levels/controllers/LevelProjectileController.h"
+#include "shooting/StrokeFlight.h"
+
+namespace Inkvale {
+namespace {
+
+using testing::IsEmpty;
+
+enum class Shape { Straight, Curved, ZigZag };
+
+/// The arrow's sway about the line that it flies, while in open air.
+constexpr float MostOffLine = 1.5f;
+/// Below anything that a player could see, above the rounding of positions.
+constexpr float MostStepBack = 0.05f;
+constexpr float CurveRadius = 20;
+constexpr float ZigZagLeg = 5;
+constexpr float ZigZagAngle = 50;
+
+/// Where a stroke is drawn: on that level, out of the start zone along that heading, in degrees.
+struct Range {
+    const char* title;
+    float heading;
+};
+
+/// From the tap point straight out of the start zone along the heading, then `tail` units of the shape beyond it.
+std::vector<Vector2> StrokeOf(Shape shape, Vector2 tap, Rect zone, float heading, float tail) {
+    const Vector2 way = Rotated({1, 0}, heading);
+    const auto toSide = [](float from, float to, float step) {
+        return step > 0 ? (to - from) / step : std::numeric_limits<float>::max();
+    };
+    const float out = std::min({toSide(tap.x, zone.XMax(), way.x), toSide(-tap.x, -zone.x, -way.x),
+                                toSide(tap.y, zone.YMax(), way.y), toSide(-tap.y, -zone.y, -way.y)});
+    const Vector2 exit = tap + way * out;
+    const auto along = [&](float length) {
+        if (shape == Shape::Straight) return exit + way * length;
+        if (shape == Shape::Curved) {
+            // Turning to the left of the heading.
+            const float angle = length / CurveRadius;
+            return exit + Rotated(CurveRadius * Vector2(std::sin(angle), 1 - std::cos(angle)), heading);
+        }
+        Vector2 point = exit;
+        for (float leg = 0; leg < length; leg += ZigZagLeg) {
+            const float turn = static_cast<int>(leg / ZigZagLeg) % 2 == 0 ? ZigZagAngle : -ZigZagAngle;
+            point += Rotated(way, turn) * std::min(ZigZagLeg, length - leg);
+        }
+        return point;
+    };
+    std::vector<Vector2> stroke{tap, exit};
+    if (shape != Shape::Straight) {
+        for (float length = 2; length < tail; length += 2) stroke.push_back(along(length));
+    }
+    if (tail > 0) stroke.push_back(along(tail));
+    return stroke;
+}
+
+std::string NameOf(Shape shape) {
+    return shape == Shape::Straight ? "straight" : shape == Shape::Curved ? "curved" : "zigzag";
+}
+
+class StrokeTail : public StrokeFlight, public testing::WithParamInterface<std::tuple<Range, Shape>> {};
+
+// Tails past the start zone from nothing to 40 units, in half units: every one that leaves the zone fires, and its
+// arrow flies the line forward, close to it, until it meets something.
+TEST_P(StrokeTail, FiresAndFliesForwardAlongTheLine) {
+    const auto [range, shape] = GetParam();
+    const char* title = range.title;
+    Play("Draw", title);
+    const Rect zone = StartZone();
+    const Vector2 tap = TapPoint();
+
+    std::vector<std::string> faults;
+    int frames = 0;
+    for (int halves = 0; halves <= 80; ++halves) {
+        const float tail = static_cast<float>(halves) / 2;
+        const Flight flight = Watch(StrokeOf(shape, tap, zone, range.heading, tail));
+        frames += flight.frames;
+        if (tail > 0 && flight.shots != 1) faults.push_back(fmt::format("{}: {} shots", tail, flight.shots));
+        if (flight.worstStepBack > MostStepBack)
+            faults.push_back(fmt::format("{}: {:.2f} back", tail, flight.worstStepBack));
+        if (flight.worstOffLine > MostOffLine)
+            faults.push_back(fmt::format("{}: {:.2f} off the line", tail, flight.worstOffLine));
+        // A stroke that wins or loses the level ends its drawing.
+        if (LevelsManager::Instance()->GetLevel()->CurrentState() != LevelState::Playing) Play("Draw", title);
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_GT(frames, 81) << "the arrows were watched in flight";
+}
+
+INSTANTIATE_TEST_SUITE_P(, StrokeTail,
+                         testing::Combine(testing::Values(Range{"test_range", 0}, Range{"test_range", 35},
+                                                          Range{"draw_003", 0}, Range{"draw_002", 0}),
+                                          testing::Values(Shape::Straight, Shape::Curved, Shape::ZigZag)),
+                         [](const auto& info) {
+                             const Range& range = std::get<0>(info.param);
+                             return fmt::format("{}_{}_{}", range.title, static_cast<int>(range.heading),
+                                                NameOf(std::get<1>(info.param)));
+                         });
+
+class StrokeReplay : public StrokeFlight {};
+
+// The finger's last step is often shorter than the spacing of points, and dropped, but where it lets go still counts.
+TEST_F(StrokeReplay, ALastStepOutOfTheZoneShorterThanThePointSpacingFires) {
+    Play("Draw", "test_range");
+    const float spacing = IngameData::Settings().shooter->input.minDistanceBetweenPoints;
+    const Vector2 edge = Finger::FromWorld({StartZone().XMax(), TapPoint().y});
+    for (const bool isOut : {false, true}) {
+        SCOPED_TRACE(isOut);
+        driver->finger.Down(Finger::FromWorld(TapPoint()));
+        driver->finger.Move(edge - Vector2(spacing / 2, 0));
+        const Vector2 last = edge + Vector2(isOut ? spacing / 4 : -spacing / 4, 0);
+        driver->finger.Move(last);
+        driver->finger.Up(last);
+        EXPECT_EQ(GameServices::Instance()->LevelControllerService()->Projectile()->ActiveProjectiles().size(),
+                  isOut ? 1u : 0u);
+    }
+}
+
+// Strokes seen to step back just after the launch, or to fire nothing at all when they barely left the zone.
+TEST_F(StrokeReplay, FiresAndFliesForward) {
+    const std::pair<const char*, std::vector<Vector2>> strokes[] = {
+        {"test_range", {{-48, -56}, {-35, -56}}},
+        {"draw_002",
+         {{-44.00f, -69.44f},
+          {-45.21f, -67.13f},
+          {-45.80f, -64.59f},
+          {-45.72f, -61.98f},
+          {-44.98f, -59.48f},
+          {-43.63f, -57.25f},
+          {-41.76f, -55.44f},
+          {-39.48f, -54.16f},
+          {-36.96f, -53.51f},
+          {-34.35f, -53.51f}}},
+        {"draw_301",
+         {{-44.00f, -57.44f},
+          {-47.53f, -55.81f},
+          {-45.62f, -50.79f},
+          {-50.96f, -50.29f},
+          {-49.05f, -45.28f},
+          {-54.39f, -44.78f},
+          {-54.29f, -40.89f}}},
+        {"draw_603",
+         {{-49.24f, -74.68f},
+          {-48.02f, -78.68f},
+          {-53.42f, -80.74f},
+          {-50.00f, -85.39f},
+          {-55.40f, -87.44f},
+          {-51.99f, -92.10f},
+          {-55.18f, -94.80f}}},
+    };
+    for (const auto& [title, stroke] : strokes) {
+        SCOPED_TRACE(title);
+        Play("Draw", title);
+        const Flight flight = Watch(stroke);
+        EXPECT_EQ(flight.shots, 1);
+        EXPECT_LE(flight.worstStepBack, MostStepBack);
+        EXPECT_LE(flight.worstOffLine, MostOffLine);
+    }
+}
+
+}  // namespace
+}  // namespace Inkvale
