@@ -66,6 +66,7 @@ void ProposalResultScreen::DeinitializeButtons() {
 
 void ProposalResultScreen::SetReward(const RewardList& rewards) {
     currentReward = rewards;
+    if (Journal::IsOpen()) RecordOffers(rewards);
     if (rewards.size() != resultShopElements.size()) {
         CustomDebug::LogFormat("Reward pack and UI cells length not equal in {0}", Name());
         return Hide();
@@ -79,6 +80,20 @@ void ProposalResultScreen::SetReward(const RewardList& rewards) {
         cell->OnShouldReceive.AddOnce(this, &ProposalResultScreen::Cell_OnShouldReceive);
     }
     SetSkipTerm(IngameData::Settings().commonRewardSettings->nothingReceivedSkipKey);
+}
+
+void ProposalResultScreen::RecordOffers(const RewardList& rewards) const {
+    // What a long run of play was offered, and at what prices, can only be told from the journal: the players who
+    // drive it leave the shop without looking.
+    Json offers = Json::MakeArray();
+    for (const std::shared_ptr<RewardData>& reward : rewards) {
+        if (!reward) continue;
+        offers.Push(Json::MakeObject(
+            {{"type", EnumName(reward->Type())},
+             {"price", reward->IsPurchasable() ? reward->price : 0.0f},
+             {"priceType", EnumName(reward->IsPurchasable() ? reward->priceType : CurrencyType::None)}}));
+    }
+    Journal::Record(JournalKind::Screen, EnumName(GetScreenType()), Json::MakeObject({{"offers", std::move(offers)}}));
 }
 
 Vector3 ProposalResultScreen::GetCurrencyStartPosition(const RewardData* reward) const {

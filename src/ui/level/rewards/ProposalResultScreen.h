@@ -42,6 +42,8 @@ private:
     virtual std::string AnalyticsName() const = 0;
 
     LevelEventInfo DescribeAsLevel() const;
+    /// Into the journal: each offer's kind and price, for tests and the driver.
+    void RecordOffers(const RewardList& rewards) const;
     void SetSkipTerm(std::string_view term) const;
     void Release(UiRewardElement& cell);
     void Grant(UiRewardElement* cell);
