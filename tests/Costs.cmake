@@ -9,7 +9,8 @@ set(test_costs
     # A test that takes two jobs' room starts only when two are free at once, which seldom happens once short
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
     # next.
-    "^play/(window|pet_window|minimised|silent|display_lost|kit_window|window_clicks|window_opening|killed_window)$" 100
+    "^play/(window|pet_window|minimised|silent|display_lost|kit_window|window_clicks|window_opening)$" 100
+    "^play/killed_window(_prize)?$" 100
     "^play/every_screen/" 50
     "^sanitized/play/monkey" 30
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 25
