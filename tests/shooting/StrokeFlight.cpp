@@ -67,7 +67,10 @@ StrokeFlight::Flight StrokeFlight::Watch(const std::vector<Vector2>& stroke) {
 
     const std::vector<std::vector<Vector2>> line = ShownLine();
     const Vector2 end = stroke.back();
-    const Vector2 endDirection = Nearest(line, end).direction;
+    const NearestOnLine atEnd = Nearest(line, end);
+    // A line of no length has no way to fly.
+    if (atEnd.distance == std::numeric_limits<float>::max()) return flight;
+    const Vector2 endDirection = atEnd.direction;
     const Transform* shooter = FirstShooter().transform;
     bool touched = false;
     CollisionNotifier& notifier = *arrow->ProjectileCollisionNotifier();
@@ -83,9 +86,7 @@ StrokeFlight::Flight StrokeFlight::Watch(const std::vector<Vector2>& stroke) {
         driver->RunFrame();
         if (touched || !arrow->sceneObject->IsActiveInHierarchy()) break;
         const Vector2 now = arrow->CurrentPosition();
-        const NearestOnLine there = Nearest(line, before);
-        if (there.distance < std::numeric_limits<float>::max())
-            flight.worstStepBack = std::max(flight.worstStepBack, -glm::dot(now - before, there.direction));
+        flight.worstStepBack = std::max(flight.worstStepBack, -glm::dot(now - before, Nearest(line, before).direction));
         if (glm::dot(now - end, endDirection) > 0) {
             ++pastTheEnd;
         } else {

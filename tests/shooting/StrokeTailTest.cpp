@@ -158,6 +158,7 @@ TEST_F(StrokeReplay, FiresAndFliesForward) {
         Play("Draw", title);
         const Flight flight = Watch(stroke);
         EXPECT_EQ(flight.shots, 1);
+        EXPECT_GT(flight.frames, 0) << "the arrow was watched in flight";
         EXPECT_LE(flight.worstStepBack, MostStepBack);
         EXPECT_LE(flight.worstOffLine, MostOffLine);
     }
