@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/settings/IngameData.h"
+#include "core/skins/WeaponSkinSettings.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Json.h"
@@ -224,6 +225,46 @@ TEST_F(SpinRouletteScreenTest, EachSpinsWinIsClaimedByTheStoredCountOfSpinsAlsoW
     Run("until screen MainMenu\nwait 1");
     EXPECT_FALSE(Roulette().HasHeldSpinReward());
     EXPECT_EQ(Grants(), std::vector<std::string>{"Simple spinroulette:spin:3"});
+}
+
+TEST_F(SpinRouletteScreenTest, ASkinThatAKilledSpinWonShowsAloneAtTheNextMenuUntilItsButtonPutsItOn) {
+    BootMenu(Options);
+    auto katana = Make<WeaponSkinReward>();
+    katana->skinType = WeaponSkinType::KatanaDefault;
+    katana->weight = 10;
+    OpenWheel(RewardList(8, katana));
+    const WeaponType weapon = IngameData::Settings().weaponSkinSettings->GetWeaponType(WeaponSkinType::KatanaDefault);
+    const WeaponSkinType worn = Player().GetCurrentWeaponSkin(weapon);
+    ASSERT_NE(worn, WeaponSkinType::KatanaDefault);
+    Run("press FreeSpinButton\nwait 1");
+    ASSERT_TRUE(Roulette().HasHeldSpinReward());
+    ASSERT_NO_FATAL_FAILURE(Kill());
+
+    const auto popup = [] { return Screens().LoadedScreen(ScreenType::SpinReward); };
+    const auto face = [&](std::string_view name) {
+        return popup()->transform->Find(std::string("Panel/") + std::string(name))->sceneObject->IsActiveSelf();
+    };
+    // Killed again while the popup shows, the next start shows it again and grants nothing.
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Boot(Options);
+        Events();
+        Run("until screen MainMenu\nwait 2");
+        ASSERT_TRUE(Screens().IsScreenActive(ScreenType::SpinReward));
+        EXPECT_TRUE(face("Single")) << "a single skin stands on its own";
+        EXPECT_FALSE(face("Several"));
+        EXPECT_TRUE(Shops().WeaponSkins()->IsBought(WeaponSkinType::KatanaDefault));
+        EXPECT_EQ(Player().GetCurrentWeaponSkin(weapon), worn) << "owned, and put on only by the popup's button";
+        if (start == 0) ASSERT_NO_FATAL_FAILURE(Kill());
+    }
+    EXPECT_EQ(Grants(), std::vector<std::string>{}) << "granted at the first start only";
+    Run("press ApplyButton\nwait 1");
+    EXPECT_EQ(Player().GetCurrentWeaponSkin(weapon), WeaponSkinType::KatanaDefault);
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::SpinReward));
+
+    Boot(Options);
+    Run("until screen MainMenu\nwait 2");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::SpinReward)) << "seen once the button was pressed";
 }
 
 TEST_F(SpinRouletteScreenTest, ARefreshDuringASpinWaitsForItAndThenTurnsTheWheelToTheNewSegments) {
