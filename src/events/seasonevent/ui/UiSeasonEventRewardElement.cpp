@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localize.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -363,6 +364,10 @@ void UiSeasonEventRewardElement::ShowLockedHint() {
         announcer = Instantiate(settings->canNotClaimAnnouncerTemplate.Get(), body ? body.Get() : transform);
         if (announcer) {
             announcer->transform->SetLocalPosition(Vector3());
+            // In front of the whole screen, as the screen stands now: the rows above are drawn after this cell.
+            const Canvas* screenCanvas = Canvas::Of(*transform);
+            if (const Ref<Canvas> own = announcer->GetComponent<Canvas>(); own && screenCanvas)
+                own->sortingOrder = screenCanvas->RootCanvas().sortingOrder + 1;
             if (const CommonAnnouncer::Data* data = visualSettings->FindAnnouncerData(RewardType()))
                 announcer->SetupData(*data);
             announcer->SetupValues(visualSettings->FindAnnouncerBackgroundSprite(RewardType()),

@@ -1,11 +1,14 @@
+#include <cmath>
 #include <set>
 
 #include "core/enums/CurrencyType.h"
 #include "core/shop/SkinShops.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -78,6 +81,46 @@ TEST_F(SeasonEventCellsTest, ALockedCellShowsItsHintOnceAndRecordsNothing) {
     EXPECT_EQ(locked.CurrentState(), State::ReadyToClaim);
     Cell(Simple, 0).ReceiveButton()->OnClick.Raise();
     EXPECT_FALSE(Season().IsRewardClaimed(Simple, 2));
+}
+
+TEST_F(SeasonEventCellsTest, AReachedCellThatWaitsLooksNeitherLockedNorReady) {
+    const auto back = [&](SeasonEventRewardType row, int index) {
+        const Sprite* sprite = Cell(row, index).transform->Find("Body/Back")->GetComponent<Image>()->sprite.Get();
+        return sprite ? sprite->Path() : std::string("none");
+    };
+    for (const SeasonEventRewardType row : {Simple, Pass}) {
+        SCOPED_TRACE(EnumName(row));
+        const int last = static_cast<int>(screen->Row(row).size()) - 1;
+        ASSERT_THAT(Cell(row, 1).CurrentState(),
+                    testing::AnyOf(State::ReachedCanNotClaim, State::ReachedCanNotClaimForAds));
+        ASSERT_EQ(Cell(row, last).CurrentState(), State::NotReached);
+        EXPECT_NE(back(row, 1), back(row, last));
+        EXPECT_NE(back(row, 1), back(row, 0));
+        EXPECT_TRUE(IsShown(Cell(row, 1), "Body/Plank/PlankWait"));
+        EXPECT_EQ(Cell(row, 1).transform->Find("Body/Lock")->GetComponent<CanvasGroup>()->alpha, 0.0f);
+    }
+}
+
+TEST_F(SeasonEventCellsTest, ATapOnAWaitingCellShowsItsHintAtOnceInWordsAndInFrontOfTheRowAbove) {
+    UiSeasonEventRewardElement& waiting = Cell(Simple, 1);
+    ASSERT_EQ(waiting.CurrentState(), State::ReachedCanNotClaim);
+    // A finger on the cell, as the player's: the screen counts pixels from its bottom and the finger from its top.
+    const Vector2 centre = Layout::OnScreen(*waiting.ReceiveButton()->transform).Center();
+    Run(fmt::format("tap {} {}\nwait 0.1", std::lround(centre.x), std::lround(Screen::Height() - centre.y)));
+    ASSERT_EQ(CountHints(waiting), 1);
+    Transform* hint = nullptr;
+    for (Transform* child : waiting.transform->Find("Body")->Children())
+        if (child->sceneObject->name.starts_with("LockedHint")) hint = child;
+    EXPECT_GT(hint->GetComponent<CanvasGroup>()->alpha, 0.9f);
+    EXPECT_EQ(hint->Find("Label")->GetComponent<UiText>()->Text(), "CLAIM THE ONE BELOW FIRST");
+    const Canvas* drawnBy = Canvas::Of(*hint);
+    ASSERT_NE(drawnBy, nullptr);
+    EXPECT_TRUE(drawnBy->IsInFrontOf(*Canvas::Of(*Cell(Simple, 2).transform)));
+    EXPECT_TRUE(drawnBy->IsInFrontOf(*Canvas::Of(*Cell(Pass, 2).transform)));
+    // Long enough to be read.
+    Run("wait 0.7");
+    EXPECT_GT(hint->GetComponent<CanvasGroup>()->alpha, 0.5f);
+    EXPECT_FALSE(Season().IsRewardClaimed(Simple, 1));
 }
 
 TEST_F(SeasonEventCellsTest, TheSameStateAgainRestartsNoEffectAndTheOutlineIsThatLabelsOwn) {
