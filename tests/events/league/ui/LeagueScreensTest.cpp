@@ -10,6 +10,7 @@
 #include "core/player/PlayerCurrencyData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/RectTransform.h"
@@ -483,6 +484,46 @@ TEST_F(LeagueScreensTest, TheInfoKeepsTheCurrentLeaguesLitNameReadableOnItsPanel
     }
 }
 
+TEST_F(LeagueScreensTest, AFreshBoardsSkullBarShowsNoNumbersAndItsStageStandsNamedBesideTheTime) {
+    for (const std::string_view shape : Layout::Shapes) {
+        SCOPED_TRACE(shape);
+        BootLeague("--size " + std::string(shape));
+        const UiLeagueLeaderBoardScreen& board = OpenBoard();
+        const ILeagueIntermediateRewardController& ladder = *League().IntermediateRewardController();
+        ASSERT_EQ(ladder.CurrentStageIndex(), 0);
+        ASSERT_EQ(ladder.LeaguePointsCount(), 0.0f);
+        ASSERT_EQ(ladder.LastStageIndex(), 1);
+        const Transform& top = *board.transform->Find("Top");
+
+        // With no skulls yet, nothing on the bar may read as a count of them.
+        const Rect bar = Layout::WorldRect(top, "Bar");
+        for (UiText* text : top.GetComponentsInChildren<UiText>()) {
+            if (!text->sceneObject->IsActiveInHierarchy()) continue;
+            const Rect drawn = Layout::DrawnBounds(*text);
+            if (drawn.width <= 0.0f || !Layout::Overlap(drawn, bar)) continue;
+            EXPECT_FALSE(std::ranges::any_of(text->Text(), [](char c) { return c >= '0' && c <= '9'; }))
+                << text->sceneObject->Path() << " reads \"" << text->Text() << "\" on the bar";
+        }
+
+        // The stage of the ladder, named, clear of what is around it.
+        EXPECT_EQ(top.Find("Bar/Stage/Count")->GetComponent<UiText>()->Text(), "1/2");
+        EXPECT_EQ(top.Find("Bar/Stage/Caption")->GetComponent<UiText>()->Text(), "STAGE");
+        const Rect stage = Layout::WorldRect(top, "Bar/Stage");
+        for (const char* path : {"Bar/Stage/Count", "Bar/Stage/Caption"}) {
+            EXPECT_TRUE(Layout::Inside(Layout::DrawnBounds<UiText>(top, path), stage)) << path;
+        }
+        // A word and a number, with room between them: half the height of a letter at least.
+        const Rect word = Layout::DrawnBounds<UiText>(top, "Bar/Stage/Caption");
+        const Rect number = Layout::DrawnBounds<UiText>(top, "Bar/Stage/Count");
+        EXPECT_TRUE(Layout::Apart(word, number, -0.5f * number.height));
+        EXPECT_TRUE(Layout::Apart(stage, bar));
+        EXPECT_TRUE(Layout::Apart(stage, Layout::WorldRect(top, "Timer")));
+        EXPECT_TRUE(Layout::Apart(stage, Layout::DrawnBounds(top, "Ribbon")));
+        EXPECT_TRUE(
+            Layout::Inside(Layout::OnScreen(*top.Find("Bar/Stage")), Rect::FromMinMax({0.0f, 0.0f}, Screen::Size())));
+    }
+}
+
 TEST_F(LeagueScreensTest, TheHappyHoursBadgesOfTheBoardAndTheMenuEntryLeaveTheirNeighboursClear) {
     BootLeague();
     Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu");
@@ -500,6 +541,7 @@ TEST_F(LeagueScreensTest, TheHappyHoursBadgesOfTheBoardAndTheMenuEntryLeaveTheir
         EXPECT_TRUE(Layout::Apart(tag, Layout::DrawnBounds<UiText>(top, "Timer/Label")));
         EXPECT_TRUE(Layout::Apart(tag, Layout::DrawnBounds(top, "Ribbon")));
         EXPECT_TRUE(Layout::Apart(tag, Layout::WorldRect(top, "Bar")));
+        EXPECT_TRUE(Layout::Apart(tag, Layout::WorldRect(top, "Bar/Stage")));
     }
     Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu\nwait 3");
     const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
