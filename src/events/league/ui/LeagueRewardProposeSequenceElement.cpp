@@ -36,6 +36,19 @@ void LeagueRewardProposeSequenceElement::Complete() {
     OnCompleteSequenceElement.Clear();
 }
 
+void LeagueRewardProposeSequenceElement::ShowRewards(const RewardList& rewards, std::string_view textKey,
+                                                     Callback<> onHidden, const std::string& claim,
+                                                     Callback<> onGranted) {
+    uiMainMenuScreen->ShowMultipleRewardScreen(
+        rewards, textKey, std::move(onHidden), claim,
+        {this, [this, onGranted] {
+             if (onGranted) onGranted();
+             // Granted without the screen, as the menu goes, there is nothing to count up behind.
+             if (uiMainMenuScreen && Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::MultipleReward))
+                 uiMainMenuScreen->RefreshActualUiHudTop(0.5f);
+         }});
+}
+
 void LeagueIntermediateRewardProposeSequenceElement::Propose() {
     LeagueProposeController* league = League();
     ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr;
@@ -43,8 +56,7 @@ void LeagueIntermediateRewardProposeSequenceElement::Propose() {
     if (claims == nullptr) return Complete();
     const std::string claim = claims->IntermediateRewardClaim();
     if (!claims->TryClaimIntermediateReward(rewards)) return Complete();
-    uiMainMenuScreen->ShowMultipleRewardScreen(rewards, "",
-                                               {this, &LeagueIntermediateRewardProposeSequenceElement::Propose}, claim);
+    ShowRewards(rewards, "", {this, &LeagueIntermediateRewardProposeSequenceElement::Propose}, claim);
 }
 
 void LeagueFinishRewardProposeSequenceElement::Propose() {
@@ -66,9 +78,9 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
             claims->MarkFinishRewardsDelivered();
             return Complete();
         }
-        return uiMainMenuScreen->ShowMultipleRewardScreen(rewards, league->VisualSettings()->finalRewardTextKey,
-                                                          {this, &LeagueFinishRewardProposeSequenceElement::Propose},
-                                                          claim, {this, [] { ForgetFinishRewards(); }});
+        return ShowRewards(rewards, league->VisualSettings()->finalRewardTextKey,
+                           {this, &LeagueFinishRewardProposeSequenceElement::Propose}, claim,
+                           {this, [] { ForgetFinishRewards(); }});
     }
     if (!claims->TryClaimFinishReward(rewards, rows)) return Complete();
     claim = claims->FinishRewardsClaim();
@@ -97,7 +109,7 @@ void LeagueFinishRewardProposeSequenceElement::Propose() {
                                                    league->UiMainMenuScreen_OnFinishLeagueClaim();
                                                    return Propose();
                                                }
-                                               uiMainMenuScreen->ShowMultipleRewardScreen(
+                                               ShowRewards(
                                                    rewards, league->VisualSettings()->finalRewardTextKey,
                                                    {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown},
                                                    claim, {this, [] { ForgetFinishRewards(); }});

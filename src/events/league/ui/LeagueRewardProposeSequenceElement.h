@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "core/rewards/RewardData.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "gameflow/proposal/widgets/IProposeSequenceElement.h"
@@ -25,6 +30,10 @@ protected:
     /// Forgets the stored copy of a claimed period's rewards, once they are granted.
     static void ForgetFinishRewards();
     void Complete();
+    /// Shows rewards on the menu's reward screen. They are granted as it opens, and the menu's balances behind it
+    /// count up to them then, not when it closes.
+    void ShowRewards(const RewardList& rewards, std::string_view textKey, Callback<> onHidden, const std::string& claim,
+                     Callback<> onGranted = nullptr);
 
     Ref<UiMainMenuScreen> uiMainMenuScreen;
     Ref<ProposeSequence> sequence;

@@ -27,6 +27,7 @@
 #include "events/league/ui/UiLeagueLeaderBoardElementScrollLocker.h"
 #include "events/league/ui/UiLeagueLeaderBoardScreen.h"
 #include "gameflow/proposal/IProposalService.h"
+#include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/widgets/UserInputField.h"
@@ -521,6 +522,38 @@ TEST_F(LeagueScreensTest, AFreshBoardsSkullBarShowsNoNumbersAndItsStageStandsNam
         EXPECT_TRUE(Layout::Apart(stage, Layout::DrawnBounds(top, "Ribbon")));
         EXPECT_TRUE(
             Layout::Inside(Layout::OnScreen(*top.Find("Bar/Stage")), Rect::FromMinMax({0.0f, 0.0f}, Screen::Size())));
+    }
+}
+
+TEST_F(LeagueScreensTest, TheMenusCoinPillCountsTheLeaguesRewardsWhileTheyAreShown) {
+    // The chest of a stage of skulls, and the rewards of a period's end.
+    for (const bool stage : {true, false}) {
+        SCOPED_TRACE(stage ? "a stage's chest" : "a period's end");
+        BootNewPlayer();
+        BootLeague();
+        Run("press LeagueLeaderBoard/CloseButton\nuntil screen MainMenu\nwait 2");
+        const float before = Balances().GetEarnedCurrency(CurrencyType::Simple);
+        if (stage) {
+            ILeagueIntermediateRewardController& ladder = *League().IntermediateRewardController();
+            ladder.AddLeaguePoints(static_cast<float>(ladder.IntermediateRewardPointsTopBound()));
+            ladder.ApplyLeaguePoints();
+            Boot("--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");
+        } else {
+            // The period runs out; the next start shows its end, then its rewards.
+            Boot(
+                "--clock 2026-01-06T12:00:00Z --pref sessions_count=3 --pref unique_levels_countDraw=7 "
+                "--ab isBoltreachSpinOffAvailable=false");
+            Run("until screen LeagueEnd\nwait 4\npress NextButton");
+        }
+        Run("until screen MultipleReward\nwait 3");
+        const float after = Balances().GetEarnedCurrency(CurrencyType::Simple);
+        ASSERT_GT(after, before);
+        const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
+        ASSERT_TRUE(menu);
+        const auto huds = menu->transform->GetComponentsInChildren<UiHudTop>();
+        ASSERT_EQ(huds.size(), 1u);
+        EXPECT_TRUE(Screens().IsScreenActive(ScreenType::MultipleReward));
+        EXPECT_EQ(huds.front()->FindLastCurrencyCountUiValue(CurrencyType::Simple), after);
     }
 }
 
