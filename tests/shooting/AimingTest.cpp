@@ -126,6 +126,18 @@ TEST_F(Aiming, TheGravityGunCarriesAWholeFigureAndThrowsItToItsDeath) {
     Run("until state AllTargetsHitted");
 }
 
+TEST_F(Aiming, TheGravityGunCatchesWhatItsBeamPassesTheLedgeTo) {
+    // Aimed at the enemy's middle, the beam clears the ledge's corner by a unit and a half; aimed at the ledge's side,
+    // it ends there.
+    const std::pair<Vector2, const char*> aims[] = {{{22, 0}, "GravyGunTargetShootIn"}, {{14, -13}, "GravyGunDryShot"}};
+    for (const auto& [aim, sound] : aims) {
+        SCOPED_TRACE(sound);
+        Play("BoltreachLegacyGravygun", "test_aim_gravity_ledge");
+        AimAt(aim);
+        EXPECT_THAT(Events("sound"), testing::Contains(sound));
+    }
+}
+
 TEST_F(Aiming, TheLastDryShotLosesTheLevel) {
     Play("BoltreachLegacyGravygun", "test_aim_gravity");
     AimAt({0, 60});
