@@ -32,10 +32,13 @@ using State = SeasonEventCellState;
 /// The season's screen, opened with its openings shown, on points for its third level.
 class SeasonEventCellsTest : public MenuFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(); }
+
+    void Open(const std::string& options = {}) {
         BootMenu(
             "--ab isSpinRouletteProposalAvailable=false --ab isMonopolyAvailable=false --pref mansion_forceshow=1 "
-            "--pref season_event_show_counter=1");
+            "--pref season_event_show_counter=1 " +
+            options);
         SetFinishedLevels(25);
         Season().AttemptStartProposal();
         Run("until screen SeasonEventPreview\nwait 1\npress CloseButton\nuntil screen MainMenu\nwait 1");
@@ -102,25 +105,39 @@ TEST_F(SeasonEventCellsTest, AReachedCellThatWaitsLooksNeitherLockedNorReady) {
 }
 
 TEST_F(SeasonEventCellsTest, ATapOnAWaitingCellShowsItsHintAtOnceInWordsAndInFrontOfTheRowAbove) {
-    UiSeasonEventRewardElement& waiting = Cell(Simple, 1);
-    ASSERT_EQ(waiting.CurrentState(), State::ReachedCanNotClaim);
-    // A finger on the cell, as the player's: the screen counts pixels from its bottom and the finger from its top.
-    const Vector2 centre = Layout::OnScreen(*waiting.ReceiveButton()->transform).Center();
-    Run(fmt::format("tap {} {}\nwait 0.1", std::lround(centre.x), std::lround(Screen::Height() - centre.y)));
-    ASSERT_EQ(CountHints(waiting), 1);
-    Transform* hint = nullptr;
-    for (Transform* child : waiting.transform->Find("Body")->Children())
-        if (child->sceneObject->name.starts_with("LockedHint")) hint = child;
-    EXPECT_GT(hint->GetComponent<CanvasGroup>()->alpha, 0.9f);
-    EXPECT_EQ(hint->Find("Label")->GetComponent<UiText>()->Text(), "CLAIM THE ONE BELOW FIRST");
-    const Canvas* drawnBy = Canvas::Of(*hint);
-    ASSERT_NE(drawnBy, nullptr);
-    EXPECT_TRUE(drawnBy->IsInFrontOf(*Canvas::Of(*Cell(Simple, 2).transform)));
-    EXPECT_TRUE(drawnBy->IsInFrontOf(*Canvas::Of(*Cell(Pass, 2).transform)));
-    // Long enough to be read.
-    Run("wait 0.7");
-    EXPECT_GT(hint->GetComponent<CanvasGroup>()->alpha, 0.5f);
-    EXPECT_FALSE(Season().IsRewardClaimed(Simple, 1));
+    const struct {
+        const char* language;
+        const char* words;
+    } cases[] = {{"English", "CLAIM THE ONE BELOW FIRST"}, {"German", "HOL ZUERST DAS DARUNTER"}};
+    for (const auto& [language, words] : cases) {
+        SCOPED_TRACE(language);
+        if (language != std::string_view("English")) {
+            BootNewPlayer();
+            Open(std::string("--pref language=") + language);
+        }
+        UiSeasonEventRewardElement& waiting = Cell(Simple, 1);
+        ASSERT_EQ(waiting.CurrentState(), State::ReachedCanNotClaim);
+        // A finger on the cell, as the player's: the screen counts pixels from its bottom and the finger from its top.
+        const Vector2 centre = Layout::OnScreen(*waiting.ReceiveButton()->transform).Center();
+        Run(fmt::format("tap {} {}\nwait 0.1", std::lround(centre.x), std::lround(Screen::Height() - centre.y)));
+        ASSERT_EQ(CountHints(waiting), 1);
+        Transform* hint = nullptr;
+        for (Transform* child : waiting.transform->Find("Body")->Children())
+            if (child->sceneObject->name.starts_with("LockedHint")) hint = child;
+        EXPECT_GT(hint->GetComponent<CanvasGroup>()->alpha, 0.9f);
+        EXPECT_EQ(hint->Find("Label")->GetComponent<UiText>()->Text(), words);
+        const Rect label = Layout::DrawnBounds<UiText>(*hint, "Label");
+        EXPECT_TRUE(Layout::Inside(label, Layout::WorldRect(*hint)));
+        EXPECT_TRUE(Layout::Apart(label, Layout::DrawnBounds(*hint, "Icon")));
+        const Canvas* drawnBy = Canvas::Of(*hint);
+        ASSERT_NE(drawnBy, nullptr);
+        EXPECT_TRUE(drawnBy->IsInFrontOf(*Canvas::Of(*Cell(Simple, 2).transform)));
+        EXPECT_TRUE(drawnBy->IsInFrontOf(*Canvas::Of(*Cell(Pass, 2).transform)));
+        // Long enough to be read.
+        Run("wait 0.7");
+        EXPECT_GT(hint->GetComponent<CanvasGroup>()->alpha, 0.5f);
+        EXPECT_FALSE(Season().IsRewardClaimed(Simple, 1));
+    }
 }
 
 TEST_F(SeasonEventCellsTest, TheSameStateAgainRestartsNoEffectAndTheOutlineIsThatLabelsOwn) {
