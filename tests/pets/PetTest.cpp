@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/data/Attachment.h"
 #include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -194,17 +192,8 @@ TEST_F(Pets, TheMenuPetStandsWhollyInViewOnEveryShapeOfScreen) {
 std::vector<Rect> DrawnParts(ISkeletonAnimation& skeleton) {
     std::vector<Rect> parts;
     for (const Slot& slot : skeleton.GetSkeleton()->Slots()) {
-        const Attachment* attachment = slot.GetAttachment();
-        if (!attachment || !attachment->art || slot.color.a <= 0) continue;
-        const Rect box = attachment->art->Box();
-        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.x, box.YMax()), Vector2(box.XMax(), box.y)}) {
-            const Vector2 at = skeleton.GetTransform().TransformPoint(
-                Vector3(slot.GetBone().World().Point(corner) * skeleton.UnitSize(), 0));
-            low = glm::min(low, at);
-            high = glm::max(high, at);
-        }
-        parts.push_back(Rect::FromMinMax(low, high));
+        const Rect part = Layout::DrawnBounds(skeleton, slot);
+        if (part.width > 0 || part.height > 0) parts.push_back(part);
     }
     return parts;
 }

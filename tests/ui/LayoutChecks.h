@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,11 +16,16 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBatch.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gpu/DrawList.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/Bone.h"
+#include "engine/skeleton/ISkeletonAnimation.h"
+#include "engine/skeleton/Slot.h"
+#include "engine/skeleton/data/Attachment.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -67,6 +73,22 @@ Rect DrawnBounds(const Transform& root, std::string_view path) {
     GraphicType* graphic = found ? found->GetComponent<GraphicType>().Get() : nullptr;
     EXPECT_NE(graphic, nullptr) << path << " draws nothing";
     return graphic ? DrawnBounds(*graphic) : Rect{};
+}
+
+/// The upright box around the picture that one slot of a skeleton draws now, in the world; empty when it draws none
+/// or is see-through.
+inline Rect DrawnBounds(const ISkeletonAnimation& skeleton, const Slot& slot) {
+    const Attachment* attachment = slot.GetAttachment();
+    if (!attachment || !attachment->art || slot.color.a <= 0) return {};
+    const Rect box = attachment->art->Box();
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.x, box.YMax()), Vector2(box.XMax(), box.y)}) {
+        const Vector2 at = skeleton.GetTransform().TransformPoint(
+            Vector3(slot.GetBone().World().Point(corner) * skeleton.UnitSize(), 0));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 /// A rectangle of the world of `object`'s canvas, in screen pixels: what screens on canvases of their own are

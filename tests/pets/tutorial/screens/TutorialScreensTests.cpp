@@ -1,4 +1,3 @@
-#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -95,21 +94,6 @@ TEST_F(TutorialScreensTest, EachModesHowToShowsItsOwnGunAndWords) {
     }
 }
 
-/// The upright box around the picture that a slot of the skeleton draws now, in the world; empty for none.
-Rect DrawnPart(const ISkeletonAnimation& skeleton, const Slot& slot) {
-    const Attachment* attachment = slot.GetAttachment();
-    if (!attachment || !attachment->art || slot.color.a <= 0) return {};
-    const Rect box = attachment->art->Box();
-    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.x, box.YMax()), Vector2(box.XMax(), box.y)}) {
-        const Vector2 at = skeleton.GetTransform().TransformPoint(
-            Vector3(slot.GetBone().World().Point(corner) * skeleton.UnitSize(), 0));
-        low = glm::min(low, at);
-        high = glm::max(high, at);
-    }
-    return Rect::FromMinMax(low, high);
-}
-
 // Through the whole of each mode's clip, whatever the how-to draws on its little stage stays on it: the enemy as it
 // falls, the crate as it flies, the portals and the finger.
 TEST_F(TutorialScreensTest, EachModesHowToKeepsItsFiguresOnItsStage) {
@@ -124,10 +108,10 @@ TEST_F(TutorialScreensTest, EachModesHowToKeepsItsFiguresOnItsStage) {
         Skeleton& pose = *demonstration.GetSkeleton();
         std::set<std::string> outside;
         for (int step = 0; step < 64; ++step) {
-            const Rect stage = DrawnPart(demonstration, *pose.FindSlot("stage"));
+            const Rect stage = Layout::DrawnBounds(demonstration, *pose.FindSlot("stage"));
             ASSERT_GT(stage.width, 0.0f);
             for (const Slot& slot : pose.Slots()) {
-                const Rect part = DrawnPart(demonstration, slot);
+                const Rect part = Layout::DrawnBounds(demonstration, slot);
                 if (slot.Name() != "stage" && part.width > 0 && !Layout::Inside(part, stage))
                     outside.insert(
                         fmt::format("{} {} of {}", slot.Name(), Layout::Describe(part), Layout::Describe(stage)));
