@@ -19,7 +19,19 @@
 namespace Inkvale {
 namespace {
 
-using TutorialScreensTest = LevelScreensTest;
+class TutorialScreensTest : public LevelScreensTest {
+protected:
+    /// The modes that aim a straight line, each of which has a how-to of its own.
+    static constexpr TutorialType AimingModes[] = {TutorialType::Shotgun, TutorialType::BoltreachSniper,
+                                                   TutorialType::Gravitygun, TutorialType::Portalgun};
+
+    /// Opens the how-to of that mode and gives its screen.
+    Ref<AnimatorScreen> OpenHowTo(TutorialType type) {
+        TutorialManager::StartTurorial(type, ScreenType::Tutorial);
+        Run("until screen Tutorial");
+        return Ui::UiScreenManager::Instance()->LoadedScreen(ScreenType::Tutorial);
+    }
+};
 
 TEST_F(TutorialScreensTest, TheFirstStrokeRemovesTheFingerAndShootsAndItNeverReturns) {
     Boot();
@@ -69,12 +81,9 @@ TEST_F(TutorialScreensTest, AModesTutorialEndsOnlyOnceItsButtonHasCome) {
 TEST_F(TutorialScreensTest, EachModesHowToShowsItsOwnGunAndWords) {
     Play("test_screens");
     std::map<std::string, TutorialType> owners;
-    for (const TutorialType type :
-         {TutorialType::Shotgun, TutorialType::BoltreachSniper, TutorialType::Gravitygun, TutorialType::Portalgun}) {
+    for (const TutorialType type : AimingModes) {
         SCOPED_TRACE(fmt::format("{}", type));
-        TutorialManager::StartTurorial(type, ScreenType::Tutorial);
-        Run("until screen Tutorial");
-        const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(ScreenType::Tutorial);
+        const Ref<AnimatorScreen> screen = OpenHowTo(type);
         SkeletonGraphic& demonstration = *screen->GetComponentInChildren<SkeletonGraphic>();
         std::set<std::string> guns;
         for (int tenth = 0; tenth < 30; ++tenth) {
@@ -98,12 +107,9 @@ TEST_F(TutorialScreensTest, EachModesHowToShowsItsOwnGunAndWords) {
 // falls, the crate as it flies, the portals and the finger.
 TEST_F(TutorialScreensTest, EachModesHowToKeepsItsFiguresOnItsStage) {
     Play("test_screens");
-    for (const TutorialType type :
-         {TutorialType::Shotgun, TutorialType::BoltreachSniper, TutorialType::Gravitygun, TutorialType::Portalgun}) {
+    for (const TutorialType type : AimingModes) {
         SCOPED_TRACE(fmt::format("{}", type));
-        TutorialManager::StartTurorial(type, ScreenType::Tutorial);
-        Run("until screen Tutorial");
-        const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->LoadedScreen(ScreenType::Tutorial);
+        const Ref<AnimatorScreen> screen = OpenHowTo(type);
         SkeletonGraphic& demonstration = *screen->GetComponentInChildren<SkeletonGraphic>();
         Skeleton& pose = *demonstration.GetSkeleton();
         std::set<std::string> outside;
