@@ -132,7 +132,12 @@ void SetRoot(fs::path folder) {
 }
 
 fs::path BesideProgram() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    std::error_code ignored;
+    for (const fs::path& folder : {program / "assets", program.parent_path() / "share/inkvale/assets"}) {
+        if (fs::is_directory(folder, ignored)) return folder;
+    }
+    return program / "assets";
 }
 
 std::optional<std::string> ReadFile(std::string_view file) {

@@ -38,7 +38,9 @@ Asset* Get(std::string_view path, const Loader& loader, IfAbsent ifAbsent);
 /// The folder that the bake wrote.
 const std::filesystem::path& Root();
 void SetRoot(std::filesystem::path folder);
-/// `assets/` beside the running program, where the build puts what the bake wrote.
+/// Where the running program's assets are: `assets/` beside it, where the build puts what the bake wrote, or else
+/// `../share/inkvale/assets`, where an installation puts them. The first when neither is there, so that the message
+/// of a missing asset names the build's folder.
 std::filesystem::path BesideProgram();
 /// The bytes of a baked file, named with its extension.
 std::optional<std::string> ReadFile(std::string_view file);
