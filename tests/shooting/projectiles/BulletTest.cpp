@@ -22,6 +22,31 @@ TEST_F(Bullet, OfTheRifleRicochetsWithoutLosingSpeed) {
     EXPECT_LT(Angle(bullet->ProjectileSpriteRoot()->Right(), mirrored), 2);
 }
 
+TEST_F(Bullet, OfTheRifleSparksAndRingsOnTheRockItMeets) {
+    Open("test_range");
+    // Head on, glancing, on the wall's top corner, and steeply into the ground.
+    const Path paths[] = {{{20, 20}, {45, 20}}, {{30, 0}, {45, 85}}, {{0, 60}, {45, 90}}, {{-40, -50}, {-37, -70}}};
+    for (const Path& path : paths) {
+        SCOPED_TRACE(fmt::format("towards {}, {}", path.back().x, path.back().y));
+        Events();
+        int rebounds = 0;
+        ProjectileReboundComponent::OnRebound.Add(driver.get(), [&rebounds] { ++rebounds; });
+        const Ref<Projectile> bullet = Fire(ProjectileType::BoltreachSniperBullet, WeaponType::BoltreachSniper, path);
+        driver->WaitUntil([&] { return rebounds > 0; }, "it did not meet the rock", 1);
+        ProjectileReboundComponent::OnRebound.RemoveAll(driver.get());
+
+        std::vector<std::string> effects, sounds;
+        for (const Json& event : Events()) {
+            const std::string& name = event.At("name").AsString();
+            if (event.At("kind").AsString() == "effect") effects.push_back(name);
+            if (event.At("kind").AsString() == "sound" && name.starts_with("ricochet_")) sounds.push_back(name);
+        }
+        EXPECT_THAT(effects, testing::Contains("FxRicochetBullet"));
+        EXPECT_FALSE(sounds.empty());
+        if (bullet && IsInPlay(bullet.Get())) bullet->Destroy();
+    }
+}
+
 TEST_F(Bullet, OfThePortalGunReportsTheEdgeWhereItEnds) {
     Open("test_range");
     std::vector<std::array<Vector3, 3>> edges;
