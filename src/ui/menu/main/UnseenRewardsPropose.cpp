@@ -1,7 +1,6 @@
 #include "ui/menu/main/UnseenRewardsPropose.h"
 
-#include <algorithm>
-
+#include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"
 #include "ui/menu/main/ProposeSequence.h"
 
@@ -25,8 +24,7 @@ void UnseenRewardsPropose::StartSequenceElementExecution(ProposeSequence*) {
                                   unseen.Forget();
                                   Complete();
                               }};
-    const bool isOneSkin = rewards.size() == 1 && std::ranges::find(RewardData::SkinsRewardTypes, rewards[0]->Type()) !=
-                                                      RewardData::SkinsRewardTypes.end();
+    const bool isOneSkin = rewards.size() == 1 && RewardDataUtility::IsSkinReward(rewards[0].get());
     const Ref<AnimatorScreen> popup = isOneSkin ? UiRewardReceiveScreen::Present(rewards[0], fxKey, onHidden)
                                                 : UiRewardReceiveScreen::Present(rewards, fxKey, onHidden);
     // Without its popup the queue goes on, and the rewards wait for the next menu.
