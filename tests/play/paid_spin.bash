@@ -1,0 +1,57 @@
+# shellcheck shell=bash
+# Sourced, after window.bash, by the tests that kill the real game's window in a wheel's spin that a watched video paid
+# for. It leaves the save that they start from in $ready, and where the window's mouse pays for a spin in $points.
+
+# A returning player with the wheel's first paid spin, which always wins an outfit, behind them: every later one wins
+# gems or coins. The window runs on the wall clock, and so does the save.
+drive 'until state Playing' 'advance 2' 'until screen MainMenu' 'press SpinRoulettePropose/Card' \
+    'until screen SpinRoulette' 'press AdsSpinButton' 'wait 14' 'press ApplyButton' 'until screen SpinRoulette' \
+    'wait 2' 'press CloseButton' 'until screen MainMenu' 'wait 2'
+ready=$scratch/ready
+cp -r "$INKVALE_SAVE_DIR" "$ready"
+
+# Where the menu's wheel, its video button and the simulated video's close button are, at the window's size.
+driver_options=(--ads manual)
+mapfile -t points < <(points 'until screen MainMenu' 'press SpinRoulettePropose/Card' 'until screen SpinRoulette' \
+    'press AdsSpinButton' 'wait 6' 'press CloseAd')
+driver_options=()
+((${#points[@]} == 3)) || { echo "The driver did not find the wheel's buttons." >&2; exit 1; }
+
+# balances: the coins and gems in the save, in whole numbers.
+balances() {
+    local coins gems
+    coins=$(pref skulls_count) gems=$(pref currency_count_Premium)
+    echo "${coins%.*} ${gems%.*}"
+}
+
+# started: starts the game and waits until its start-up is over and the menu has come in. A session counts once the
+# start-up is over, and the menu comes in soon after.
+started() {
+    local sessions start=$SECONDS now
+    sessions=$(pref sessions_count)
+    start_game
+    until now=$(pref sessions_count) && ((now > sessions)); do
+        ((SECONDS - start < 120)) || { echo "The game did not start." >&2; exit 1; }
+        sleep 0.2
+    done
+    sleep 2
+}
+
+# paid_spin: on the menu, opens the wheel and pays for a spin with its video, and returns once the save holds the
+# spin's win. The video's close button skips it only once it has played, for five seconds.
+paid_spin() {
+    local start
+    point "${points[0]% *}" "${points[0]#* }" && xdotool click 1 sleep 2
+    point "${points[1]% *}" "${points[1]#* }" && xdotool click 1 sleep 7
+    start=$SECONDS
+    until [[ -n $(pref spin_roulette_held_reward) ]]; do
+        ((SECONDS - start < 30)) || { echo "The wheel's video never paid for a spin." >&2; exit 1; }
+        point "${points[2]% *}" "${points[2]#* }" && xdotool click 1 sleep 0.5
+    done
+}
+
+# count_win WON: adds the currency that the held win WON names to $coins or $gems; false when it names none.
+count_win() {
+    [[ $1 =~ \\\"currencyType\\\":([12]),.*\\\"value\\\":([0-9]+) ]] || return 1
+    if ((BASH_REMATCH[1] == 1)); then ((coins += BASH_REMATCH[2])); else ((gems += BASH_REMATCH[2])); fi
+}
