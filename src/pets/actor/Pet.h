@@ -9,6 +9,7 @@
 #include "core/skins/PetSkinType.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/base/Object.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
@@ -62,6 +63,9 @@ private:
     /// Their order is that in which they hear shared events.
     static std::vector<std::shared_ptr<PetComponent>> CoreComponents();
     void PlaceSkinLink();
+    /// Where the pet may stand in a menu whose screen covers both its sides, clear of all that it draws there:
+    /// lower down or higher up beside the shooter. None where there is no such room.
+    std::optional<Vector3> ClearSpotBeside(const Rect& figure, const Rect& view, Vector3 root, Vector3 own);
     void OnSkinChanged() { OnPreparePetSkinChange.Raise(); }
     /// Whether the pet's box at that position touches what a screen covers.
     static bool IsCovered(const Rect& box);
@@ -74,6 +78,8 @@ private:
     Ref<Shooter> shooter;
     Ref<Transform> rootTransform;
     Ref<PetSkinLink> currentSkinLink;
+    /// Where this visual last found room clear of its shooter and of what a screen covers, beside the shooter.
+    std::optional<Vector3> clearSpot;
     std::vector<std::shared_ptr<PetComponent>> petComponents;
     std::shared_ptr<PetInput> input;
     PetSkinType type = PetSkinType::None;

@@ -1,4 +1,7 @@
+#include <limits>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/enums/ScreenType.h"
@@ -9,8 +12,13 @@
 #include "engine/base/Json.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/data/Attachment.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -20,8 +28,14 @@
 #include "gameflow/proposal/liveops/IProposalController.h"
 #include "gameflow/proposal/widgets/IProposeSequenceElement.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/camera/IngameCamera.h"
+#include "pets/actor/PetSkinLink.h"
 #include "presentation/screens/AnimatorScreen.h"
 #include "presentation/tutorial/TutorialManager.h"
+#include "shooting/shooter/Shooter.h"
+#include "ui/LayoutChecks.h"
 #include "ui/MenuFixture.h"
 #include "ui/menu/announcer/IProposeAnnouncerOwner.h"
 #include "ui/menu/main/MainMenuBehaviour.h"
@@ -259,6 +273,89 @@ TEST_F(MainMenu, WithEveryEventRunningEachHasOneEntryAndTheEntriesFitTheirColumn
         }
     }
     EXPECT_EQ(entries, 6) << "the wheel, the season, the spin-off, the league, the mansion and the dice board";
+}
+
+/// The upright box around each picture that a skeleton draws now, in screen pixels of the level's camera, named by
+/// `who` and its slot.
+Layout::Named DrawnOnScreen(ISkeletonAnimation& skeleton, std::string_view who) {
+    const Camera& camera = *IngameCamera::Instance()->GetCamera();
+    Layout::Named parts;
+    for (const Slot& slot : skeleton.GetSkeleton()->Slots()) {
+        const Attachment* attachment = slot.GetAttachment();
+        if (!attachment || !attachment->art || slot.color.a <= 0) continue;
+        const Rect box = attachment->art->Box();
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.x, box.YMax()), Vector2(box.XMax(), box.y)}) {
+            const Vector3 world = skeleton.GetTransform().TransformPoint(
+                Vector3(slot.GetBone().World().Point(corner) * skeleton.UnitSize(), 0));
+            const Vector2 at = camera.WorldToScreenPoint(Vector2(world));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        parts.emplace_back(fmt::format("{} {}", who, slot.Name()), Rect::FromMinMax(low, high));
+    }
+    return parts;
+}
+
+// With both columns of entries full, every pet of the menu stands clear of the hero, of each entry and of the level's
+// number and dots above them, wholly in view, on every shape of screen, while it idles.
+TEST_F(MainMenu, WithBothColumnsFullThePetStandsClearOfTheHeroAndTheEntries) {
+    BootNewPlayer();
+    Run("until state Playing\nadvance 3");
+    Run(LeaveSpinOffMap);
+    Run("advance 18\nuntil screen MainMenu\nwait 3");
+    for (const std::string_view shape : Layout::Shapes) {
+        Boot(fmt::format("--size {}", shape));
+        Run("until screen MainMenu\nwait 2");
+        for (const PetSkinType pet :
+             {PetSkinType::PartyCat, PetSkinType::SmallDragon, PetSkinType::ParrotPirate, PetSkinType::SphereDron,
+              PetSkinType::PixelChicken, PetSkinType::VampireBat, PetSkinType::RubberDuck}) {
+            SCOPED_TRACE(fmt::format("{} at {}", pet, shape));
+            // As the outfits screen does: the pet is picked while the menu is away, and stands when it comes back.
+            Shops().PetSkins()->Open(pet);
+            Player().SetCurrentPetSkin(pet);
+            Run("wait 1");
+            Screens().ForceShowScreen(ScreenType::MainMenu);
+            Run("until screen MainMenu\nwait 1");
+            const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
+            const Ref<Level> level = LevelsManager::Instance()->GetLevel();
+            const std::vector<Ref<PetSkinLink>> visuals = level->GetComponentsInChildren<PetSkinLink>();
+            const std::vector<Ref<Shooter>> shooters = level->GetComponentsInChildren<Shooter>();
+            ASSERT_EQ(visuals.size(), 1u);
+            ASSERT_EQ(shooters.size(), 1u);
+            Layout::Named others;
+            int entries = 0;
+            for (const std::string_view path : {"Layout/Top/Proposals", "Layout/Top/ProposalsRight"}) {
+                for (const Transform* entry : menu->transform->Find(path)->Children()) {
+                    if (!entry->sceneObject->IsActiveInHierarchy()) continue;
+                    others.emplace_back(entry->Name(), Layout::OnScreen(*entry));
+                    ++entries;
+                }
+            }
+            EXPECT_GE(entries, 5) << "both columns hold entries";
+            for (const std::string_view path : {"Layout/Top/LevelNumber", "Layout/Top/ModeProgress"})
+                others.emplace_back(path, Layout::OnScreen(*menu->transform, path));
+            const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+            std::set<std::string> found;
+            for (int moment = 0; moment < 6; ++moment) {
+                const Layout::Named pets = DrawnOnScreen(*visuals[0]->GetSkeletonAnimation(), "pet");
+                for (const std::string& overlap : Layout::Overlaps(pets, others)) found.insert(overlap);
+                Layout::Named hero;
+                // The hero dances with its hands, which may reach out to the pet now and then; the pet must keep
+                // off the rest of the hero, and off what it holds.
+                for (auto [name, part] : DrawnOnScreen(*shooters[0]->GetSkeletonAnimation(), "hero")) {
+                    if (!name.starts_with("hero hand") && !name.starts_with("hero forearm"))
+                        hero.emplace_back(std::move(name), part);
+                }
+                for (const std::string& overlap : Layout::Overlaps(pets, hero)) found.insert(overlap);
+                for (const auto& [name, part] : pets) {
+                    if (!Layout::Inside(part, screen)) found.insert(name + " out of view");
+                }
+                Run("wait 0.3");
+            }
+            EXPECT_THAT(found, testing::IsEmpty());
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "core/keys/EffectKeys.h"
@@ -157,6 +158,14 @@ void UiMainMenuScreen::KeepPetClearOfEntries() {
             left = std::max(left, whole.XMax());
         else
             right = std::min(right, whole.x);
+    }
+    // The level's number and the chapter's dots above the shooter, which a pet that rises over the shooter's shoulder
+    // must stay below.
+    for (const std::string_view path : {"Layout/Top/LevelNumber", "Layout/Top/ModeProgress"}) {
+        const Ref<Transform> found = transform->Find(path);
+        if (const auto* rect = dynamic_cast<const RectTransform*>(found.Get());
+            rect != nullptr && found->sceneObject->IsActiveInHierarchy())
+            covered.push_back(inWorld(*rect));
     }
     Pet::KeepClearOf(std::move(covered), Rect::FromMinMax({left, visible.y}, {right, visible.YMax()}));
 }
