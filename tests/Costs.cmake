@@ -10,7 +10,7 @@ set(test_costs
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
     # next.
     "^play/(window|pet_window|minimised|silent|display_lost|kit_window|window_clicks|window_opening)$" 100
-    "^play/killed_window(_prize)?$" 100
+    "^play/killed_window(_prize|_levels/.*)?$" 100
     "^play/every_screen/" 50
     "^sanitized/play/monkey" 30
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 25
