@@ -1,7 +1,7 @@
 # `cmake --install BUILD --prefix DIR` puts the three programs in DIR/bin and the baked assets in
-# DIR/share/inkvale/assets, where a program looks when it has none beside it, and gives the game and the UI kit a
-# launcher entry and icons where a desktop looks for them. The driver is a test program without a window, which a
-# launcher has no use for. The layout is fixed, not taken from GNUInstallDirs: the programs find their assets by it.
+# DIR/share/inkvale/assets, where a program looks when it has none beside it, and gives each a launcher entry and
+# icons where a desktop looks for them. The driver has no window: its entry opens it in a terminal and stays out of
+# the menus. The layout is fixed, not taken from GNUInstallDirs: the programs find their assets by it.
 find_program(INKVALE_RSVG_CONVERT rsvg-convert)
 if(NOT INKVALE_RSVG_CONVERT)
     message(FATAL_ERROR "rsvg-convert, which draws the desktop's icons, is missing; scripts/setup installs it.")
@@ -12,7 +12,7 @@ install(TARGETS inkvale inkvale-kit inkvale-drive RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/inkvale/assets PATTERN .manifest EXCLUDE)
 
 set(icons)
-foreach(program IN ITEMS inkvale inkvale-kit)
+foreach(program IN ITEMS inkvale inkvale-kit inkvale-drive)
     set(drawing ${PROJECT_SOURCE_DIR}/content/desktop/${program}.svg)
     # Desktops pick the nearest size, and draw the scalable one where none is near.
     foreach(size IN ITEMS 48 64 128 256)
