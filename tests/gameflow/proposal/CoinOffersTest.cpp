@@ -2,10 +2,15 @@
 #include <string>
 
 #include "core/enums/CurrencyType.h"
+#include "core/enums/ScreenType.h"
 #include "core/enums/WeaponType.h"
 #include "core/settings/IngameData.h"
+#include "engine/base/Json.h"
 #include "gameflow/proposal/packs/SingleRewardPackSettings.h"
+#include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "ui/MenuFixture.h"
+#include "ui/level/rewards/ProposalResultScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -51,6 +56,37 @@ TEST_F(CoinOffersTest, ASaverMeetsAnOfferWithinReachAtEveryBalanceToTheLastChapt
     BootMenu();
     // With fewer coins the player has only just spent what they held; the first shop comes with some 900.
     EXPECT_EQ(BalancesWithoutAnOffer(100, mostCoinsAtTheLastChapter), "");
+}
+
+// Long runs of play count the offers for coins from the journal, and would count none without a word if the shop's
+// entry lost them.
+TEST_F(CoinOffersTest, TheShopJournalsWhatEachOfferCostsAndInWhat) {
+    BootMenu();
+    auto outfit = Make<ShooterSkinReward>();
+    outfit->skinType = ShooterSkinType::Viking;
+    outfit->receiveType = RewardDataReceiveType::Currency;
+    outfit->priceType = CurrencyType::Simple;
+    outfit->price = 3'000;
+    auto video = Make<ShooterSkinReward>();
+    video->skinType = ShooterSkinType::Ninja;
+    video->receiveType = RewardDataReceiveType::Video;
+    auto coins = Make<CurrencyReward>();
+    coins->currencyType = CurrencyType::Simple;
+    coins->value = 150;
+    coins->receiveType = RewardDataReceiveType::Video;
+    Events();
+    Screens().HideAll(true);
+    Screens().ForceShowScreen(ScreenType::ShopResult).As<ProposalResultScreen>()->SetReward({outfit, video, coins});
+
+    std::vector<std::string> offers;
+    for (const Json& event : Events()) {
+        if (event.At("kind").AsString() != "screen" || !event.At("data").IsObject()) continue;
+        EXPECT_EQ(event.At("name").AsString(), "ShopResult");
+        for (const Json& offer : event.At("data").At("offers").AsArray()) offers.push_back(offer.Dump());
+    }
+    EXPECT_EQ(offers, (std::vector<std::string>{R"({"type":"ShooterSkin","price":3000.0,"priceType":"Simple"})",
+                                                R"({"type":"ShooterSkin","price":0.0,"priceType":"None"})",
+                                                R"({"type":"Currency","price":0.0,"priceType":"None"})"}));
 }
 
 }  // namespace
