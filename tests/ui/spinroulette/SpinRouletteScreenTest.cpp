@@ -203,6 +203,9 @@ TEST_F(SpinRouletteScreenTest, AWinIsGrantedExactlyOnceWhereverTheGameIsKilledOr
     Run("press FreeSpinButton\nwait 1.5");
     BootMenu(Options);
     EXPECT_EQ(Coins() - coins, *wins.begin());
+    // The spin did not get to show it either, so the next menu does, as after a kill.
+    Run("wait 1");
+    EXPECT_TRUE(Screens().IsScreenActive(ScreenType::SpinReward));
 }
 
 TEST_F(SpinRouletteScreenTest, EachSpinsWinIsClaimedByTheStoredCountOfSpinsAlsoWhenTheNextGamePaysIt) {
