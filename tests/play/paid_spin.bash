@@ -24,16 +24,9 @@ balances() {
     echo "${coins%.*} ${gems%.*}"
 }
 
-# started: starts the game and waits until its start-up is over and the menu has come in. A session counts once the
-# start-up is over, and the menu comes in soon after.
+# started: starts the game and waits until its start-up is over and the menu has come in.
 started() {
-    local sessions start=$SECONDS now
-    sessions=$(pref sessions_count)
-    start_game
-    until now=$(pref sessions_count) && ((now > sessions)); do
-        ((SECONDS - start < 120)) || { echo "The game did not start." >&2; exit 1; }
-        sleep 0.2
-    done
+    start_session
     sleep 2
 }
 

@@ -31,6 +31,33 @@ start_game() {
     done
 }
 
+# start_session: starts the game, as start_game does, and waits until its start-up is over, when the save counts a
+# session more; the menu comes in soon after.
+start_session() {
+    local sessions start=$SECONDS now
+    sessions=$(pref sessions_count)
+    start_game
+    until now=$(pref sessions_count) && ((now > sessions)); do
+        ((SECONDS - start < 120)) || { echo "The game did not start." >&2; exit 1; }
+        sleep 0.2
+    done
+}
+
+# mark_store: notes the store's last commit, for kill_at_next_commit.
+mark_store() {
+    touch -r "$INKVALE_SAVE_DIR/prefs.db" "$scratch/marked"
+}
+
+# kill_at_next_commit: kills the game as soon as the store has committed after the mark: once the file has changed and
+# its journal is gone, the commit is whole, and the kill follows it within a millisecond.
+kill_at_next_commit() {
+    local until=$((SECONDS + 10))
+    until [[ $INKVALE_SAVE_DIR/prefs.db -nt $scratch/marked && ! -e $INKVALE_SAVE_DIR/prefs.db-journal ]]; do
+        ((SECONDS < until)) || { echo "The store did not commit after the mark." >&2; exit 1; }
+    done
+    kill -KILL "$running"
+}
+
 # quit_game: ends the game as the desktop does, and fails unless it ended well and its log is free of faults.
 quit_game() {
     kill -TERM "$running"
