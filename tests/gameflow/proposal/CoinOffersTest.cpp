@@ -21,7 +21,7 @@ namespace {
 class CoinOffersTest : public MenuFixture {
 protected:
     /// The most coins that a player held after the last level of the last chapter, over the calendar's ninety days on
-    /// four seeds (10,232), and some room.
+    /// four seeds (10,332 at most), and some room.
     static constexpr float mostCoinsAtTheLastChapter = 10'500;
     static constexpr float step = 25;
 
