@@ -121,6 +121,58 @@ TEST_F(Figures, AHostageCallsUntilItFallsAndItsDeathLosesTheLevel) {
     EXPECT_THAT(Clip(Enemy()), testing::StartsWith("enemy_dance"));
 }
 
+TEST_F(Figures, AShotOfAnAimingGunThroughAHostageOfItsLevelsKillsHerAtEveryHeightAndFrameRate) {
+    struct Gun {
+        std::string_view mode;
+        ProjectileType projectile;
+        WeaponType weapon;
+    };
+    const Gun guns[] = {
+        {"BoltreachLegacyShotgun", ProjectileType::BoltreachShotgunBullet, WeaponType::BoltreachShotgun},
+        {"BoltreachLegacySniper", ProjectileType::BoltreachSniperBullet, WeaponType::BoltreachSniper},
+    };
+    // Above her feet: shins, hips, chest and head.
+    const float heights[] = {2, 7, 12, 17};
+    std::set<std::string_view> crossed;
+    for (const int fps : {30, 60, 120}) {
+        Boot(fmt::format("--fps {}", fps));
+        const Json levels = Run("levels");
+        for (const Json& level : levels.At("levels").AsArray()) {
+            const auto gun = std::ranges::find(guns, level.At("mode").AsString(), &Gun::mode);
+            if (gun == std::end(guns)) continue;
+            const std::string load = fmt::format("level {} {}", gun->mode, level.At("title").AsString());
+            for (const float height : heights) {
+                SCOPED_TRACE(fmt::format("{} at {} frames a second, {} above her feet", load, fps, height));
+                Run(load);
+                const Ref<LevelHostage> hostage = Find<LevelHostage>();
+                if (!hostage) break;
+                const Ref<Shooter> shooter = Find<Shooter>();
+                ASSERT_TRUE(shooter);
+                const Vector2 feet(hostage->FocusPostion());
+                // From the shooter's side, as the player's shot comes, and a little way off her.
+                const float ahead = Sign(feet.x - shooter->FocusPostion().x);
+                TimesOf("");
+                // Killed by the shot itself: its hit, before the shot or her fall could have felled anyone else.
+                bool killedByTheShot = false;
+                hostage->OnHitted.Add(driver.get(), [&killedByTheShot](LevelTarget*) {
+                    const auto standing = [](const LevelEnemy* enemy) { return !enemy->IsHitted(); };
+                    killedByTheShot =
+                        !TimesOf("hit_").empty() &&
+                        std::ranges::all_of(PlacedObjects::OfClass<LevelEnemy>(), standing, &Ref<LevelEnemy>::Get);
+                });
+                Content::Management()->CreateProjectile(
+                    gun->projectile, gun->weapon, ShooterColorType::Default,
+                    {feet + Vector2(-7 * ahead, height), feet + Vector2(30 * ahead, height)});
+                for (int frame = 0; frame < fps && !hostage->IsHitted(); ++frame) Wait(1.0 / fps);
+                hostage->OnHitted.RemoveAll(driver.get());
+                EXPECT_TRUE(killedByTheShot);
+                crossed.insert(gun->mode);
+            }
+        }
+    }
+    EXPECT_EQ(crossed.size(), std::size(guns)) << "each gun has levels with hostages";
+}
+
 TEST_F(Figures, AWeldedHostageRidesItsLedgeWhichTheWinStops) {
     Play("rider");
     const Ref<LevelHostage> hostage = Find<LevelHostage>();
