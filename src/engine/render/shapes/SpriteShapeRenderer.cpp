@@ -117,11 +117,17 @@ void SpriteShapeRenderer::DrawBand(MeshBatch& batch, const SpriteShape::AngleRan
     const float inner = sprite.Box().y, outer = sprite.Box().YMax();
     const bool hasEnds = edgeCount < corners.size();
     const auto cornerAt = [&](size_t i) -> const Corner& { return corners[(firstEdge + i) % corners.size()]; };
-    // An end is cut square, where the band's outer side turns the corner.
+    // An end is cut square, where the band's outer side turns the corner. Past a corner sharper than a right angle
+    // that cut would stick out of the shape, so there it comes back until its inner end meets the next edge's outer
+    // side: by the band's depth times cot of the turn, which is (1 - t^2) / 2t for the mitre's reach t, tan of half
+    // the turn.
     const auto endOf = [&](size_t i) {
         Corner end = cornerAt(i);
         end.direction = cornerAt(i == 0 ? 0 : i - 1).direction;
-        end.position += (end.outward - Outside(end.direction)) * outer * end.height;
+        const float side = i == 0 ? -1.f : 1.f;
+        const float reach = glm::dot(end.outward, end.direction) * side;
+        const float back = reach > 1 ? (outer - inner) * (1 - reach * reach) / (2 * reach) : 0;
+        end.position += end.direction * ((reach * outer + back) * side * end.height);
         end.outward = Outside(end.direction);
         return end;
     };
