@@ -4,7 +4,9 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
+#include "engine/base/Rect.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/shapes/Spline.h"
 #include "engine/scene/Transform.h"
 #include "levels/monolith/CornerGraphic.h"
@@ -12,6 +14,30 @@
 #include "levels/monolith/MonolithUtility.h"
 
 namespace Inkvale {
+
+namespace {
+
+bool IsInside(Vector2 point, const std::vector<Vector2>& outline) {
+    bool isInside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vector2 a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            isInside = !isInside;
+    }
+    return isInside;
+}
+
+/// Where a wall is thinner than two contours, or an edge is shorter than the contour takes at its corners, the
+/// moved-in outline leaves the wall, and a corner sprite placed by it would be drawn outside.
+bool LiesInside(const CornerInfo& corner, const std::vector<Vector2>& outline) {
+    const Rect& box = corner.cornerSprite->Box();
+    for (Vector2 point : {box.Min(), Vector2(box.XMax(), box.y), box.Max(), Vector2(box.x, box.YMax())}) {
+        if (!IsInside(corner.Position() + Rotated(point, corner.Rotation()), outline)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void MonolithRenderUtility::RenderMonolith(const std::vector<PointData>& pointsData,
                                            std::vector<Ref<CornerGraphic>>& cornerObjects, Collider2D* shapeCollider,
@@ -26,7 +52,8 @@ void MonolithRenderUtility::RenderMonolith(const std::vector<PointData>& pointsD
     for (const Vector2& point : outline) shapeSpline.points.push_back({.position = Vector3(point, 0)});
 
     for (const CornerInfo& corner : MonolithUtility::GetCorners(outline, sourcePoints, offset)) {
-        cornerObjects.push_back(Content::Management()->CreateCorner(corner, parentTransform));
+        if (LiesInside(corner, sourcePoints))
+            cornerObjects.push_back(Content::Management()->CreateCorner(corner, parentTransform));
     }
 }
 

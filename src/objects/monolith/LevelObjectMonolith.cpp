@@ -13,6 +13,7 @@
 #include "levels/data/LevelObjectData.h"
 #include "levels/monolith/CornerGraphic.h"
 #include "levels/monolith/MonolithRenderUtility.h"
+#include "levels/monolith/MonolithUtility.h"
 #include "objects/monolith/CommonMonolithSettings.h"
 
 namespace Inkvale {
@@ -35,8 +36,10 @@ void LevelObjectMonolith::CheckData(const LevelObjectData& data) const {
 void LevelObjectMonolith::SetData(const LevelObjectData& data) {
     LevelObject::SetData(data);
     serializableData = data.ReadInfo<SerializableData>();
-    shapeController->spline.isOpenEnded = serializableData.isOpedEnded;
-    shapeController->spline.points.clear();
+    for (Spline* spline : {&outline, &shapeController->spline}) {
+        spline->isOpenEnded = serializableData.isOpedEnded;
+        spline->points.clear();
+    }
 }
 
 void LevelObjectMonolith::StartGame(GameMode mode, WeaponType weaponType, Transform* levelTransform) {
@@ -61,8 +64,14 @@ void LevelObjectMonolith::StartMoving() {
 }
 
 void LevelObjectMonolith::RenderMonolith() {
-    MonolithRenderUtility::RenderMonolith(serializableData.monolithPointsData, cornerObjects, edgeCollider,
-                                          shapeController->spline, transform, true);
+    MonolithRenderUtility::RenderMonolith(serializableData.monolithPointsData, cornerObjects, edgeCollider, outline,
+                                          transform, true);
+    // The shape is drawn on the collider's own outline, with its bands inside it. Drawn outwards from the outline
+    // moved in by the contour, a wall thinner than two contours, or an edge shorter than the contour takes at its
+    // corners, would turn back on itself and be drawn short of where it collides.
+    shapeController->spline.points.clear();
+    for (Vector2 point : MonolithUtility::GetUniquePoints(serializableData.monolithPointsData))
+        shapeController->spline.points.push_back({.position = Vector3(point, 0)});
 }
 
 void LevelObjectMonolith::RepaintFillTexture(Color color, MonolithFillType type) {
@@ -76,7 +85,7 @@ void LevelObjectMonolith::RepaintEdgeTexture(Color color) {
 }
 
 const Spline& LevelObjectMonolith::GetSpline() const {
-    return shapeController->spline;
+    return outline;
 }
 
 }  // namespace Inkvale

@@ -6,6 +6,7 @@
 #include "core/enums/WeaponType.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Color.h"
+#include "engine/render/shapes/Spline.h"
 #include "levels/model/LevelObject.h"
 #include "levels/monolith/PointData.h"
 #include "levels/settings/ColorProfilesSettings.h"
@@ -17,7 +18,6 @@ class EdgeCollider2D;
 class SpriteShapeRenderer;
 class Transform;
 struct LevelObjectData;
-struct Spline;
 
 /// A wall: an outline with an edge collider, drawn in the colours of the level's chapter.
 class LevelObjectMonolith final : public LevelObject {
@@ -47,7 +47,7 @@ public:
     void RepaintFillTexture(Color color, MonolithFillType type);
     void RepaintEdgeTexture(Color color);
 
-    /// It lies one contour inside the collider, and is empty until the game starts.
+    /// It lies one contour inside the collider, and is empty until the game starts. The shape is not drawn on it.
     const Spline& GetSpline() const;
     const Ref<EdgeCollider2D>& MonolithCollider() const { return edgeCollider; }
 
@@ -56,6 +56,7 @@ private:
     Ref<EdgeCollider2D> edgeCollider;
     std::vector<Ref<CornerGraphic>> cornerObjects;
     SerializableData serializableData;
+    Spline outline;
 };
 
 }  // namespace Inkvale

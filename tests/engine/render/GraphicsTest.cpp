@@ -281,7 +281,16 @@ TEST_F(GraphicsTest, AConcaveWallIsFilledAndOnlyItsFloorsHaveTheTopBand) {
         "spline": {"points": [{"position": [-7, 7]}, {"position": [-4, 7]}, {"position": [-4, -4]},
                               {"position": [7, -4]}, {"position": [7, -7]}, {"position": [-7, -7]}]}}})");
     camera->backgroundColor = Blue;
-    Expect({{{-22, 35}, Green}, {{15, -9}, Green}, {{20, 20}, Blue}, {{-25, 0}, Black}, {{15, -32}, Black}});
+    // The bands lie inside the outline: the floors' light strip, and the dark rim that tints green to this.
+    const Color rim{0, 34 / 255.f, 0};
+    Expect({{{-22, 21}, Green},
+            {{6, -23}, Green},
+            {{-22, -27}, rim},
+            {{-27, 0}, rim},
+            {{-22, 0}, Black},
+            {{-22, 30}, Blue},
+            {{20, 20}, Blue},
+            {{-22, -31}, Blue}});
 }
 
 TEST_F(GraphicsTest, SolidsHideEachOtherByDepthInPerspective) {
