@@ -63,6 +63,15 @@ std::string NameOf(Shape shape) {
     return shape == Shape::Straight ? "straight" : shape == Shape::Curved ? "curved" : "zigzag";
 }
 
+// A failing case names its level, heading and shape rather than the bytes of its parameters.
+void PrintTo(const Range& range, std::ostream* out) {
+    *out << range.title << " at " << range.heading << " degrees";
+}
+
+void PrintTo(Shape shape, std::ostream* out) {
+    *out << NameOf(shape);
+}
+
 class StrokeTail : public StrokeFlight, public testing::WithParamInterface<std::tuple<Range, Shape>> {};
 
 // Tails past the start zone from nothing to 40 units, in half units: every one that leaves the zone fires, and its
