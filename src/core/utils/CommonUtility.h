@@ -125,6 +125,9 @@ public:
 
     static Vector3 NearestPointOnSegment(Vector3 start, Vector3 end, Vector3 point);
     static float CalculateDistanceFromPointToSegment(Vector2 point, Vector2 left, Vector2 right);
+    /// Whether the point lies within the outline, which closes from its last point to its first, by the even-odd rule.
+    /// A point on an edge may fall either way.
+    static bool IsPointInPolygon(Vector2 point, std::span<const Vector2> outline);
     /// Touching at an end counts.
     static std::optional<Vector2> LineSegmentsIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4);
     static std::optional<Vector3> LineLineIntersection(Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2,

@@ -105,6 +105,16 @@ float CommonUtility::CalculateDistanceFromPointToSegment(Vector2 point, Vector2 
     return Distance2D(point, NearestPointOnSegment({left, 0.0f}, {right, 0.0f}, {point, 0.0f}));
 }
 
+bool CommonUtility::IsPointInPolygon(Vector2 point, std::span<const Vector2> outline) {
+    bool isInside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vector2 a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            isInside = !isInside;
+    }
+    return isInside;
+}
+
 std::optional<Vector2> CommonUtility::LineSegmentsIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4) {
     const float denominator = Cross(p2 - p1, p4 - p3);
     if (denominator == 0.0f) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/content/Content.h"
 #include "core/content/ContentManagement.h"
+#include "core/utils/CommonUtility.h"
 #include "engine/base/Rect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
@@ -17,22 +18,13 @@ namespace Inkvale {
 
 namespace {
 
-bool IsInside(Vector2 point, const std::vector<Vector2>& outline) {
-    bool isInside = false;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vector2 a = outline[i], b = outline[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            isInside = !isInside;
-    }
-    return isInside;
-}
-
 /// Where a wall is thinner than two contours, or an edge is shorter than the contour takes at its corners, the
 /// moved-in outline leaves the wall, and a corner sprite placed by it would be drawn outside.
 bool LiesInside(const CornerInfo& corner, const std::vector<Vector2>& outline) {
     const Rect& box = corner.cornerSprite->Box();
     for (Vector2 point : {box.Min(), Vector2(box.XMax(), box.y), box.Max(), Vector2(box.x, box.YMax())}) {
-        if (!IsInside(corner.Position() + Rotated(point, corner.Rotation()), outline)) return false;
+        if (!CommonUtility::IsPointInPolygon(corner.Position() + Rotated(point, corner.Rotation()), outline))
+            return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/GameTest.h"
+#include "core/utils/CommonUtility.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/render/shapes/SpriteShapeRenderer.h"
@@ -46,40 +47,21 @@ std::vector<Triangle> DrawnTriangles(const LevelObjectMonolith& wall) {
     return triangles;
 }
 
-float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
-    const Vector2 along = to - from;
-    const float length = glm::dot(along, along);
-    const float share = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0;
-    return glm::distance(point, from + share * along);
-}
-
-float Cross(Vector2 a, Vector2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 float DistanceToTriangle(Vector2 point, const Triangle& triangle) {
     const float ab = Cross(triangle.b - triangle.a, point - triangle.a);
     const float bc = Cross(triangle.c - triangle.b, point - triangle.b);
     const float ca = Cross(triangle.a - triangle.c, point - triangle.c);
     if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return 0;
-    return std::min({DistanceToSegment(point, triangle.a, triangle.b), DistanceToSegment(point, triangle.b, triangle.c),
-                     DistanceToSegment(point, triangle.c, triangle.a)});
-}
-
-bool IsInside(Vector2 point, const std::vector<Vector2>& outline) {
-    bool inside = false;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vector2 a = outline[i], b = outline[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            inside = !inside;
-    }
-    return inside;
+    return std::min({CommonUtility::CalculateDistanceFromPointToSegment(point, triangle.a, triangle.b),
+                     CommonUtility::CalculateDistanceFromPointToSegment(point, triangle.b, triangle.c),
+                     CommonUtility::CalculateDistanceFromPointToSegment(point, triangle.c, triangle.a)});
 }
 
 float DistanceToOutline(Vector2 point, const std::vector<Vector2>& outline) {
     float nearest = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < outline.size(); ++i)
-        nearest = std::min(nearest, DistanceToSegment(point, outline[i], outline[(i + 1) % outline.size()]));
+        nearest = std::min(nearest, CommonUtility::CalculateDistanceFromPointToSegment(
+                                        point, outline[i], outline[(i + 1) % outline.size()]));
     return nearest;
 }
 
@@ -115,7 +97,7 @@ void ExpectDrawnWhereItCollides(const LevelObjectMonolith& wall) {
     }
     for (const Triangle& triangle : triangles) {
         for (Vector2 corner : {triangle.a, triangle.b, triangle.c}) {
-            if (IsInside(corner, outline) || misses >= 6) continue;
+            if (CommonUtility::IsPointInPolygon(corner, outline) || misses >= 6) continue;
             const float beyond = DistanceToOutline(corner, outline);
             if (beyond > Tolerance) {
                 ++misses;
