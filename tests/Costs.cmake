@@ -8,12 +8,15 @@ set(test_costs
     "^sanitized/built$" 1000
     # A test that takes two jobs' room starts only when two are free at once, which seldom happens once short
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
-    # next. The longest of them go first, so that the run does not end waiting on one that started late: the kills
-    # after a level take 45 to 57 s a round, the kit's window 56 s, and the others 45 s at most.
+    # next. Fewer of them run side by side as the run goes on, so they go longest first, and the run does not end
+    # waiting on a long one that started late: from 57 s a round of the force meter's kills down to 1 s.
     "^play/killed_window_levels/forcemeter_" 130
-    "^play/(kit_window|killed_window_levels/lottery_.*)$" 120
-    "^play/(window|pet_window|minimised|silent|display_lost|window_clicks|window_opening)$" 100
-    "^play/killed_window(_prize)?$" 100
+    "^play/kit_window$" 125
+    "^play/killed_window_levels/lottery_" 120
+    "^play/(window_clicks|silent|pet_window)$" 115
+    "^play/killed_window$" 110
+    "^play/(window|killed_window_prize)$" 105
+    "^play/(window_opening|minimised|display_lost)$" 100
     "^play/every_screen/" 50
     "^sanitized/play/monkey" 30
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 25
