@@ -10,10 +10,12 @@ drive 'until state Playing' 'advance 2' 'until screen MainMenu' 'press SpinRoule
 ready=$scratch/ready
 cp -r "$INKVALE_SAVE_DIR" "$ready"
 
-# Where the menu's wheel, its video button and the simulated video's close button are, at the window's size.
+# Where the menu's wheel, its video button and the simulated video's close button are, at the window's size; and the
+# driver's pictures of the menu, the wheel, and the video as it plays and once it has played, for five seconds.
 driver_options=(--ads manual)
-mapfile -t points < <(points 'until screen MainMenu' 'press SpinRoulettePropose/Card' 'until screen SpinRoulette' \
-    'press AdsSpinButton' 'wait 6' 'press CloseAd')
+mapfile -t points < <(points 'until screen MainMenu' 'wait 2' 'shot menu.png' 'press SpinRoulettePropose/Card' \
+    'until screen SpinRoulette' 'wait 1' 'shot wheel.png' 'press AdsSpinButton' 'wait 1' 'shot video.png' 'wait 5' \
+    'shot played.png' 'press CloseAd')
 driver_options=()
 ((${#points[@]} == 3)) || { echo "The driver did not find the wheel's buttons." >&2; exit 1; }
 
@@ -24,23 +26,23 @@ balances() {
     echo "${coins%.*} ${gems%.*}"
 }
 
-# started: starts the game and waits until its start-up is over and the menu has come in.
-started() {
-    start_session
-    sleep 2
+# paid_spin: on the menu, opens the wheel and pays for a spin with its video, and returns once the save holds the
+# spin's win. The video's close button skips it only once it has played.
+paid_spin() {
+    until_shown menu_shown menu wheel
+    # shellcheck disable=SC2086
+    until_left wheel_left 3 menu wheel click ${points[0]}
+    until_shown wheel_shown wheel menu video
+    # shellcheck disable=SC2086
+    until_left video_left 3 wheel video click ${points[1]}
+    until_shown played_shown played video wheel
+    # shellcheck disable=SC2086
+    until_done 30 3 "The wheel's video never paid for a spin." holds_spin click ${points[2]}
 }
 
-# paid_spin: on the menu, opens the wheel and pays for a spin with its video, and returns once the save holds the
-# spin's win. The video's close button skips it only once it has played, for five seconds.
-paid_spin() {
-    local start
-    point "${points[0]% *}" "${points[0]#* }" && xdotool click 1 sleep 2
-    point "${points[1]% *}" "${points[1]#* }" && xdotool click 1 sleep 7
-    start=$SECONDS
-    until [[ -n $(pref spin_roulette_held_reward) ]]; do
-        ((SECONDS - start < 30)) || { echo "The wheel's video never paid for a spin." >&2; exit 1; }
-        point "${points[2]% *}" "${points[2]#* }" && xdotool click 1 sleep 0.5
-    done
+# holds_spin: whether the save holds a spin's win, still to be granted.
+holds_spin() {
+    [[ -n $(pref spin_roulette_held_reward) ]]
 }
 
 # count_win WON: adds the currency that the held win WON names to $coins or $gems; false when it names none.

@@ -6,14 +6,34 @@ scratch=$(mktemp -d)
 trap 'kill "${running:-}" "${manager:-}" "${display_server:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export INKVALE_SAVE_DIR=$scratch/saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
+# Every wait is for something that the test can see, with a deadline: a pause of a fixed length stands for "it is
+# ready by now", which a loaded machine makes false. The helpers look again every $poll seconds.
+poll=0.2
+
+# waits SECONDS COMMAND...: whether the command succeeds within so many seconds, tried again every $poll seconds.
+waits() {
+    local until=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    until "${@:2}"; do
+        ((${EPOCHREALTIME/./} < until)) || return 1
+        sleep "$poll"
+    done
+}
+
+# within SECONDS MESSAGE COMMAND...: runs the command until it succeeds, and fails with the message if that takes longer.
+within() {
+    waits "$1" "${@:3}" || { echo "$2" >&2; exit 1; }
+}
+
 # The server picks a free display itself, so tests that start at once never share one. It must not reset when its last
 # client leaves: a game started just then fails to connect, or loses its new window to the reset.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 display_server=$!
-until [[ -s $scratch/display ]]; do
+# display_given: whether the server has written its display's number; fails the test when the server has ended.
+display_given() {
     kill -0 "$display_server" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
-    sleep 0.05
-done
+    [[ -s $scratch/display ]]
+}
+poll=0.05 within 60 "Xvfb gave no display." display_given
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
@@ -21,26 +41,30 @@ export DISPLAY
 # $scratch/log.
 title=Inkvale
 start_game() {
-    local start=$SECONDS
     "$game" 2>>"$scratch/log" &
     running=$!
-    # A search ends in an X error when a window that it looks at closes meanwhile.
-    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-        ((SECONDS - start < 60)) || { echo "The game showed no window titled $title." >&2; exit 1; }
-        sleep 0.1
-    done
+    poll=0.1 within 60 "The game showed no window titled $title." found_window
+}
+
+# found_window: whether a window titled $title shows, as $window. A search ends in an X error when a window that it
+# looks at closes meanwhile.
+found_window() {
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)
 }
 
 # start_session: starts the game, as start_game does, and waits until its start-up is over, when the save counts a
 # session more; the menu comes in soon after.
 start_session() {
-    local sessions start=$SECONDS now
+    local sessions
     sessions=$(pref sessions_count)
     start_game
-    until now=$(pref sessions_count) && ((now > sessions)); do
-        ((SECONDS - start < 120)) || { echo "The game did not start." >&2; exit 1; }
-        sleep 0.2
-    done
+    within 120 "The game did not start." counts_more_than "$sessions"
+}
+
+# counts_more_than SESSIONS: whether the save counts more sessions than that.
+counts_more_than() {
+    local now
+    now=$(pref sessions_count) && ((now > $1))
 }
 
 # mark_store: notes the store's last commit, for kill_at_next_commit.
@@ -83,11 +107,13 @@ pref() {
 # saved KEY VALUE: waits until the running game's save holds that value under the key, and fails if it does not
 # within ten seconds; the store reaches the disk within one.
 saved() {
-    local until=$((SECONDS + 10)) stored
-    until stored=$(pref "$1") && [[ $stored == "$2" ]]; do
-        ((SECONDS < until)) || { echo "The window's save holds '$stored' under $1, not '$2'." >&2; exit 1; }
-        sleep 0.2
-    done
+    waits 10 holds "$1" "$2" || { echo "The window's save holds '$(pref "$1")' under $1, not '$2'." >&2; exit 1; }
+}
+
+# holds KEY VALUE: whether the running game's save holds that value under the key.
+holds() {
+    local stored
+    stored=$(pref "$1") && [[ $stored == "$2" ]]
 }
 
 # plays_on_to TITLE COMMAND...: whether a copy of the save, after the driver's commands, plays that level.
@@ -107,32 +133,33 @@ point() {
 }
 
 # win_first_sublevel: accepts the first-run popup and wins the first sublevel with the mouse. A click or a stroke that
-# comes too early does no harm, so both are repeated until they have worked.
+# comes too early does no harm, so both are repeated until they have worked; a won sublevel is seen in a copy of the
+# save, which takes the driver a few seconds to read, and an arrow in flight is let land first.
 win_first_sublevel() {
-    local start=$SECONDS
-    until plays_on_to draw_002 'until screen MainMenu' 'press PlayButton'; do
-        ((SECONDS - start < 150)) || { echo "The first sublevel was not won with the mouse." >&2; exit 1; }
-        point 270 716 && xdotool click 1 sleep 1
-        point 105 665 && xdotool mousedown 1 sleep 0.08
-        for x_y in "130 620" "180 575" "270 550" "360 575" "420 640" "440 680"; do
-            point "${x_y% *}" "${x_y#* }"
-        done
-        xdotool mouseup 1 sleep 3
-    done
+    until_done 150 8 "The first sublevel was not won with the mouse." won_first_sublevel \
+        accept_and_draw_first_sublevel
+}
+
+# accept_and_draw_first_sublevel: a click on the first-run popup's button, and the first sublevel's line.
+accept_and_draw_first_sublevel() {
+    click 270 716
+    waits 5 consented || true
+    stroke 105 665 130 620 180 575 270 550 360 575 420 640 440 680
+}
+
+# consented: whether the save holds the first-run popup's answer.
+consented() {
+    [[ -n $(pref cons 2>/dev/null) ]]
+}
+
+# won_first_sublevel: whether the save plays on from the first sublevel.
+won_first_sublevel() {
+    plays_on_to draw_002 'until screen MainMenu' 'press PlayButton'
 }
 
 # start_window_manager: starts one on the display, as $manager, as a player's desktop has.
 start_window_manager() {
     manager=$("$(dirname "${BASH_SOURCE[0]}")/../../scripts/window-manager")
-}
-
-# within SECONDS MESSAGE COMMAND...: runs the command until it succeeds, and fails with the message if that takes longer.
-within() {
-    local until=$((SECONDS + $1))
-    until "${@:3}"; do
-        ((SECONDS < until)) || { echo "$2" >&2; exit 1; }
-        sleep 0.2
-    done
 }
 
 # The pictures that a test takes go beside the driver's, into play/<test>/ of the build.
@@ -209,30 +236,124 @@ distance() {
         -format '%[distortion]' info:
 }
 
+# take NAME: takes a picture of the window, as $pictures/NAME.png, and notes its time for stood_still.
+take() {
+    shoot "$1" && taken_at=${EPOCHREALTIME/./}
+}
+
+# still: how far apart two pictures of the window, taken a second apart, lie at most when it stands still. A screen's own
+# animations and timers move it by 0.02 to 0.09 in a second; a screen that comes in, slides or fades, by 0.14 and more.
+still=0.1
+
+# stood_still NAME: whether the last picture NAME lies within $still of the one kept from a second or more before it.
+# A picture a second newer than the kept one, and not alike, is kept in its place; forget NAME starts afresh.
+stood_still() {
+    local kept=$pictures/$1_kept.png
+    if [[ -e $kept ]] && ((taken_at - kept_at >= 1000000)); then
+        awk -v a="$(distance "$pictures/$1.png" "$kept")" -v b="$still" 'BEGIN { exit !(a < b) }' && return 0
+    fi
+    if [[ ! -e $kept ]] || ((taken_at - kept_at >= 1000000)); then
+        cp "$pictures/$1.png" "$kept"
+        kept_at=$taken_at
+    fi
+    return 1
+}
+forget() {
+    rm -f "$pictures/$1_kept.png"
+}
+
+# settled NAME: takes pictures NAME of the window a second apart until two in a row lie within $still, for a minute, and
+# leaves the later one. That something does not show can only be judged on a settled picture: a screen that still
+# comes in or fades can look like anything on the way.
+settled() {
+    local until=$((${EPOCHREALTIME/./} + 60000000))
+    forget "$1"
+    take "$1"
+    until stood_still "$1"; do
+        ((${EPOCHREALTIME/./} < until)) || { echo "The window's picture did not settle (see $pictures/$1.png)." >&2; exit 1; }
+        sleep 1
+        take "$1"
+    done
+}
+
 # until_left NAME SECONDS EXPECTED NEXT ACTION...: does the action, a click or a stroke, until the window's picture NAME
-# no longer lies nearer to EXPECTED than to NEXT, for a minute. A screen that still comes in takes no click, and a level
-# that does not take touches yet draws no stroke; each try waits SECONDS for the screen to go before the next, so that
-# a screen that goes slowly on a loaded machine is not pressed twice.
+# no longer lies nearer to EXPECTED than to NEXT, for a minute.
 until_left() {
-    local start=$SECONDS tried
-    while ((SECONDS - start < 60)); do
-        "${@:5}"
-        tried=$((SECONDS + $2))
-        while shoot "$1" && nearer "$1" "$3" "$4"; do
-            ((SECONDS < tried)) || continue 2
-            sleep 0.3
+    until_gone "$1" "$2" "nearer $1 $3 $4" "${@:5}"
+}
+
+# until_moved NAME SECONDS ACTION...: does the action, as until_left, until the window's picture NAME lies farther than
+# $alike from the one before the first try; for the screens that the driver draws no picture of.
+until_moved() {
+    take "${1}_from"
+    until_gone "$1" "$2" "near $1 ${1}_from" "${@:3}"
+}
+
+# until_gone NAME SECONDS STAYS ACTION...: does the action until STAYS, a command and its words, fails on a new picture
+# NAME of the window, for a minute. A screen that still comes in takes no click, and a level that does not take touches
+# yet draws no stroke; but a screen that goes slowly on a loaded machine must not be pressed twice, so the action is
+# tried again only once the picture has stood still for a second, and SECONDS after the try before.
+until_gone() {
+    local until=$((${EPOCHREALTIME/./} + 60000000)) tried stays
+    read -ra stays <<<"$3"
+    while ((${EPOCHREALTIME/./} < until)); do
+        "${@:4}"
+        tried=$((${EPOCHREALTIME/./} + $2 * 1000000))
+        forget "$1"
+        while take "$1" && "${stays[@]}"; do
+            ((${EPOCHREALTIME/./} < until)) || break 2
+            if stood_still "$1" && ((${EPOCHREALTIME/./} >= tried)); then continue 2; fi
+            sleep "$poll"
         done
         return 0
     done
-    echo "\"${*:5}\" did not take the window from $3 (see $pictures/$1.png)." >&2
+    echo "\"${*:4}\" left the window where \"$3\" still holds (see $pictures/$1.png)." >&2
     exit 1
+}
+
+# near NAME OTHER: whether the picture NAME lies within $alike of OTHER, both in $pictures.
+near() {
+    awk -v a="$(distance "$pictures/$1.png" "$pictures/$2.png")" -v b="$alike" 'BEGIN { exit !(a < b) }'
 }
 
 # until_shown NAME EXPECTED OTHER...: takes pictures NAME of the window until one looks like EXPECTED, for a minute.
 until_shown() {
-    local start=$SECONDS
-    until shoot "$1" && looks_like "$@"; do
-        ((SECONDS - start < 60)) || { echo "The window did not show $2 (see $pictures/$1.png)." >&2; exit 1; }
-        sleep 0.3
+    within 60 "The window did not show $2 (see $pictures/$1.png)." shows "$@"
+}
+
+# steady SECONDS COMMAND...: waits until the command's output has stayed the same for so many seconds, for a minute.
+steady() {
+    local until=$((${EPOCHREALTIME/./} + 60000000)) last now since
+    last=$("${@:2}") since=${EPOCHREALTIME/./}
+    while ((${EPOCHREALTIME/./} - since < $1 * 1000000)); do
+        ((${EPOCHREALTIME/./} < until)) || { echo "\"${*:2}\" did not stand still for $1 s." >&2; exit 1; }
+        sleep "$poll"
+        now=$("${@:2}")
+        [[ $now == "$last" ]] || last=$now since=${EPOCHREALTIME/./}
     done
+}
+
+# shows NAME EXPECTED OTHER...: takes the window's picture NAME, and whether it looks like EXPECTED.
+shows() {
+    shoot "$1" && looks_like "$@"
+}
+
+# shows_only NAME EXPECTED OTHER...: fails unless the window, once it has come to EXPECTED and its picture NAME has
+# settled, looks like EXPECTED and like no OTHER.
+shows_only() {
+    until_shown "$1" "$2"
+    settled "$1"
+    looks_like "$@" || { echo "The window showed more than $2 (see $pictures/$1.png)." >&2; exit 1; }
+}
+
+# until_done SECONDS PATIENCE MESSAGE CONDITION ACTION...: does the action until the condition, one command, holds,
+# for so many seconds, and fails with the message after that. Each try waits PATIENCE seconds for the condition first.
+until_done() {
+    local until=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    while ((${EPOCHREALTIME/./} < until)); do
+        "${@:5}"
+        waits "$2" "$4" && return 0
+    done
+    echo "$3" >&2
+    exit 1
 }
