@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <hb-ot.h>
 #include <hb.h>
 
