@@ -1,4 +1,6 @@
 #include "core/services/GameServices.h"
+#include "engine/base/FrameLoop.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -8,6 +10,8 @@
 #include "objects/portals/PortalObject.h"
 #include "shooting/ShootingTest.h"
 #include "shooting/animation/ShooterAimingAnimation.h"
+#include "shooting/projectiles/Projectile.h"
+#include "shooting/projectiles/flight/ProjectileShotComponent.h"
 
 namespace Inkvale {
 
@@ -72,6 +76,38 @@ TEST_F(Aiming, ASprayCostsOneShotAndATapOnTheShooterRepeatsTheLastAim) {
     AimAt({-38, -56});
     EXPECT_EQ(Ammo(), 0);
     Run("until state OutOfAmmo");
+}
+
+// A row whose pellets would appear inside a thick block beside the shooter appears on the block's face instead, which
+// stops every pellet: none moves within the block, and none comes out beyond it to the enemy.
+TEST_F(Aiming, ASprayThatWouldStartInsideAWallMeetsItsFace) {
+    Play("BoltreachLegacyShotgun", "test_aim_shotgun_ledge");
+    std::vector<Ref<Projectile>> pellets;
+    float deepest = 0;
+    float farthest = -std::numeric_limits<float>::max();
+    const auto look = [&] {
+        for (const Ref<Projectile>& pellet : pellets) {
+            if (!pellet->sceneObject->IsActiveInHierarchy()) continue;
+            const float radius = pellet->GetComponent<CircleCollider2D>()->Radius();
+            deepest = std::max(deepest, DepthInWalls(pellet->CurrentPosition()) - radius);
+            farthest = std::max(farthest, pellet->CurrentPosition().x);
+        }
+    };
+    ProjectileShotComponent::OnShotProduced.Add(driver.get(), [&](Projectile* pellet) {
+        pellets.emplace_back(pellet);
+        look();
+    });
+    FrameLoop::On(FramePhase::Draw).Add(driver.get(), look);
+    AimAt({30, -58});
+    Run("wait 0.5");
+    FrameLoop::On(FramePhase::Draw).RemoveAll(driver.get());
+    ProjectileShotComponent::OnShotProduced.RemoveAll(driver.get());
+
+    EXPECT_EQ(pellets.size(), 5u);
+    EXPECT_LE(deepest, 0) << "deeper inside the block than a pellet's radius";
+    EXPECT_LT(farthest, -1) << "out beyond the block";
+    EXPECT_EQ(HitCount(), 0);
+    EXPECT_EQ(Ammo(), 1);
 }
 
 TEST_F(Aiming, TheGravityGunHoldsAndThrowsAlongTheAimFacingEitherWay) {

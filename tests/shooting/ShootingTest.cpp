@@ -1,8 +1,13 @@
 #include "shooting/ShootingTest.h"
 
 #include "core/services/GameServices.h"
+#include "core/utils/CommonUtility.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
+#include "objects/monolith/LevelObjectMonolith.h"
 #include "shooting/shooter/Shooter.h"
 
 namespace Inkvale {
@@ -54,6 +59,28 @@ int ShootingTest::HitCount() {
 
 Shooter& ShootingTest::FirstShooter() {
     return *GameServices::Instance()->LevelControllerService()->Target()->GetShooters().front();
+}
+
+std::vector<Vector2> ShootingTest::WorldOutline(const LevelObjectMonolith& wall) {
+    const EdgeCollider2D& collider = *wall.MonolithCollider();
+    std::vector<Vector2> outline;
+    for (const Vector2& point : collider.Points()) outline.push_back(collider.transform->TransformPoint(point));
+    return outline;
+}
+
+float ShootingTest::DepthInWalls(Vector2 point) {
+    float deepest = 0;
+    for (const LevelObjectMonolith* wall : Scene::Get().FindAll<LevelObjectMonolith>()) {
+        const std::vector<Vector2> outline = WorldOutline(*wall);
+        if (outline.size() < 3 || !CommonUtility::IsPointInPolygon(point, outline)) continue;
+        float depth = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            depth = std::min(depth, CommonUtility::CalculateDistanceFromPointToSegment(
+                                        point, outline[i], outline[(i + 1) % outline.size()]));
+        }
+        deepest = std::max(deepest, depth);
+    }
+    return deepest;
 }
 
 }  // namespace Inkvale

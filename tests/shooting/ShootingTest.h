@@ -9,6 +9,8 @@
 
 namespace Inkvale {
 
+class LevelObjectMonolith;
+
 /// Plays small levels with a real finger. Points are in the world.
 class ShootingTest : public GameTest {
 protected:
@@ -28,6 +30,10 @@ protected:
     Json LevelNow();
     int HitCount();
     static Shooter& FirstShooter();
+    /// The outline of the wall's collider, in the world.
+    static std::vector<Vector2> WorldOutline(const LevelObjectMonolith& wall);
+    /// How far the point lies inside the outline of a wall, along the shortest way out; 0 out of every wall.
+    static float DepthInWalls(Vector2 point);
 };
 
 }  // namespace Inkvale

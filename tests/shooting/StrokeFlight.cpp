@@ -3,7 +3,10 @@
 #include "core/settings/IngameData.h"
 #include "core/settings/ShooterSettings.h"
 #include "core/utils/CommonUtility.h"
+#include "engine/base/FrameLoop.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +14,8 @@
 #include "levels/collisions/CollisionNotifier.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/projectiles/flight/ProjectileShotComponent.h"
+#include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
+#include "shooting/projectiles/stay/ProjectileStayApplyComponent.h"
 
 namespace Inkvale {
 namespace {
@@ -19,6 +24,8 @@ namespace {
 constexpr int MostFrames = 150;
 /// Frames watched once the arrow has passed the end of its line.
 constexpr int FramesPastTheEnd = 10;
+/// Long enough for an arrow to meet the wall under its shooter, and a broken one to fall on it.
+constexpr int FramesInWalls = 45;
 
 struct NearestOnLine {
     float distance = std::numeric_limits<float>::max();
@@ -44,14 +51,57 @@ bool IsOfShooter(const Collider2D* collider, const Transform* shooter) {
 
 }  // namespace
 
-Rect StrokeFlight::StartZone() {
+Rect StrokeFlight::StartZone(const Shooter& shooter) {
     const ShooterSettings::Collision& zone = IngameData::Settings().shooter->collision;
-    const Vector2 corner = Vector2(FirstShooter().transform->Position()) + zone.collisionRectOffset;
+    const Vector2 corner = Vector2(shooter.transform->Position()) + zone.collisionRectOffset;
     return Rect::FromMinMax(corner, corner + zone.collisionRect.Size());
 }
 
-Vector2 StrokeFlight::TapPoint() {
-    return StartZone().Center();
+Vector2 StrokeFlight::TapPoint(const Shooter& shooter) {
+    return StartZone(shooter).Center();
+}
+
+StrokeFlight::WallFlight StrokeFlight::WatchInWalls(const std::vector<Vector2>& stroke, const Shooter& shooter) {
+    WallFlight flight;
+    Ref<Projectile> arrow;
+    const auto track = [&] {
+        if (!arrow || !arrow->sceneObject->IsActiveInHierarchy() || !arrow->MainRigidbody2D()->IsSimulated()) return;
+        flight.deepestInWall = std::max(flight.deepestInWall, DepthInWalls(arrow->CurrentPosition()));
+    };
+    const auto touch = [&](Collider2D* other) {
+        if (!flight.firstContact && !IsOfShooter(other, shooter.transform)) flight.firstContact = other;
+    };
+    // From the shot on, which the stroke's last frame may already carry into a wall.
+    // Another shooter fires its last path again, and a boss its rockets.
+    Rect zone = StartZone(shooter);
+    zone = Rect::FromMinMax(zone.Min() - Vector2(1), zone.Max() + Vector2(1));
+    ProjectileShotComponent::OnShotProduced.Add(driver.get(), [&](Projectile* projectile) {
+        if (!zone.Contains(projectile->CurrentPosition()) || ++flight.shots > 1) return;
+        arrow = projectile;
+        flight.radius = arrow->GetComponent<CircleCollider2D>()->Radius();
+        CollisionNotifier& notifier = *arrow->ProjectileCollisionNotifier();
+        notifier.OnCustomTriggerEnter2D.Add(driver.get(), [&](SceneObject*, Collider2D* other) { touch(other); });
+        notifier.OnCustomCollisionEnter2D.Add(
+            driver.get(), [&](SceneObject*, const Collision2D& collision) { touch(collision.collider); });
+        track();
+    });
+    const auto stop = [&](Projectile* projectile) { flight.isStopped = flight.isStopped || projectile == arrow; };
+    ProjectileStayApplyComponent::OnStopProjectile.Add(driver.get(), stop);
+    ProjectileSmashApplyComponent::OnSmashProjectile.Add(driver.get(), stop);
+    FrameLoop::On(FramePhase::Draw).Add(driver.get(), track);
+
+    Stroke(stroke);
+    for (int frame = 0; frame < FramesInWalls && arrow; ++frame) driver->RunFrame();
+
+    FrameLoop::On(FramePhase::Draw).RemoveAll(driver.get());
+    ProjectileShotComponent::OnShotProduced.RemoveAll(driver.get());
+    ProjectileStayApplyComponent::OnStopProjectile.RemoveAll(driver.get());
+    ProjectileSmashApplyComponent::OnSmashProjectile.RemoveAll(driver.get());
+    if (arrow) {
+        arrow->ProjectileCollisionNotifier()->OnCustomTriggerEnter2D.RemoveAll(driver.get());
+        arrow->ProjectileCollisionNotifier()->OnCustomCollisionEnter2D.RemoveAll(driver.get());
+    }
+    return flight;
 }
 
 StrokeFlight::Flight StrokeFlight::Watch(const std::vector<Vector2>& stroke) {

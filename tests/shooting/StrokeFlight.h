@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Rect.h"
+#include "engine/physics/Collider2D.h"
 #include "shooting/ShootingTest.h"
 
 namespace Inkvale {
@@ -23,12 +24,26 @@ protected:
         int frames = 0;
     };
 
-    /// The zone around the first shooter that a stroke must leave before it counts, as the settings place it.
-    static Rect StartZone();
-    /// Where a finger on the first shooter starts a stroke.
-    static Vector2 TapPoint();
+    /// What became of an arrow sent into a wall.
+    struct WallFlight {
+        int shots = 0;
+        /// What the arrow touched first, but its own shooter.
+        Ref<Collider2D> firstContact;
+        /// It stuck or broke.
+        bool isStopped = false;
+        /// The deepest that the middle of the arrow was inside a wall's collider while it moved.
+        float deepestInWall = 0;
+        float radius = 0;
+    };
+
+    /// The zone around the shooter that a stroke must leave before it counts, as the settings place it.
+    static Rect StartZone(const Shooter& shooter = FirstShooter());
+    /// Where a finger on the shooter starts a stroke.
+    static Vector2 TapPoint(const Shooter& shooter = FirstShooter());
 
     Flight Watch(const std::vector<Vector2>& stroke);
+    /// Watches the arrow for a while after the shot, also once it has met something.
+    WallFlight WatchInWalls(const std::vector<Vector2>& stroke, const Shooter& shooter);
 
 private:
     /// The points of the drawn line, piece by piece.

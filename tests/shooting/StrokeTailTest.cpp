@@ -1,10 +1,16 @@
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "core/settings/ShooterSettings.h"
+#include "core/utils/CommonUtility.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelProjectileController.h"
+#include "levels/controllers/LevelTargetController.h"
+#include "objects/monolith/LevelObjectMonolith.h"
 #include "shooting/StrokeFlight.h"
 
 namespace Inkvale {
@@ -111,6 +117,112 @@ INSTANTIATE_TEST_SUITE_P(, StrokeTail,
                                                 NameOf(std::get<1>(info.param)));
                          });
 
+/// Shares of the drawing levels, each a case of its own so that they run side by side.
+constexpr int GroundShares = 6;
+/// How far under the top of the ground the strokes along it are drawn.
+constexpr std::array GroundDepths{0.2f, 1.5f, 3.0f};
+
+/// Where the stroke first leaves the zone, which is where its path starts.
+std::optional<Vector2> ZoneExit(const std::vector<Vector2>& stroke, Rect zone) {
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        if (zone.Contains(stroke[i])) continue;
+        const std::optional<Vector3> exit =
+            CommonUtility::LineRectIntersection(Vector3(stroke[i - 1], 0), Vector3(stroke[i], 0), zone);
+        return exit ? std::optional(Vector2(*exit)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Strokes into the ground under a shooter: down, and down aslant, and along the ground just under its top.
+std::vector<std::pair<std::string, std::vector<Vector2>>> StrokesIntoGround(Vector2 tap, float top) {
+    std::vector<std::pair<std::string, std::vector<Vector2>>> strokes;
+    for (const float heading : {-90.0f, -60.0f, -120.0f})
+        strokes.emplace_back(fmt::format("down at {}", heading), std::vector{tap, tap + Rotated({60, 0}, heading)});
+    for (const float depth : GroundDepths) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector2 under(tap.x, top - depth);
+            strokes.emplace_back(fmt::format("{} under the top towards {}", depth, side),
+                                 std::vector{tap, under, under + Vector2(side * 30, 0)});
+        }
+    }
+    return strokes;
+}
+
+class StrokeIntoGround : public StrokeFlight, public testing::WithParamInterface<int> {
+protected:
+    /// The outline of the wall that the shooter stands on, and the height of its top under the shooter's feet.
+    struct Ground {
+        std::vector<Vector2> outline;
+        float top = 0;
+    };
+
+    /// A new drawing makes some walls again, so a wall is known by where it is.
+    static bool IsGroundUnder(const Collider2D* collider, const Shooter& shooter) {
+        const auto wall = collider ? collider->GetComponent<LevelObjectMonolith>() : nullptr;
+        return wall && wall->MonolithCollider().Get() == collider &&
+               CommonUtility::IsPointInPolygon(Vector2(shooter.transform->Position()) - Vector2(0, 0.5f),
+                                               WorldOutline(*wall));
+    }
+
+    static std::optional<Ground> GroundUnder(const Shooter& shooter) {
+        const Vector2 feet = shooter.transform->Position();
+        for (const Ref<LevelObjectMonolith>& wall : Scene::Get().FindAll<LevelObjectMonolith>()) {
+            const std::vector<Vector2> outline = WorldOutline(*wall);
+            if (outline.size() < 3 || !CommonUtility::IsPointInPolygon(feet - Vector2(0, 0.5f), outline)) continue;
+            std::optional<float> top;
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const std::optional<Vector2> crossing = CommonUtility::LineSegmentsIntersection(
+                    feet + Vector2(0, 3), feet - Vector2(0, 0.5f), outline[i], outline[(i + 1) % outline.size()]);
+                if (crossing) top = std::max(crossing->y, top.value_or(crossing->y));
+            }
+            if (top) return Ground{outline, *top};
+        }
+        return std::nullopt;
+    }
+};
+
+// A stroke that leaves the start zone inside the ground launches its arrow where the ground would have met it from
+// open air: it never moves deeper inside a wall than its own breadth, and it stops or breaks on the ground it went in.
+TEST_P(StrokeIntoGround, MeetsTheGroundItGoesInto) {
+    Boot("--pref main_drw_tutorial=1");
+    int levels = 0;
+    int entered = 0;
+    std::vector<std::string> faults;
+    const Json answer = Run("levels");
+    for (const Json& level : answer.At("levels").AsArray()) {
+        if (level.At("mode").AsString() != "Draw" || level.At("type").AsString() == "Bonus") continue;
+        if (levels++ % GroundShares != GetParam()) continue;
+        const std::string title = level.At("title").AsString();
+        Play("Draw", title);
+        const std::size_t shooters = GameServices::Instance()->LevelControllerService()->Target()->GetShooters().size();
+        for (std::size_t index = 0; index < shooters; ++index) {
+            const Shooter& shooter =
+                *GameServices::Instance()->LevelControllerService()->Target()->GetShooters()[index];
+            const std::optional<Ground> ground = GroundUnder(shooter);
+            if (!ground) continue;
+            for (const auto& [name, stroke] : StrokesIntoGround(TapPoint(shooter), ground->top)) {
+                const std::optional<Vector2> exit = ZoneExit(stroke, StartZone(shooter));
+                const bool isInGround = exit && CommonUtility::IsPointInPolygon(*exit, ground->outline);
+                const WallFlight flight = WatchInWalls(stroke, shooter);
+                const std::string where = fmt::format("{} shooter {} {}", title, index, name);
+                if (flight.shots != 1) faults.push_back(fmt::format("{}: {} shots", where, flight.shots));
+                if (flight.deepestInWall > flight.radius)
+                    faults.push_back(fmt::format("{}: {:.2f} inside a wall", where, flight.deepestInWall));
+                if (isInGround) {
+                    ++entered;
+                    if (!IsGroundUnder(flight.firstContact.Get(), shooter) || !flight.isStopped)
+                        faults.push_back(fmt::format("{}: not stopped by the ground", where));
+                }
+                if (LevelsManager::Instance()->GetLevel()->CurrentState() != LevelState::Playing) Play("Draw", title);
+            }
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_GT(entered, 3 * levels / GroundShares) << "the strokes went into the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(, StrokeIntoGround, testing::Range(0, GroundShares));
+
 class StrokeReplay : public StrokeFlight {};
 
 // The finger's last step is often shorter than the spacing of points, and dropped, but where it lets go still counts.
@@ -132,7 +244,14 @@ TEST_F(StrokeReplay, ALastStepOutOfTheZoneShorterThanThePointSpacingFires) {
 
 // Strokes seen to step back just after the launch, or to fire nothing at all when they barely left the zone.
 TEST_F(StrokeReplay, FiresAndFliesForward) {
-    const std::pair<const char*, std::vector<Vector2>> strokes[] = {
+    struct Replay {
+        const char* title;
+        std::vector<Vector2> stroke;
+        /// It leaves the zone in open air, so its arrow flies before it meets anything; draw_603's leaves it under the
+        /// ground, which its arrow meets at once.
+        bool isInOpenAir = true;
+    };
+    const Replay strokes[] = {
         {"test_range", {{-48, -56}, {-35, -56}}},
         {"draw_002",
          {{-44.00f, -69.44f},
@@ -160,14 +279,15 @@ TEST_F(StrokeReplay, FiresAndFliesForward) {
           {-50.00f, -85.39f},
           {-55.40f, -87.44f},
           {-51.99f, -92.10f},
-          {-55.18f, -94.80f}}},
+          {-55.18f, -94.80f}},
+         false},
     };
-    for (const auto& [title, stroke] : strokes) {
+    for (const auto& [title, stroke, isInOpenAir] : strokes) {
         SCOPED_TRACE(title);
         Play("Draw", title);
         const Flight flight = Watch(stroke);
         EXPECT_EQ(flight.shots, 1);
-        EXPECT_GT(flight.frames, 0) << "the arrow was watched in flight";
+        if (isInOpenAir) EXPECT_GT(flight.frames, 0) << "the arrow was watched in flight";
         EXPECT_LE(flight.worstStepBack, MostStepBack);
         EXPECT_LE(flight.worstOffLine, MostOffLine);
     }

@@ -45,7 +45,8 @@ public:
     Event<Vector2> OnShot;
 
 protected:
-    /// The projectile starts at `spawnPoint`, or else at the first point of the trajectory.
+    /// The projectile starts at `spawnPoint`, or else at the first point of the trajectory; but where the straight way
+    /// there from the weapon's root goes into a wall, it starts at that wall, and a path first runs on to its start.
     void Fire(ShooterColorType colorType, const std::vector<Vector2>& trajectory,
               std::optional<Vector3> spawnPoint = std::nullopt) const;
     void SpendShot() { SetProjectilesCount(projectilesCount - 1); }
@@ -57,6 +58,9 @@ protected:
     Ref<Transform> projectilesSpawnRoot;
 
 private:
+    /// Of the projectiles that it fires, as its settings give it.
+    float TriggerRadius() const;
+
     WeaponType type;
     ProjectileType projectileType = ProjectileType::None;
     int projectilesCount = 0;

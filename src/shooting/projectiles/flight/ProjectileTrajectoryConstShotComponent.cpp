@@ -43,6 +43,9 @@ void ProjectileTrajectoryConstShotComponent::OnTrajectoryShot(const std::vector<
     body->SetVelocity({});
     body->SetAngularVelocity(0);
     body->SetPosition(trajectory.front());
+    // Nose first from the start: a wall that it sets out against judges it by its nose in the first step.
+    const auto way = std::ranges::find_if(trajectory, [&](Vector2 point) { return point != trajectory.front(); });
+    if (way != trajectory.end()) body->SetRotation(Heading(Normalized(*way - trajectory.front())));
 
     std::vector<Vector3> path;
     path.reserve(trajectory.size());
