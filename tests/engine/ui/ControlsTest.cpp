@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/UiText.h"
@@ -178,6 +180,106 @@ TEST_F(ControlsTest, InputFieldEditsWholeCharactersAndSubmitsOnReturn) {
     Destroy(canvas);
     EXPECT_FALSE(Input::TextInputActive());
     EXPECT_EQ(submitted.size(), 1u);
+}
+
+/// A field of five characters at most, in the middle of the canvas.
+class InputFieldTest : public UiTest {
+protected:
+    InputFieldTest() {
+        Show(R"({"name": "Field", "extends": "templates/ui/common/InputField", "with": {"limit": 5}})");
+        field = &Get<InputField>("Field");
+    }
+
+    static void Type(std::string_view text) {
+        InputFeed::Text(text);
+        RunFrames();
+    }
+    static void Hit(KeyCode key) {
+        InputFeed::KeyDown(key);
+        InputFeed::KeyUp(key);
+        RunFrames(2);
+    }
+    static void SelectAll() {
+        InputFeed::KeyDown(KeyCode::LeftControl);
+        RunFrames();
+        Hit(KeyCode::A);
+        InputFeed::KeyUp(KeyCode::LeftControl);
+        RunFrames();
+    }
+    /// Taps it, and so gives it the focus.
+    static void Focus() { Tap({}); }
+
+    Ref<InputField> field;
+};
+
+TEST_F(InputFieldTest, WhatIsTypedOrDeletedReplacesTheWholeTextSelected) {
+    using Step = std::function<void()>;
+    const Step selectAll = SelectAll;
+    const auto type = [](const char* text) -> Step { return [text] { Type(text); }; };
+    const auto hit = [](KeyCode key) -> Step { return [key] { Hit(key); }; };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* text;
+        std::pair<std::size_t, std::size_t> selection;
+    };
+    const std::vector<Case> cases{
+        {"selected only", {selectAll}, "Robin", {0, 5}},
+        {"typed over", {selectAll, type("Wren")}, "Wren", {4, 4}},
+        // The selection makes room under the limit.
+        {"typed over past the limit", {selectAll, type("Quiverlily")}, "Quive", {5, 5}},
+        {"Backspace", {selectAll, hit(KeyCode::Backspace)}, "", {0, 0}},
+        {"Delete, then typing", {selectAll, hit(KeyCode::Delete), type("Ada")}, "Ada", {3, 3}},
+        {"Left puts the caret before it", {selectAll, hit(KeyCode::LeftArrow), hit(KeyCode::Delete)}, "obin", {0, 0}},
+        {"Right puts the caret after it", {hit(KeyCode::Home), selectAll, hit(KeyCode::RightArrow)}, "Robin", {5, 5}},
+        // At the start of the text, where Backspace deletes nothing.
+        {"a tap in the field drops it",
+         {selectAll,
+          [] {
+              Tap({-330, 0});
+          },
+          hit(KeyCode::Backspace)},
+         "Robin",
+         {0, 0}},
+        {"an A without Ctrl is a letter",
+         {hit(KeyCode::End), hit(KeyCode::Backspace), hit(KeyCode::A), type("a")},
+         "Robia",
+         {5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetText("Robin");
+        Focus();
+        for (const Step& step : c.steps) step();
+        EXPECT_EQ(field->Text(), c.text);
+        EXPECT_EQ(field->Selection(), c.selection);
+        Hit(KeyCode::Escape);
+    }
+}
+
+TEST_F(InputFieldTest, TheSelectionIsDrawnOverTheSelectedTextInPlaceOfTheCaret) {
+    field->SetText("Robin");
+    Focus();
+    const Transform& label = *field->label->transform;
+    const auto shownSelection = [&] { return field->selection->RectIn(label); };
+    const auto isShown = [](const RectTransform& part) { return part.sceneObject->IsActiveInHierarchy(); };
+    EXPECT_FALSE(isShown(*field->selection));
+
+    SelectAll();
+    ASSERT_TRUE(isShown(*field->selection));
+    EXPECT_FALSE(isShown(*field->caret));
+    const Vector2 start = field->label->CaretPosition(0);
+    const Vector2 end = field->label->CaretPosition(5);
+    EXPECT_GT(end.x - start.x, 100);
+    EXPECT_NEAR(shownSelection().Min().x, start.x, 0.5f);
+    EXPECT_NEAR(shownSelection().Max().x, end.x, 0.5f);
+    EXPECT_LT(shownSelection().Min().y, start.y);
+    EXPECT_GT(shownSelection().Max().y, start.y);
+    // It stands behind the text.
+    EXPECT_LT(field->selection->SiblingIndex(), label.SiblingIndex());
+
+    Tap({0, 300});
+    EXPECT_FALSE(isShown(*field->selection));
 }
 
 }  // namespace

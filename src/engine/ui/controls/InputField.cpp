@@ -24,6 +24,24 @@ std::size_t RoomLeft(int limit, std::size_t used) {
     return limit > 0 ? limit - std::min<std::size_t>(used, limit) : std::u32string::npos;
 }
 
+bool IsControlHeld() {
+    return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+}
+
+/// Arrows, Home and End move the caret and drop the selection; an arrow first goes to that end of a selection.
+void MoveCaretByKeys(std::size_t& index, std::size_t& anchor, std::size_t length) {
+    const bool hasSelection = index != anchor;
+    const bool isLeft = Input::GetKeyTyped(KeyCode::LeftArrow);
+    const bool isRight = Input::GetKeyTyped(KeyCode::RightArrow);
+    const bool isHome = Input::GetKeyTyped(KeyCode::Home);
+    const bool isEnd = Input::GetKeyTyped(KeyCode::End);
+    if (isLeft) index = hasSelection ? std::min(index, anchor) : index - (index > 0 ? 1 : 0);
+    if (isRight) index = hasSelection ? std::max(index, anchor) : std::min(index + 1, length);
+    if (isHome) index = 0;
+    if (isEnd) index = length;
+    if (isLeft || isRight || isHome || isEnd) anchor = index;
+}
+
 }  // namespace
 
 void InputField::Fields(FieldVisitor& visit) {
@@ -32,13 +50,18 @@ void InputField::Fields(FieldVisitor& visit) {
     visit("label", label);
     visit("placeholder", placeholder);
     visit("caret", caret);
+    visit("selection", selection);
     visit("characterLimit", characterLimit);
 }
 
 void InputField::SetText(std::string_view value) {
     const std::u32string characters = Printable(value, RoomLeft(characterLimit, 0));
-    MoveCaret(characters.size());
+    Select(characters.size(), characters.size());
     Store(characters);
+}
+
+std::pair<std::size_t, std::size_t> InputField::Selection() const {
+    return {std::min(anchorIndex, caretIndex), std::max(anchorIndex, caretIndex)};
 }
 
 void InputField::OnPointerDown(const PointerEventData& pointer) {
@@ -50,13 +73,14 @@ void InputField::OnPointerDown(const PointerEventData& pointer) {
     for (std::size_t index = Utf8::Length(text); index > 0; --index) {
         if (distanceTo(index) < distanceTo(nearest)) nearest = index;
     }
-    MoveCaret(nearest);
+    Select(nearest, nearest);
 }
 
 void InputField::OnSelect() {
     Selectable::OnSelect();
     textAtFocus = text;
-    MoveCaret(Utf8::Length(text));
+    const std::size_t end = Utf8::Length(text);
+    Select(end, end);
     SetFocused(true);
     OnFocused.Raise(std::string(text));
 }
@@ -94,19 +118,32 @@ void InputField::Update() {
 
 void InputField::Edit() {
     std::u32string characters = Utf8::Decode(text);
-    const std::u32string typed = Printable(Input::TypedText(), RoomLeft(characterLimit, characters.size()));
     std::size_t index = std::min(caretIndex, characters.size());
+    std::size_t anchor = std::min(anchorIndex, characters.size());
+    if (IsControlHeld() && Input::GetKeyTyped(KeyCode::A)) {
+        anchor = 0;
+        index = characters.size();
+    }
+
+    const std::size_t first = std::min(anchor, index);
+    const std::size_t selected = std::max(anchor, index) - first;
+    const std::u32string typed = Printable(Input::TypedText(), RoomLeft(characterLimit, characters.size() - selected));
+    bool isBackspace = Input::GetKeyTyped(KeyCode::Backspace);
+    bool isDelete = Input::GetKeyTyped(KeyCode::Delete);
+    if (selected > 0 && (!typed.empty() || isBackspace || isDelete)) {
+        characters.erase(first, selected);
+        anchor = index = first;
+        // Taking the selection away was the deletion.
+        if (typed.empty()) isBackspace = isDelete = false;
+    }
     characters.insert(index, typed);
     index += typed.size();
+    if (isBackspace && index > 0) characters.erase(--index, 1);
+    if (isDelete && index < characters.size()) characters.erase(index, 1);
+    if (!typed.empty() || isBackspace || isDelete) anchor = index;
+    MoveCaretByKeys(index, anchor, characters.size());
 
-    if (Input::GetKeyTyped(KeyCode::Backspace) && index > 0) characters.erase(--index, 1);
-    if (Input::GetKeyTyped(KeyCode::Delete)) characters.erase(index, 1);
-    if (Input::GetKeyTyped(KeyCode::LeftArrow) && index > 0) --index;
-    if (Input::GetKeyTyped(KeyCode::RightArrow) && index < characters.size()) ++index;
-    if (Input::GetKeyTyped(KeyCode::Home)) index = 0;
-    if (Input::GetKeyTyped(KeyCode::End)) index = characters.size();
-
-    if (index != caretIndex) MoveCaret(index);
+    if (index != caretIndex || anchor != anchorIndex) Select(anchor, index);
     Store(characters);
 }
 
@@ -119,6 +156,7 @@ void InputField::Store(const std::u32string& characters) {
 
 void InputField::SetFocused(bool value) {
     if (std::exchange(isFocused, value) == value) return;
+    if (!value) anchorIndex = caretIndex;
     Input::SetTextInputActive(value);
     ShowCaret();
     if (!value) OnUnfocused.Raise();
@@ -130,8 +168,9 @@ void InputField::Unfocus() {
     if (system && system->Selected() == sceneObject) system->SetSelected(nullptr);
 }
 
-void InputField::MoveCaret(std::size_t index) {
-    caretIndex = index;
+void InputField::Select(std::size_t anchor, std::size_t caretAt) {
+    anchorIndex = anchor;
+    caretIndex = caretAt;
     caretMovedAt = Time::UnscaledNow();
 }
 
@@ -141,10 +180,20 @@ void InputField::ShowText() {
 }
 
 void InputField::ShowCaret() {
-    if (!caret) return;
-    const bool isLit = std::fmod(Time::UnscaledNow() - caretMovedAt, BlinkSeconds) < BlinkSeconds / 2;
-    caret->sceneObject->SetActive(isFocused && isLit);
-    if (isFocused) caret->SetPosition(label->transform->TransformPoint(label->CaretPosition(caretIndex)));
+    const auto [first, last] = Selection();
+    if (caret) {
+        const bool isLit = std::fmod(Time::UnscaledNow() - caretMovedAt, BlinkSeconds) < BlinkSeconds / 2;
+        caret->sceneObject->SetActive(isFocused && isLit && first == last);
+        if (isFocused) caret->SetPosition(label->transform->TransformPoint(label->CaretPosition(caretIndex)));
+    }
+    if (!selection) return;
+    selection->sceneObject->SetActive(first != last);
+    if (first == last) return;
+    const Vector2 from = label->transform->TransformPoint(label->CaretPosition(first));
+    const Vector2 to = label->transform->TransformPoint(label->CaretPosition(last));
+    selection->SetSize(Axis::Horizontal,
+                       std::abs(selection->InverseTransformPoint(to).x - selection->InverseTransformPoint(from).x));
+    selection->SetPosition((from + to) * 0.5f);
 }
 
 }  // namespace Inkvale

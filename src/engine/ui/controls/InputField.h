@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/controls/Selectable.h"
 
@@ -9,6 +10,7 @@ namespace Inkvale {
 class UiText;
 
 /// A line of text that the player types. A tap gives it the focus, Return submits, and Escape puts back what it held.
+/// Ctrl+A selects the whole text, which what is typed or deleted next replaces.
 class InputField final : public Selectable {
 public:
     void Fields(FieldVisitor& visit) override;
@@ -18,6 +20,8 @@ public:
     /// Drops control characters and what exceeds the limit.
     void SetText(std::string_view value);
     bool IsFocused() const { return isFocused; }
+    /// In characters, from the first selected to the one after the last; empty where nothing is selected.
+    std::pair<std::size_t, std::size_t> Selection() const;
 
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnSelect() override;
@@ -32,6 +36,8 @@ public:
     /// Active while there is no text; may be unset.
     Ref<SceneObject> placeholder;
     Ref<RectTransform> caret;
+    /// Stretched over the selected characters while there are any; may be unset. It stands behind the label.
+    Ref<RectTransform> selection;
     /// In characters; 0 is no limit.
     int characterLimit = 0;
 
@@ -44,13 +50,16 @@ private:
     void Store(const std::u32string& characters);
     void SetFocused(bool value);
     void Unfocus();
-    void MoveCaret(std::size_t index);
+    void Select(std::size_t anchor, std::size_t caretAt);
     void ShowText();
+    /// The caret, or the selection in its place.
     void ShowCaret();
 
     std::string text;
     std::string textAtFocus;
     std::size_t caretIndex = 0;
+    /// Where the selection starts; the caret is its other end. Equal to the caret while nothing is selected.
+    std::size_t anchorIndex = 0;
     double caretMovedAt = 0.0;
     bool isFocused = false;
 };
