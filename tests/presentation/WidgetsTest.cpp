@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/text/UiText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,6 +79,65 @@ TEST_F(WidgetsTest, OnlyAnEmptySubmissionIsRefusedAndUndoneAndBlanksPassAsTheySt
             EXPECT_THAT(submitted, testing::ElementsAre(text));
         }
     }
+}
+
+TEST_F(WidgetsTest, TheFieldSubmitsWhatItShowsWhenLeftOnceHoweverItIsLeft) {
+    const Ref<Transform> ui = SpawnUi(R"({"rect": {}, "UserInputField": {"inputField": "InputField",
+        "errorMessageText": "Error", "submitButton": "Submit"}, "children": [
+        {"extends": "templates/ui/common/InputField"}, {"name": "Error", "rect": {}, "UiText": {}},
+        {"name": "Submit", "extends": "templates/ui/common/TextButton", "with": {"text": "OK"}, "position": [0, -400]}]})");
+    const auto field = ui->GetComponentInChildren<UserInputField>();
+    const auto input = ui->GetComponentInChildren<InputField>();
+    const auto error = field->transform->Find("Error")->GetComponent<UiText>();
+    std::vector<std::string> submitted;
+    field->OnInputSubmited.Add(events.Get(), [&](const std::string& text) { submitted.push_back(text); });
+    field->SetText("Robin");
+    field->Initialize();
+    const auto retype = [&](std::string_view text) {
+        ASSERT_TRUE(Press("InputField"));
+        InputFeed::KeyDown(KeyCode::LeftControl);
+        InputFeed::KeyDown(KeyCode::A);
+        RunFrames();
+        InputFeed::KeyUp(KeyCode::A);
+        InputFeed::KeyUp(KeyCode::LeftControl);
+        InputFeed::KeyDown(KeyCode::Backspace);
+        RunFrames();
+        InputFeed::KeyUp(KeyCode::Backspace);
+        InputFeed::Text(text);
+        RunFrames();
+    };
+    const auto pressElsewhere = [] { Tap({5, 5}); };
+
+    // The press on the button takes the focus, which submits; its click finds nothing new.
+    retype("Wren");
+    ASSERT_TRUE(Press("Submit"));
+    EXPECT_THAT(submitted, testing::ElementsAre("Wren"));
+    ASSERT_TRUE(Press("Submit"));
+    EXPECT_THAT(submitted, testing::ElementsAre("Wren"));
+
+    // Left empty, it is refused as an empty submit is, and shows again what it held.
+    retype("");
+    pressElsewhere();
+    EXPECT_THAT(submitted, testing::ElementsAre("Wren"));
+    EXPECT_EQ(error->Text(), "Field couldn't be empty!");
+    EXPECT_EQ(input->Text(), "Wren");
+
+    retype("Ada");
+    InputFeed::KeyDown(KeyCode::Return);
+    RunFrames();
+    InputFeed::KeyUp(KeyCode::Return);
+    pressElsewhere();
+    EXPECT_THAT(submitted, testing::ElementsAre("Wren", "Ada"));
+    EXPECT_EQ(error->Text(), "");
+
+    // Its screen closing deinitialises it while it is being edited: its listeners hear that text, and then no more.
+    retype("Quill");
+    field->Deinitialize();
+    EXPECT_THAT(submitted, testing::ElementsAre("Wren", "Ada", "Quill"));
+    EXPECT_FALSE(input->IsFocused());
+    Destroy(ui->sceneObject);
+    RunFrames();
+    EXPECT_EQ(submitted.size(), 3u);
 }
 
 TEST_F(WidgetsTest, AListElementFliesToItsNewPlaceInEitherDirection) {

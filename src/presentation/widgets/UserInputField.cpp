@@ -20,11 +20,13 @@ void UserInputField::Fields(FieldVisitor& visit) {
 void UserInputField::Initialize() {
     inputField->OnFocused.Add(this, &UserInputField::InputField_OnFocused);
     inputField->OnSubmitted.Add(this, &UserInputField::Submit);
-    if (submitButton) submitButton->OnClick.Add(this, &UserInputField::Submit);
+    if (submitButton) submitButton->OnClick.Add(this, &UserInputField::SubmitButton_OnClick);
     ShowError("");
 }
 
 void UserInputField::Deinitialize() {
+    // A field whose screen closes while it is being edited submits what it shows, to listeners that are still there.
+    inputField->Leave();
     inputField->OnFocused.RemoveAll(this);
     inputField->OnSubmitted.RemoveAll(this);
     if (submitButton) submitButton->OnClick.RemoveAll(this);
@@ -48,6 +50,11 @@ void UserInputField::InputField_OnFocused(const std::string& text) {
     startSelectedText = text;
 }
 
+void UserInputField::SubmitButton_OnClick() {
+    // The press on the button took the focus from the field, which submitted then.
+    if (lastSubmitted != inputField->Text()) Submit();
+}
+
 void UserInputField::Submit() {
     // Only an empty text is refused. Blanks pass, as they are: what the submission stands for is the listener's to
     // decide, and a name of blanks is stored as no name.
@@ -57,6 +64,7 @@ void UserInputField::Submit() {
         return SetText(startSelectedText);
     }
     ShowError("");
+    lastSubmitted = text;
     OnInputSubmited.Raise(text);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/lifecycle/IInitializable.h"
 #include "engine/base/Event.h"
@@ -12,6 +15,7 @@ class InputField;
 class UiText;
 
 /// A text field that refuses to be left empty, with a line for the reason. A blank text is submitted as it stands.
+/// What the field shows is submitted when it is left, by Return, a press elsewhere or the end of its screen.
 class UserInputField final : public Component, public IInitializable, public IDeinitializable {
 public:
     void Fields(FieldVisitor& visit) override;
@@ -27,6 +31,7 @@ public:
 
 private:
     void InputField_OnFocused(const std::string& text);
+    void SubmitButton_OnClick();
     void Submit();
     void ShowError(std::string_view message);
 
@@ -36,6 +41,7 @@ private:
     Ref<UiText> errorMessageText;
     Ref<Button> submitButton;
     std::string startSelectedText;
+    std::optional<std::string> lastSubmitted;
 };
 
 }  // namespace Inkvale

@@ -182,12 +182,13 @@ TEST_F(ControlsTest, InputFieldEditsWholeCharactersAndSubmitsOnReturn) {
     EXPECT_EQ(submitted.size(), 1u);
 }
 
-/// A field of five characters at most, in the middle of the canvas.
+/// A field of five characters at most, in the middle of the canvas, that notes what it submits.
 class InputFieldTest : public UiTest {
 protected:
     InputFieldTest() {
         Show(R"({"name": "Field", "extends": "templates/ui/common/InputField", "with": {"limit": 5}})");
         field = &Get<InputField>("Field");
+        field->OnSubmitted.Add(events.Get(), [this](const std::string& text) { submitted.push_back(text); });
     }
 
     static void Type(std::string_view text) {
@@ -210,7 +211,67 @@ protected:
     static void Focus() { Tap({}); }
 
     Ref<InputField> field;
+    std::vector<std::string> submitted;
 };
+
+TEST_F(InputFieldTest, EveryWayOfLeavingButEscapeSubmitsWhatItShowsOnce) {
+    struct Case {
+        const char* way;
+        std::function<void(InputField&)> leave;
+        std::vector<std::string> submitted;
+        const char* left;
+    };
+    const std::vector<Case> cases{
+        {"Return", [](InputField&) { Hit(KeyCode::Return); }, {"Wren"}, "Wren"},
+        {"Return, then a press elsewhere",
+         [](InputField&) {
+             Hit(KeyCode::Return);
+             Tap({0, 300});
+         },
+         {"Wren"},
+         "Wren"},
+        {"a press elsewhere, then Return",
+         [](InputField&) {
+             Tap({0, 300});
+             Hit(KeyCode::Return);
+         },
+         {"Wren"},
+         "Wren"},
+        {"hidden", [](InputField& left) { left.sceneObject->SetActive(false); }, {"Wren"}, "Wren"},
+        {"made not interactable", [](InputField& left) { left.SetInteractable(false); }, {"Wren"}, "Wren"},
+        {"left by code, twice",
+         [](InputField& left) {
+             left.Leave();
+             left.Leave();
+         },
+         {"Wren"},
+         "Wren"},
+        {"Escape, then a press elsewhere",
+         [](InputField&) {
+             Hit(KeyCode::Escape);
+             Tap({0, 300});
+         },
+         {},
+         "Ada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        field->sceneObject->SetActive(true);
+        field->SetInteractable(true);
+        field->SetText("Ada");
+        submitted.clear();
+        Focus();
+        ASSERT_TRUE(field->IsFocused());
+        SelectAll();
+        Type("Wren");
+        c.leave(*field);
+        RunFrames();
+        EXPECT_EQ(submitted, c.submitted);
+        EXPECT_EQ(field->Text(), c.left);
+        EXPECT_FALSE(field->IsFocused());
+        EXPECT_FALSE(Input::TextInputActive());
+    }
+}
 
 TEST_F(InputFieldTest, WhatIsTypedOrDeletedReplacesTheWholeTextSelected) {
     using Step = std::function<void()>;

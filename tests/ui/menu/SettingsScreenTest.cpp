@@ -99,6 +99,23 @@ TEST_F(Settings, TheNicknameIsHiddenStoredTrimmedAndRefusedOnlyWhenEmpty) {
     EXPECT_FALSE(Shows("Field couldn't be empty!"));
 }
 
+TEST_F(Settings, TheNicknameTypedIsStoredWhenTheScreenIsClosedWithoutReturnAndAnEmptyOneIsNot) {
+    BootMenuWithLeague("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");
+    const auto nickName = [] { return Game().PlayerStatisticService()->PlayerLiveOpsLeagueData()->NickName(); };
+    for (const auto& [typed, stored] : {std::pair{"Wren", "Wren"}, std::pair{"", "Wren"}}) {
+        SCOPED_TRACE(typed);
+        // Opening the settings may first show an interstitial.
+        Run("press SettingsButton\nwait 8\nuntil screen Settings\nwait 1");
+        std::string retype = "press NicknameField\nkey End\n";
+        for (int i = 0; i < 16; ++i) retype += "key Backspace\n";
+        if (*typed != '\0') retype += fmt::format("type \"{}\"\n", typed);
+        Run(retype + "press CloseButton\nwait 8\nuntil screen MainMenu");
+        EXPECT_EQ(nickName(), stored);
+    }
+    Run("press SettingsButton\nwait 8\nuntil screen Settings\nwait 1");
+    EXPECT_TRUE(Shows("Wren"));
+}
+
 TEST_F(Settings, WithTheBannerUpTheLongestPopupKeepsItsCloseButtonClearOfIt) {
     // A name taken for the league adds its row, and a won level brings the banner.
     BootMenuWithLeague("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");

@@ -64,6 +64,10 @@ std::pair<std::size_t, std::size_t> InputField::Selection() const {
     return {std::min(anchorIndex, caretIndex), std::max(anchorIndex, caretIndex)};
 }
 
+void InputField::Leave() {
+    End(Ending::Submit);
+}
+
 void InputField::OnPointerDown(const PointerEventData& pointer) {
     Selectable::OnPointerDown(pointer);
     if (!isFocused) return;
@@ -87,7 +91,7 @@ void InputField::OnSelect() {
 
 void InputField::OnDeselect() {
     Selectable::OnDeselect();
-    SetFocused(false);
+    End(Ending::Submit);
 }
 
 void InputField::Awake() {
@@ -100,18 +104,18 @@ void InputField::Awake() {
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
-    Unfocus();
+    // Hidden, it is left as by a press elsewhere. Destroyed, it submits nothing: its listeners may be going with it,
+    // and whoever needs its text takes it before.
+    End(IsGoing() ? Ending::Drop : Ending::Submit);
 }
 
 void InputField::Update() {
     if (!isFocused) return;
     Edit();
     if (Input::GetKeyDown(KeyCode::Return)) {
-        Unfocus();
-        OnSubmitted.Raise(std::string(text));
+        End(Ending::Submit);
     } else if (Input::GetKeyDown(KeyCode::Escape)) {
-        Unfocus();
-        SetText(textAtFocus);
+        End(Ending::Revert);
     }
     ShowCaret();
 }
@@ -162,10 +166,22 @@ void InputField::SetFocused(bool value) {
     if (!value) OnUnfocused.Raise();
 }
 
-void InputField::Unfocus() {
+// Whatever ends the editing comes here, and only the first way per focus counts, so that a Return and the loss of the
+// focus that follows it submit once.
+void InputField::End(Ending ending) {
+    if (!isFocused) return;
     SetFocused(false);
     EventSystem* system = EventSystem::Current();
     if (system && system->Selected() == sceneObject) system->SetSelected(nullptr);
+    if (ending == Ending::Revert) return SetText(textAtFocus);
+    if (ending == Ending::Submit) OnSubmitted.Raise(std::string(text));
+}
+
+bool InputField::IsGoing() const {
+    for (const Transform* at = transform; at != nullptr; at = at->Parent()) {
+        if (at->sceneObject->IsDestroyed()) return true;
+    }
+    return IsDestroyed();
 }
 
 void InputField::Select(std::size_t anchor, std::size_t caretAt) {

@@ -9,7 +9,9 @@ namespace Inkvale {
 
 class UiText;
 
-/// A line of text that the player types. A tap gives it the focus, Return submits, and Escape puts back what it held.
+/// A line of text that the player types. A tap gives it the focus. Return submits what it shows, and so does leaving
+/// it otherwise (a press elsewhere, the field hidden), as a phone's keyboard closing does; Escape leaves it without
+/// submitting and puts back what it held, and destroying it submits nothing. Each focus ends in one submission at most.
 /// Ctrl+A selects the whole text, which what is typed or deleted next replaces.
 class InputField final : public Selectable {
 public:
@@ -22,6 +24,8 @@ public:
     bool IsFocused() const { return isFocused; }
     /// In characters, from the first selected to the one after the last; empty where nothing is selected.
     std::pair<std::size_t, std::size_t> Selection() const;
+    /// Ends the editing as a press elsewhere does, submitting what it shows. Nothing happens without the focus.
+    void Leave();
 
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnSelect() override;
@@ -30,6 +34,7 @@ public:
     Event<const std::string&> OnFocused;
     Event<> OnUnfocused;
     Event<const std::string&> OnValueChanged;
+    /// Raised after OnUnfocused.
     Event<const std::string&> OnSubmitted;
 
     Ref<UiText> label;
@@ -42,6 +47,8 @@ public:
     int characterLimit = 0;
 
 private:
+    enum class Ending { Submit, Revert, Drop };
+
     void Awake() override;
     void OnDisable() override;
     void Update() override;
@@ -49,7 +56,9 @@ private:
     void Edit();
     void Store(const std::u32string& characters);
     void SetFocused(bool value);
-    void Unfocus();
+    void End(Ending ending);
+    /// Destroyed, or inside an object that is.
+    bool IsGoing() const;
     void Select(std::size_t anchor, std::size_t caretAt);
     void ShowText();
     /// The caret, or the selection in its place.
