@@ -174,6 +174,7 @@ inline constexpr auto BoltreachSpinOffLastReward = "boltreach_spin_off_last_rewa
 inline constexpr auto BoltreachShouldScrollMapOnShow = "boltreach_should_scroll_map_on_show";
 inline constexpr auto BoltreachShouldShowPreviewScreen = "boltreach_should_show_preview_screen";
 inline constexpr auto HoltreachLevelsDelta = "boltreach_levels_delta";
+inline constexpr auto BoltreachSpinOffPaidPoint = "boltreach_spin_off_paid_point";
 inline constexpr auto LastSeasonEventRewardPrefix = "last_season_event_reward_prefix_";
 inline constexpr auto SeasonEventRewardSaveData = "season_event_reward_save_data";
 inline constexpr auto SeasonEventShouldShowPreviewScreen = "season_event_should_show_preview_screen";

@@ -67,6 +67,8 @@ BoltreachProposeController::BoltreachProposeController(BoltreachSettings* settin
 BoltreachProposeController::~BoltreachProposeController() = default;
 
 void BoltreachProposeController::Initialize() {
+    // Before a new period can start: a step not stored is of the period in which its point paid.
+    paidPoint.TakeUnstoredStep(ShowsCount(), LiveOpsGameMode());
     LiveOpsProposeController::Initialize();
     proposals = std::make_unique<BoltreachProposals>(abTestService, GameServices::Instance()->ProposalsLoader());
     UiBoltreachMapScreen::OnShouldFinishLiveOps.Add(this, &BoltreachProposeController::FinishLiveOps);
@@ -200,6 +202,7 @@ void BoltreachProposeController::PlayNextPoint() {
         const Journal::Claim claim(Journal::IsOpen() ? "boltreach:" + std::to_string(ShowsCount()) +
                                                            ":point:" + std::to_string(levelNumber)
                                                      : std::string());
+        paidPoint.Enter(ShowsCount(), mode);
         return proposals->LoadProposal(mode, levelNumber);
     }
     LevelsManager::Instance()->UnloadLevel();

@@ -6,6 +6,7 @@
 
 #include "core/enums/GameMode.h"
 #include "core/rewards/RewardDataSerialization.h"
+#include "events/boltreach/BoltreachPaidPoint.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 
 namespace Inkvale {
@@ -85,6 +86,7 @@ private:
     RewardDataSerialization generatedLiveOpsRewardSerialization;
     std::vector<GameMode> loadedGameModeSequence;
     std::unique_ptr<BoltreachProposals> proposals;
+    BoltreachPaidPoint paidPoint;
 };
 
 }  // namespace Inkvale

@@ -5,6 +5,7 @@
 
 #include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Event.h"
 
 namespace Inkvale {
 
@@ -51,6 +52,10 @@ private:
 /// A screen that an after-level proposal fills with its offers.
 class IProposalRewardScreen {
 public:
+    /// Raised as a visit is about to pay for one of its offers, or to keep one that was paid for, before either is
+    /// written: what the visit stands for is written then too, and goes to the store in the same commit.
+    static inline Event<> OnOfferPaying;
+
     virtual ~IProposalRewardScreen() = default;
     virtual void SetReward(const RewardList& rewards) = 0;
     /// Names this visit's offers, so that a second grant of one of them shows in the journal.

@@ -194,6 +194,7 @@ void ForceMeterScreen::HoldHitRewards() {
         claims = {OfferClaim(ActualStageIndex())};
     }
     if (rewards.empty()) return;
+    OnOfferPaying.Raise();
     ForceMeterController::HitRewards().Hold(rewards, claims);
     isHitHeld = true;
 }

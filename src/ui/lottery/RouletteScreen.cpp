@@ -221,7 +221,10 @@ void RouletteScreen::Chest_OnShouldReceive(UiRewardElement* cell, UiRewardElemen
     // Named by the chest: each opens once in a visit.
     const auto opened = std::ranges::find(rouletteElements, chest, &Ref<RouletteElement>::Get);
     const Journal::Claim claim(OfferClaim(static_cast<int>(opened - rouletteElements.begin())));
-    if (reward) Grant(reward);
+    if (reward) {
+        OnOfferPaying.Raise();
+        Grant(reward);
+    }
     chest->SetState(UiRewardElement::State::Received);
     for (RouletteElement* other : rouletteElements) {
         if (other == nullptr || other->IsForVideo() || other->IsReceived()) continue;

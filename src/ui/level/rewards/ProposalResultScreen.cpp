@@ -122,6 +122,7 @@ void ProposalResultScreen::Grant(UiRewardElement* cell) {
     Release(*cell);
     const auto shown = std::ranges::find(resultShopElements, cell, &Ref<ShopResultElement>::Get);
     const Journal::Claim claim(OfferClaim(static_cast<int>(shown - resultShopElements.begin())));
+    OnOfferPaying.Raise();
     OnShouldApplyReward(cell->GetRewardData(), {this, [this, cell = Ref(cell)] { FinishClaim(cell); }}, true);
 }
 
