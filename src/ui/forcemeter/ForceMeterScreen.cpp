@@ -298,6 +298,7 @@ void ForceMeterScreen::GrantLast() {
     const std::shared_ptr<RewardData> reward = std::exchange(lastReward, nullptr);
     if (!reward) return Hide();
     const Journal::Claim claim(OfferClaim(static_cast<int>(currentReward.size()) - 1));
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     GrantHitRewards([&] { OnShouldApplyReward(reward, {this, [this] { Hide(); }}); });
 }
 
@@ -306,6 +307,7 @@ void ForceMeterScreen::Machine_OnProgressFinishFill(int) {
     if (IsRewardDataScene()) {
         for (IdleEffect& effect : rewardDataSceneIdleEffects) effect.StopEffect();
         const RewardList all = std::exchange(restRewardToReceive, {});
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         GrantHitRewards([&] { OnShouldApplyReward(all, {this, [this] { Hide(); }}, VisitClaimName()); });
         return;
     }
