@@ -9,8 +9,9 @@ class ISystemShell {
 public:
     virtual ~ISystemShell() = default;
 
-    /// As on a phone, the player leaves the game for the page and comes back: both notices are raised.
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// An address, or the absolute path of a file. As on a phone, the player leaves the game for the page and comes
+    /// back: both notices are raised. False, and no notice, when nothing on the machine can open it.
+    virtual bool OpenUrl(const std::string& url) = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;

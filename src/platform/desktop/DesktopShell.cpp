@@ -2,18 +2,19 @@
 
 #include <SDL.h>
 
-#include "engine/base/Log.h"
+#include "platform/desktop/DesktopOpener.h"
 
 namespace Inkvale {
 
-void DesktopShell::OpenUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("{} cannot be opened: {}", url, SDL_GetError());
+bool DesktopShell::OpenUrl(const std::string& url) {
+    if (!DesktopOpener::Start(url)) return false;
 
     // Queued, so that the notices come between two frames and not inside the caller.
     for (const SDL_EventType notice : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}) {
         SDL_Event event{.type = notice};
         SDL_PushEvent(&event);
     }
+    return true;
 }
 
 std::string DesktopShell::Clipboard() const {

@@ -1,11 +1,13 @@
 #include "platform/desktop/RecordedShell.h"
 
 #include "engine/base/Log.h"
+#include "platform/desktop/DesktopOpener.h"
 
 namespace Inkvale {
 
-void RecordedShell::OpenUrl(const std::string& url) {
+bool RecordedShell::OpenUrl(const std::string& url) {
     Log::Info("Opening {}", url);
+    return DesktopOpener::Find().has_value();
 }
 
 }  // namespace Inkvale
