@@ -5,6 +5,7 @@
 #include "foundation/consent/texts/TextConverters.h"
 #include "foundation/consent/texts/UserConsentLocalization.h"
 #include "foundation/http/HttpOutboundRequests.h"
+#include "platform/ISystemShell.h"
 #include "platform/NetworkState.h"
 #include "platform/PreferenceStore.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -136,6 +137,49 @@ TEST_F(ConsentTest, TheDevicesLocaleChoosesTheLanguageAndEnglishIsTheFallBack) {
     }
     texts->SetLanguage("xx");
     EXPECT_EQ(texts->GetLocalization().languageIso, "en-US");
+}
+
+/// Opens nothing, and answers as a machine with or without a program to open pages would.
+class PageShell final : public ISystemShell {
+public:
+    bool OpenUrl(const std::string& url) override {
+        opened.push_back(url);
+        return canOpen;
+    }
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    void SetScreenAlwaysOn(bool) override {}
+
+    bool canOpen = true;
+    std::vector<std::string> opened;
+};
+
+TEST_F(ConsentTest, TheLinksOpenTheGamesOwnPagesOrSayWhereTheyAre) {
+    Boot("--consent manual");
+    const auto shell = std::make_shared<PageShell>();
+    Platform::Services().shell = shell;
+    const auto texts = [&] { return Run("state").At("texts").Dump(); };
+    for (const auto& [button, page] : {std::pair{"Terms", "legal/terms.html"}, {"Privacy", "legal/privacy.html"}}) {
+        SCOPED_TRACE(button);
+        const std::filesystem::path expected = Platform::Folders().shippedFiles / page;
+        EXPECT_TRUE(std::filesystem::is_regular_file(expected));
+        shell->opened.clear();
+        shell->canOpen = true;
+        Run(std::string("press ") + button);
+        EXPECT_THAT(shell->opened, ElementsAre(expected.string()));
+        EXPECT_THAT(texts(), testing::Not(testing::HasSubstr("Nothing on this computer")));
+
+        shell->canOpen = false;
+        Run(std::string("press ") + button);
+        EXPECT_THAT(texts(), testing::HasSubstr("Nothing on this computer can open the page.\\nIt is here:\\n" +
+                                                expected.string()));
+    }
+    // A page that opens takes the message of the last one away.
+    shell->canOpen = true;
+    Run("press Terms");
+    EXPECT_THAT(texts(), testing::Not(testing::HasSubstr("Nothing on this computer")));
+    // The message does not stand in the way of the answer.
+    Run("press Accept\npref cons\nexpect /value 1");
 }
 
 TEST(ConsentTextsTest, LabelsAreCountedAndReversedInCharacters) {

@@ -2,12 +2,12 @@
 
 #include "engine/base/Fields.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/assets/ContentLink.h"
 #include "foundation/contracts/IPrivacyManager.h"
 #include "foundation/contracts/ISoundManager.h"
 #include "foundation/contracts/IStatisticsManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/services/Services.h"
-#include "platform/ISystemShell.h"
 #include "platform/NetworkState.h"
 #include "platform/Platform.h"
 #include "uikit/flow/KitNotices.h"
@@ -175,9 +175,11 @@ void SettingsPopupBase::PrivacyButton_OnClick() {
     const Ref<IPrivacyManager> privacy = Services::PrivacyManager();
     if (!privacy) return;
     privacy->GetTermsAndPolicyURI({this, [](bool success, const std::string& address) {
-                                       if (success) return Platform::Shell().OpenUrl(address);
+                                       if (success && ContentLink::Open(address)) return;
                                        PopupMessageSettings message;
-                                       message.message = "Cannot receive Terms and Policy URL";
+                                       // Where nothing opens a page, the player can still find it.
+                                       message.message = success ? ContentLink::Where(address)
+                                                                 : "Cannot receive Terms and Policy URL";
                                        if (const Ref<IUiManager> kit = UiManager())
                                            kit->Show(UiPopupType::Message, &message);
                                    }});

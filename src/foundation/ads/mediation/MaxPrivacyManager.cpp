@@ -7,10 +7,10 @@
 #include "foundation/ads/mediation/ConsentReceivers.h"
 #include "foundation/ads/mediation/PnMaxManager.h"
 #include "foundation/ads/mediation/PnMaxSettings.h"
+#include "foundation/assets/ContentLink.h"
 #include "foundation/consent/UserConsentManager.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "platform/ISystemShell.h"
 #include "platform/Platform.h"
 
 namespace Inkvale {
@@ -33,11 +33,11 @@ bool MaxPrivacyManager::WasPrivacyPopupsShown() {
 }
 
 void MaxPrivacyManager::OpenPrivacy() {
-    Platform::Shell().OpenUrl(PnMaxSettings::Instance()->PrivacyUrl);
+    ContentLink::Open(PnMaxSettings::Instance()->PrivacyUrl);
 }
 
 void MaxPrivacyManager::OpenTerms() {
-    Platform::Shell().OpenUrl(PnMaxSettings::Instance()->TermsUrl);
+    ContentLink::Open(PnMaxSettings::Instance()->TermsUrl);
 }
 
 void MaxPrivacyManager::Fields(FieldVisitor& visit) {

@@ -8,10 +8,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "foundation/appinfo/BuildInfo.h"
+#include "foundation/assets/ContentLink.h"
 #include "foundation/consent/popup/HindiBlockController.h"
 #include "foundation/consent/texts/TextConverters.h"
-#include "platform/ISystemShell.h"
-#include "platform/Platform.h"
 
 namespace Inkvale {
 
@@ -32,6 +31,7 @@ void GDPRWindowController::Fields(FieldVisitor& visit) {
     visit("logoImage", logoImage);
     visit("sharkImage", sharkImage);
     visit("isoIosText", isoIosText);
+    visit("pageWhereText", pageWhereText);
 }
 
 void GDPRWindowController::Initialize(Callback<> onAccept, Contents contents) {
@@ -47,8 +47,8 @@ void GDPRWindowController::Initialize(Callback<> onAccept, Contents contents) {
     acceptText->SetText(contents.accept);
 
     AddOnClickListener(std::move(onAccept));
-    privacyButton->OnClick.Add(this, [link = contents.linkPrivacy] { Platform::Shell().OpenUrl(link); });
-    termsButton->OnClick.Add(this, [link = contents.linkTerms] { Platform::Shell().OpenUrl(link); });
+    privacyButton->OnClick.Add(this, [this, link = contents.linkPrivacy] { Open(link); });
+    termsButton->OnClick.Add(this, [this, link = contents.linkTerms] { Open(link); });
     if (BuildInfo::IsDebugBuild()) isoIosText->sceneObject->SetActive(false);
 }
 
@@ -58,6 +58,14 @@ void GDPRWindowController::AddOnClickListener(Callback<> onConfirmed) {
 
 Button* GDPRWindowController::AcceptButton() const {
     return acceptButton;
+}
+
+void GDPRWindowController::Open(const std::string& link) {
+    const bool isOpen = ContentLink::Open(link);
+    if (!pageWhereText) return;
+    // Only the page of the last press is meant.
+    if (!isOpen) pageWhereText->SetText(ContentLink::Where(link));
+    pageWhereText->sceneObject->SetActive(!isOpen);
 }
 
 void GDPRWindowController::ApplyScript(Contents& contents) {

@@ -40,6 +40,8 @@ public:
 
 private:
     void ApplyScript(Contents& contents);
+    /// Opens the page, or, where nothing on the machine can, says in the popup where it is.
+    void Open(const std::string& link);
 
     Ref<UiText> headerText;
     Ref<UiText> gdprText;
@@ -56,6 +58,8 @@ private:
     Ref<Image> logoImage;
     Ref<Image> sharkImage;
     Ref<UiText> isoIosText;
+    /// Hidden until a page cannot be opened.
+    Ref<UiText> pageWhereText;
 };
 
 }  // namespace Inkvale
