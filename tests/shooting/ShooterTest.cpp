@@ -34,6 +34,7 @@
 #include "shooting/animation/ShooterAimingAnimation.h"
 #include "shooting/animation/ShooterAimingSettings.h"
 #include "shooting/animation/ShooterAnimationSettings.h"
+#include "shooting/drawers/ShooterLineAimingDrawer.h"
 #include "shooting/drawers/ShooterTrajectoryDrawSettings.h"
 #include "shooting/drawers/TrajectoryDrawer.h"
 #include "shooting/input/ShooterTapZone.h"
@@ -217,25 +218,45 @@ TEST_F(ShooterInPlay, AWeaponCountsEachShotOnceAndAPathWeaponNever) {
     BoxSprayShotWeapon spray(WeaponType::Sniper, muzzle, 2);
     int shots = 0;
     spray.OnShot.Add(driver.get(), [&] { ++shots; });
-    spray.Shot({{0, 0}, {0, 10}});
+    spray.Shot({{0, 0}, {0, 1}}, {{0, 0}, {0, 10}});
     EXPECT_EQ(changes.back(), std::pair(1, -1));
     EXPECT_EQ(shots, 1);
 
     PathShotWeapon path(WeaponType::Sniper, muzzle);
-    for (int i = 0; i < 3; ++i) path.Shot({{-38, -40}, {-30, 0}});
+    for (int i = 0; i < 3; ++i) path.Shot({{-38, -40}, {0, 1}}, {{-38, -40}, {-30, 0}});
     EXPECT_TRUE(path.CanShoot());
     EXPECT_EQ(path.ProjectilesCount(), std::numeric_limits<int>::max());
+    Weapon::OnProjectilesCountChange.RemoveAll(driver.get());
+}
+
+// The straight drawer hands the weapon its aim beside the ray: from the start towards the finger, none with the finger
+// on the start, and kept by a clear, so that the next shot without aiming goes the same way.
+TEST_F(ShooterInPlay, AStraightDrawerAimsFromTheStartTowardsTheFingerAndKeepsItsAim) {
+    Play("BoltreachLegacySniper", "test_aim_sniper");
+    const auto drawer = Make<ShooterLineAimingDrawer>();
+    drawer->Initialize(LevelsManager::Instance()->GetLevel()->transform, WeaponType::BoltreachSniper);
+    EXPECT_EQ(drawer->StartDirection(), Vector2(0, 1)) << "up before the first aim";
+    EXPECT_FALSE(drawer->IsEnoughtTrajectoryDrawed());
 
     const struct {
-        std::vector<Vector2> trajectory;
+        Vector2 touch;
         Vector2 direction;
-    } trajectories[] = {{{{0, 0}, {3, 4}}, {0.6f, 0.8f}},
-                        {{{1, 1}, {1, 1.000001f}}, {0, 0}},
-                        {{{0, 0}, {1, 0}, {2, 0}}, {0, 1}},
-                        {{{5, 5}}, {0, 1}}};
-    for (const auto& [trajectory, direction] : trajectories)
-        EXPECT_LT(glm::distance(Weapon::TrajectoryDirection(trajectory), direction), 1e-5f) << trajectory.size();
-    Weapon::OnProjectilesCountChange.RemoveAll(driver.get());
+    } aims[] = {{{13, 24}, {0.6f, 0.8f}}, {{10, 20.000001f}, {0, 0}}, {{-20, 20}, {-1, 0}}};
+    for (const auto& [touch, direction] : aims) {
+        drawer->StartDrawing(touch);
+        drawer->DrawShotDirection({10, 20}, touch);
+        drawer->ClearDraw(true);
+        const Aim aim = drawer->CurrentAim();
+        EXPECT_EQ(aim.origin, Vector2(10, 20));
+        EXPECT_LT(glm::distance(aim.direction, direction), 1e-5f) << touch.x << ", " << touch.y;
+        EXPECT_EQ(drawer->StartDirection(), aim.direction);
+        const std::vector<Vector2> ray = drawer->CurrentProjectileTrajectory();
+        ASSERT_EQ(ray.size(), 2u);
+        EXPECT_EQ(ray.front(), aim.origin);
+        EXPECT_NEAR(aim.DistanceAlong(ray.back()), glm::length(direction) * glm::distance(ray.front(), ray.back()),
+                    1e-3f);
+    }
+    drawer->Deinitialize();
 }
 
 TEST_F(ShooterInPlay, ItStandsOnAShadowThatGoesWhenItFallsAndIsBackInTheNextLevel) {

@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "presentation/effects/HeldEffect.h"
+#include "shooting/weapons/Aim.h"
 
 namespace Inkvale {
 
@@ -33,6 +34,8 @@ public:
     /// Where the trajectory sets out to.
     virtual Vector2 StartDirection() const = 0;
     virtual std::vector<Vector2> CurrentProjectileTrajectory() const = 0;
+    /// What the weapon is aimed with, beside the trajectory.
+    virtual Aim CurrentAim() const = 0;
     bool IsEnoughtTrajectoryDrawed() const { return CurrentProjectileTrajectory().size() > 1; }
     /// The ink that it has used.
     virtual float PathDistance() const { return 0; }

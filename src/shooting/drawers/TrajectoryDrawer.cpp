@@ -71,6 +71,7 @@ void TrajectoryDrawer::StartDrawing(Vector2 touchPosition) {
 
 void TrajectoryDrawer::DrawShotDirection(Vector2 startPosition, Vector2 touchPosition) {
     ShooterAimingDrawer::DrawShotDirection(startPosition, touchPosition);
+    aimStart = startPosition;
     trajectory.emplace_back(touchPosition, 0);
     RefreshRenderers();
     PlaySound();
@@ -80,6 +81,7 @@ void TrajectoryDrawer::DrawShotDirection(Vector2 startPosition, Vector2 touchPos
 
 void TrajectoryDrawer::EndDrawShotDirection(Vector2 startPosition, Vector2 touchPosition) {
     const Vector3 last(touchPosition, 0);
+    aimStart = startPosition;
     trajectory.erase(std::ranges::find(trajectory, last), trajectory.end());
     trajectory.push_back(last);
     RefreshRenderers();

@@ -32,6 +32,8 @@ public:
     /// The smoothed path, each point once and in the order drawn. The pieces on screen overlap where they join, and a
     /// short path lies whole in both ends, so flying them in turn would double back.
     std::vector<Vector2> CurrentProjectileTrajectory() const override;
+    /// From the start of the aim, the way that the path sets out.
+    Aim CurrentAim() const override { return {aimStart, Normalized(StartDirection())}; }
     float PathDistance() const override;
 
 private:
@@ -56,6 +58,7 @@ private:
     std::vector<Vector3> trajectory;
     /// The points that the finger gave, smoothed: what the pieces show between them.
     std::vector<Vector3> smoothedTrajectory;
+    Vector2 aimStart{0};
     Piece begin;
     Piece middle;
     Piece end;

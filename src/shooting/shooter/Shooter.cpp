@@ -398,7 +398,7 @@ void Shooter::Shot() {
     // Before the shot, which may start at the muzzle: the arm trails the finger by one point.
     AimingAnimation()->Aim(direction);
     AimingAnimation()->SetShotAnimation();
-    if (hasAim) weapon->Shot(aimingDrawer->CurrentProjectileTrajectory());
+    if (hasAim) weapon->Shot(aimingDrawer->CurrentAim(), aimingDrawer->CurrentProjectileTrajectory());
 }
 
 void Shooter::FadePath(float seconds) {

@@ -14,20 +14,17 @@ BoxSprayShotWeapon::BoxSprayShotWeapon(WeaponType type, Transform* projectilesSp
     }
 }
 
-void BoxSprayShotWeapon::Shot(const std::vector<Vector2>& trajectory) {
-    const Vector2 direction = TrajectoryDirection(trajectory);
-    const Vector3 across = Vector3(-direction.y, direction.x, 0) * spawnWidth;
+void BoxSprayShotWeapon::Shot(const Aim& aim, const std::vector<Vector2>& path) {
+    const Vector3 across = Vector3(-aim.direction.y, aim.direction.x, 0) * spawnWidth;
     // The row leaves as far out as the muzzle, but centred on the aim, or the scope would not show where it goes.
     const Vector3 muzzle = projectilesSpawnRoot->Position();
-    const Vector3 middle = trajectory.size() == 2
-                               ? Vector3(trajectory[0] + direction * DistanceAlongAim(trajectory, muzzle), muzzle.z)
-                               : muzzle;
+    const Vector3 middle(aim.origin + aim.direction * aim.DistanceAlong(muzzle), muzzle.z);
     for (int pellet = 1; pellet <= projectilesPerShot; ++pellet) {
         const float place = static_cast<float>(pellet) / static_cast<float>(projectilesPerShot + 1) - 0.5f;
-        Fire(ShooterColorType::Default, trajectory, middle + across * place);
+        Fire(ShooterColorType::Default, path, middle + across * place);
     }
     SpendShot();
-    TriggerShotCallback(direction);
+    TriggerShotCallback(aim.direction);
 }
 
 }  // namespace Inkvale

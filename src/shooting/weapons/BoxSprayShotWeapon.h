@@ -10,7 +10,7 @@ public:
     BoxSprayShotWeapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
 
     bool CanShoot() const override { return ProjectilesCount() > 0; }
-    void Shot(const std::vector<Vector2>& trajectory) override;
+    void Shot(const Aim& aim, const std::vector<Vector2>& path) override;
 
 private:
     float spawnWidth = 0;

@@ -7,8 +7,8 @@
 
 namespace Inkvale {
 
-void GravitygunWeapon::Shot(const std::vector<Vector2>& trajectory) {
-    const Vector2 direction = TrajectoryDirection(trajectory);
+void GravitygunWeapon::Shot(const Aim& aim, const std::vector<Vector2>& path) {
+    const Vector2 direction = aim.direction;
     if (shotState == ShotState::Pulling) {
         SpendShot();
         OnShouldThrowObject.Raise(direction);
@@ -16,7 +16,7 @@ void GravitygunWeapon::Shot(const std::vector<Vector2>& trajectory) {
     } else {
         // First, because a grab that finds nothing reports its miss inside the request.
         shotState = ShotState::Pulling;
-        Fire(ShooterColorType::Default, trajectory);
+        Fire(ShooterColorType::Default, path);
         OnShouldPullObject.Raise(projectilesSpawnRoot, direction);
     }
     TriggerShotCallback(direction);

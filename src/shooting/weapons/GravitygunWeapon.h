@@ -16,7 +16,7 @@ public:
     using Weapon::Weapon;
 
     bool CanShoot() const override { return ProjectilesCount() > 0; }
-    void Shot(const std::vector<Vector2>& trajectory) override;
+    void Shot(const Aim& aim, const std::vector<Vector2>& path) override;
     void SubscribeToEvents() override;
     void UnsubscribeFromEvents() override;
     void Deinitialize() override;

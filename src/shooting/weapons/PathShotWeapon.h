@@ -9,7 +9,7 @@ class PathShotWeapon final : public Weapon {
 public:
     PathShotWeapon(WeaponType type, Transform* projectilesSpawnRoot);
 
-    void Shot(const std::vector<Vector2>& trajectory) override;
+    void Shot(const Aim& aim, const std::vector<Vector2>& path) override;
 };
 
 }  // namespace Inkvale

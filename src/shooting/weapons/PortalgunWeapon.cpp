@@ -10,11 +10,11 @@ PortalgunWeapon::PortalgunWeapon(WeaponType type, Transform* projectilesSpawnRoo
     portalController->Initialize();
 }
 
-void PortalgunWeapon::Shot(const std::vector<Vector2>& trajectory) {
+void PortalgunWeapon::Shot(const Aim& aim, const std::vector<Vector2>& path) {
     if (portalShotState != ShotState::CanShoot) return;
     portalShotState = ShotState::Waiting;
-    Fire(ShooterColorType::Default, trajectory);
-    TriggerShotCallback(TrajectoryDirection(trajectory));
+    Fire(ShooterColorType::Default, path);
+    TriggerShotCallback(aim.direction);
 }
 
 void PortalgunWeapon::SubscribeToEvents() {

@@ -14,7 +14,7 @@ public:
     PortalgunWeapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
 
     bool CanShoot() const override { return ProjectilesCount() > 0; }
-    void Shot(const std::vector<Vector2>& trajectory) override;
+    void Shot(const Aim& aim, const std::vector<Vector2>& path) override;
     void SubscribeToEvents() override;
     void UnsubscribeFromEvents() override;
     void Deinitialize() override;

@@ -23,6 +23,7 @@
 #include "objects/spikes/Spikes.h"
 #include "presentation/sound/SoundManager.h"
 #include "shooting/projectiles/Projectile.h"
+#include "shooting/weapons/Aim.h"
 #include "shooting/weapons/GravitygunBeam.h"
 #include "shooting/weapons/GravitygunWeapon.h"
 #include "shooting/weapons/settings/BoltreachGravitygunSettings.h"
@@ -93,17 +94,15 @@ Vector2 ProjectilePullThrowComponent::FromMuzzleToBody() const {
 }
 
 void ProjectilePullThrowComponent::OnTrajectoryShot(const std::vector<Vector2>& trajectory) {
-    beam = trajectory;
+    beamStart = trajectory.front();
 }
 
 bool ProjectilePullThrowComponent::TryGrab(Vector2 direction) {
     // Along the beam that was shown, which starts behind the muzzle and may pass beside it.
-    const Vector2 muzzle = projectileSpawnRoot->Position();
-    const bool isAimed = beam.size() == 2;
-    const Vector2 start = isAimed ? beam.front() : muzzle;
-    const float muzzleDistance = isAimed ? Weapon::DistanceAlongAim(beam, muzzle) : 0;
+    const Aim beam{beamStart, direction};
+    const float muzzleDistance = beam.DistanceAlong(projectileSpawnRoot->Position());
     std::vector<RaycastHit2D> hits;
-    GravitygunBeam::CastAll(start, direction, GravitygunBeam::Radius(gravitySettings), hits);
+    GravitygunBeam::CastAll(beam.origin, direction, GravitygunBeam::Radius(gravitySettings), hits);
     for (const RaycastHit2D& hit : hits) {
         CollidableObject* collidable = hit.collider ? hit.collider->GetComponent<CollidableObject>() : nullptr;
         if (collidable == nullptr) continue;

@@ -43,7 +43,7 @@ private:
     };
 
     void ApplySettings(WeaponSettings* settings) override;
-    /// The carrier stays where it is put; the aim is kept for the grab.
+    /// The carrier stays where it is put; the start of the aim is kept for the grab.
     void OnTrajectoryShot(const std::vector<Vector2>& trajectory) override;
 
     Vector2 WeaponDirection() const;
@@ -72,8 +72,8 @@ private:
 
     Ref<BoltreachGravitygunSettings> gravitySettings;
     Ref<Transform> projectileSpawnRoot;
-    /// The aim of the shot that took the carrier out, as the beam was shown.
-    std::vector<Vector2> beam;
+    /// Where the aim of the shot that took the carrier out started, as the beam was shown.
+    Vector2 beamStart{0};
     /// How far ahead of the muzzle the body was.
     float hitDistance = 0;
     float throwImpulsMagnitude = 0;

@@ -2,10 +2,10 @@
 
 namespace Inkvale {
 
-void SingleShotWeapon::Shot(const std::vector<Vector2>& trajectory) {
-    Fire(ShooterColorType::Default, trajectory);
+void SingleShotWeapon::Shot(const Aim& aim, const std::vector<Vector2>& path) {
+    Fire(ShooterColorType::Default, path);
     SpendShot();
-    TriggerShotCallback(TrajectoryDirection(trajectory));
+    TriggerShotCallback(aim.direction);
 }
 
 }  // namespace Inkvale

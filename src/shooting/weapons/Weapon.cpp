@@ -6,7 +6,6 @@
 #include "core/content/ContentManagement.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/scene/Transform.h"
-#include "foundation/diagnostics/CustomDebug.h"
 #include "shooting/weapons/WallEntry.h"
 #include "shooting/weapons/settings/IProjectileTriggerColliderRadiusSettings.h"
 #include "shooting/weapons/settings/WeaponSettings.h"
@@ -18,17 +17,6 @@ namespace {
 constexpr float StartTolerance = 0.001f;
 
 }  // namespace
-
-Vector2 Weapon::TrajectoryDirection(const std::vector<Vector2>& trajectory) {
-    if (trajectory.size() == 2) return Normalized(trajectory[1] - trajectory[0]);
-    CustomDebug::Log("Incorrect direction definition");
-    return {0, 1};
-}
-
-float Weapon::DistanceAlongAim(const std::vector<Vector2>& trajectory, Vector2 point) {
-    if (trajectory.size() != 2) return 0;
-    return glm::dot(point - trajectory[0], Normalized(trajectory[1] - trajectory[0]));
-}
 
 Weapon::Weapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount)
     : projectilesSpawnRoot(projectilesSpawnRoot), type(type) {

@@ -9,27 +9,23 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "shooting/weapons/Aim.h"
 
 namespace Inkvale {
 
 class Transform;
 
-/// Turns a trajectory of world points into fired projectiles. `ContentManagement::CreateWeapon` makes one.
+/// Turns an aim and a path of world points into fired projectiles. `ContentManagement::CreateWeapon` makes one.
 class Weapon : public Object {
 public:
     /// The new count and its change, of any weapon: the boss's and the pet's too.
     static inline Event<int, int> OnProjectilesCountChange;
 
-    /// Of a trajectory of exactly two points. Any other is logged and points up.
-    static Vector2 TrajectoryDirection(const std::vector<Vector2>& trajectory);
-    /// How far along the aim of a two-point trajectory a point is level with: the muzzle sits off the ray that the
-    /// player aims with, which starts at the weapon's root, by as much as the weapon is drawn off it.
-    static float DistanceAlongAim(const std::vector<Vector2>& trajectory, Vector2 point);
-
     Weapon(WeaponType type, Transform* projectilesSpawnRoot, int projectilesCount);
 
     virtual bool CanShoot() const { return true; }
-    virtual void Shot(const std::vector<Vector2>& trajectory) = 0;
+    /// Along the path; a weapon that fires straight fires along the aim, whose path is the ray that was shown.
+    virtual void Shot(const Aim& aim, const std::vector<Vector2>& path) = 0;
     virtual void SubscribeToEvents() {}
     virtual void UnsubscribeFromEvents() {}
     virtual void Deinitialize() { OnShot.Clear(); }

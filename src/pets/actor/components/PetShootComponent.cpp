@@ -87,7 +87,8 @@ bool PetShootComponent::CanPick(const LevelTarget* target) const {
 bool PetShootComponent::TryShot(Vector3 targetPosition) {
     if (isShotOnCooldown || !weapon->CanShoot()) return false;
 
-    weapon->Shot({Visual()->CurrentPosition(), Vector2(targetPosition)});
+    const Vector2 muzzle = Visual()->CurrentPosition();
+    weapon->Shot({muzzle, Normalized(Vector2(targetPosition) - muzzle)}, {muzzle, Vector2(targetPosition)});
     isShotOnCooldown = true;
     Scheduler::Instance()->CallMethodWithDelay(
         this, [this] { isShotOnCooldown = false; }, Settings().attackDelay);
