@@ -203,15 +203,16 @@ void Pet::PlaceSkinLink() {
             // On a screen too narrow for either side it stands as far out as the view lets it, partly over the
             // shooter; and where a screen covers that spot, within the room that the screen leaves it.
             const Vector3 inView(IntoView(view, box, root.x + offset.x) - root.x, offset.y, offset.z);
-            std::optional<Vector3> spot;
-            if (isFree(mirrored))
+            if (isFree(mirrored)) {
                 offset = mirrored;
-            else if (figure && clearRoom && (spot = ClearSpotBeside(*figure, view, root, own)))
+            } else if (const std::optional<Vector3> spot =
+                           figure && clearRoom ? ClearSpotBeside(*figure, view, root, own) : std::nullopt) {
                 offset = *spot;
-            else if (!clearRoom || isFree(inView))
+            } else if (!clearRoom || isFree(inView)) {
                 offset = inView;
-            else
+            } else {
                 offset.x = IntoView(view.Intersection(*clearRoom), box, root.x + offset.x) - root.x;
+            }
         }
     }
     currentSkinLink->transform->SetPosition(root + offset);
@@ -240,11 +241,13 @@ std::optional<Vector3> Pet::ClearSpotBeside(const Rect& figure, const Rect& view
         at.x = IntoView(Rect::FromMinMax(room.Min() + Gap / 2, room.Max() - Gap / 2), box, root.x + at.x) - root.x;
         return at;
     };
-    const auto raised = [&](Vector3 at) -> std::optional<Vector3> {
+    const auto isClearOf = [&](Vector3 at, const Rect& shape) {
+        return !BoxAt(box, root + at).Overlaps(Rect::FromMinMax(shape.Min() - Gap / 2, shape.Max() + Gap / 2));
+    };
+    const auto raised = [&](Vector3 at, const Rect& shape) -> std::optional<Vector3> {
         at = intoRoom(at);
-        const Rect clearOfFigure = Rect::FromMinMax(figure.Min() - Gap / 2, figure.Max() + Gap / 2);
         for (; box.FitsIn(view, root + at); at.y += SearchStep) {
-            if (isFree(at) && !BoxAt(box, root + at).Overlaps(clearOfFigure)) return at;
+            if (isFree(at) && isClearOf(at, shape)) return at;
         }
         return std::nullopt;
     };
@@ -252,11 +255,20 @@ std::optional<Vector3> Pet::ClearSpotBeside(const Rect& figure, const Rect& view
     const Vector3 mirrored = Outside(figure, box, root, Vector3(-own.x, own.y, own.z));
     std::optional<Vector3> spot = lowered(beside);
     if (!spot) spot = lowered(mirrored);
-    if (!spot) spot = raised(beside);
-    if (spot) return clearSpot = spot;
+    if (!spot) spot = raised(beside, figure);
+    if (spot) {
+        clearFigure = figure;
+        return clearSpot = spot;
+    }
     // The shooter dances in the menu, and the pet flaps: a raised arm or an open wing may leave no room for the
-    // moment. A pet that found a clear spot before keeps it rather than stand on the shooter.
-    if (clearSpot && isFree(intoRoom(*clearSpot))) return intoRoom(*clearSpot);
+    // moment. A pet that found a clear spot before keeps it, clear of the shooter as it stood then, rather than stand
+    // on the shooter.
+    if (!clearSpot) return std::nullopt;
+    if (const Vector3 kept = intoRoom(*clearSpot); isFree(kept) && isClearOf(kept, clearFigure)) return kept;
+    // What the screen covers has moved since, as it does while the screen comes in: the pet looks for room over the
+    // shooter as it stood then.
+    if (const std::optional<Vector3> again = raised(Outside(clearFigure, box, root, own), clearFigure))
+        return clearSpot = again;
     return std::nullopt;
 }
 

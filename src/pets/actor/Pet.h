@@ -80,6 +80,8 @@ private:
     Ref<PetSkinLink> currentSkinLink;
     /// Where this visual last found room clear of its shooter and of what a screen covers, beside the shooter.
     std::optional<Vector3> clearSpot;
+    /// What the shooter drew when that spot was found.
+    Rect clearFigure;
     std::vector<std::shared_ptr<PetComponent>> petComponents;
     std::shared_ptr<PetInput> input;
     PetSkinType type = PetSkinType::None;
