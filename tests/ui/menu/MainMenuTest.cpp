@@ -21,6 +21,7 @@
 #include "engine/skeleton/data/Attachment.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/EventLookups.h"
 #include "events/mansion/MansionProposeController.h"
@@ -273,6 +274,71 @@ TEST_F(MainMenu, WithEveryEventRunningEachHasOneEntryAndTheEntriesFitTheirColumn
         }
     }
     EXPECT_EQ(entries, 6) << "the wheel, the season, the spin-off, the league, the mansion and the dice board";
+}
+
+/// What an entry of the menu draws now, piece by piece, in screen pixels: its card, its badges, the pill of its time
+/// and its title, each named by the entry and its path.
+Layout::Named DrawnPieces(const Transform& entry) {
+    Layout::Named pieces;
+    for (Graphic* graphic : entry.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->color.a <= 0) continue;
+        const Rect drawn = Layout::DrawnBounds(*graphic);
+        if (drawn.width <= 0 || drawn.height <= 0) continue;
+        const std::string path = graphic->sceneObject->Path();
+        pieces.emplace_back(path.substr(path.find(entry.Name())), Layout::OnScreen(*graphic->transform, drawn));
+    }
+    return pieces;
+}
+
+// With every entry shown and both the season and the league in their happy hours, nothing that one card wears at its
+// edges (its badge, its time, its title) lies on another card, on every shape of screen; nor do the badges of the
+// column's first card reach up to the level's number and the chapter's dots.
+TEST_F(MainMenu, WithEveryEntryShownNoCardsBadgeTimeOrTitleLiesOnAnother) {
+    // The season's happy hours run from its start, so that its badge shows together with the league's.
+    constexpr std::string_view SeasonHappyHours =
+        "--ab happyHoursSettingsSeasonEvent.StartSecondsBeforeLiveOpsFinish=10000000 "
+        "--ab happyHoursSettingsSeasonEvent.DurationSeconds=10000000";
+    BootNewPlayer(SeasonHappyHours);
+    Run("until state Playing\nadvance 3");
+    Run(LeaveSpinOffMap);
+    Run("advance 23\nuntil screen MainMenu\nwait 3");
+    // The league's last eight hours: the menu shows its board once, and then its entry with the badge.
+    Run("clock 57700\nuntil screen LeagueLeaderBoard\nwait 2\npress LeagueLeaderBoard/CloseButton\n"
+        "until screen MainMenu");
+    for (const std::string_view shape : Layout::Shapes) {
+        SCOPED_TRACE(shape);
+        Boot(fmt::format("--size {} {}", shape, SeasonHappyHours));
+        Run("until screen MainMenu\nwait 3");
+        const Ref<AnimatorScreen> menu = Screens().LoadedScreen<AnimatorScreen>(ScreenType::MainMenu);
+        ASSERT_TRUE(menu);
+        std::vector<Layout::Named> cards;
+        std::set<std::string> badges;
+        for (const std::string_view path : {"Layout/Top/Proposals", "Layout/Top/ProposalsRight"}) {
+            for (const Transform* entry : menu->transform->Find(path)->Children()) {
+                if (!entry->sceneObject->IsActiveInHierarchy()) continue;
+                cards.push_back(DrawnPieces(*entry));
+                for (const auto& [name, rect] : cards.back()) {
+                    if (name.find("/HappyHours") != std::string::npos) badges.insert(entry->Name());
+                }
+            }
+        }
+        ASSERT_EQ(cards.size(), 6u)
+            << "the wheel, the season, the spin-off, the league, the mansion and the dice board";
+        EXPECT_EQ(badges.size(), 2u) << "the season's and the league's happy hours";
+        std::set<std::string> found;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                for (const std::string& overlap : Layout::Overlaps(cards[i], cards[j])) found.insert(overlap);
+            }
+        }
+        Layout::Named above;
+        for (const std::string_view path : {"Layout/Top/LevelNumber", "Layout/Top/ModeProgress"})
+            above.emplace_back(path, Layout::OnScreen(*menu->transform, path));
+        for (const Layout::Named& card : cards) {
+            for (const std::string& overlap : Layout::Overlaps(card, above)) found.insert(overlap);
+        }
+        EXPECT_THAT(found, testing::IsEmpty());
+    }
 }
 
 /// The upright box around each picture that a skeleton draws now, in screen pixels of the level's camera, named by
