@@ -51,20 +51,25 @@ bool PlayerCurrencyData::TryRemoveCurrency(CurrencyType type, float value) {
     return canPay;
 }
 
+bool PlayerCurrencyData::PaysAtFinish(const LevelContext& context, LevelResult result) {
+    return LevelResultExtension::IsProposalAccomplished(result)
+               ? !GameModeExtension::IsBoltreachLiveOps(context.mode)
+               : LevelResultExtension::IsLevelAccomplished(result) && context.isEndOfLevel;
+}
+
+std::string PlayerCurrencyData::LevelEndClaim(GameMode mode) {
+    // Levels are counted as they start, so the count names this play of the level: paid again, it shows.
+    if (!Journal::IsOpen()) return {};
+    return "level_end:" + std::string(EnumName(mode)) + ":" +
+           std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount));
+}
+
 void PlayerCurrencyData::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Finished) return;
     const Ref<LevelContext> context = levelEnvironment->Context();
     const Ref<ILevelOutcome> progress = levelEnvironment->Outcome();
-    const LevelResult result = progress->LevelResultState();
-    const bool pays = LevelResultExtension::IsProposalAccomplished(result)
-                          ? !GameModeExtension::IsBoltreachLiveOps(context->mode)
-                          : LevelResultExtension::IsLevelAccomplished(result) && context->isEndOfLevel;
-    if (!pays) return;
-    // Levels are counted as they start, so the count names this play of the level: paid again, it shows.
-    const Journal::Claim claim(
-        Journal::IsOpen() ? "level_end:" + std::string(EnumName(context->mode)) + ":" +
-                                std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount))
-                          : std::string());
+    if (!PaysAtFinish(*context, progress->LevelResultState())) return;
+    const Journal::Claim claim(LevelEndClaim(context->mode));
     for (const CurrencyType type : PlayerTypes) AddCurrency(type, progress->CurrencyPerLevelEnd(type));
 }
 

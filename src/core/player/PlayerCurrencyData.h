@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/enums/CurrencyType.h"
+#include "core/enums/GameMode.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 
 namespace Inkvale {
 
 class ILevelEnvironment;
+class LevelContext;
+enum class LevelResult;
 enum class LevelState;
 
 /// The balances, which live only in the preference store. This is the one place where they change.
@@ -24,6 +27,10 @@ public:
 
     /// Empty for None.
     static std::string GetSavedPrefsKey(CurrencyType type);
+    /// Whether the level, finished with that result, pays what it earned.
+    static bool PaysAtFinish(const LevelContext& context, LevelResult result);
+    /// The name under which the level that is being played is paid at its finish; empty where no journal is kept.
+    static std::string LevelEndClaim(GameMode mode);
 
     explicit PlayerCurrencyData(ILevelEnvironment* levelEnvironment);
 

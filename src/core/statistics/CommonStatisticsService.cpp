@@ -23,6 +23,12 @@ std::string FinishedCountKey(GameMode mode) {
     return PrefsKeys::Analytics::UniqueLevelsCount + EnumName(mode);
 }
 
+/// Whether the level's play counts at all: the aiming modes' scenes are their levels, the drawing modes' are not.
+bool IsCountedPlay(const LevelContext& context) {
+    const bool isAimingMode = GameModeExtension::IsBoltreachLiveOps(context.mode);
+    return GameModeExtension::IsPlayable(context.mode) && (isAimingMode || context.sceneMode == GameMode::None);
+}
+
 }  // namespace
 
 CommonStatisticsService::CommonStatisticsService(ILevelEnvironment* levelEnvironment)
@@ -89,23 +95,24 @@ void CommonStatisticsService::IncrementUniqueLevelsCompletedCount() {
     Increment(PrefsKeys::Analytics::UniqueLevelsCount);
 }
 
-void CommonStatisticsService::IncrementFinishedLevelsCount() {
-    Increment(FinishedCountKey(levelEnvironment->Context()->mode));
+void CommonStatisticsService::CountFinishedLevel(GameMode mode) {
+    if (!GameModeExtension::IsBoltreachLiveOps(mode)) IncrementUniqueLevelsCompletedCount();
+    Increment(FinishedCountKey(mode));
+}
+
+bool CommonStatisticsService::CountsAsFinished(const LevelContext& context, LevelResult result) {
+    return IsCountedPlay(context) && context.isEndOfLevel && GameModeExtension::IsAdvancedBy(context.mode, result);
 }
 
 void CommonStatisticsService::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Initialized && state != LevelState::Finished) return;
     const LevelContext& context = *levelEnvironment->Context();
-    const bool isAimingMode = GameModeExtension::IsBoltreachLiveOps(context.mode);
-    if (!GameModeExtension::IsPlayable(context.mode) || (!isAimingMode && context.sceneMode != GameMode::None)) return;
-
     if (state == LevelState::Initialized) {
+        if (!IsCountedPlay(context)) return;
         IncrementMatchesCount();
         if (context.isFirstSublevel) IncrementLevelsCount();
-    } else if (context.isEndOfLevel &&
-               GameModeExtension::IsAdvancedBy(context.mode, levelEnvironment->Outcome()->LevelResultState())) {
-        if (!isAimingMode) IncrementUniqueLevelsCompletedCount();
-        IncrementFinishedLevelsCount();
+    } else if (CountsAsFinished(context, levelEnvironment->Outcome()->LevelResultState())) {
+        CountFinishedLevel(context.mode);
         OnLevelUp.Raise();
     }
 }

@@ -6,6 +6,8 @@
 namespace Inkvale {
 
 class ILevelEnvironment;
+class LevelContext;
+enum class LevelResult;
 enum class LevelState;
 
 /// Counts the session when it is built, and then levels as they start and finish.
@@ -24,12 +26,14 @@ public:
     int LevelsFinishedCount() const override;
     int GetLevelsFinishedCount(GameMode mode) const override;
     void SetLevelsFinishedCount(GameMode mode, int value) override;
+    void CountFinishedLevel(GameMode mode) override;
+
+    /// Whether the level, finished with that result, counts as a level finished.
+    static bool CountsAsFinished(const LevelContext& context, LevelResult result);
 
     void IncrementMatchesCount();
     void IncrementLevelsCount();
     void IncrementUniqueLevelsCompletedCount();
-    /// Of the loaded level's mode.
-    void IncrementFinishedLevelsCount();
 
 private:
     void Level_OnLevelStateChanged(LevelState state);

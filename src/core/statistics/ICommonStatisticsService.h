@@ -27,6 +27,8 @@ public:
 
     virtual int GetLevelsFinishedCount(GameMode mode) const = 0;
     virtual void SetLevelsFinishedCount(GameMode mode, int value) = 0;
+    /// Counts one more level of the mode finished, as an accomplished whole level is.
+    virtual void CountFinishedLevel(GameMode mode) = 0;
     void ResetLevelsFinishedCount(GameMode mode) { SetLevelsFinishedCount(mode, 0); }
 
     /// Raised when a level is accomplished, after it was counted.
