@@ -10,7 +10,7 @@ set(test_costs
     # tests fill each job that ends. Costing the most, these start first, and each that ends leaves its room to the
     # next. Fewer of them run side by side as the run goes on, so they go longest first, and the run does not end
     # waiting on a long one that started late: from 57 s a round of the force meter's kills down to 1 s.
-    "^play/killed_window_levels/forcemeter_" 130
+    "^play/killed_window_levels/(forcemeter|level)_" 130
     "^play/kit_window$" 125
     "^play/killed_window_levels/lottery_" 120
     "^play/(window_clicks|silent|pet_window)$" 115

@@ -17,6 +17,7 @@
 #include "levels/data/LevelBodyData.h"
 #include "levels/data/LevelHeader.h"
 #include "levels/endhandlers/LevelEndHandlerExtension.h"
+#include "levels/finishers/HeldLevelFinish.h"
 #include "levels/loaders/LevelLoaderExtension.h"
 #include "levels/model/LevelObject.h"
 #include "levels/order/LevelsOrderServiceSelector.h"
@@ -96,7 +97,7 @@ void Level::PlayLevel(bool isReloaded) {
 void Level::FinishPlayLevel() {
     if (!levelEnvironment->Context()) return;
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
-    ChangeState(LevelState::Finished);
+    HeldLevelFinish::Finish([this] { ChangeState(LevelState::Finished); });
     UnloadLevel();
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/services/Services.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "levels/camera/IngameCamera.h"
+#include "levels/finishers/HeldLevelFinish.h"
 #include "levels/perfects/PerfectsManager.h"
 #include "presentation/debug/DebugTool.h"
 #include "presentation/input/TouchManager.h"
@@ -73,6 +74,8 @@ void EnableDebugTool() {
 }
 
 void LaunchGame(Callback<> onLaunched) {
+    // Before the menu shows where the player stands.
+    HeldLevelFinish::GrantHeld();
     GameLauncherExtension::Define()->Launch(std::move(onLaunched));
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/finishers/FinisherSteps.h"
+#include "levels/finishers/HeldLevelFinish.h"
 #include "levels/finishers/LevelFinishRoutes.h"
 #include "presentation/screens/UiScreenManager.h"
 
@@ -40,6 +41,8 @@ void SucceedLevelFinisher::OnScreenHided() {
 }
 
 void SucceedLevelFinisher::OpenResultScreen() {
+    // The screen shows the win and what it pays, which are the player's from now on, whenever the game ends.
+    HeldLevelFinish::Hold(GameServices::Instance()->LevelEnvironment()->Progress()->LevelResultState());
     Ui::UiScreenManager::Instance()->HideAll(true);
     Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::Result, nullptr, nullptr, nullptr,
                                                 {this, &SucceedLevelFinisher::OnScreenHided});

@@ -27,6 +27,7 @@
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/finishers/FinisherSteps.h"
+#include "levels/finishers/HeldLevelFinish.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultCurrencyBoosts.h"
@@ -290,6 +291,7 @@ void ResultCommonCompleteBehaviour::Tick() {
 
 void ResultCommonCompleteBehaviour::ClaimCurrencyBonus() {
     LevelProgressObserver::TriggerClaimCurrencyBonus(BonusCurrencyType());
+    HeldLevelFinish::HoldAgain(Progress().LevelResultState());
     HideResult();
 }
 
