@@ -2,16 +2,11 @@
 
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "ui/level/rewards/UiRewardReceiveScreen.h"
-#include "ui/menu/main/ProposeSequence.h"
 
 namespace Inkvale {
 
 UnseenRewardsPropose::UnseenRewardsPropose(UnseenRewards unseen, std::string_view fxKey)
     : unseen(std::move(unseen)), fxKey(fxKey) {}
-
-void UnseenRewardsPropose::Append(ProposeSequence& sequence) {
-    if (unseen.IsAny()) sequence.Append(this);
-}
 
 void UnseenRewardsPropose::StartSequenceElementExecution(ProposeSequence*) {
     const RewardList rewards = unseen.Rewards();
@@ -29,10 +24,6 @@ void UnseenRewardsPropose::StartSequenceElementExecution(ProposeSequence*) {
                                                 : UiRewardReceiveScreen::Present(rewards, fxKey, onHidden);
     // Without its popup the queue goes on, and the rewards wait for the next menu.
     if (!popup) Complete();
-}
-
-void UnseenRewardsPropose::Complete() {
-    OnCompleteSequenceElement.Raise();
 }
 
 }  // namespace Inkvale

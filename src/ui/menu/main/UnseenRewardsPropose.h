@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "core/rewards/UnseenRewards.h"
-#include "engine/base/Object.h"
-#include "gameflow/proposal/widgets/IProposeSequenceElement.h"
-#include "ui/menu/main/MainMenuProposeSteps.h"
+#include "ui/menu/main/MenuQueuePopup.h"
 
 namespace Inkvale {
 
@@ -14,19 +12,14 @@ namespace Inkvale {
 /// was closed or killed before its screen showed it: a single skin on its own, anything else with the counters of its
 /// currencies. The rewards are granted already; the popup's button only puts on the skins. They are forgotten once the
 /// popup has hidden, so that a game that ends while it shows shows them again at its next menu, and only then.
-class UnseenRewardsPropose final : public Object, public IMainMenuProposeSteps, public IProposeSequenceElement {
+class UnseenRewardsPropose final : public MenuQueuePopup {
 public:
     UnseenRewardsPropose(UnseenRewards unseen, std::string_view fxKey);
 
-    /// Joins the queue only while there is something to show.
-    void Append(ProposeSequence& sequence) override;
-    bool NeedsAnyPropose() const override { return false; }
-
     void StartSequenceElementExecution(ProposeSequence* sequence) override;
-    void StopSequenceElementExecution() override {}
 
 private:
-    void Complete();
+    bool HasAnythingToShow() const override { return unseen.IsAny(); }
 
     UnseenRewards unseen;
     std::string fxKey;
