@@ -143,6 +143,7 @@ inline constexpr auto ForcemeterLevelsCounter = "forcemeter_levels_counter";
 inline constexpr auto RouletteLevelsCounter = "roulette_levels_counter";
 inline constexpr auto RateUsProposingData = "rate_us_proposing_date";
 inline constexpr auto RateUsProposingMatches = "rate_us_proposing_matches";
+inline constexpr auto RateUsHeldReward = "rate_us_held_reward";
 inline constexpr auto WasShopResultShowed = "was_shop_result_showed";
 inline constexpr auto ShopResultLevelsCounter = "shop_result_levels_counter";
 inline constexpr auto WasPremiumShopResultShowed = "was_premium_shop_result_showed";

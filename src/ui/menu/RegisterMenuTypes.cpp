@@ -4,10 +4,12 @@
 #include "presentation/screens/dialogs/DialogPopupSettings.h"
 #include "ui/menu/announcer/RegisterAnnouncerTypes.h"
 #include "ui/menu/dialogs/UiNoInternetScreen.h"
+#include "ui/menu/main/MainMenuProposeSteps.h"
 #include "ui/menu/main/ModeButton.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 #include "ui/menu/main/UiModeProgress.h"
 #include "ui/menu/rateus/RateUsFeedbackPopupScreen.h"
+#include "ui/menu/rateus/RateUsGiftPropose.h"
 #include "ui/menu/settings/SettingsScreen.h"
 #include "ui/menu/settings/UiLanguageSwitcher.h"
 #include "ui/menu/skins/PetSkinCard.h"
@@ -37,6 +39,7 @@ void RegisterMenuTypes() {
     TypeRegistry::Add<UiShooterSkinScreen>("UiShooterSkinScreen");
     TypeRegistry::Add<UiWeaponSkinScreen>("UiWeaponSkinScreen");
     TypeRegistry::Add<WeaponSkinCard>("WeaponSkinCard");
+    MainMenuProposeSteps::Add("rateus_gift", [](UiMainMenuScreen*) { return Make<RateUsGiftPropose>(); });
 }
 
 }  // namespace Inkvale

@@ -81,6 +81,58 @@ TEST_F(RateUs, ClosingReportsNoStars) {
     Run("until state Playing");
 }
 
+TEST_F(RateUs, AGiftThatARatingEarnedIsShownAgainAfterAKillUntilItsButtonPaysItOnce) {
+    struct Case {
+        const char* name;
+        const char* rating;
+    };
+    for (const Case c : {
+             Case{"five stars, killed in the store", "press Star5\nwait 0.3\npress RateButton\nwait 1\nbackground"},
+             Case{"five stars, back from the store",
+                  "press Star5\nwait 0.3\npress RateButton\nwait 1\nbackground\n"
+                  "foreground\nwait 2"},
+             Case{"three stars", "press Star3\nwait 0.3\npress RateButton\nwait 2"},
+         }) {
+        SCOPED_TRACE(c.name);
+        BootNewPlayer();
+        Open();
+        Run(c.rating);
+        Kill();
+        for (const int start : {1, 2}) {
+            SCOPED_TRACE(start);
+            BootMenu("--ab rateUsData.isEnabled=true");
+            Run("wait 2");
+            ASSERT_TRUE(CanPress("ApplyButton"));
+            EXPECT_EQ(Coins(), 0);
+            EXPECT_EQ(Grants(), std::vector<std::string>{});
+            // The second start is killed in the gift's popup too.
+            Kill();
+        }
+        BootMenu("--ab rateUsData.isEnabled=true");
+        Run("wait 2\npress ApplyButton\nwait 1");
+        EXPECT_EQ(Coins(), 200);
+        EXPECT_EQ(Grants().size(), 1u);
+        Kill();
+        BootMenu("--ab rateUsData.isEnabled=true");
+        Run("wait 2");
+        EXPECT_FALSE(Screens().IsScreenActive(ScreenType::RateUsFeedbackScreen));
+        EXPECT_EQ(Coins(), 200);
+        EXPECT_EQ(Grants(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(RateUs, AGiftPaidAsUsualIsNotShownAgain) {
+    Open();
+    Run("press Star4\nwait 0.3\npress RateButton\nwait 1\nbackground\nforeground\nwait 2\npress ApplyButton\n"
+        "until state Playing");
+    EXPECT_EQ(Coins(), 200);
+    Kill();
+    BootMenu("--ab rateUsData.isEnabled=true");
+    Run("wait 2");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::RateUsFeedbackScreen));
+    EXPECT_EQ(Coins(), 200);
+}
+
 }  // namespace
 
 }  // namespace Inkvale

@@ -13,6 +13,11 @@ public:
     virtual bool IsAvailable() const = 0;
     virtual bool IsRewardAvailable() const = 0;
     virtual std::string UiRewardText() const = 0;
+    /// Keeps the reward that a rating has earned, and commits the store with the rating, until its button pays it:
+    /// a game that ends in between shows it again. Nothing where the reward is off.
+    virtual void HoldReward() = 0;
+    virtual bool IsRewardHeld() const = 0;
+    /// Pays the reward, and forgets a held one in the same commit.
     virtual void ApplyReward() = 0;
     /// Translated.
     virtual std::string GetDescriptionText(bool isRated) const = 0;

@@ -30,8 +30,10 @@ void RateUsProposal::Propose(Callback<> onProposed) {
 }
 
 void RateUsProposal::RateRequset() {
-    Platform::Shell().OpenUrl(RateUsSettings::Instance()->storeUrl);
+    // Stored before the store takes the player away, where the game may well end: the rating and its gift together.
     rateUsService->RateApplication();
+    rateUsService->HoldReward();
+    Platform::Shell().OpenUrl(RateUsSettings::Instance()->storeUrl);
 }
 
 DateTime RateUsProposal::ProposeDate() const {

@@ -48,6 +48,15 @@ std::string RateUsService::UiRewardText() const {
     return {};
 }
 
+void RateUsService::HoldReward() {
+    if (!IsRewardAvailable() || !Reward()) return;
+    CustomPreferenceStore::SetBool(PrefsKeys::Proposal::RateUsHeldReward, true, true);
+}
+
+bool RateUsService::IsRewardHeld() const {
+    return CustomPreferenceStore::GetBool(PrefsKeys::Proposal::RateUsHeldReward);
+}
+
 void RateUsService::ApplyReward() {
     const std::shared_ptr<RewardData> reward = Reward();
     if (!reward) return;
@@ -58,6 +67,8 @@ void RateUsService::ApplyReward() {
                                                  : std::string());
     reward->Open();
     reward->Apply();
+    if (CustomPreferenceStore::HasKey(PrefsKeys::Proposal::RateUsHeldReward))
+        CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::RateUsHeldReward);
 }
 
 std::string RateUsService::GetDescriptionText(bool isRated) const {

@@ -21,6 +21,8 @@ public:
     bool IsAvailable() const override;
     bool IsRewardAvailable() const override { return Params().isRewardAvailable; }
     std::string UiRewardText() const override;
+    void HoldReward() override;
+    bool IsRewardHeld() const override;
     void ApplyReward() override;
     std::string GetDescriptionText(bool isRated) const override;
 

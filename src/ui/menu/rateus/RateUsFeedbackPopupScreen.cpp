@@ -72,6 +72,8 @@ void RateUsFeedbackPopupScreen::Initialize(ViewCallbacks callbacks) {
     uiCustomBehaviour = Make<RateUsRewardBehaviour>(commonData, this);
     uiCustomBehaviour->Enable();
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::RATEUS_POPUP_APPEAR);
+    // A gift that an earlier rating earned, and that its button has not paid yet, is shown straight away.
+    if (GameServices::Instance()->RateUsService()->IsRewardHeld()) RunRatedAction();
 }
 
 void RateUsFeedbackPopupScreen::Deinitialize() {
@@ -126,7 +128,10 @@ void RateUsFeedbackPopupScreen::FinishLoading() {
 }
 
 void RateUsFeedbackPopupScreen::RunRatedAction() {
-    if (GameServices::Instance()->RateUsService()->IsRewardAvailable()) {
+    IRateUsService& rateUs = *GameServices::Instance()->RateUsService();
+    if (rateUs.IsRewardAvailable()) {
+        // Earned now: it waits for its button whatever becomes of the game meanwhile.
+        rateUs.HoldReward();
         rateStateButton.DisableAll();
         mainAnimator->SetTrigger(SwitchToRewardAnimatorKey);
         SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::RATEUS_THANK_YOU);
