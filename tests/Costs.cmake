@@ -21,9 +21,9 @@ set(test_costs
     "^sanitized/play/monkey" 30
     "^SpinRouletteScreenTest\\.AWinIsGrantedExactlyOnce" 25
     "^play/benchmark_campaign$" 20
-    # Makes a save that sixteen tests, each of 11 to 13 s, spoil.
+    # Makes a save that thirty-two tests, each of 11 to 13 s, spoil.
     "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 15
-    "^Junk/SavesTest\\..*/EventsRunning_" 12
+    "^Junk/(Sql)?SavesTest\\..*/EventsRunning_" 12
     "^play/(killed|calendar|calendar_league_hours)$" 12
     "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 11
     "^play/killed_claims/" 7
@@ -38,7 +38,7 @@ set(test_costs
     "^(SpinRouletteScreenTest\\.PressesDuringTheVideo|LevelFlowTest\\.TwoHundredLoads|AdsTest\\.)" 5
     "^sanitized/(OutsideDataTest\\.TruncatedHugeDeep|ShowcaseTest\\.)" 5
     # The spoilt-key tests of the other saves, 1 to 7 s each.
-    "^(Junk/SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 2)
+    "^(Junk/(Sql)?SavesTest\\..*|Spoilt/HealthySaveTest\\..*)$" 2)
 
 # give_costs TEST...: gives each test that a pattern matches its cost.
 function(give_costs)

@@ -15,8 +15,8 @@ foreach(test IN LISTS game-tests_TESTS)
     if(test MATCHES "^Spoilt/HealthySaveTest\\.[^/]+/(.+)$")
         set_tests_properties("${test}" PROPERTIES FIXTURES_SETUP "healthy_${CMAKE_MATCH_1}"
             ENVIRONMENT "${healthy_saves}")
-    elseif(test MATCHES "^Junk/SavesTest\\.[^/]+/([^_]+)_[^_]+_[0-9]+$")
-        set_tests_properties("${test}" PROPERTIES FIXTURES_REQUIRED "healthy_${CMAKE_MATCH_1}"
+    elseif(test MATCHES "^Junk/(Sql)?SavesTest\\.[^/]+/([^_]+)_[^_]+_[0-9]+$")
+        set_tests_properties("${test}" PROPERTIES FIXTURES_REQUIRED "healthy_${CMAKE_MATCH_2}"
             ENVIRONMENT "${healthy_saves}")
     endif()
 endforeach()

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "app/GameTest.h"
 #include "engine/base/FileBytes.h"
 #include "platform/PreferenceStore.h"
@@ -309,6 +311,18 @@ PreferenceStore::Values ReadValues(const std::filesystem::path& file) {
 
 class SaveToSpoilTest : public GameTest {
 protected:
+    /// How a key is spoilt: from its healthy value, the options of the start that spoil it, after anything else it
+    /// does to the save folder; and after the start and the play, what more the test wants of the game.
+    struct Spoiling {
+        std::function<bool(const PreferenceValue& healthy)> takes;
+        std::function<std::string(std::string_view key, const PreferenceValue& healthy)> spoil;
+        std::function<void(std::string_view key, const PreferenceValue& healthy)> check = {};
+    };
+
+    /// Starts the game on the save with each of its keys of the shard spoilt in turn. Each start must leave every
+    /// other key as a healthy start does, and the game must play on.
+    void SpoilEachKey(const Save& save, int shard, const Spoiling& spoiling);
+
     /// Makes the save in the save folder, and gives the values that it holds.
     PreferenceStore::Values MakeHealthy(const Save& save) {
         Boot(fmt::format("{} {}", save.options, save.firstOptions));
@@ -420,8 +434,7 @@ std::string CutShort(const PreferenceValue& value) {
     return whole.substr(0, std::min(whole.size() / 2, whole.find(' ')));
 }
 
-TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
-    const auto& [save, spoilt, shard] = GetParam();
+void SaveToSpoilTest::SpoilEachKey(const Save& save, int shard, const Spoiling& spoiling) {
     const TemporaryFolder copy;
     PreferenceStore::Values healthy;
     if (const auto folder = HealthySaves()) {
@@ -446,21 +459,32 @@ TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
 
     int index = 0;
     for (const auto& [key, value] : healthy) {
-        if (!save.Spoils(key) || index++ % Shards != shard) continue;
+        if (!save.Spoils(key) || !spoiling.takes(value) || index++ % Shards != shard) continue;
         restore();
         try {
-            Boot(fmt::format("{} --pref {}={}", options, key, spoilt.value ? spoilt.value : CutShort(value)));
+            Boot(fmt::format("{} {}", options, spoiling.spoil(key, value)));
             EXPECT_THAT(Differences(started, Platform::Preferences().All(), key), testing::IsEmpty())
                 << "with " << key << " spoilt";
             Run(save.playOn);
             EXPECT_THAT(Run("state").At("buttons").AsArray(), testing::Not(testing::IsEmpty()))
                 << "nothing to press with " << key << " spoilt";
+            if (spoiling.check) spoiling.check(key, value);
             Quit();
         } catch (const std::exception& error) {
             ADD_FAILURE() << key << ": " << error.what();
             driver.reset();
         }
     }
+}
+
+TEST_P(SavesTest, WithAnyOneKeySpoiltTheGameStillPlays) {
+    const auto& [save, spoilt, shard] = GetParam();
+    SpoilEachKey(save, shard,
+                 {.takes = [](const PreferenceValue&) { return true; },
+                  .spoil =
+                      [&spoilt](std::string_view key, const PreferenceValue& value) {
+                          return fmt::format("--pref {}={}", key, spoilt.value ? spoilt.value : CutShort(value));
+                      }});
 }
 
 std::string NameOf(const testing::TestParamInfo<SavesTest::ParamType>& info) {
@@ -472,6 +496,81 @@ INSTANTIATE_TEST_SUITE_P(Junk, SavesTest,
                          testing::Combine(testing::ValuesIn(savesToSpoil), testing::ValuesIn(junk),
                                           testing::Range(0, Shards)),
                          NameOf);
+
+/// What a number's or a date's key is spoilt with in the save file itself, as SQL of a type: the store reads NULL
+/// back as NaN, the REAL as an infinity once it is a float, and the BLOB as text.
+struct SqlJunk {
+    std::string_view name;
+    std::string_view sql;
+};
+
+constexpr std::array sqlJunk{SqlJunk{"Null", "NULL"}, SqlJunk{"Real", "-1e308"}, SqlJunk{"Integer", "2147483648"},
+                             SqlJunk{"Blob", "x'31ff'"}};
+
+/// Writes the value under the key in the file of the save, as the store keeps it.
+void StoreSql(const std::filesystem::path& file, std::string_view key, std::string_view sql) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const std::string text = fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, {})", sql);
+    const bool isStored =
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, text.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_DONE;
+    const std::string error = sqlite3_errmsg(database);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    if (!isStored) throw std::runtime_error(fmt::format("{} cannot be stored in {}: {}", sql, file.string(), error));
+}
+
+/// A balance, a count, a flag, or a date, which is stored as the text of a number.
+bool IsNumberOrDate(const PreferenceValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text == nullptr || (!text->empty() && text->find_first_not_of("-0123456789") == std::string::npos);
+}
+
+class SqlSavesTest : public SaveToSpoilTest, public testing::WithParamInterface<std::tuple<Save, SqlJunk, int>> {};
+
+// A number read back as NaN or an infinity, or beyond its type, is set aside as unreadable, as text that is no number
+// is: a balance so kept would show "NaN" or "-Infinity" coins and swallow every later grant.
+TEST_P(SqlSavesTest, WithAnyNumberOrDateStoredAsAnotherSqlTypeTheGameStillPlaysAndCountsOnlyNumbers) {
+    const auto& [save, spoilt, shard] = GetParam();
+    SpoilEachKey(save, shard,
+                 {.takes = IsNumberOrDate,
+                  .spoil =
+                      [&](std::string_view key, const PreferenceValue&) {
+                          StoreSql(saves.Path() / "prefs.db", key, spoilt.sql);
+                          return std::string();
+                      },
+                  .check =
+                      [&](std::string_view key, const PreferenceValue&) {
+                          // The kit's first scene shows no balances of the game.
+                          const Json state = Run("state");
+                          if (const Json* currencies = state.Find("currencies")) {
+                              for (const auto& [currency, balance] : currencies->AsObject()) {
+                                  EXPECT_TRUE(balance.IsNumber() && std::isfinite(balance.AsDouble()))
+                                      << currency << " is " << balance.Dump() << " with " << key << " spoilt";
+                              }
+                          }
+                          // A balance is read at the start, and what it holds afterwards is a number again.
+                          const bool isBalance = key == "skulls_count" || key.starts_with("currency_count_");
+                          const PreferenceValue* stored = Platform::Preferences().Find(key);
+                          if (isBalance && stored != nullptr) {
+                              const auto* number = std::get_if<double>(stored);
+                              EXPECT_TRUE(number == nullptr || (std::isfinite(*number) &&
+                                                                std::abs(*number) <= std::numeric_limits<float>::max()))
+                                  << key << " holds " << Shown(stored);
+                          }
+                      }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Junk, SqlSavesTest,
+                         testing::Combine(testing::ValuesIn(savesToSpoil), testing::ValuesIn(sqlJunk),
+                                          testing::Range(0, Shards)),
+                         [](const testing::TestParamInfo<SqlSavesTest::ParamType>& info) {
+                             return fmt::format("{}_{}_{}", std::get<Save>(info.param).name,
+                                                std::get<SqlJunk>(info.param).name, std::get<int>(info.param));
+                         });
 
 }  // namespace
 }  // namespace Inkvale

@@ -8,7 +8,7 @@
 namespace Inkvale {
 
 /// Reads from the preference store without ever failing: one damaged value must not stop the game. What cannot be
-/// read is logged, kept under its key plus "_unreadable", and counts as absent.
+/// read is set aside (`CustomPreferenceStore::SetAside`) and counts as absent.
 class StoredValues {
 public:
     template <class T>
@@ -36,7 +36,9 @@ public:
     static std::optional<DateTime> Date(std::string_view key);
 
     /// For a reader of its own that finds the text under the key unreadable.
-    static void SetAside(std::string_view key, std::string_view reason);
+    static void SetAside(std::string_view key, std::string_view reason) {
+        CustomPreferenceStore::SetAside(key, reason);
+    }
 };
 
 }  // namespace Inkvale

@@ -1,5 +1,9 @@
 #include "foundation/preferences/CustomPreferenceStore.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Log.h"
 #include "foundation/text/StringExtension.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
@@ -20,7 +24,13 @@ void CustomPreferenceStore::SetInt(std::string_view key, int value, bool isSaveI
 }
 
 int CustomPreferenceStore::GetInt(std::string_view key, int defaultValue) {
-    return Platform::Preferences().GetInt(key, defaultValue);
+    const auto* stored = std::get_if<std::int64_t>(Platform::Preferences().Find(key));
+    if (stored == nullptr) return defaultValue;
+    if (*stored < std::numeric_limits<int>::min() || *stored > std::numeric_limits<int>::max()) {
+        SetAside(key, fmt::format("{} is beyond a 32-bit integer", *stored));
+        return defaultValue;
+    }
+    return static_cast<int>(*stored);
 }
 
 void CustomPreferenceStore::SetFloat(std::string_view key, float value, bool isSaveImmediately) {
@@ -29,7 +39,15 @@ void CustomPreferenceStore::SetFloat(std::string_view key, float value, bool isS
 }
 
 float CustomPreferenceStore::GetFloat(std::string_view key, float defaultValue) {
-    return Platform::Preferences().GetFloat(key, defaultValue);
+    const auto* stored = std::get_if<double>(Platform::Preferences().Find(key));
+    if (stored == nullptr) return defaultValue;
+    // The store reads a NaN back from its file as it keeps one, as NULL, and a float would take a larger number as
+    // an infinity: kept, a balance of either would swallow every later grant.
+    if (!std::isfinite(*stored) || std::abs(*stored) > std::numeric_limits<float>::max()) {
+        SetAside(key, fmt::format("{} is no finite float", *stored));
+        return defaultValue;
+    }
+    return static_cast<float>(*stored);
 }
 
 void CustomPreferenceStore::SetDouble(std::string_view key, double value, bool isSaveImmediately) {
@@ -37,7 +55,12 @@ void CustomPreferenceStore::SetDouble(std::string_view key, double value, bool i
 }
 
 double CustomPreferenceStore::GetDouble(std::string_view key, double defaultValue) {
-    return StringExtension::TryParse<double>(GetString(key)).value_or(defaultValue);
+    const std::optional<double> value = StringExtension::TryParse<double>(GetString(key));
+    if (value && !std::isfinite(*value)) {
+        SetAside(key, fmt::format("{} is no finite number", *value));
+        return defaultValue;
+    }
+    return value.value_or(defaultValue);
 }
 
 void CustomPreferenceStore::SetDateTime(std::string_view key, DateTime value, bool isSaveImmediately) {
@@ -81,6 +104,14 @@ void CustomPreferenceStore::DeleteAll() {
 
 void CustomPreferenceStore::Save() {
     Platform::Preferences().Flush();
+}
+
+void CustomPreferenceStore::SetAside(std::string_view key, std::string_view reason) {
+    const std::string asideKey = fmt::format("{}_unreadable", key);
+    Log::Error("The stored value \"{}\" is unreadable and is kept as \"{}\": {}", key, asideKey, reason);
+    // As it was stored, of whatever type.
+    if (const PreferenceValue* value = Platform::Preferences().Find(key)) Platform::Preferences().Set(asideKey, *value);
+    DeleteKey(key);
 }
 
 void CustomPreferenceStore::ThrowUnreadable(std::string_view key, std::string_view expected) {

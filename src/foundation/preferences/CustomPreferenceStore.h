@@ -10,7 +10,8 @@
 namespace Inkvale {
 
 /// Typed access to the player's stored state; it fixes the form in which each kind of value is kept. A key that is
-/// absent or holds another kind gives the default. Main thread only.
+/// absent or holds another kind gives the default. A number that is not finite, or beyond the range of its type, is
+/// unreadable: it is set aside and gives the default. Main thread only.
 class CustomPreferenceStore {
 public:
     /// As the integers 1 and 0; only 1 is true.
@@ -70,6 +71,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+
+    /// Logs the unreadable value, keeps it as it is stored under its key plus "_unreadable", and deletes the key.
+    static void SetAside(std::string_view key, std::string_view reason);
 
 private:
     [[noreturn]] static void ThrowUnreadable(std::string_view key, std::string_view expected);

@@ -97,6 +97,51 @@ TEST_F(StoredValuesTest, WhatDoesNotFitGivesTheDefaultOrThrows) {
     EXPECT_THROW(Prefs::GetObjectValue<Visit>("text"), JsonError);
 }
 
+// A balance of NaN or an infinity, as the file gives back a NULL or a huge REAL, would swallow every later grant; a
+// count beyond 32 bits would read as some other count.
+TEST_F(StoredValuesTest, ANumberThatIsNotFiniteOrBeyondItsTypeIsSetAsideAndTheLargestAreKept) {
+    // As text, as NaN is not equal to itself.
+    const auto shown = [](const PreferenceValue& value) {
+        return std::visit([](const auto& stored) { return fmt::format("{}", stored); }, value);
+    };
+    const auto setAside = [&](std::string_view key, const PreferenceValue& value) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(shown(Stored(fmt::format("{}_unreadable", key))), shown(value)) << key;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double value : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e308, -1e308, 3.5e38}) {
+        Platform::Preferences().Set("coins", value);
+        EXPECT_EQ(Prefs::GetFloat("coins", 7), 7) << value;
+        setAside("coins", value);
+    }
+    const std::int64_t largest = std::numeric_limits<int>::max();
+    const std::int64_t smallest = std::numeric_limits<int>::min();
+    for (const std::int64_t value : {largest + 1, smallest - 1, std::int64_t{1} << 40}) {
+        Platform::Preferences().Set("count", value);
+        Platform::Preferences().Set("flag", value);
+        EXPECT_EQ(Prefs::GetInt("count", 7), 7) << value;
+        EXPECT_TRUE(Prefs::GetBool("flag", true)) << value;
+        setAside("count", value);
+        setAside("flag", value);
+    }
+    for (const std::string_view text : {"nan", "inf", "-Infinity"}) {
+        Prefs::SetString("share", text);
+        EXPECT_EQ(Prefs::GetDouble("share", 7), 7) << text;
+        setAside("share", std::string(text));
+    }
+
+    Prefs::SetFloat("coins", std::numeric_limits<float>::max());
+    Prefs::SetInt("count", std::numeric_limits<int>::min());
+    Prefs::SetDouble("share", 1e300);
+    Prefs::SetString("text", "nan");
+    EXPECT_EQ(Prefs::GetFloat("coins"), std::numeric_limits<float>::max());
+    EXPECT_EQ(Prefs::GetInt("count"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetDouble("share"), 1e300);
+    // Another kind than the reading's is no number of it, and gives the default as it always did.
+    EXPECT_EQ(Prefs::GetFloat("text", 7), 7);
+    EXPECT_TRUE(Prefs::HasKey("text"));
+}
+
 TEST_F(StoredValuesTest, DataStateLoadsOnFirstReadAndWritesOnlyOnRequest) {
     IDataStateService& state = *DataStateService::Instance();
     Prefs::SetInt("kept", 4);
