@@ -168,6 +168,7 @@ mkdir -p "$pictures"
 
 # shoot NAME: takes a picture of the window, as $pictures/NAME.png.
 shoot() {
+    rm -f "$pictures/$1.png".*.small.png
     import -window "$window" "$pictures/$1.png"
 }
 
@@ -215,10 +216,25 @@ click() {
 # pictures of one screen lie 0.02 to 0.09 apart, as its animations and timers move; of two screens, 0.15 and more.
 alike=0.12
 looks_like() {
-    local name=$pictures/$1.png other
-    (($(identify -format %k "$name") > 1)) || return 1
-    awk -v a="$(distance "$name" "$pictures/$2.png")" -v b="$alike" 'BEGIN { exit !(a < b) }' || return 1
-    for other in "${@:3}"; do nearer "$1" "$2" "$other" || return 1; done
+    local name=$pictures/$1.png expected other
+    (($(identify -format %k "$(small "$name")") > 1)) || return 1
+    expected=$(distance "$name" "$pictures/$2.png")
+    awk -v a="$expected" -v b="$alike" 'BEGIN { exit !(a < b) }' || return 1
+    for other in "${@:3}"; do
+        awk -v a="$expected" -v b="$(distance "$name" "$pictures/$other.png")" 'BEGIN { exit !(a < b) }' || return 1
+    done
+}
+
+# nearest NAME CANDIDATE...: the candidate that the window's picture NAME looks like, as looks_like holds it against
+# the others, or nothing when it looks like none. All are in $pictures.
+nearest() {
+    local name=$pictures/$1.png best='' least=$alike candidate apart
+    (($(identify -format %k "$(small "$name")") > 1)) || return 0
+    for candidate in "${@:2}"; do
+        apart=$(distance "$name" "$pictures/$candidate.png")
+        if awk -v a="$apart" -v b="$least" 'BEGIN { exit !(a < b) }'; then best=$candidate least=$apart; fi
+    done
+    echo "$best"
 }
 
 # nearer NAME A B: whether the picture NAME lies nearer to A than to B, all in $pictures.
@@ -232,8 +248,15 @@ nearer() {
 # that a spark or a bouncing coin weighs little. Within $region, "WxH+X+Y" of the picture, when it is set.
 region=
 distance() {
-    convert "$1" "$2" ${region:+-crop "$region" +repage} -resize '54x96!' -metric RMSE -compare \
-        -format '%[distortion]' info:
+    convert "$(small "$1")" "$(small "$2")" -metric RMSE -compare -format '%[distortion]' info:
+}
+
+# small PICTURE: the file of the picture made small, as distance holds it, within $region. Each picture is made small
+# once, beside it, and again once it has changed: the window's tests compare many times a second, beside the game.
+small() {
+    local made=$1.${region:-whole}.small.png
+    [[ -e $made && ! $1 -nt $made ]] || convert "$1" ${region:+-crop "$region" +repage} -resize '54x96!' "$made"
+    echo "$made"
 }
 
 # take NAME: takes a picture of the window, as $pictures/NAME.png, and notes its time for stood_still.
@@ -253,6 +276,7 @@ stood_still() {
         awk -v a="$(distance "$pictures/$1.png" "$kept")" -v b="$still" 'BEGIN { exit !(a < b) }' && return 0
     fi
     if [[ ! -e $kept ]] || ((taken_at - kept_at >= 1000000)); then
+        rm -f "$kept".*.small.png
         cp "$pictures/$1.png" "$kept"
         kept_at=$taken_at
     fi
@@ -346,13 +370,14 @@ shows_only() {
     looks_like "$@" || { echo "The window showed more than $2 (see $pictures/$1.png)." >&2; exit 1; }
 }
 
-# until_done SECONDS PATIENCE MESSAGE CONDITION ACTION...: does the action until the condition, one command, holds,
-# for so many seconds, and fails with the message after that. Each try waits PATIENCE seconds for the condition first.
+# until_done SECONDS PATIENCE MESSAGE CONDITION ACTION...: does the action until the condition, a command and its words,
+# holds, for so many seconds, and fails with the message after that. Each try waits PATIENCE seconds for it first.
 until_done() {
-    local until=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    local until=$((${EPOCHREALTIME/./} + $1 * 1000000)) condition
+    read -ra condition <<<"$4"
     while ((${EPOCHREALTIME/./} < until)); do
         "${@:5}"
-        waits "$2" "$4" && return 0
+        waits "$2" "${condition[@]}" && return 0
     done
     echo "$3" >&2
     exit 1
