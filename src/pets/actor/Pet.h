@@ -13,6 +13,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "pets/actor/PetRoomSearch.h"
 
 namespace Inkvale {
 
@@ -63,15 +64,9 @@ private:
     /// Their order is that in which they hear shared events.
     static std::vector<std::shared_ptr<PetComponent>> CoreComponents();
     void PlaceSkinLink();
-    /// Where the pet may stand in a menu whose screen covers both its sides, clear of all that it draws there:
-    /// lower down or higher up beside the shooter. None where there is no such room.
-    std::optional<Vector3> ClearSpotBeside(const Rect& figure, const Rect& view, Vector3 root, Vector3 own);
     void OnSkinChanged() { OnPreparePetSkinChange.Raise(); }
-    /// Whether the pet's box at that position touches what a screen covers.
-    static bool IsCovered(const Rect& box);
 
-    static inline std::vector<Rect> coveredRects;
-    static inline std::optional<Rect> clearRoom;
+    static inline PetRoomSearch::Covered coveredByScreen;
     /// Raised when what is covered changes, so that every pet stands anew.
     static inline Event<> OnCoveredChanged;
 
@@ -79,9 +74,7 @@ private:
     Ref<Transform> rootTransform;
     Ref<PetSkinLink> currentSkinLink;
     /// Where this visual last found room clear of its shooter and of what a screen covers, beside the shooter.
-    std::optional<Vector3> clearSpot;
-    /// What the shooter drew when that spot was found.
-    Rect clearFigure;
+    PetRoomSearch::Kept keptSpot;
     std::vector<std::shared_ptr<PetComponent>> petComponents;
     std::shared_ptr<PetInput> input;
     PetSkinType type = PetSkinType::None;

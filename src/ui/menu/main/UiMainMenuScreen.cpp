@@ -137,34 +137,32 @@ void UiMainMenuScreen::KeepPetClearOfEntries() {
         }
         return Rect::FromMinMax(low, high);
     };
+    std::vector<Rect> covered;
+    // Each column that shows an entry bounds the room between the columns on its side.
+    std::vector<const RectTransform*> columns;
+    for (const UiProposal* widget : combinedCollectionData.uiProposals) {
+        if (widget == nullptr || !widget->sceneObject->IsActiveInHierarchy()) continue;
+        const auto* entry = dynamic_cast<const RectTransform*>(widget->transform);
+        const auto* column = entry != nullptr ? dynamic_cast<const RectTransform*>(entry->Parent()) : nullptr;
+        if (column == nullptr) continue;
+        covered.push_back(inWorld(*entry));
+        if (std::ranges::find(columns, column) == columns.end()) columns.push_back(column);
+    }
     const Rect visible = camera.VisibleRect();
     float left = visible.x;
     float right = visible.XMax();
-    std::vector<Rect> covered;
-    for (const bool isLeft : {true, false}) {
-        const Ref<Transform> found = transform->Find(isLeft ? "Layout/Top/Proposals" : "Layout/Top/ProposalsRight");
-        const auto* column = dynamic_cast<const RectTransform*>(found.Get());
-        if (column == nullptr) continue;
-        bool isEmpty = true;
-        for (const Transform* entry : column->Children()) {
-            const auto* rect = dynamic_cast<const RectTransform*>(entry);
-            if (rect == nullptr || !entry->sceneObject->IsActiveInHierarchy()) continue;
-            covered.push_back(inWorld(*rect));
-            isEmpty = false;
-        }
-        if (isEmpty) continue;
+    for (const RectTransform* column : columns) {
         const Rect whole = inWorld(*column);
-        if (isLeft)
+        if (whole.Center().x < visible.Center().x)
             left = std::max(left, whole.XMax());
         else
             right = std::min(right, whole.x);
     }
     // The level's number and the chapter's dots above the shooter, which a pet that rises over the shooter's shoulder
     // must stay below.
-    for (const std::string_view path : {"Layout/Top/LevelNumber", "Layout/Top/ModeProgress"}) {
-        const Ref<Transform> found = transform->Find(path);
-        if (const auto* rect = dynamic_cast<const RectTransform*>(found.Get());
-            rect != nullptr && found->sceneObject->IsActiveInHierarchy())
+    for (const Transform* above : {currentLevelText->transform, uiModeProgress->transform}) {
+        if (const auto* rect = dynamic_cast<const RectTransform*>(above);
+            rect != nullptr && above->sceneObject->IsActiveInHierarchy())
             covered.push_back(inWorld(*rect));
     }
     Pet::KeepClearOf(std::move(covered), Rect::FromMinMax({left, visible.y}, {right, visible.YMax()}));
