@@ -85,9 +85,14 @@ StrokeFlight::WallFlight StrokeFlight::WatchInWalls(const std::vector<Vector2>& 
             driver.get(), [&](SceneObject*, const Collision2D& collision) { touch(collision.collider); });
         track();
     });
-    const auto stop = [&](Projectile* projectile) { flight.isStopped = flight.isStopped || projectile == arrow; };
-    ProjectileStayApplyComponent::OnStopProjectile.Add(driver.get(), stop);
-    ProjectileSmashApplyComponent::OnSmashProjectile.Add(driver.get(), stop);
+    const auto stop = [&](Projectile* projectile, bool isStuck) {
+        if (projectile != arrow || flight.isStopped) return;
+        flight.isStopped = true;
+        flight.isStuck = isStuck;
+    };
+    ProjectileStayApplyComponent::OnStopProjectile.Add(driver.get(), [&](Projectile* stuck) { stop(stuck, true); });
+    ProjectileSmashApplyComponent::OnSmashProjectile.Add(driver.get(),
+                                                         [&](Projectile* broken) { stop(broken, false); });
     FrameLoop::On(FramePhase::Draw).Add(driver.get(), track);
 
     Stroke(stroke);

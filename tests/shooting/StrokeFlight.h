@@ -31,6 +31,8 @@ protected:
         Ref<Collider2D> firstContact;
         /// It stuck or broke.
         bool isStopped = false;
+        /// It stuck before anything broke it.
+        bool isStuck = false;
         /// The deepest that the middle of the arrow was inside a wall's collider while it moved.
         float deepestInWall = 0;
         float radius = 0;

@@ -12,6 +12,7 @@
 #include "levels/controllers/LevelTargetController.h"
 #include "objects/monolith/LevelObjectMonolith.h"
 #include "shooting/StrokeFlight.h"
+#include "shooting/animation/ShooterAimingAnimation.h"
 
 namespace Inkvale {
 namespace {
@@ -119,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(, StrokeTail,
 
 /// Shares of the drawing levels, each a case of its own so that they run side by side.
 constexpr int GroundShares = 6;
+/// How steep to a wall's face an arrow must meet it to stick, in degrees, and how near that a case is left undecided.
+constexpr float SteepToStick = 60;
+constexpr float AngleMargin = 5;
 /// How far under the top of the ground the strokes along it are drawn.
 constexpr std::array GroundDepths{0.2f, 1.5f, 3.0f};
 
@@ -164,6 +168,24 @@ protected:
                                                WorldOutline(*wall));
     }
 
+    /// Whether an arrow that flew in from open air along the way from the weapon to where the path starts would stick
+    /// where that way enters the ground, steep to its face, or break on it, at a glance; none near the bound between.
+    static std::optional<bool> SticksFromOpenAir(const Shooter& shooter, Vector2 start,
+                                                 const std::vector<Vector2>& outline) {
+        const Vector2 root = shooter.AimingAnimation()->WeaponRoot()->Position();
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vector2 from = outline[i];
+            const Vector2 to = outline[(i + 1) % outline.size()];
+            if (!CommonUtility::LineSegmentsIntersection(root, start, from, to)) continue;
+            const Vector2 way = start - root;
+            const float steepness = std::min(Angle(way, to - from), Angle(way, from - to));
+            if (steepness > SteepToStick + AngleMargin) return true;
+            if (steepness < SteepToStick - AngleMargin) return false;
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     static std::optional<Ground> GroundUnder(const Shooter& shooter) {
         const Vector2 feet = shooter.transform->Position();
         for (const Ref<LevelObjectMonolith>& wall : Scene::Get().FindAll<LevelObjectMonolith>()) {
@@ -182,7 +204,8 @@ protected:
 };
 
 // A stroke that leaves the start zone inside the ground launches its arrow where the ground would have met it from
-// open air: it never moves deeper inside a wall than its own breadth, and it stops or breaks on the ground it went in.
+// open air: it never moves deeper inside a wall than its own breadth, and it stops on the ground it went in, stuck
+// where it meets the face steeply and broken where it glances off, as an arrow that flew there would.
 TEST_P(StrokeIntoGround, MeetsTheGroundItGoesInto) {
     Boot("--pref main_drw_tutorial=1");
     int levels = 0;
@@ -212,6 +235,11 @@ TEST_P(StrokeIntoGround, MeetsTheGroundItGoesInto) {
                     ++entered;
                     if (!IsGroundUnder(flight.firstContact.Get(), shooter) || !flight.isStopped)
                         faults.push_back(fmt::format("{}: not stopped by the ground", where));
+                    const std::optional<bool> sticks = SticksFromOpenAir(shooter, *exit, ground->outline);
+                    if (flight.isStopped && sticks && *sticks != flight.isStuck)
+                        faults.push_back(fmt::format("{}: {} where an arrow from open air {}", where,
+                                                     flight.isStuck ? "stuck" : "broke",
+                                                     *sticks ? "sticks" : "breaks"));
                 }
                 if (LevelsManager::Instance()->GetLevel()->CurrentState() != LevelState::Playing) Play("Draw", title);
             }
