@@ -10,6 +10,8 @@
 #include "core/skins/WeaponSkinType.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/base/Event.h"
+#include "engine/base/FrameLoop.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -38,6 +40,9 @@
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/BaseRewardedVideoButton.h"
+#include "shooting/ShootingTest.h"
+#include "shooting/projectiles/Projectile.h"
+#include "shooting/projectiles/flight/ProjectileShotComponent.h"
 #include "shooting/shooter/Shooter.h"
 #include "targets/LevelTarget.h"
 #include "ui/LayoutChecks.h"
@@ -110,6 +115,41 @@ TEST_F(Pets, ThePetStaysInViewAndFinishesOffAToppledEnemy) {
     Run("wait 2");
     ASSERT_FALSE(Game().LevelControllerService()->Target()->IsAllEnemiesHitted());
     Run("solve");
+}
+
+// A pet called into a wall fires its rockets from inside it: each one bursts on that wall's nearest face at once, as
+// one fired at the face would, and none moves within the wall.
+TEST_F(Pets, ARocketFiredFromInsideAWallBurstsOnItAtOnce) {
+    SkipLessons();
+    GivePet(PartyCat, 10);
+    Run("level Draw test_pets_in_wall\npress CallPetButton\nwait 1.2");
+    ASSERT_GT(ShootingTest::DepthInWalls(Visuals().front()->CurrentPosition()), 5) << "called into the block";
+    std::vector<std::pair<Ref<Projectile>, Vector2>> rockets;
+    float deepest = 0;
+    float farthest = 0;
+    const auto look = [&] {
+        for (const auto& [rocket, start] : rockets) {
+            if (!rocket->sceneObject->IsActiveInHierarchy()) continue;
+            const float radius = rocket->GetComponent<CircleCollider2D>()->Radius();
+            deepest = std::max(deepest, ShootingTest::DepthInWalls(rocket->CurrentPosition()) - radius);
+            farthest = std::max(farthest, glm::distance(rocket->CurrentPosition(), start) - radius);
+        }
+    };
+    ProjectileShotComponent::OnShotProduced.Add(driver.get(), [&](Projectile* rocket) {
+        rockets.emplace_back(rocket, rocket->CurrentPosition());
+        look();
+    });
+    FrameLoop::On(FramePhase::Draw).Add(driver.get(), look);
+    // The first stir of the finger arms the pet, which then fires at what is in its reach; so short a stir hardly
+    // moves it.
+    Run("touch down 270 700\ntouch move 272 700\ntouch up 272 700\nwait 2");
+    FrameLoop::On(FramePhase::Draw).RemoveAll(driver.get());
+    ProjectileShotComponent::OnShotProduced.RemoveAll(driver.get());
+
+    ASSERT_GT(ShootingTest::DepthInWalls(Visuals().front()->CurrentPosition()), 5) << "still in the block";
+    EXPECT_FALSE(rockets.empty());
+    EXPECT_LE(deepest, 0) << "deeper inside the block than a rocket's radius";
+    EXPECT_LE(farthest, 0) << "on its way before it burst";
 }
 
 TEST_F(Pets, ANewAimKeepsTheFacingLockAndAddsNoHandler) {

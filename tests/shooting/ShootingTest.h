@@ -30,9 +30,12 @@ protected:
     Json LevelNow();
     int HitCount();
     static Shooter& FirstShooter();
+
+public:
     /// The outline of the wall's collider, in the world.
     static std::vector<Vector2> WorldOutline(const LevelObjectMonolith& wall);
-    /// How far the point lies inside the outline of a wall, along the shortest way out; 0 out of every wall.
+    /// How far the point lies inside the outline of a wall, along the shortest way out; 0 out of every wall. Also for
+    /// the tests of other shots than the shooter's.
     static float DepthInWalls(Vector2 point);
 };
 

@@ -29,13 +29,24 @@ std::vector<Outline> WallOutlines() {
     return outlines;
 }
 
+Vector2 NearestOnOutline(const std::vector<Vector2>& outline, Vector2 point) {
+    Vector2 nearest = outline.front();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector3 onEdge = CommonUtility::NearestPointOnSegment(
+            Vector3(outline[i], 0), Vector3(outline[(i + 1) % outline.size()], 0), Vector3(point, 0));
+        if (glm::distance(Vector2(onEdge), point) < glm::distance(nearest, point)) nearest = onEdge;
+    }
+    return nearest;
+}
+
 }  // namespace
 
 std::optional<WallEntry> WallEntry::Along(std::span<const Vector2> line) {
     if (line.empty()) return std::nullopt;
     const std::vector<Outline> outlines = WallOutlines();
     for (const Outline& outline : outlines) {
-        if (CommonUtility::IsPointInPolygon(line.front(), outline.points)) return WallEntry{outline.wall, line.front()};
+        if (CommonUtility::IsPointInPolygon(line.front(), outline.points))
+            return WallEntry{outline.wall, NearestOnOutline(outline.points, line.front()), true};
     }
     // Out of every wall up to here, so the first outline that the line crosses is one that it goes into.
     for (std::size_t i = 1; i < line.size(); ++i) {

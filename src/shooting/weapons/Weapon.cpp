@@ -45,11 +45,16 @@ void Weapon::Fire(ShooterColorType colorType, const std::vector<Vector2>& trajec
     if (spawnPoint || !path.empty()) {
         const Vector2 start = spawnPoint ? Vector2(*spawnPoint) : path.front();
         const Vector2 root = weaponTransform ? Vector2(weaponTransform->Position()) : start;
-        // Where the shot would appear within a wall, nothing would meet it: it sets out where its way there went in.
+        // Where the shot would appear within a wall, nothing would meet it: it sets out where its way there went in,
+        // or, from a weapon within the wall itself, where the way out of it is shortest.
         const std::optional<WallEntry> entry = WallEntry::Along(std::array{root, start});
         if (entry && !CommonUtility::Same(entry->point, start, StartTolerance)) {
             if (spawnPoint) {
                 spawnPoint = Vector3(entry->point, spawnPoint->z);
+            } else if (entry->isFromInside) {
+                // Fired from within the wall, it has no open air to come from: it sets out on the face, which it
+                // touches at once.
+                path.insert(path.begin(), entry->point);
             } else {
                 // A radius short of touching the wall, so that the path carries it in as from open air.
                 const float radius = TriggerRadius();

@@ -43,6 +43,7 @@ public:
 protected:
     /// The projectile starts at `spawnPoint`, or else at the first point of the trajectory; but where the straight way
     /// there from the weapon's root goes into a wall, it starts at that wall, and a path first runs on to its start.
+    /// From a root within a wall, such as a pet's that has flown into one, it starts on that wall's nearest face.
     void Fire(ShooterColorType colorType, const std::vector<Vector2>& trajectory,
               std::optional<Vector3> spawnPoint = std::nullopt) const;
     void SpendShot() { SetProjectilesCount(projectilesCount - 1); }
