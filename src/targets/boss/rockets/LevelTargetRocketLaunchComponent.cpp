@@ -42,9 +42,9 @@ void LevelTargetRocketLaunchComponent::Launch() {
     std::ranges::copy_if(enemyBoss->CurrentRockets(), std::back_inserter(rockets), &RocketLaunchData::Data::CanFly);
     for (const RocketLaunchData::Data& rocket : rockets) {
         weapon->SetupShooterColorType(rocket.colorType);
-        // A rocket flies its path, and has no aim of its own.
-        weapon->Shot({Vector2(enemyBoss->transform->Position())},
-                     std::vector<Vector2>(rocket.trajectory.begin(), rocket.trajectory.end()));
+        // A rocket flies its path, aimed along the path's first leg.
+        const std::vector<Vector2> path(rocket.trajectory.begin(), rocket.trajectory.end());
+        weapon->Shot({path[0], Normalized(path[1] - path[0])}, path);
     }
     OnRocketsLaunched.Raise(rockets);
 
