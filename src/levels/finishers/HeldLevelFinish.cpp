@@ -14,7 +14,10 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Journal.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
+#include "levels/controllers/ILevelControllerService.h"
 #include "levels/environment/LevelProgress.h"
+#include "objects/bonus/RewardCollectComponent.h"
+#include "pets/bonus/BonusLevelPetCollectController.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 
@@ -31,6 +34,8 @@ void HeldLevelFinish::Record::Fields(FieldVisitor& visit) {
     visit("pays", pays);
     visit("nextIndex", nextIndex);
     visit("isCounted", isCounted);
+    visit("pets", pets);
+    visit("petsClaim", petsClaim);
 }
 
 void HeldLevelFinish::Hold(LevelResult result) {
@@ -51,6 +56,10 @@ void HeldLevelFinish::Hold(LevelResult result) {
     if (GameModeExtension::IsAdvancedBy(context->mode, result))
         record.nextIndex = services.PlayerStatisticService()->PlayerData()->GetModeCurrentIndex(context->mode) + 1;
     record.isCounted = CommonStatisticsService::CountsAsFinished(*context, result);
+    if (const BonusLevelPetCollectController* pets = services.LevelControllerService()->LevelPetCollector()) {
+        record.pets = pets->EarnedPetSkins();
+        if (!record.pets.empty()) record.petsClaim = RewardCollectComponent::BonusLevelClaim("pet");
+    }
     CustomPreferenceStore::SetObjectValue(HeldKey, record, true);
 }
 
@@ -82,6 +91,8 @@ void HeldLevelFinish::GrantHeld() {
         if (record->nextIndex >= 0)
             services.PlayerStatisticService()->PlayerData()->SetModeInfo(record->mode, record->nextIndex);
         if (record->isCounted) services.CommonStatisticService()->CountFinishedLevel(record->mode);
+        const Journal::Claim claim(record->petsClaim);
+        for (const PetSkinType pet : record->pets) BonusLevelPetCollectController::Free(pet);
     }
     CustomPreferenceStore::DeleteKey(HeldKey);
 }

@@ -6,14 +6,16 @@
 
 #include "core/enums/GameMode.h"
 #include "core/level/LevelResult.h"
+#include "core/skins/PetSkinType.h"
 #include "levels/environment/LevelProgressData.h"
 
 namespace Inkvale {
 
-/// What a won level stores when it reaches Finished, kept in the store from the moment the level is the player's, when
-/// its result screen shows the win. The level's finish forgets it in the commit that stores the finish itself, and a
-/// start after a game closed or killed in between stores it, so that the win, what it pays and the level count are
-/// kept together, exactly once.
+/// What a won level stores when it reaches Finished, kept in the store from the moment the level is the player's: when
+/// its result screen shows the win, or in a bonus level from its first crate on, as the crates are paid when they are
+/// hit. The level's finish forgets it in the commit that stores the finish itself, and a start after a game closed or
+/// killed in between stores it, so that the win, what it pays, the level count and a pet won are kept together,
+/// exactly once.
 class HeldLevelFinish {
 public:
     struct Record {
@@ -26,6 +28,9 @@ public:
         /// The mode's level index after the level; -1 where the level does not take the mode on.
         int nextIndex = -1;
         bool isCounted = false;
+        /// The pets won from crates, and the name under which they are freed.
+        std::vector<PetSkinType> pets;
+        std::string petsClaim;
     };
 
     /// Keeps what the loaded level will store when it is finished with that result, in place of what was held, and

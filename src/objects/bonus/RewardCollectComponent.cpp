@@ -23,6 +23,7 @@
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelPhysicalObjectsController.h"
 #include "levels/data/LevelObjectData.h"
+#include "levels/finishers/HeldLevelFinish.h"
 #include "objects/bonus/CrateCurrency.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/bonus/BonusLevelSettings.h"
@@ -75,6 +76,8 @@ void RewardCollectComponent::CollectReward() {
         GameServices::Instance()->PlayerStatisticService()->CurrencyData()->AddCurrency(pay.type, pay.amount);
     }
     OnRewardDropped.Raise(sourceLevelObject, bonusData);
+    // Paid at once, it is kept with the level's finish: a game that ends before it does not play the level again.
+    HeldLevelFinish::Hold(LevelResult::Complete);
 }
 
 void RewardCollectComponent::CollectMandatoryReward() {

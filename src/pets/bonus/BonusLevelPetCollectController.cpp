@@ -29,7 +29,7 @@ void BonusLevelPetCollectController::Deinitialize() {
     LevelProgressObserver::OnLevelStateChanged.RemoveAll(this);
 }
 
-float BonusLevelPetCollectController::InitalPetCharge() const {
+float BonusLevelPetCollectController::InitalPetCharge() {
     return IngameData::Settings().pets.levelSettings->chargePointsOnPetCollect;
 }
 
@@ -41,9 +41,13 @@ void BonusLevelPetCollectController::Level_OnLevelStateChanged(LevelState state)
     if (state != LevelState::Finished) return;
     for (const PetSkinType skinType : earnedPetSkins) {
         const Journal::Claim claim(RewardCollectComponent::BonusLevelClaim("pet"));
-        GameServices::Instance()->ShopService()->PetSkins()->Open(skinType, "bonus_level");
-        GameServices::Instance()->PetsService()->ChargeController()->EquipPet(skinType, InitalPetCharge());
+        Free(skinType);
     }
+}
+
+void BonusLevelPetCollectController::Free(PetSkinType skinType) {
+    GameServices::Instance()->ShopService()->PetSkins()->Open(skinType, "bonus_level");
+    GameServices::Instance()->PetsService()->ChargeController()->EquipPet(skinType, InitalPetCharge());
 }
 
 void BonusLevelPetCollectController::Progress_OnResult(LevelResult result) {

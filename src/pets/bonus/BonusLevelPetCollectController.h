@@ -21,9 +21,13 @@ public:
     void Deinitialize() override;
     void ReturnToInitialState() override { earnedPetSkins.clear(); }
 
+    /// Makes the pet the player's, and the current one with its first charge.
+    static void Free(PetSkinType skinType);
+
+    const std::vector<PetSkinType>& EarnedPetSkins() const { return earnedPetSkins; }
     bool IsAnyPetCollected() const { return !earnedPetSkins.empty(); }
     PetSkinType LastCollectedPet() const { return IsAnyPetCollected() ? earnedPetSkins.back() : PetSkinType::None; }
-    float InitalPetCharge() const;
+    static float InitalPetCharge();
 
 private:
     void Crate_OnRewardDropped(PhysicalLevelObject* crate, const BonusLevelObjectData& reward);

@@ -19,6 +19,7 @@
 #include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
+#include "levels/finishers/HeldLevelFinish.h"
 #include "levels/perfects/PerfectsSettings.h"
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"
@@ -96,6 +97,7 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
             // Apart from the level's payment at its end, which names the same count.
             const Journal::Claim claim(RewardCollectComponent::BonusLevelClaim("end"));
             services.PlayerStatisticService()->CurrencyData()->AddCurrency(CurrencyType::Simple, reward);
+            HeldLevelFinish::Hold(result);
         }
     }
     const LevelContext* context = services.LevelEnvironment()->Context();
