@@ -123,6 +123,8 @@ constexpr int GroundShares = 6;
 /// How steep to a wall's face an arrow must meet it to stick, in degrees, and how near that a case is left undecided.
 constexpr float SteepToStick = 60;
 constexpr float AngleMargin = 5;
+/// Nearer a wall's corner than this, units, an arrow may be judged by the other face.
+constexpr float CornerMargin = 4;
 /// How far under the top of the ground the strokes along it are drawn.
 constexpr std::array GroundDepths{0.2f, 1.5f, 3.0f};
 
@@ -161,22 +163,28 @@ protected:
     };
 
     /// A new drawing makes some walls again, so a wall is known by where it is.
-    static bool IsGroundUnder(const Collider2D* collider, const Shooter& shooter) {
+    static bool IsWallAround(const Collider2D* collider, Vector2 point) {
         const auto wall = collider ? collider->GetComponent<LevelObjectMonolith>() : nullptr;
         return wall && wall->MonolithCollider().Get() == collider &&
-               CommonUtility::IsPointInPolygon(Vector2(shooter.transform->Position()) - Vector2(0, 0.5f),
-                                               WorldOutline(*wall));
+               CommonUtility::IsPointInPolygon(point, WorldOutline(*wall));
+    }
+
+    static bool IsGroundUnder(const Collider2D* collider, const Shooter& shooter) {
+        return IsWallAround(collider, Vector2(shooter.transform->Position()) - Vector2(0, 0.5f));
     }
 
     /// Whether an arrow that flew in from open air along the way from the weapon to where the path starts would stick
-    /// where that way enters the ground, steep to its face, or break on it, at a glance; none near the bound between.
+    /// where that way enters the wall, steep to its face, or break on it, at a glance; none near the bound between, nor
+    /// near a corner, where the other face may be the one that judges it.
     static std::optional<bool> SticksFromOpenAir(const Shooter& shooter, Vector2 start,
                                                  const std::vector<Vector2>& outline) {
         const Vector2 root = shooter.AimingAnimation()->WeaponRoot()->Position();
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Vector2 from = outline[i];
             const Vector2 to = outline[(i + 1) % outline.size()];
-            if (!CommonUtility::LineSegmentsIntersection(root, start, from, to)) continue;
+            const std::optional<Vector2> entry = CommonUtility::LineSegmentsIntersection(root, start, from, to);
+            if (!entry) continue;
+            if (std::min(glm::distance(*entry, from), glm::distance(*entry, to)) < CornerMargin) return std::nullopt;
             const Vector2 way = start - root;
             const float steepness = std::min(Angle(way, to - from), Angle(way, from - to));
             if (steepness > SteepToStick + AngleMargin) return true;
@@ -250,6 +258,53 @@ TEST_P(StrokeIntoGround, MeetsTheGroundItGoesInto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StrokeIntoGround, testing::Range(0, GroundShares));
+
+class StrokeUnderLedge : public StrokeIntoGround {};
+
+// A ledge beside the shooter's head reaches into its start zone: a stroke that leaves the zone inside the ledge, into
+// its side or along just over its underside, launches its arrow where the ledge would have met it from open air, and
+// the ledge stops it as it would one that flew there.
+TEST_F(StrokeUnderLedge, MeetsTheLedgeItGoesInto) {
+    Boot("--pref main_drw_tutorial=1");
+    Play("Draw", "test_draw_ledge");
+    const Shooter& shooter = FirstShooter();
+    const Vector2 tap = TapPoint(shooter);
+    constexpr float Underside = -58;
+    std::vector<std::pair<std::string, std::vector<Vector2>>> strokes;
+    for (const float heading : {0.0f, 20.0f, 45.0f})
+        strokes.emplace_back(fmt::format("into the side at {}", heading),
+                             std::vector{tap, tap + Rotated({40, 0}, heading)});
+    for (const float depth : GroundDepths) {
+        const Vector2 over(tap.x, Underside + depth);
+        strokes.emplace_back(fmt::format("{} over the underside", depth),
+                             std::vector{tap, over, over + Vector2(40, 0)});
+    }
+    std::vector<std::string> faults;
+    for (const auto& [name, stroke] : strokes) {
+        const std::optional<Vector2> exit = ZoneExit(stroke, StartZone(shooter));
+        ASSERT_TRUE(exit) << name;
+        const std::vector<Vector2>* ledge = nullptr;
+        std::vector<Vector2> outline;
+        for (const Ref<LevelObjectMonolith>& wall : Scene::Get().FindAll<LevelObjectMonolith>()) {
+            if (CommonUtility::IsPointInPolygon(*exit, WorldOutline(*wall))) outline = WorldOutline(*wall);
+        }
+        if (!outline.empty()) ledge = &outline;
+        ASSERT_TRUE(ledge) << name << " leaves the zone inside the ledge";
+        const WallFlight flight = WatchInWalls(stroke, shooter);
+        if (flight.shots != 1) faults.push_back(fmt::format("{}: {} shots", name, flight.shots));
+        if (flight.deepestInWall > flight.radius)
+            faults.push_back(fmt::format("{}: {:.2f} inside a wall", name, flight.deepestInWall));
+        if (!IsWallAround(flight.firstContact.Get(), *exit) || !flight.isStopped)
+            faults.push_back(fmt::format("{}: not stopped by the ledge", name));
+        const std::optional<bool> sticks = SticksFromOpenAir(shooter, *exit, *ledge);
+        if (flight.isStopped && sticks && *sticks != flight.isStuck)
+            faults.push_back(fmt::format("{}: {} where an arrow from open air {}", name,
+                                         flight.isStuck ? "stuck" : "broke", *sticks ? "sticks" : "breaks"));
+        if (LevelsManager::Instance()->GetLevel()->CurrentState() != LevelState::Playing)
+            Play("Draw", "test_draw_ledge");
+    }
+    EXPECT_THAT(faults, IsEmpty());
+}
 
 class StrokeReplay : public StrokeFlight {};
 
