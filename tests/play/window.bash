@@ -193,11 +193,13 @@ driven() {
     (cd "$pictures" && "$game-drive" --save "$1" --clock "$(date -u +%FT%TZ)" "${driver_options[@]}")
 }
 
-# stroke X Y X Y...: a stroke of the mouse through those pixels of a 540 x 960 picture, at a steady pace.
+# stroke X Y X Y...: a stroke of the mouse through those pixels of a 540 x 960 picture, at a steady pace, which rests
+# at its end before it lets go, as a finger does: on a loaded machine the game, drawing a few pictures a second, let
+# the line end where the last picture found the mouse, short of the end, when the button came up in the same one.
 stroke() {
     point "$1" "$2" && xdotool mousedown 1 sleep 0.08
     while shift 2 && (($# >= 2)); do point "$1" "$2"; done
-    xdotool mouseup 1
+    xdotool sleep 0.5 mouseup 1
 }
 
 # click X Y [HOLD]: a click of the left button on that pixel of a 540 x 960 picture, as one sent by xdotool, whose
