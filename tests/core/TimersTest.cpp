@@ -1,3 +1,5 @@
+#include <random>
+
 #include "core/lifecycle/BehaviourLifecycle.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "core/timers/LoopedInvokeTimer.h"
@@ -103,6 +105,77 @@ TEST_F(TimersTest, ALocalTimerCountsTheSameTimeLeftAfterAMoveToAnotherTimeZone) 
         EXPECT_EQ(timer.FinishTime(), timer.DateTimeOffset().AddSeconds(3600)) << hours;
     }
     WallClock::SetUtcOffset(std::nullopt);
+}
+
+// Over any start, length and clock: from a start that has come, the time left is the finish less now, as always; from
+// one that has not (the clock was ahead at the start, or has been put back past it), the whole length from now, which
+// is stored, so that the timer runs out one length later and never waits for the clock to catch up.
+TEST_F(TimersTest, TimeLeftIsNeverMoreThanTheLengthWhereverTheClockStands) {
+    std::mt19937_64 random(44);
+    const auto seconds = [&random](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    constexpr std::int64_t Day = 86400;
+    constexpr std::int64_t TwentyYears = 7305 * Day;
+    const DateTime base = DateTime::UtcNow();
+    for (int draw = 0; draw < 3000; ++draw) {
+        const bool isUtc = draw % 2 == 0;
+        // Lengths of a cooldown to an event's, a few of them zero or below; clocks far from the start on either
+        // side, or near it.
+        const std::int64_t length = draw % 10 == 0 ? seconds(-Day, 0) : seconds(1, 10 * Day);
+        const std::int64_t away = draw % 3 == 0 ? seconds(-TwentyYears, TwentyYears)
+                                                : seconds(-2 * std::abs(length) - 60, 2 * std::abs(length) + 60);
+        const std::string shown =
+            fmt::format("length {} s, clock {} s from the start, {}", length, away, isUtc ? "universal" : "local");
+        WallClock::Set(base + TimeSpan::FromSeconds(static_cast<double>(seconds(-TwentyYears, TwentyYears))));
+        RealtimeTimer("tea", isUtc).Start(static_cast<float>(length));
+        WallClock::Advance(TimeSpan::FromSeconds(static_cast<double>(away)));
+
+        RealtimeTimer timer("tea", isUtc);
+        const DateTime now = timer.DateTimeOffset();
+        const TimeSpan left = timer.TimeLeft();
+        const std::int64_t expected = away >= 0 ? length - away : length;
+        ASSERT_EQ(left.TotalSeconds(), static_cast<double>(expected)) << shown;
+        EXPECT_EQ(timer.IsTimeOver(), expected <= 0) << shown;
+        // What was moved stays moved, for every timer of the key.
+        const RealtimeTimer again("tea", isUtc);
+        EXPECT_EQ(again.FinishTime() - again.StartTime(), TimeSpan::FromSeconds(static_cast<double>(length))) << shown;
+        EXPECT_EQ(again.StartTime(), away >= 0 ? now - TimeSpan::FromSeconds(static_cast<double>(away)) : now) << shown;
+        WallClock::Advance(TimeSpan::FromSeconds(static_cast<double>(std::max<std::int64_t>(expected, 0))));
+        EXPECT_TRUE(again.IsTimeOver()) << shown;
+        timer.Stop();
+    }
+}
+
+// As a player meets it: a free spin taken with the clock years ahead, or an event that the clock leaps back past.
+TEST_F(TimersTest, ATimerOnAClockThatWasWrongCallsBackOneLengthAfterTheClockIsRight) {
+    const TimeSpan tenYears = TimeSpan::FromDays(3652);
+    const struct {
+        std::string_view clock;
+        TimeSpan atStart;
+        TimeSpan putRight;
+    } cases[] = {
+        {"ten years ahead at the start", tenYears, -tenYears},
+        {"twenty years behind after the start", TimeSpan::Zero(), -tenYears - tenYears},
+        {"an hour behind right after the start", TimeSpan::Zero(), TimeSpan::FromHours(-1)},
+    };
+    for (const auto& [clock, atStart, putRight] : cases) {
+        WallClock::Set(DateTime(2026, 1, 5, 10, 0, 0, DateTimeKind::Utc) + atStart);
+        calls = 0;
+        RealtimeTimer timer("spin", true);
+        timer.SetTimeOverCallback(count);
+        timer.Start(43200);
+        WallClock::Advance(putRight);
+        RunFrames();
+        EXPECT_EQ(timer.TimeLeft().TotalSeconds(), 43200.0) << clock;
+        WallClock::Advance(TimeSpan::FromSeconds(43199));
+        RunFrames();
+        EXPECT_EQ(calls, 0) << clock;
+        WallClock::Advance(TimeSpan::FromSeconds(1));
+        RunFrames(3);
+        EXPECT_EQ(calls, 1) << clock;
+        timer.Deinitialize();
+    }
 }
 
 TEST_F(TimersTest, TimeLeftShowsItsTwoLargestUnits) {

@@ -25,10 +25,7 @@ void RealtimeTimer::Deinitialize() {
 }
 
 void RealtimeTimer::Start(float duration) {
-    if (IsTimerActive()) {
-        const std::size_t keyLength = startTimeKey.size() - std::strlen(PrefsKeys::Utils::StartTimeKeyPostfix);
-        CustomDebug::Log("Trying to Start already active timer with key " + startTimeKey.substr(0, keyLength));
-    }
+    if (IsTimerActive()) CustomDebug::Log("Trying to Start already active timer with key " + Key());
     const DateTime now = DateTimeOffset();
     CustomPreferenceStore::SetDateTime(startTimeKey, now);
     CustomPreferenceStore::SetDateTime(finishTimeKey, now.AddSeconds(duration));
@@ -54,20 +51,41 @@ std::optional<DateTime> RealtimeTimer::Date(const std::string& key, ReadDate& re
     return read.value;
 }
 
+std::string RealtimeTimer::Key() const {
+    return startTimeKey.substr(0, startTimeKey.size() - std::strlen(PrefsKeys::Utils::StartTimeKeyPostfix));
+}
+
+std::optional<RealtimeTimer::Period> RealtimeTimer::StoredPeriod() const {
+    const std::optional<DateTime> storedStart = Date(startTimeKey, start);
+    const std::optional<DateTime> storedFinish = Date(finishTimeKey, finish);
+    if (!storedStart || !storedFinish) return std::nullopt;
+    const DateTime now = DateTimeOffset();
+    if (now >= *storedStart) return Period{*storedStart, *storedFinish};
+    // Counted from a start that has not come yet, the wait would be as long as the clock was wrong, years at times.
+    const Period moved{now, now + (*storedFinish - *storedStart)};
+    CustomDebug::Log("The clock stands before the start of the timer " + Key() + ", which runs its length from now");
+    CustomPreferenceStore::SetDateTime(startTimeKey, moved.start);
+    CustomPreferenceStore::SetDateTime(finishTimeKey, moved.finish);
+    return moved;
+}
+
 bool RealtimeTimer::IsTimerActive() const {
     return Date(startTimeKey, start) && Date(finishTimeKey, finish);
 }
 
 DateTime RealtimeTimer::StartTime() const {
+    if (const std::optional<Period> period = StoredPeriod()) return period->start;
     return Date(startTimeKey, start).value_or(DateTimeOffset());
 }
 
 DateTime RealtimeTimer::FinishTime() const {
+    if (const std::optional<Period> period = StoredPeriod()) return period->finish;
     return Date(finishTimeKey, finish).value_or(DateTime::MinValue());
 }
 
 TimeSpan RealtimeTimer::TimeLeft() const {
-    return IsTimerActive() ? FinishTime() - DateTimeOffset() : TimeSpan::Zero();
+    const std::optional<Period> period = StoredPeriod();
+    return period ? period->finish - DateTimeOffset() : TimeSpan::Zero();
 }
 
 void RealtimeTimer::BehaviourLifecycle_OnUpdate() {

@@ -13,7 +13,9 @@
 namespace Inkvale {
 
 /// A wall-clock countdown that lives in the preference store, so it runs on while the game is closed. All timers made
-/// with one key are the same timer.
+/// with one key are the same timer. It never waits longer than its length: where the clock stands before its start (a
+/// clock that was ahead when it started and has been put right, or one put back past it), it runs its whole length
+/// from now, and is stored so.
 class RealtimeTimer final : public Object, public IInitializable, public IDeinitializable {
 public:
     RealtimeTimer(std::string_view timerKey, bool isUtcOffset);
@@ -33,7 +35,7 @@ public:
     bool IsTimerActive() const;
     DateTime StartTime() const;
     DateTime FinishTime() const;
-    /// Zero when not active; negative once the finish has passed.
+    /// Zero when not active; negative once the finish has passed; never more than the finish less the start.
     TimeSpan TimeLeft() const;
     bool IsTimeOver() const { return TimeLeft() <= TimeSpan::Zero(); }
 
@@ -50,7 +52,15 @@ private:
         TimeSpan utcOffset;
     };
 
+    struct Period {
+        DateTime start;
+        DateTime finish;
+    };
+
     void BehaviourLifecycle_OnUpdate();
+    std::string Key() const;
+    /// The stored start and finish, when both are there, moved to start now where the clock stands before the start.
+    std::optional<Period> StoredPeriod() const;
     /// Read anew only when the store has changed since, by whatever path: other timers of the key and the code
     /// around them write it too.
     static std::optional<DateTime> Date(const std::string& key, ReadDate& read);

@@ -46,7 +46,9 @@ void LiveOpsProposeController::Initialize() {
             AttemptStartProposal();
         } else {
             liveOpsDurationTimer.Stop();
-            liveOpsReloadTimer.Start(WasFirstLiveOpsStarted() ? static_cast<float>(untilNext.TotalSeconds())
+            // A next date that the clock has been put back years before waits no longer than a whole reload.
+            liveOpsReloadTimer.Start(WasFirstLiveOpsStarted() ? std::min(static_cast<float>(untilNext.TotalSeconds()),
+                                                                         NextLiveOpsWaitSeconds())
                                                               : NextLiveOpsWaitSeconds());
         }
     }
@@ -143,6 +145,9 @@ void LiveOpsProposeController::SetCurrentLiveOpsTaskCompleted(bool isCompleted) 
 }
 
 DateTime LiveOpsProposeController::NextLiveOpsDateTime() const {
+    // The running phase's timer knows its end best: it moves where the clock has been put back before its start.
+    if (liveOpsReloadTimer.IsTimerActive()) return liveOpsReloadTimer.FinishTime();
+    if (liveOpsDurationTimer.IsTimerActive()) return liveOpsDurationTimer.FinishTime();
     return StoredValues::Date(mainKey + PrefsKeys::Proposal::LiveOps::PostfixyNextLiveOpsDateTime)
         .value_or(DateTime::MaxValue());
 }
