@@ -24,7 +24,7 @@ set(test_costs
     # Makes a save that thirty-two tests, each of 11 to 13 s, spoil.
     "^Spoilt/HealthySaveTest\\..*/EventsRunning$" 15
     "^Junk/(Sql)?SavesTest\\..*/EventsRunning_" 12
-    "^play/(killed|calendar|calendar_league_hours)$" 12
+    "^play/(killed|calendar|calendar_league_hours|calendar_clock_leaps)$" 12
     "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 11
     "^play/killed_claims/" 7
     "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 7

@@ -44,7 +44,13 @@ int CommonStatisticsService::SessionCount() const {
 }
 
 DateTime CommonStatisticsService::FirstLaunchDateTime() const {
-    return StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime).value_or(DateTime::MinValue());
+    const std::optional<DateTime> stored = StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime);
+    const DateTime now = DateTime::Now();
+    if (!stored || *stored <= now) return stored.value_or(DateTime::MinValue());
+    // The clock was ahead at the first launch and has been put right: counted from then, the days since the first
+    // launch would stay below zero for as long as the clock was wrong, and hold back every event.
+    CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::FirstLaunchDateTime, now, true);
+    return now;
 }
 
 int CommonStatisticsService::LevelsCount() const {
