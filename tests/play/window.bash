@@ -266,8 +266,9 @@ take() {
     shoot "$1" && taken_at=${EPOCHREALTIME/./}
 }
 
-# still: how far apart two pictures of the window, taken a second apart, lie at most when it stands still. A screen's own
-# animations and timers move it by 0.02 to 0.09 in a second; a screen that comes in, slides or fades, by 0.14 and more.
+# still: how far apart two pictures of the window, taken a second apart, lie at most when it stands still. A screen's
+# own animations and timers move it by 0.02 to 0.09 in a second; a screen that comes in, slides or fades, by 0.14 and
+# more.
 still=0.1
 
 # stood_still NAME: whether the last picture NAME lies within $still of the one kept from a second or more before it.
@@ -296,14 +297,15 @@ settled() {
     forget "$1"
     take "$1"
     until stood_still "$1"; do
-        ((${EPOCHREALTIME/./} < until)) || { echo "The window's picture did not settle (see $pictures/$1.png)." >&2; exit 1; }
+        ((${EPOCHREALTIME/./} < until)) ||
+            { echo "The window's picture did not settle (see $pictures/$1.png)." >&2; exit 1; }
         sleep 1
         take "$1"
     done
 }
 
 # until_left NAME SECONDS EXPECTED NEXT ACTION...: does the action, a click or a stroke, until the window's picture NAME
-# no longer lies nearer to EXPECTED than to NEXT, for a minute.
+# no longer lies nearer to EXPECTED than to NEXT, for two minutes.
 until_left() {
     until_gone "$1" "$2" "nearer $1 $3 $4" "${@:5}"
 }
@@ -316,11 +318,12 @@ until_moved() {
 }
 
 # until_gone NAME SECONDS STAYS ACTION...: does the action until STAYS, a command and its words, fails on a new picture
-# NAME of the window, for a minute. A screen that still comes in takes no click, and a level that does not take touches
-# yet draws no stroke; but a screen that goes slowly on a loaded machine must not be pressed twice, so the action is
-# tried again only once the picture has stood still for a second, and SECONDS after the try before.
+# NAME of the window, for two minutes: on a loaded machine a won sublevel stays in view for a minute. A screen that
+# still comes in takes no click, and a level that does not take touches yet draws no stroke; but a screen that goes
+# slowly on a loaded machine must not be pressed twice, so the action is tried again only once the picture has stood
+# still for a second, and SECONDS after the try before.
 until_gone() {
-    local until=$((${EPOCHREALTIME/./} + 60000000)) tried stays
+    local until=$((${EPOCHREALTIME/./} + 120000000)) tried stays
     read -ra stays <<<"$3"
     while ((${EPOCHREALTIME/./} < until)); do
         "${@:4}"
