@@ -181,6 +181,14 @@ void EventSystem::Hover(Pointer& pointer, const SceneObject* target) {
 
 void EventSystem::Press(PointerEventData& data) {
     data.pressPosition = data.position;
+    // Leaving the control that has the focus may change what stands under the finger, as a name field that submits
+    // shows the button that takes the name in place of a greyed one: the press goes to what stands there after.
+    if (const Ref<SceneObject> focused = Selected();
+        focused && NearestWith<ISelectHandler>(data.currentHit.sceneObject) != focused.Get()) {
+        SetSelected(nullptr);
+        const RaycastResult hit = TopHit(data.position);
+        data.currentHit = TakesInput(hit) ? hit : RaycastResult{};
+    }
     data.pressHit = data.currentHit;
     const SceneObject* touched = data.pressHit.sceneObject;
 

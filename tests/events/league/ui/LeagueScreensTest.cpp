@@ -101,6 +101,20 @@ TEST_F(LeagueScreensTest, TheNameScreenStoresTheSubmittedNameTrimmedAndOpensTheB
     EXPECT_TRUE(Shows("Wren"));
 }
 
+TEST_F(LeagueScreensTest, ANameTypedWhileJoinIsGreyIsTakenAndJoinedByTheFirstPressOnIt) {
+    Boot("--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false");
+    Run("until screen LeagueApply\nwait 1");
+    Screens().LoadedScreen(ScreenType::LeagueApply)->GetComponentInChildren<UserInputField>()->SetSubmitText(" ");
+    Run("wait 0.1");
+    ASSERT_TRUE(CanPress("OpenButtonDisabled")) << "no name is stored";
+    // Leaving the field for the grey button submits the name, which puts the open button in its place under the
+    // finger: that one takes the press.
+    Run("press NicknameField\nkey End\nkey Backspace\ntype \"Wren\"\npress OpenButtonDisabled\n"
+        "until screen LeagueLeaderBoard");
+    EXPECT_EQ(Board().PlayerData().NickName(), "Wren");
+    EXPECT_TRUE(Shows("Wren"));
+}
+
 TEST_F(LeagueScreensTest, APlayerWhoTakesARivalsNameAndSkullsKeepsOneOwnRow) {
     BootLeague();
     const auto& bots = Board().BotController().Bots();
