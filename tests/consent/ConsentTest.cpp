@@ -182,6 +182,34 @@ TEST_F(ConsentTest, TheLinksOpenTheGamesOwnPagesOrSayWhereTheyAre) {
     Run("press Accept\npref cons\nexpect /value 1");
 }
 
+TEST_F(ConsentTest, WhereAPageIsIsSaidInThePopupsLanguageWhateverTheGamesIs) {
+    // The game speaks German, and the popup the device's language.
+    Boot("--pref language=German");
+    const auto shell = std::make_shared<PageShell>();
+    shell->canOpen = false;
+    Platform::Services().shell = shell;
+    const std::string page = (Platform::Folders().shippedFiles / "legal/terms.html").string();
+    struct Case {
+        const char* device;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"en-US", "Nothing on this computer can open the page.\nIt is here:\n" + page},
+        {"fr-FR", "Rien sur cet ordinateur ne peut ouvrir la page.\nElle se trouve ici :\n" + page},
+        {"pt-BR", "Nada neste computador consegue abrir a página.\nEla está aqui:\n" + page},
+        // Each line in visual order on its own, and the path as it stands.
+        {"iw-IL", ".ףדה תא חותפל לוכי אל הזה בשחמב רבד םוש\n:ןאכ אצמנ אוה\n" + page},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        UserConsentManager::Instance()->ShowGdprWithoutConsentWithLanguage(c.device);
+        const Json texts = Run("wait 0.5\npress Terms\nstate").At("texts");
+        EXPECT_THAT(texts.Dump(), testing::HasSubstr(Json(c.said).Dump()));
+        EXPECT_THAT(texts.Dump(), testing::Not(testing::HasSubstr("Auf diesem Computer")));
+        Run("press Accept\nwait 0.5");
+    }
+}
+
 TEST(ConsentTextsTest, LabelsAreCountedAndReversedInCharacters) {
     const UserConsentLanguage french{"fr"};
     EXPECT_EQ(french.LinkLabel("éééééééé éééé ééé"), "éééééééé éééé ééé");

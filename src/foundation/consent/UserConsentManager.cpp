@@ -165,6 +165,7 @@ void UserConsentManager::ShowGdprScreen(Callback<> onConfirmed, bool ignoreConse
                                        .linkTerms = settings->termsLink,
                                        .linkPrivacy = settings->privacyLink,
                                        .accept = localization->GetAcceptText(),
+                                       .pageWhere = localization->GetPageWhereText(),
                                        .isHindi = localization->GetIsHindi(),
                                        .goesOverflow = localization->IsOverflowRequired(),
                                        .isThai = localization->GetIsThai(),

@@ -47,6 +47,7 @@ void GDPRWindowController::Initialize(Callback<> onAccept, Contents contents) {
     acceptText->SetText(contents.accept);
 
     AddOnClickListener(std::move(onAccept));
+    pageWhere = contents.pageWhere;
     privacyButton->OnClick.Add(this, [this, link = contents.linkPrivacy] { Open(link); });
     termsButton->OnClick.Add(this, [this, link = contents.linkTerms] { Open(link); });
     if (BuildInfo::IsDebugBuild()) isoIosText->sceneObject->SetActive(false);
@@ -63,21 +64,22 @@ Button* GDPRWindowController::AcceptButton() const {
 void GDPRWindowController::Open(const std::string& link) {
     const bool isOpen = ContentLink::Open(link);
     if (!pageWhereText) return;
-    // Only the page of the last press is meant.
-    if (!isOpen) pageWhereText->SetText(ContentLink::Where(link));
+    // Only the page of the last press is meant. In the popup's language, which is the device's, not the game's.
+    if (!isOpen) pageWhereText->SetText(pageWhere + ContentLink::Target(link));
     pageWhereText->sceneObject->SetActive(!isOpen);
 }
 
 void GDPRWindowController::ApplyScript(Contents& contents) {
-    for (const Ref<UiText>& label : {headerText, gdprText, termsText, privacyText, acceptText}) {
+    for (const Ref<UiText>& label : {headerText, gdprText, termsText, privacyText, acceptText, pageWhereText}) {
+        if (!label) continue;
         label->SetFont(contents.isHindi ? hindiFontChankaya : contents.isThai ? thaiFont : defaultFont);
         label->SetPreShaped(contents.goesOverflow);
     }
     if (contents.goesOverflow) gdprText->SetWrap(false);
 
     if (contents.isHindi) {
-        for (std::string* text :
-             {&contents.headerText, &contents.termsButton, &contents.privacyButton, &contents.accept})
+        for (std::string* text : {&contents.headerText, &contents.termsButton, &contents.privacyButton,
+                                  &contents.accept, &contents.pageWhere})
             *text = TextConverters::ToKrutiDev(*text);
         hindiBlockController->sceneObject->SetActive(true);
         hindiBlockController->SetCompanyName(contents.companyName);

@@ -23,6 +23,8 @@ public:
         std::string linkTerms;
         std::string linkPrivacy;
         std::string accept;
+        /// Said before the place of a page that nothing on the machine can open; ends in a line break.
+        std::string pageWhere;
         bool isHindi = false;
         /// The texts are right-to-left ones, already in visual order and broken into lines.
         bool goesOverflow = false;
@@ -60,6 +62,7 @@ private:
     Ref<UiText> isoIosText;
     /// Hidden until a page cannot be opened.
     Ref<UiText> pageWhereText;
+    std::string pageWhere;
 };
 
 }  // namespace Inkvale

@@ -49,6 +49,7 @@ void UserConsentLanguage::Fields(FieldVisitor& visit) {
     visit("GDPRHeader", GDPRHeader);
     visit("GDPRTermsButton", GDPRTermsButton);
     visit("GDPRPrivacyButton", GDPRPrivacyButton);
+    visit("GDPRPageWhere", GDPRPageWhere);
 }
 
 std::string UserConsentLanguage::Label(const std::string& text) const {
@@ -70,6 +71,14 @@ std::string UserConsentLanguage::Description(const std::string& companyName) con
     if (languageIso == ArabicIso)
         return BreakArabic(TextConverters::ShapeArabic(Utf8::Decode(text)), Utf8::Decode(companyName));
     return std::string(StringExtension::Trim(text));
+}
+
+std::string UserConsentLanguage::PageWhere() const {
+    // Line by line, as a right-to-left line is turned into visual order on its own and the lines keep their order.
+    std::string text;
+    for (const std::string_view line : StringExtension::Split(GDPRPageWhere, "\n"))
+        text += Label(std::string(line)) + '\n';
+    return text;
 }
 
 }  // namespace Inkvale

@@ -22,6 +22,9 @@ struct UserConsentLanguage {
     /// The same, on two lines when it is long.
     std::string LinkLabel(const std::string& text) const;
     std::string Description(const std::string& companyName) const;
+    /// What is said before the place of a page that nothing on the machine can open, ready to be drawn and ending in a
+    /// line break. The place follows as it stands, since a path reads left to right in every script.
+    std::string PageWhere() const;
 
     std::string languageIso;
     std::string GDPRDescription;
@@ -29,6 +32,8 @@ struct UserConsentLanguage {
     std::string GDPRHeader;
     std::string GDPRTermsButton;
     std::string GDPRPrivacyButton;
+    /// Said before the place of a page that cannot be opened; may run over lines.
+    std::string GDPRPageWhere;
 };
 
 }  // namespace Inkvale

@@ -65,6 +65,10 @@ void UserConsentLocalization::Fields(FieldVisitor& visit) {
 
 void UserConsentLocalization::CheckContent() {
     if (!Find(EnglishIso)) throw ContentError("the consent texts need an English entry");
+    for (const UserConsentLanguage& entry : localizations) {
+        if (entry.GDPRPageWhere.empty())
+            throw ContentError(fmt::format("the consent texts of {} say nowhere where a page is", entry.languageIso));
+    }
 }
 
 void UserConsentLocalization::DetectLanguage() {

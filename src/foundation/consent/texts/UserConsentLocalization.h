@@ -35,6 +35,7 @@ public:
         return GetLocalization().LinkLabel(GetLocalization().GDPRPrivacyButton);
     }
     std::string GetAcceptText() const;
+    std::string GetPageWhereText() const { return GetLocalization().PageWhere(); }
     bool IsOverflowRequired() const { return GetLocalization().GoesOverflow(); }
     bool GetIsHindi() const { return GetLocalization().languageIso == UserConsentLanguage::HindiIso; }
     bool GetIsThai() const { return GetLocalization().languageIso == UserConsentLanguage::ThaiIso; }
