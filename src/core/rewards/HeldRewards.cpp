@@ -9,7 +9,10 @@
 
 namespace Inkvale {
 
-HeldRewards::HeldRewards(std::string saveKey) : rewardsKey(std::move(saveKey)), claimsKey(rewardsKey + "_claims") {}
+HeldRewards::HeldRewards(const std::string& saveKey) : HeldRewards(saveKey, saveKey + "_unseen") {}
+
+HeldRewards::HeldRewards(std::string saveKey, std::string unseenKey)
+    : rewardsKey(std::move(saveKey)), claimsKey(rewardsKey + "_claims"), unseen(std::move(unseenKey)) {}
 
 void HeldRewards::Hold(const RewardList& rewards, const std::vector<std::string>& claims) const {
     RewardDataSerializationArray(rewardsKey).SetData(rewards);
@@ -28,17 +31,27 @@ void HeldRewards::Release() const {
     CustomPreferenceStore::DeleteKey(rewardsKey);
 }
 
-void HeldRewards::GrantHeld(const UnseenRewards* unseen) const {
+void HeldRewards::GrantHeld() const {
     if (!IsHeld()) return;
-    const RewardList rewards = RewardDataSerializationArray(rewardsKey).Data();
+    OpenHeld();
+    Release();
+}
+
+void HeldRewards::GrantAtStart() const {
+    if (!IsHeld()) return;
+    unseen.Keep(OpenHeld());
+    Release();
+}
+
+RewardList HeldRewards::OpenHeld() const {
+    RewardList rewards = RewardDataSerializationArray(rewardsKey).Data();
     const std::vector<std::string> claims =
         StoredValues::Record<std::vector<std::string>>(claimsKey).value_or(std::vector<std::string>{});
     for (std::size_t index = 0; index < rewards.size(); ++index) {
         const Journal::Claim named(index < claims.size() ? claims[index] : std::string());
         rewards[index]->Open();
     }
-    if (unseen != nullptr) unseen->Keep(rewards);
-    Release();
+    return rewards;
 }
 
 }  // namespace Inkvale

@@ -1,16 +1,18 @@
 #include "core/rewards/UnseenRewards.h"
 
+#include <algorithm>
+
 #include "core/rewards/RewardDataSerialization.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 
 namespace Inkvale {
 
 void UnseenRewards::Keep(const RewardList& rewards) const {
+    if (std::ranges::none_of(rewards, [](const auto& reward) { return reward != nullptr; })) return;
     RewardList kept = Rewards();
     for (const std::shared_ptr<RewardData>& reward : rewards) {
         if (reward) kept.push_back(reward);
     }
-    if (kept.empty()) return;
     RewardDataSerializationArray(saveKey).SetData(kept);
 }
 

@@ -13,7 +13,8 @@ class UnseenRewards {
 public:
     explicit UnseenRewards(std::string saveKey) : saveKey(std::move(saveKey)) {}
 
-    /// Adds them after those kept already. Commits nothing: the grant that the caller makes commits them with it.
+    /// Adds them, nulls left out, after those kept already. Commits nothing: the grant that the caller makes commits
+    /// them with it.
     void Keep(const RewardList& rewards) const;
     bool IsAny() const;
     /// A new copy at every call.

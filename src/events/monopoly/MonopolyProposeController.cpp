@@ -57,20 +57,15 @@ MonopolyProposeController::MonopolyProposeController(MonopolySettings* settings,
 MonopolyProposeController::~MonopolyProposeController() = default;
 
 HeldRewards MonopolyProposeController::HeldLapRewards() {
-    return HeldRewards(HeldLapRewardsKey);
-}
-
-UnseenRewards MonopolyProposeController::UnseenThrowRewards() {
-    return UnseenRewards(UnseenThrowRewardsKey);
+    return HeldRewards(HeldLapRewardsKey, UnseenThrowRewardsKey);
 }
 
 void MonopolyProposeController::Initialize() {
-    const UnseenRewards unseen = UnseenThrowRewards();
-    HeldLapRewards().GrantHeld(&unseen);
+    HeldLapRewards().GrantAtStart();
     // The board stops the event's time when its last lap is in, and the pause begins when the board closes. Had the
     // game ended in between, neither timer would run now and the next event would start at once.
     if (WasFirstLiveOpsStarted() && !IsLiveOpsDurationRunning() && !IsLiveOpsReloading()) FinishAction();
-    PayUnpaidCellRewards(&unseen);
+    PayUnpaidCellRewardsAtStart();
     LiveOpsProposeController::Initialize();
     UiMonopolyScreen::OnShouldFinishLiveOps.Add(this, &MonopolyProposeController::FinishLiveOps);
 }
@@ -91,7 +86,20 @@ void MonopolyProposeController::ForgetHeldThrow() {
     Platform::Preferences().DeleteKey(HeldMovesKey);
 }
 
-void MonopolyProposeController::PayUnpaidCellRewards(const UnseenRewards* unseen) {
+void MonopolyProposeController::PayUnpaidCellRewards() {
+    GrantUnpaidCellRewards([](const std::shared_ptr<RewardData>&) {});
+    // Deleting commits the store, and the payment with it.
+    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
+}
+
+void MonopolyProposeController::PayUnpaidCellRewardsAtStart() {
+    // Each is kept as soon as it is granted: a commit on the way, such as an analytics event's, holds none without it.
+    GrantUnpaidCellRewards(
+        [unseen = HeldLapRewards().Unseen()](const std::shared_ptr<RewardData>& reward) { unseen.Keep({reward}); });
+    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
+}
+
+void MonopolyProposeController::GrantUnpaidCellRewards(const PaidCallback& paid) {
     RewardList rewards;
     if (CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards))
         rewards = RewardDataSerializationArray(Keys::MonopolyUnpaidCellRewards).Data();
@@ -114,7 +122,7 @@ void MonopolyProposeController::PayUnpaidCellRewards(const UnseenRewards* unseen
             const Journal::Claim claim(LapClaim(static_cast<int>(lap)));
             laps[lap]->Open();
             laps[lap]->Apply();
-            if (unseen != nullptr) unseen->Keep({laps[lap]});
+            paid(laps[lap]);
             if (lap + 1 == completed.size()) {
                 SetCurrentLiveOpsTaskCompleted(true);
                 AnalyticHelper::SendLiveOpsCompleteEvent(LiveOpsAnalyticName(), LiveOpsAnalyticEventId());
@@ -127,21 +135,19 @@ void MonopolyProposeController::PayUnpaidCellRewards(const UnseenRewards* unseen
         } else if (cell) {
             const Journal::Claim claim(StepClaim("cell"));
             cell->Open();
-            if (unseen != nullptr) unseen->Keep({cell});
+            paid(cell);
         }
     }
     ForgetHeldThrow();
-    if (rewards.empty()) return CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
+    if (rewards.empty()) return;
     // The throw that the game left ends where its piece was saved, as the board names the throws it ends itself.
     const Journal::Claim claim(StepClaim("throw"));
     RewardDataMergeHelper merge;
     for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
-    merge.ApplyMergedReward({this, [unseen](const std::shared_ptr<CurrencyReward>& sum) {
+    merge.ApplyMergedReward({this, [&paid](const std::shared_ptr<CurrencyReward>& sum) {
                                  sum->Open();
-                                 if (unseen != nullptr) unseen->Keep({sum});
+                                 paid(sum);
                              }});
-    // Deleting commits the store, and the sums with it.
-    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
 }
 
 bool MonopolyProposeController::IsActive() const {

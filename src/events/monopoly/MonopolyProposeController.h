@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/rewards/HeldRewards.h"
 #include "core/rewards/RewardDataSerialization.h"
-#include "core/rewards/UnseenRewards.h"
 #include "core/timers/FlexibleUiTimerTimeConverter.h"
 #include "gameflow/proposal/liveops/LiveOpsProposeController.h"
 
@@ -53,7 +54,8 @@ public:
     /// closed.
     std::string StepClaim(std::string_view kind) const;
     /// The lap rewards that a landing reached, from the landing until the board grants them; the next start grants
-    /// those that a game closed or killed in between left.
+    /// those that a game closed or killed in between left. Its twin holds what a start paid for a throw or its laps
+    /// that such a game left, until the player has seen it.
     static HeldRewards HeldLapRewards();
     /// The claim of a lap reward, `monopoly:PERIOD:lap:INDEX` by the stored count of periods.
     std::string LapClaim(int lap) const;
@@ -75,12 +77,8 @@ public:
     /// At the throw's end, in the commit of its payment.
     void ForgetHeldThrow();
     /// Pays the cell rewards that a throw reached and the board did not pay, and those of the moves that it had still
-    /// to make, which it makes, summed by currency, once. With `unseen`, at a start, what it pays, laps included,
-    /// waits there for the menu to show it, kept in the commit of the payment.
-    void PayUnpaidCellRewards(const UnseenRewards* unseen = nullptr);
-    /// What a start paid for a throw or its laps that a game closed or killed in between left, and that the player
-    /// has not yet seen.
-    static UnseenRewards UnseenThrowRewards();
+    /// to make, which it makes, summed by currency, once.
+    void PayUnpaidCellRewards();
 
     MonopolySettings& Settings() const { return *settings; }
     MonopolyVisualSettings& VisualSettings() const { return *visualSettings; }
@@ -92,6 +90,12 @@ protected:
 
 private:
     void OpenBoard();
+    /// The start's payment of a throw that a game closed or killed left: what it pays, laps included, waits in the
+    /// twin of the held lap rewards for the menu to show it, kept in the commit of the payment.
+    void PayUnpaidCellRewardsAtStart();
+    using PaidCallback = std::function<void(const std::shared_ptr<RewardData>& reward)>;
+    /// The payment itself, which hands `paid` each reward as soon as it is granted, and does not commit it.
+    void GrantUnpaidCellRewards(const PaidCallback& paid);
 
     Ref<MonopolySettings> settings;
     Ref<MonopolyVisualSettings> visualSettings;

@@ -31,7 +31,7 @@ void RegisterMonopolyUiTypes() {
     TypeRegistry::Add<UiMonopolySmallPropose>("UiMonopolySmallPropose");
     // What a start paid for a throw that a game left unfinished is shown on the menu, in the board's own shine.
     MainMenuProposeSteps::Add("monopoly_unseen", [](UiMainMenuScreen*) {
-        return Make<UnseenRewardsPropose>(MonopolyProposeController::UnseenThrowRewards(),
+        return Make<UnseenRewardsPropose>(MonopolyProposeController::HeldLapRewards().Unseen(),
                                           EffectKeys::FxGUIMonopolyRewardOpenShine);
     });
 }

@@ -28,16 +28,11 @@ ForceMeterController::ForceMeterController(ForceMeterRewardPackSettings* setting
 }
 
 HeldRewards ForceMeterController::HitRewards() {
-    return HeldRewards(HitRewardsKey);
-}
-
-UnseenRewards ForceMeterController::UnseenHitRewards() {
-    return UnseenRewards(UnseenHitRewardsKey);
+    return HeldRewards(HitRewardsKey, UnseenHitRewardsKey);
 }
 
 void ForceMeterController::OnFirstFrame() {
-    const UnseenRewards unseen = UnseenHitRewards();
-    HitRewards().GrantHeld(&unseen);
+    HitRewards().GrantAtStart();
 }
 
 void ForceMeterController::Propose(GameMode mode, Callback<> hidedCallback) {

@@ -21,10 +21,9 @@ public:
     ForceMeterController(ForceMeterRewardPackSettings* settings, IAbTestService* abTestService,
                          ILevelEnvironment* levelEnvironment);
 
-    /// The rewards of the hit that is running.
+    /// The rewards of the hit that is running, and in their twin those that a start granted and that the player has
+    /// not yet seen.
     static HeldRewards HitRewards();
-    /// Those that a start granted and that the player has not yet seen.
-    static UnseenRewards UnseenHitRewards();
 
     ForceMeterRewardPackSettings* Settings() const { return settings; }
 

@@ -204,21 +204,27 @@ void SpinRouletteController::ReleaseSpinReward() {
 }
 
 void SpinRouletteController::GrantHeldSpinReward() {
-    GrantHeldSpinReward(nullptr);
+    if (!HasHeldSpinReward()) return;
+    OpenHeldSpinReward();
+    // Forgotten after the grant, in the same commit.
+    ReleaseSpinReward();
 }
 
 UnseenRewards SpinRouletteController::UnseenSpinRewards() {
     return UnseenRewards(UnseenSpinRewardKey);
 }
 
-void SpinRouletteController::GrantHeldSpinReward(const UnseenRewards* unseen) {
+void SpinRouletteController::GrantHeldSpinRewardAtStart() {
     if (!HasHeldSpinReward()) return;
-    const std::shared_ptr<RewardData> reward = heldSpinReward.Data();
+    UnseenSpinRewards().Keep({OpenHeldSpinReward()});
+    ReleaseSpinReward();
+}
+
+std::shared_ptr<RewardData> SpinRouletteController::OpenHeldSpinReward() const {
+    std::shared_ptr<RewardData> reward = heldSpinReward.Data();
     const Journal::Claim claim(SpinClaim());
     if (reward) reward->Open();
-    if (reward && unseen != nullptr) unseen->Keep({reward});
-    // Forgotten after the grant, in the same commit.
-    ReleaseSpinReward();
+    return reward;
 }
 
 bool SpinRouletteController::HasHeldSpinReward() const {
@@ -234,8 +240,7 @@ int SpinRouletteController::FinishedLevels() const {
 }
 
 void SpinRouletteController::OnFirstFrame() {
-    const UnseenRewards unseen = UnseenSpinRewards();
-    GrantHeldSpinReward(&unseen);
+    GrantHeldSpinRewardAtStart();
     if (ShowsCount() >= 1 && WasRouletteOpened() && RewardDataUtility::IsLegacyReward(LastRewardData()))
         OnShouldRefreshRoulette();
 }

@@ -101,7 +101,11 @@ private:
     /// The start's work that needs the other services, which exist only once the first frame runs.
     void OnFirstFrame();
     void OnTimerRefreshOver();
-    void GrantHeldSpinReward(const UnseenRewards* unseen);
+    /// Grants a held win that a game closed or killed left, and forgets it; the win waits for the menu to show it,
+    /// kept in the commit of the grant.
+    void GrantHeldSpinRewardAtStart();
+    /// Grants the held win under its claim, and gives it; commits nothing.
+    std::shared_ptr<RewardData> OpenHeldSpinReward() const;
 
     Ref<SpinRouletteSettings> settings;
     Ref<IMusicService> musicService;

@@ -92,7 +92,7 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
     player.OnPetSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
     unseenSteps = {
         Make<UnseenRewardsPropose>(SpinRouletteController::UnseenSpinRewards(), EffectKeys::FxGUICharacterOpenShine),
-        Make<UnseenRewardsPropose>(ForceMeterController::UnseenHitRewards(), EffectKeys::FxGUICharacterOpenShine)};
+        Make<UnseenRewardsPropose>(ForceMeterController::HitRewards().Unseen(), EffectKeys::FxGUICharacterOpenShine)};
     eventSteps = MainMenuProposeSteps::MakeAll(this);
     UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
     UiProposal::OnShouldInitializeButtons.Add(this, &UiMainMenuScreen::InitializeButtons);
