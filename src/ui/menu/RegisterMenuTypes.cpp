@@ -1,6 +1,9 @@
 #include "ui/menu/RegisterMenuTypes.h"
 
+#include "core/keys/EffectKeys.h"
 #include "engine/base/TypeRegistry.h"
+#include "gameflow/proposal/forcemeter/ForceMeterController.h"
+#include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "presentation/screens/dialogs/DialogPopupSettings.h"
 #include "ui/menu/announcer/RegisterAnnouncerTypes.h"
 #include "ui/menu/dialogs/UiNoInternetScreen.h"
@@ -8,6 +11,7 @@
 #include "ui/menu/main/ModeButton.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 #include "ui/menu/main/UiModeProgress.h"
+#include "ui/menu/main/UnseenRewardsPropose.h"
 #include "ui/menu/rateus/RateUsFeedbackPopupScreen.h"
 #include "ui/menu/rateus/RateUsGiftPropose.h"
 #include "ui/menu/settings/SettingsScreen.h"
@@ -40,6 +44,11 @@ void RegisterMenuTypes() {
     TypeRegistry::Add<UiWeaponSkinScreen>("UiWeaponSkinScreen");
     TypeRegistry::Add<WeaponSkinCard>("WeaponSkinCard");
     MainMenuProposeSteps::Add("rateus_gift", [](UiMainMenuScreen*) { return Make<RateUsGiftPropose>(); });
+    // What a start granted for the wheel and the force meter opens the menu's queue, before any widget presses itself.
+    UnseenRewardsPropose::Register("spinroulette_unseen", SpinRouletteController::UnseenSpinRewards(),
+                                   EffectKeys::FxGUICharacterOpenShine, MainMenuProposeSteps::Place::BeforeWidgets);
+    UnseenRewardsPropose::Register("forcemeter_unseen", ForceMeterController::HitRewards().Unseen(),
+                                   EffectKeys::FxGUICharacterOpenShine, MainMenuProposeSteps::Place::BeforeWidgets);
 }
 
 }  // namespace Inkvale

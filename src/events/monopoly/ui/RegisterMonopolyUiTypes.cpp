@@ -30,10 +30,8 @@ void RegisterMonopolyUiTypes() {
     TypeRegistry::Add<UiMonopolyBigPropose>("UiMonopolyBigPropose");
     TypeRegistry::Add<UiMonopolySmallPropose>("UiMonopolySmallPropose");
     // What a start paid for a throw that a game left unfinished is shown on the menu, in the board's own shine.
-    MainMenuProposeSteps::Add("monopoly_unseen", [](UiMainMenuScreen*) {
-        return Make<UnseenRewardsPropose>(MonopolyProposeController::HeldLapRewards().Unseen(),
-                                          EffectKeys::FxGUIMonopolyRewardOpenShine);
-    });
+    UnseenRewardsPropose::Register("monopoly_unseen", MonopolyProposeController::HeldLapRewards().Unseen(),
+                                   EffectKeys::FxGUIMonopolyRewardOpenShine, MainMenuProposeSteps::Place::AfterWidgets);
 }
 
 }  // namespace Inkvale

@@ -10,7 +10,7 @@ namespace Inkvale {
 class ProposeSequence;
 class UiMainMenuScreen;
 
-/// What an event adds to the main menu's queue of proposals, after the widgets' own.
+/// What a feature adds to the main menu's queue of proposals, before or after the widgets' own.
 class IMainMenuProposeSteps {
 public:
     virtual ~IMainMenuProposeSteps() = default;
@@ -21,16 +21,19 @@ public:
     virtual bool NeedsAnyPropose() const = 0;
 };
 
-/// The events' parts of the main menu's queue, in the order in which they were first added. Each event adds its maker
-/// as its folder registers its types, which happens at every boot: adding a name again replaces its maker in its
-/// place. The menu makes them as it is initialised, and keeps them as long as it lives.
+/// The features' parts of the main menu's queue, on each side of the widgets in the order in which they were first
+/// added. Each feature adds its maker as its folder registers its types, which happens at every boot: adding a name
+/// again replaces its maker in its place. The menu makes them as it is initialised, and keeps them as long as it lives.
 namespace MainMenuProposeSteps {
 
 using Maker = std::function<std::shared_ptr<IMainMenuProposeSteps>(UiMainMenuScreen* menu)>;
 
-void Add(std::string name, Maker make);
-/// One of each, in order; a maker that gives none is left out.
-std::vector<std::shared_ptr<IMainMenuProposeSteps>> MakeAll(UiMainMenuScreen* menu);
+/// Where a part stands in the queue.
+enum class Place { BeforeWidgets, AfterWidgets };
+
+void Add(std::string name, Maker make, Place place = Place::AfterWidgets);
+/// One of each of the place, in order; a maker that gives none is left out.
+std::vector<std::shared_ptr<IMainMenuProposeSteps>> MakeAll(UiMainMenuScreen* menu, Place place);
 
 }  // namespace MainMenuProposeSteps
 

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/keys/EffectKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerData.h"
@@ -25,9 +24,7 @@
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/proposal/forcemeter/ForceMeterController.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
-#include "gameflow/proposal/spinroulette/SpinRouletteController.h"
 #include "gameflow/proposal/widgets/MenuEntries.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "levels/camera/IngameCamera.h"
@@ -90,10 +87,8 @@ void UiMainMenuScreen::Initialize(ViewCallbacks callbacks) {
     Balances().OnAnyCurrencyCountChanged.Add(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
     player.OnShooterSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
     player.OnPetSkinSetted.Add(this, &UiMainMenuScreen::RefreshModeVisual);
-    unseenSteps = {
-        Make<UnseenRewardsPropose>(SpinRouletteController::UnseenSpinRewards(), EffectKeys::FxGUICharacterOpenShine),
-        Make<UnseenRewardsPropose>(ForceMeterController::HitRewards().Unseen(), EffectKeys::FxGUICharacterOpenShine)};
-    eventSteps = MainMenuProposeSteps::MakeAll(this);
+    stepsBeforeWidgets = MainMenuProposeSteps::MakeAll(this, MainMenuProposeSteps::Place::BeforeWidgets);
+    stepsAfterWidgets = MainMenuProposeSteps::MakeAll(this, MainMenuProposeSteps::Place::AfterWidgets);
     UiProposal::OnShouldDeinitializeButtons.Add(this, &UiMainMenuScreen::DeinitializeButtons);
     UiProposal::OnShouldInitializeButtons.Add(this, &UiMainMenuScreen::InitializeButtons);
 
@@ -304,12 +299,13 @@ void UiMainMenuScreen::OnMultipleRewardScreenShown(AnimatorView* view, const Rew
 void UiMainMenuScreen::ProposeAllLiveOps() {
     // The lock is decided first, before the events' own handlers of the queue's end run.
     rewardProposeSequence.OnComplete.Add(this, [this] {
-        SetForceProposeLocked(
-            std::ranges::any_of(eventSteps, [](const auto& steps) { return steps->NeedsAnyPropose(); }));
+        const auto needsAny = [](const auto& steps) { return steps->NeedsAnyPropose(); };
+        SetForceProposeLocked(std::ranges::any_of(stepsBeforeWidgets, needsAny) ||
+                              std::ranges::any_of(stepsAfterWidgets, needsAny));
     });
-    for (const auto& steps : unseenSteps) steps->Append(rewardProposeSequence);
+    for (const auto& steps : stepsBeforeWidgets) steps->Append(rewardProposeSequence);
     for (UiProposal* proposal : combinedCollectionData.uiProposals) rewardProposeSequence.Append(proposal);
-    for (const auto& steps : eventSteps) steps->Append(rewardProposeSequence);
+    for (const auto& steps : stepsAfterWidgets) steps->Append(rewardProposeSequence);
     rewardProposeSequence.Play();
 }
 

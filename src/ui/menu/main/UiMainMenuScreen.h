@@ -11,7 +11,6 @@
 #include "presentation/screens/AnimatorScreen.h"
 #include "ui/menu/main/MainMenuCombinedCollectionBehaviour.h"
 #include "ui/menu/main/ProposeSequence.h"
-#include "ui/menu/main/UnseenRewardsPropose.h"
 
 namespace Inkvale {
 
@@ -85,10 +84,10 @@ private:
 
     OrderedMap<MainMenuScreenState, std::shared_ptr<IMainMenuBehaviour>> behaviours;
     ProposeSequence rewardProposeSequence;
-    /// What a start granted for the wheel and the force meter and no one has seen yet: first in the queue.
-    std::vector<std::shared_ptr<UnseenRewardsPropose>> unseenSteps;
-    /// The events' steps, which follow the widgets in the queue; kept by the screen, as a step that is gone ends it.
-    std::vector<std::shared_ptr<IMainMenuProposeSteps>> eventSteps;
+    /// The features' steps on each side of the widgets in the queue; kept by the screen, as a step that is gone ends
+    /// it.
+    std::vector<std::shared_ptr<IMainMenuProposeSteps>> stepsBeforeWidgets;
+    std::vector<std::shared_ptr<IMainMenuProposeSteps>> stepsAfterWidgets;
 };
 
 }  // namespace Inkvale

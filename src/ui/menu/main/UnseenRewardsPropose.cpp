@@ -5,6 +5,16 @@
 
 namespace Inkvale {
 
+void UnseenRewardsPropose::Register(std::string name, UnseenRewards unseen, std::string_view fxKey,
+                                    MainMenuProposeSteps::Place place) {
+    MainMenuProposeSteps::Add(
+        std::move(name),
+        [unseen = std::move(unseen), fx = std::string(fxKey)](UiMainMenuScreen*) {
+            return Make<UnseenRewardsPropose>(unseen, fx);
+        },
+        place);
+}
+
 UnseenRewardsPropose::UnseenRewardsPropose(UnseenRewards unseen, std::string_view fxKey)
     : unseen(std::move(unseen)), fxKey(fxKey) {}
 

@@ -14,6 +14,10 @@ namespace Inkvale {
 /// popup has hidden, so that a game that ends while it shows shows them again at its next menu, and only then.
 class UnseenRewardsPropose final : public MenuQueuePopup {
 public:
+    /// Adds to the menu's queue, under `name`, the step that shows what `unseen` holds, in the shine of `fxKey`.
+    static void Register(std::string name, UnseenRewards unseen, std::string_view fxKey,
+                         MainMenuProposeSteps::Place place);
+
     UnseenRewardsPropose(UnseenRewards unseen, std::string_view fxKey);
 
     void StartSequenceElementExecution(ProposeSequence* sequence) override;
