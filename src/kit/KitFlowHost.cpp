@@ -32,6 +32,7 @@
 #include "uikit/screens/PowerMeter.h"
 #include "uikit/screens/ResultUnlock.h"
 #include "uikit/screens/Roulette.h"
+#include "uikit/screens/RouletteHeldWin.h"
 #include "uikit/screens/SingleChest.h"
 #include "uikit/screens/ThreeItemShop.h"
 
@@ -83,13 +84,12 @@ void KitFlowHost::Start() {
     if (!CustomPreferenceStore::HasKey(UiKit::RunsCounterState::RUNS_KEY) &&
         !CustomPreferenceStore::HasKey(StatisticsManager::SoftCurrencyKey))
         CustomPreferenceStore::SetInt(StatisticsManager::SoftCurrencyKey, StartingCoins);
-    // A wheel's coins that a game closed or killed during their spin or popup did not grant; forgetting them commits
-    // the grant with it.
-    if (const int held = UiKit::RouletteService::HeldCurrency(); held > 0) {
+    // A wheel's coins that a game closed or killed during their spin or popup did not grant go straight to the store,
+    // as the starting coins do.
+    UiKit::RouletteHeldWin::GrantHeldCurrency([](int held) {
         CustomPreferenceStore::SetInt(StatisticsManager::SoftCurrencyKey,
                                       CustomPreferenceStore::GetInt(StatisticsManager::SoftCurrencyKey) + held);
-    }
-    UiKit::RouletteService::ForgetHeldCurrency();
+    });
     AnalyticsManagerSettings::Register();
     const auto abData = Make<UiKit::FerroWindAbTestData>();
     // The ad module's own rules beside the flow's placements: the kit's manager offers no interstitial.
@@ -111,7 +111,7 @@ void KitFlowHost::Start() {
         if (const Ref<IAdvertisingManager> ads = Services::AdvertisingManager())
             ads->LockAd(AdModule::Banner, NoBannerReason);
         // A wheel's win whose popup a game closed or killed before it hid shows first, over the flow's first screen.
-        UiKit::RouletteService::ShowUnseenWin(coinIcon.Get());
+        UiKit::RouletteHeldWin::ShowUnseenWin(coinIcon.Get());
     });
     ConfigureStates();
     dynamic_cast<UiKit::LoaderState&>(*sequencer->GetState(UiKit::FlowKit::State::Loader)).startUpQueue = startUpQueue;

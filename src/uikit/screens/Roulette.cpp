@@ -19,21 +19,12 @@
 #include "uikit/rewards/RewardsPool.h"
 #include "uikit/screens/MoneyWidget.h"
 #include "uikit/screens/RewardedVideoButtons.h"
+#include "uikit/screens/RouletteHeldWin.h"
 #include "uikit/screens/UiPopupUnlock.h"
 
 namespace Inkvale::UiKit {
 
 namespace {
-
-/// The unlock popup that shows a win, and runs `onHidden` as it hides.
-PopupUnlockSettings UnlockOf(const Reward& reward, Callback<> onHidden) {
-    PopupUnlockSettings unlock;
-    unlock.rewardAmount = reward.Amount;
-    unlock.rewardObject = reward.PreviewObject;
-    if (!reward.PreviewObject) unlock.rewardSprite = reward.Icon;
-    unlock.onScreenHide = std::move(onHidden);
-    return unlock;
-}
 
 std::uint64_t SeedFrom(const Guid& guid) {
     // FNV-1a over the text, so the seed is the same on every machine.
@@ -137,59 +128,6 @@ std::vector<int> RouletteService::SpinsOrder() {
 
 void RouletteService::SetSpinsOrder(const std::vector<int>& value) {
     CustomPreferenceStore::SetObjectValue(SpinsOrderKey, value);
-}
-
-int RouletteService::HeldCurrency() {
-    return CustomPreferenceStore::GetInt(HeldCurrencyKey, 0);
-}
-
-void RouletteService::ForgetHeldCurrency() {
-    if (CustomPreferenceStore::HasKey(HeldCurrencyKey)) CustomPreferenceStore::DeleteKey(HeldCurrencyKey);
-}
-
-void RouletteService::UnseenWinRecord::Fields(FieldVisitor& visit) {
-    visit("id", id);
-    visit("amount", amount);
-}
-
-void RouletteService::KeepUnseenWin(const Reward& won) {
-    UnseenWinRecord record;
-    if (won.Type == RewardType::Content) record.id = won.Id;
-    record.amount = won.Amount;
-    CustomPreferenceStore::SetObjectValue(UnseenWinKey, record);
-}
-
-std::shared_ptr<Reward> RouletteService::UnseenWin(Sprite* coinIcon) {
-    if (!CustomPreferenceStore::HasKey(UnseenWinKey)) return nullptr;
-    UnseenWinRecord record;
-    try {
-        record = CustomPreferenceStore::GetObjectValue<UnseenWinRecord>(UnseenWinKey);
-    } catch (const std::exception& error) {
-        CustomDebug::LogWarningFormat("[Roulette] {} is unreadable, so no win is shown again: {}", UnseenWinKey,
-                                      error.what());
-        return nullptr;
-    }
-    if (record.id.empty()) return Reward::CreateCurrencyReward(record.amount, coinIcon);
-    const Ref<IContentDatabase> database = Services::GetService<IContentDatabase>();
-    const IContentItem* item = database ? database->Get(record.id) : nullptr;
-    return item != nullptr ? Reward::CreateFromContentItem(*item) : nullptr;
-}
-
-void RouletteService::ForgetUnseenWin() {
-    if (CustomPreferenceStore::HasKey(UnseenWinKey)) CustomPreferenceStore::DeleteKey(UnseenWinKey);
-}
-
-bool RouletteService::ShowUnseenWin(Sprite* coinIcon) {
-    const std::shared_ptr<Reward> won = UnseenWin(coinIcon);
-    const Ref<IUiManager> ui = UiItem::UiManager();
-    if (!won || !ui) {
-        // Nothing that a later start could show better.
-        if (!won) ForgetUnseenWin();
-        return false;
-    }
-    const PopupUnlockSettings unlock = UnlockOf(*won, [] { ForgetUnseenWin(); });
-    ui->Show(UiPopupType::Unlock, &unlock);
-    return true;
 }
 
 TimeSpan RouletteService::TimeLeft(TimeSpan interval) {
@@ -506,10 +444,8 @@ void RouletteScreen::Spin() {
     const std::shared_ptr<Reward>& won = winner->reward;
     if (won->Type == RewardType::Content) {
         if (IRewardsPool* pool = RewardsPool::Service()) pool->MarkAsReceived(won->Id);
-    } else {
-        CustomPreferenceStore::SetInt(RouletteService::HeldCurrencyKey, won->Amount);
     }
-    RouletteService::KeepUnseenWin(*won);
+    RouletteHeldWin::Hold(*won);
     CustomPreferenceStore::Save();
     PlaySpinAnimation(rouletteData->AngleForSegment(index), rouletteData->rotateDuration, index);
 }
@@ -544,18 +480,16 @@ void RouletteScreen::PlaySpinAnimation(float angle, float duration, int winner) 
 void RouletteScreen::ApplyRewards(int index) {
     RouletteRewardContainer& container = currentRewards[static_cast<std::size_t>(index)];
     const std::shared_ptr<Reward> reward = container.reward;
-    const PopupUnlockSettings unlock =
-        UnlockOf(*reward, {this, [this, reward] {
-                               settings->OnRewardClaimed(reward);
-                               if (reward->Type == RewardType::Currency) RouletteService::ForgetHeldCurrency();
-                               // Seen, after the grant: a game killed in between shows it again and grants nothing.
-                               RouletteService::ForgetUnseenWin();
-                               if (reward->Type == RewardType::Currency)
-                                   moneyWidget->SetValueWithBounce(settings->GetCurrency());
-                               const bool anyActive = std::any_of(currentRewards.begin(), currentRewards.end(),
-                                                                  [](const auto& entry) { return entry.isActive; });
-                               if (!anyActive) Hide();
-                           }});
+    const PopupUnlockSettings unlock = RouletteHeldWin::PopupOf(
+        *reward, {this, [this, reward] {
+                      settings->OnRewardClaimed(reward);
+                      RouletteHeldWin::Release(*reward);
+                      if (reward->Type == RewardType::Currency)
+                          moneyWidget->SetValueWithBounce(settings->GetCurrency());
+                      const bool anyActive = std::any_of(currentRewards.begin(), currentRewards.end(),
+                                                         [](const auto& entry) { return entry.isActive; });
+                      if (!anyActive) Hide();
+                  }});
     container.isActive = reward->Type == RewardType::Currency;
     SaveRewards();
     CreatePopupUnlock(unlock);

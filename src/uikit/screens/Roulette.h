@@ -116,7 +116,7 @@ public:
     RandomGenerator randomizer;
 };
 
-/// What the roulette keeps between runs. Nothing here commits the store but forgetting a held or an unseen win.
+/// What the roulette keeps between runs, but for the win of a spin (`RouletteHeldWin`). Nothing here commits the store.
 struct RouletteService {
     static constexpr int DaysToUpdateRouletteTimer = 7;
     static constexpr auto TimeKey = "roulette_time";
@@ -124,17 +124,6 @@ struct RouletteService {
     static constexpr auto ShouldUpdateRewardsKey = "should_update_rewards";
     static constexpr auto SpinsCountKey = "spins_count";
     static constexpr auto SpinsOrderKey = "spins_order";
-    /// A currency segment's amount, from the start of the spin that won it until its popup has granted it.
-    static constexpr auto HeldCurrencyKey = "roulette_held_currency";
-    /// A spin's win, from the start of the spin until its popup has hidden: the item's content id, or the amount.
-    static constexpr auto UnseenWinKey = "roulette_unseen_win";
-
-    /// What the unseen win's record holds.
-    struct UnseenWinRecord {
-        void Fields(FieldVisitor& visit);
-        std::string id;
-        int amount = 0;
-    };
 
     static DateTime RouletteStartTime();
     /// Also marks the wheel for rebuilding and grants a free spin.
@@ -147,19 +136,6 @@ struct RouletteService {
     static void SetSpinsCount(int value);
     static std::vector<int> SpinsOrder();
     static void SetSpinsOrder(const std::vector<int>& value);
-    /// The amount of a currency win that a game closed or killed before its popup hid did not grant, which the host
-    /// grants at its next start; forgetting it commits the store, with the host's grant.
-    static int HeldCurrency();
-    static void ForgetHeldCurrency();
-    /// Keeps the win of a spin that starts; commits nothing, as it joins the commit of the spin.
-    static void KeepUnseenWin(const Reward& won);
-    /// The win of a spin whose popup a game closed or killed before it hid, if any; null for an item that the content
-    /// database no longer holds.
-    static std::shared_ptr<Reward> UnseenWin(Sprite* coinIcon);
-    static void ForgetUnseenWin();
-    /// Shows the unseen win once more in its popup, which forgets it as it hides. It has been granted already: an item
-    /// as its spin began, and coins by the host at the start. False when there is none to show.
-    static bool ShowUnseenWin(Sprite* coinIcon);
 
     /// Negative once the period is over.
     static TimeSpan TimeLeft(TimeSpan interval);
