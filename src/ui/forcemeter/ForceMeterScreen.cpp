@@ -298,8 +298,10 @@ void ForceMeterScreen::GrantLast() {
     const std::shared_ptr<RewardData> reward = std::exchange(lastReward, nullptr);
     if (!reward) return Hide();
     const Journal::Claim claim(OfferClaim(static_cast<int>(currentReward.size()) - 1));
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-    GrantHitRewards([&] { OnShouldApplyReward(reward, {this, [this] { Hide(); }}); });
+    // Made outside the grant's lambda, where the screen is plainly not null: the callback's check of its owner
+    // inside the lambda made the analyzer take the screen there for null.
+    const Callback<> hide{this, [this] { Hide(); }};
+    GrantHitRewards([&] { OnShouldApplyReward(reward, hide); });
 }
 
 void ForceMeterScreen::Machine_OnProgressFinishFill(int) {
@@ -307,8 +309,8 @@ void ForceMeterScreen::Machine_OnProgressFinishFill(int) {
     if (IsRewardDataScene()) {
         for (IdleEffect& effect : rewardDataSceneIdleEffects) effect.StopEffect();
         const RewardList all = std::exchange(restRewardToReceive, {});
-        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-        GrantHitRewards([&] { OnShouldApplyReward(all, {this, [this] { Hide(); }}, VisitClaimName()); });
+        const Callback<> hide{this, [this] { Hide(); }};
+        GrantHitRewards([&] { OnShouldApplyReward(all, hide, VisitClaimName()); });
         return;
     }
     SetSkipTerm(IngameData::Settings().commonRewardSettings->somethingReceivedSkipKey);
