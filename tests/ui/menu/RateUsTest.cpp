@@ -4,8 +4,10 @@
 
 #include "core/enums/CurrencyType.h"
 #include "engine/input/InputFeed.h"
+#include "events/monopoly/MonopolyProposeController.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/rateus/IRateUsService.h"
+#include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "ui/MenuFixture.h"
 
@@ -130,6 +132,25 @@ TEST_F(RateUs, AGiftPaidAsUsualIsNotShownAgain) {
     BootMenu("--ab rateUsData.isEnabled=true");
     Run("wait 2");
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::RateUsFeedbackScreen));
+    EXPECT_EQ(Coins(), 200);
+}
+
+TEST_F(RateUs, AHeldGiftsPopupLetsTheMenusQueueGoOnOnceItsButtonPaysIt) {
+    // The dice board's rewards of a throw that a killed game left unshown queue after the gift.
+    Open();
+    Run("press Star3\nwait 0.3\npress RateButton\nwait 2");
+    auto coins = Make<CurrencyReward>();
+    coins->currencyType = CurrencyType::Simple;
+    coins->value = 30;
+    MonopolyProposeController::HeldLapRewards().Unseen().Keep({coins});
+    Kill();
+    BootMenu("--ab rateUsData.isEnabled=true");
+    Run("wait 2");
+    ASSERT_TRUE(CanPress("ApplyButton"));
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::SpinReward));
+    Run("press ApplyButton\nwait 3");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::RateUsFeedbackScreen));
+    EXPECT_TRUE(Screens().IsScreenActive(ScreenType::SpinReward));
     EXPECT_EQ(Coins(), 200);
 }
 
