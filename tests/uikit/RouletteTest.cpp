@@ -49,8 +49,9 @@ TEST_F(RouletteTest, PeriodsMoveTheStartByWholeIntervalsAndAWeekOrNoIntervalRest
         // With no length the division is never made: each opening starts a period.
         {"zero interval", TimeSpan::Zero(), Hours(1), Hours(0), true},
         {"negative interval", Hours(-5), Hours(1), Hours(0), true},
-        // A clock set back changes nothing.
-        {"start ahead", Hours(24), Hours(-3), Hours(-3), false},
+        // A clock set back before the start runs the period from now, without a new free spin.
+        {"start ahead", Hours(24), Hours(-3), Hours(0), false},
+        {"start years ahead", Hours(24), Hours(-24 * 3652), Hours(0), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +76,36 @@ TEST_F(RouletteTest, ANewSaveStartsAPeriodAtItsFirstOpeningAndIsAvailableUntilTh
     settings.rouletteUpdateInterval = Hours(13);
     EXPECT_FALSE(settings.IsRouletteAvailable());
     EXPECT_FALSE(RouletteService::IsRouletteAvailable(static_cast<const IScreenSettings*>(nullptr)));
+}
+
+// A free spin taken on a clock that was wrong, whether or not the wheel is opened again: the countdown never shows
+// more than the interval, and the wheel is free again one interval after the clock stands where it is read.
+TEST_F(RouletteTest, AClockYearsWrongNeverWaitsLongerThanTheInterval) {
+    const TimeSpan tenYears = TimeSpan::FromDays(3652);
+    const struct {
+        const char* clock;
+        TimeSpan atStart;
+        TimeSpan then;
+    } cases[] = {
+        {"ten years ahead at the start, then put right", tenYears, -tenYears},
+        {"put back twenty years after the start", TimeSpan::Zero(), -tenYears - tenYears},
+        {"put back an hour after the start", TimeSpan::Zero(), Hours(-1)},
+        {"ten years ahead after the start", TimeSpan::Zero(), tenYears},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        WallClock::Set(Noon + c.atStart);
+        RouletteService::SetRouletteStartTime(DateTime::Now());
+        ClearFlags();
+        WallClock::Advance(c.then);
+        EXPECT_LE(RouletteService::TimeLeft(Hours(12)), Hours(12));
+        // The period moved is the one whose spin was taken.
+        EXPECT_FALSE(RouletteService::IsFreeSpinAvailable());
+        WallClock::Advance(Hours(12) - TimeSpan::FromSeconds(1));
+        EXPECT_EQ(RouletteService::IsRouletteAvailable(Hours(12)), c.then > TimeSpan::Zero());
+        WallClock::Advance(TimeSpan::FromSeconds(1));
+        EXPECT_TRUE(RouletteService::IsRouletteAvailable(Hours(12)));
+    }
 }
 
 TEST_F(RouletteTest, TheCountdownShowsWholeTotalHoursAndZerosOnceOver) {

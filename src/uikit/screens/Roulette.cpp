@@ -130,8 +130,19 @@ void RouletteService::SetSpinsOrder(const std::vector<int>& value) {
     CustomPreferenceStore::SetObjectValue(SpinsOrderKey, value);
 }
 
+DateTime RouletteService::PeriodStart() {
+    const DateTime start = RouletteStartTime();
+    const DateTime now = DateTime::Now();
+    if (now >= start) return start;
+    // Counted from a start that has not come yet (the clock was ahead at the start, or has been put back past it),
+    // the wait would be as long as the clock was wrong, years at times: the period runs its length from now, and
+    // grants nothing more for it.
+    CustomPreferenceStore::SetDateTime(TimeKey, now);
+    return now;
+}
+
 TimeSpan RouletteService::TimeLeft(TimeSpan interval) {
-    return RouletteStartTime() + interval - DateTime::Now();
+    return PeriodStart() + interval - DateTime::Now();
 }
 
 bool RouletteService::IsRouletteAvailable(TimeSpan interval) {
@@ -145,7 +156,7 @@ bool RouletteService::IsRouletteAvailable(const IScreenSettings* settings) {
 
 void RouletteService::UpdateTimerStartTime(TimeSpan interval) {
     const DateTime now = DateTime::Now();
-    const TimeSpan elapsed = now - RouletteStartTime();
+    const TimeSpan elapsed = now - PeriodStart();
     if (elapsed.Days() >= DaysToUpdateRouletteTimer) return SetRouletteStartTime(now);
     // A period of no length would divide by zero: every opening then starts one.
     if (interval.Ticks() <= 0) return SetRouletteStartTime(now);

@@ -137,12 +137,16 @@ struct RouletteService {
     static std::vector<int> SpinsOrder();
     static void SetSpinsOrder(const std::vector<int>& value);
 
-    /// Negative once the period is over.
+    /// Negative once the period is over; never more than the interval.
     static TimeSpan TimeLeft(TimeSpan interval);
     static bool IsRouletteAvailable(TimeSpan interval);
     static bool IsRouletteAvailable(const IScreenSettings* settings);
     /// Moves the start past the periods that are over. With no interval, each opening starts a period.
     static void UpdateTimerStartTime(TimeSpan interval);
+
+private:
+    /// The stored start, moved to now where the clock stands before it.
+    static DateTime PeriodStart();
 };
 
 struct RouletteUtil {
