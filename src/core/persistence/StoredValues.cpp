@@ -7,7 +7,7 @@ std::optional<DateTime> StoredValues::Date(std::string_view key) {
     try {
         return CustomPreferenceStore::GetDateTime(key);
     } catch (const std::invalid_argument& error) {
-        SetAside(key, error.what());
+        CustomPreferenceStore::SetAside(key, error.what());
         return std::nullopt;
     }
 }

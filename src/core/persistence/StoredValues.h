@@ -18,7 +18,7 @@ public:
         try {
             return FromJson<T>(Json::Parse(text));
         } catch (const JsonError& error) {
-            SetAside(key, error.what());
+            CustomPreferenceStore::SetAside(key, error.what());
             return std::nullopt;
         }
     }
@@ -28,17 +28,12 @@ public:
         try {
             return CustomPreferenceStore::GetEnumValue(key, defaultValue);
         } catch (const std::invalid_argument& error) {
-            SetAside(key, error.what());
+            CustomPreferenceStore::SetAside(key, error.what());
             return defaultValue;
         }
     }
 
     static std::optional<DateTime> Date(std::string_view key);
-
-    /// For a reader of its own that finds the text under the key unreadable.
-    static void SetAside(std::string_view key, std::string_view reason) {
-        CustomPreferenceStore::SetAside(key, reason);
-    }
 };
 
 }  // namespace Inkvale

@@ -2,6 +2,7 @@
 
 #include "core/persistence/StoredValues.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 
 namespace Inkvale {
 
@@ -32,7 +33,7 @@ std::string Write(const RewardData* reward) {
 std::shared_ptr<RewardData> RewardDataSerialization::Data() const {
     const std::string text = StoredValues::Record<std::string>(saveKey).value_or("");
     std::shared_ptr<RewardData> reward = Read(text);
-    if (!reward && !text.empty()) StoredValues::SetAside(saveKey, "it is no known reward");
+    if (!reward && !text.empty()) CustomPreferenceStore::SetAside(saveKey, "it is no known reward");
     return reward;
 }
 
