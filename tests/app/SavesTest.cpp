@@ -552,9 +552,15 @@ TEST_P(SqlSavesTest, WithAnyNumberOrDateStoredAsAnotherSqlTypeTheGameStillPlaysA
                                       << currency << " is " << balance.Dump() << " with " << key << " spoilt";
                               }
                           }
+                          // A count beyond 32 bits is set aside, not wrapped into a count far below zero that the
+                          // game goes on from and stores again.
+                          const PreferenceValue* stored = Platform::Preferences().Find(key);
+                          if (const auto* count = stored ? std::get_if<std::int64_t>(stored) : nullptr) {
+                              EXPECT_GT(*count, std::int64_t{std::numeric_limits<int>::min()} + 1000000)
+                                  << key << " holds a wrapped count";
+                          }
                           // A balance is read at the start, and what it holds afterwards is a number again.
                           const bool isBalance = key == "skulls_count" || key.starts_with("currency_count_");
-                          const PreferenceValue* stored = Platform::Preferences().Find(key);
                           if (isBalance && stored != nullptr) {
                               const auto* number = std::get_if<double>(stored);
                               EXPECT_TRUE(number == nullptr || (std::isfinite(*number) &&
