@@ -9,8 +9,6 @@
 
 namespace Inkvale {
 
-HeldRewards::HeldRewards(const std::string& saveKey) : HeldRewards(saveKey, saveKey + "_unseen") {}
-
 HeldRewards::HeldRewards(std::string saveKey, std::string unseenKey)
     : rewardsKey(std::move(saveKey)), claimsKey(rewardsKey + "_claims"), unseen(std::move(unseenKey)) {}
 

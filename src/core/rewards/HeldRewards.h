@@ -14,8 +14,6 @@ namespace Inkvale {
 /// What a start grants of them waits in their unseen twin until the menu has shown it.
 class HeldRewards {
 public:
-    /// The twin is kept under `saveKey` followed by "_unseen".
-    explicit HeldRewards(const std::string& saveKey);
     HeldRewards(std::string saveKey, std::string unseenKey);
 
     /// Keeps them in place of whatever was held, and commits the store at once, with the price paid in the same frame.

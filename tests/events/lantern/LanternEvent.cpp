@@ -15,6 +15,7 @@ namespace {
 
 constexpr auto ClaimedKey = "lantern_event_claimed";
 constexpr auto HeldKey = "lantern_event_held_rewards";
+constexpr auto UnseenKey = "lantern_event_unseen_rewards";
 
 ScreenType& RegisteredScreen() {
     static ScreenType type = ScreenType::None;
@@ -56,7 +57,7 @@ LanternEvent* LanternEvent::Find() {
 }
 
 HeldRewards LanternEvent::Held() {
-    return HeldRewards(HeldKey);
+    return HeldRewards(HeldKey, UnseenKey);
 }
 
 void LanternEvent::Initialize() {
