@@ -15,7 +15,7 @@ HeldRewards::HeldRewards(std::string saveKey, std::string unseenKey)
 void HeldRewards::Hold(const RewardList& rewards, const std::vector<std::string>& claims) const {
     RewardDataSerializationArray(rewardsKey).SetData(rewards);
     CustomPreferenceStore::SetObjectValue(claimsKey, claims);
-    CustomPreferenceStore::Save();
+    CustomPreferenceStore::Commit();
 }
 
 bool HeldRewards::IsHeld() const {

@@ -14,7 +14,7 @@ MemoryWarningService::MemoryWarningService() {
 void MemoryWarningService::Native_OnMemoryWarning() {
     Log::Info("Memory warning callback was invoked.");
     OnApplicationMemoryWarning.Raise();
-    CustomPreferenceStore::Save();
+    CustomPreferenceStore::Commit();
 }
 
 }  // namespace Inkvale

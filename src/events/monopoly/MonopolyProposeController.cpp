@@ -75,7 +75,7 @@ void MonopolyProposeController::Initialize() {
 void MonopolyProposeController::HoldThrow(int moves) {
     CustomPreferenceStore::SetInt(HeldMovesKey, moves);
     // With the bone that the throw cost, before the die is seen.
-    CustomPreferenceStore::Save();
+    CustomPreferenceStore::Commit();
 }
 
 void MonopolyProposeController::CountHeldMove() {

@@ -20,7 +20,7 @@ bool CustomPreferenceStore::GetBool(std::string_view key, bool defaultValue) {
 
 void CustomPreferenceStore::SetInt(std::string_view key, int value, bool isSaveImmediately) {
     Platform::Preferences().SetInt(key, value);
-    if (isSaveImmediately) Save();
+    if (isSaveImmediately) Commit();
 }
 
 int CustomPreferenceStore::GetInt(std::string_view key, int defaultValue) {
@@ -35,7 +35,7 @@ int CustomPreferenceStore::GetInt(std::string_view key, int defaultValue) {
 
 void CustomPreferenceStore::SetFloat(std::string_view key, float value, bool isSaveImmediately) {
     Platform::Preferences().SetFloat(key, value);
-    if (isSaveImmediately) Save();
+    if (isSaveImmediately) Commit();
 }
 
 float CustomPreferenceStore::GetFloat(std::string_view key, float defaultValue) {
@@ -77,7 +77,7 @@ DateTime CustomPreferenceStore::GetDateTime(std::string_view key, DateTime defau
 
 void CustomPreferenceStore::SetString(std::string_view key, std::string_view value, bool isSaveImmediately) {
     Platform::Preferences().SetString(key, value);
-    if (isSaveImmediately) Save();
+    if (isSaveImmediately) Commit();
 }
 
 std::string CustomPreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -94,15 +94,15 @@ std::uint64_t CustomPreferenceStore::Revision() {
 
 void CustomPreferenceStore::DeleteKey(std::string_view key) {
     Platform::Preferences().DeleteKey(key);
-    Save();
+    Commit();
 }
 
 void CustomPreferenceStore::DeleteAll() {
     Platform::Preferences().DeleteAll();
-    Save();
+    Commit();
 }
 
-void CustomPreferenceStore::Save() {
+void CustomPreferenceStore::Commit() {
     Platform::Preferences().Flush();
 }
 

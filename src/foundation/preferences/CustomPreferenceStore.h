@@ -70,7 +70,7 @@ public:
     /// These three commit the store at once.
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static void Save();
+    static void Commit();
 
     /// Logs the unreadable value, keeps it as it is stored under its key plus "_unreadable", and deletes the key.
     static void SetAside(std::string_view key, std::string_view reason);

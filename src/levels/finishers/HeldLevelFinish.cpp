@@ -75,7 +75,7 @@ void HeldLevelFinish::Finish(const std::function<void()>& finish) {
     if (!IsHeld()) return finish();
     Platform::Preferences().DeleteKey(HeldKey);
     finish();
-    CustomPreferenceStore::Save();
+    CustomPreferenceStore::Commit();
 }
 
 void HeldLevelFinish::GrantHeld() {

@@ -457,7 +457,7 @@ void RouletteScreen::Spin() {
         if (IRewardsPool* pool = RewardsPool::Service()) pool->MarkAsReceived(won->Id);
     }
     RouletteHeldWin::Hold(*won);
-    CustomPreferenceStore::Save();
+    CustomPreferenceStore::Commit();
     PlaySpinAnimation(rouletteData->AngleForSegment(index), rouletteData->rotateDuration, index);
 }
 

@@ -191,7 +191,7 @@ void SpinRouletteController::HoldSpinReward(const RewardData* reward) {
     CustomPreferenceStore::SetInt(SpinsCountKey, CustomPreferenceStore::GetInt(SpinsCountKey) + 1);
     heldSpinReward.SetData(reward);
     // With the spin's price, before the wheel turns.
-    CustomPreferenceStore::Save();
+    CustomPreferenceStore::Commit();
 }
 
 std::string SpinRouletteController::SpinClaim() const {
