@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "support/EngineTest.h"
+#include "support/RecordingStore.h"
 
 namespace Inkvale {
 namespace {
@@ -38,18 +39,6 @@ public:
 
     int amount = 0;
     static inline std::vector<std::string> claims;
-};
-
-/// A store that keeps what each of its commits left on the disk.
-class RecordingStore final : public PreferenceStore {
-public:
-    std::vector<Values> commits;
-
-protected:
-    bool Commit(const Keys&) override {
-        commits.push_back(All());
-        return true;
-    }
 };
 
 class HeldRewardsTest : public EngineTest {

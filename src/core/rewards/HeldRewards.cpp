@@ -25,8 +25,9 @@ bool HeldRewards::IsHeld() const {
 void HeldRewards::Release() const {
     // Both leave in one commit, with the grant that the caller has just made: a held list without its names would be
     // granted again under none.
-    Platform::Preferences().DeleteKey(claimsKey);
+    CustomPreferenceStore::DeleteKey(claimsKey);
     CustomPreferenceStore::DeleteKey(rewardsKey);
+    CustomPreferenceStore::Commit();
 }
 
 void HeldRewards::GrantHeld() const {

@@ -25,7 +25,9 @@ RewardList UnseenRewards::Rewards() const {
 }
 
 void UnseenRewards::Forget() const {
-    if (IsAny()) CustomPreferenceStore::DeleteKey(saveKey);
+    if (!IsAny()) return;
+    CustomPreferenceStore::DeleteKey(saveKey);
+    CustomPreferenceStore::Commit();
 }
 
 }  // namespace Inkvale

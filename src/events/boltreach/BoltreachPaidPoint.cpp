@@ -57,8 +57,8 @@ void BoltreachPaidPoint::TakeUnstoredStep(int period, GameMode mode) const {
         if (now.finishedLevels == paid->finishedLevels)
             statistics.SetLevelsFinishedCount(paid->mode, paid->finishedLevels + 1);
     }
-    // Commits the step with it.
     CustomPreferenceStore::DeleteKey(Key);
+    CustomPreferenceStore::Commit();
 }
 
 std::optional<BoltreachPaidPoint::Point> BoltreachPaidPoint::Stored() {
@@ -80,7 +80,7 @@ void BoltreachPaidPoint::Visit_OnOfferPaying() const {
 void BoltreachPaidPoint::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::Finished || !std::exchange(visited, std::nullopt)) return;
     // The flow stores the step now, in the same frame; the point goes with it, in whichever commit comes next.
-    Platform::Preferences().DeleteKey(Key);
+    CustomPreferenceStore::DeleteKey(Key);
 }
 
 }  // namespace Inkvale

@@ -265,8 +265,9 @@ bool LeagueClaimRewardController::TryClaimFinishReward(
 
 void LeagueClaimRewardController::MarkFinishRewardsDelivered() {
     for (const char* key : {League::LeagueUndeliveredFinishRewards, League::LeagueUndeliveredFinishClaim}) {
-        if (CustomPreferenceStore::HasKey(key)) CustomPreferenceStore::DeleteKey(key);
+        CustomPreferenceStore::DeleteKey(key);
     }
+    CustomPreferenceStore::Commit();
 }
 
 std::string LeagueClaimRewardController::FinishRewardsClaim() const {

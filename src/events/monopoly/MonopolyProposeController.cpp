@@ -83,13 +83,13 @@ void MonopolyProposeController::CountHeldMove() {
 }
 
 void MonopolyProposeController::ForgetHeldThrow() {
-    Platform::Preferences().DeleteKey(HeldMovesKey);
+    CustomPreferenceStore::DeleteKey(HeldMovesKey);
 }
 
 void MonopolyProposeController::PayUnpaidCellRewards() {
     GrantUnpaidCellRewards([](const std::shared_ptr<RewardData>&) {});
-    // Deleting commits the store, and the payment with it.
     CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
+    CustomPreferenceStore::Commit();
 }
 
 void MonopolyProposeController::PayUnpaidCellRewardsAtStart() {

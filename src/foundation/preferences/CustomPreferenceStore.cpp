@@ -94,12 +94,10 @@ std::uint64_t CustomPreferenceStore::Revision() {
 
 void CustomPreferenceStore::DeleteKey(std::string_view key) {
     Platform::Preferences().DeleteKey(key);
-    Commit();
 }
 
 void CustomPreferenceStore::DeleteAll() {
     Platform::Preferences().DeleteAll();
-    Commit();
 }
 
 void CustomPreferenceStore::Commit() {

@@ -67,9 +67,12 @@ public:
     static bool HasKey(std::string_view key);
     /// See `PreferenceStore::Revision`: it also moves on when the game's store is replaced.
     static std::uint64_t Revision();
-    /// These three commit the store at once.
+    /// Neither commits: the deletion goes into the next commit, with whatever else the caller decides in its frame.
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    /// Writes every change made so far to the file in one transaction, at once. A decision that earns or spends
+    /// something calls it once, after everything that the decision changes is in the store; otherwise changes reach
+    /// the file at the end of a frame within a second, and on background and quit.
     static void Commit();
 
     /// Logs the unreadable value, keeps it as it is stored under its key plus "_unreadable", and deletes the key.

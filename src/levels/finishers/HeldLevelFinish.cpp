@@ -73,7 +73,7 @@ bool HeldLevelFinish::IsHeld() {
 
 void HeldLevelFinish::Finish(const std::function<void()>& finish) {
     if (!IsHeld()) return finish();
-    Platform::Preferences().DeleteKey(HeldKey);
+    CustomPreferenceStore::DeleteKey(HeldKey);
     finish();
     CustomPreferenceStore::Commit();
 }
@@ -95,6 +95,7 @@ void HeldLevelFinish::GrantHeld() {
         for (const PetSkinType pet : record->pets) BonusLevelPetCollectController::Free(pet);
     }
     CustomPreferenceStore::DeleteKey(HeldKey);
+    CustomPreferenceStore::Commit();
 }
 
 }  // namespace Inkvale

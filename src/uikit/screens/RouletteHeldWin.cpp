@@ -72,11 +72,16 @@ std::shared_ptr<Reward> RouletteHeldWin::UnseenWin(Sprite* coinIcon) {
 }
 
 void RouletteHeldWin::ForgetHeldCurrency() {
-    if (CustomPreferenceStore::HasKey(HeldCurrencyKey)) CustomPreferenceStore::DeleteKey(HeldCurrencyKey);
+    if (!CustomPreferenceStore::HasKey(HeldCurrencyKey)) return;
+    // With the grant that the caller has just made.
+    CustomPreferenceStore::DeleteKey(HeldCurrencyKey);
+    CustomPreferenceStore::Commit();
 }
 
 void RouletteHeldWin::ForgetUnseenWin() {
-    if (CustomPreferenceStore::HasKey(UnseenWinKey)) CustomPreferenceStore::DeleteKey(UnseenWinKey);
+    if (!CustomPreferenceStore::HasKey(UnseenWinKey)) return;
+    CustomPreferenceStore::DeleteKey(UnseenWinKey);
+    CustomPreferenceStore::Commit();
 }
 
 }  // namespace Inkvale::UiKit

@@ -693,6 +693,7 @@ void UiMonopolyScreen::PayMergedRewards(bool isImmediately) {
             {this, [this](const std::shared_ptr<CurrencyReward>& sum) { OnShouldApplyReward(sum); }});
         controller->ForgetHeldThrow();
         CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::MonopolyUnpaidCellRewards);
+        CustomPreferenceStore::Commit();
     }
     unpaidCellRewards.clear();
 }

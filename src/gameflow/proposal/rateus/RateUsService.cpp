@@ -67,8 +67,8 @@ void RateUsService::ApplyReward() {
                                                  : std::string());
     reward->Open();
     reward->Apply();
-    if (CustomPreferenceStore::HasKey(PrefsKeys::Proposal::RateUsHeldReward))
-        CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::RateUsHeldReward);
+    CustomPreferenceStore::DeleteKey(PrefsKeys::Proposal::RateUsHeldReward);
+    CustomPreferenceStore::Commit();
 }
 
 std::string RateUsService::GetDescriptionText(bool isRated) const {

@@ -201,6 +201,7 @@ std::string SpinRouletteController::SpinClaim() const {
 
 void SpinRouletteController::ReleaseSpinReward() {
     CustomPreferenceStore::DeleteKey(HeldSpinRewardKey);
+    CustomPreferenceStore::Commit();
 }
 
 void SpinRouletteController::GrantHeldSpinReward() {

@@ -53,6 +53,7 @@ void LocationsUnlockStorage::QueueLocationUnlock(std::string_view locationId) {
 
 void LocationsUnlockStorage::EnqueueLocationUnlock(std::string_view locationId) {
     CustomPreferenceStore::DeleteKey(GetQueuedPrefsKey(locationId));
+    CustomPreferenceStore::Commit();
 }
 
 bool LocationsUnlockStorage::IsLocationQueued(std::string_view locationId) const {
