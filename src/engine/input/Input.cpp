@@ -41,6 +41,13 @@ bool Input::GetKeyTyped(KeyCode key) {
     return InputState::Current().changes.typed[static_cast<std::size_t>(key)];
 }
 
+bool Input::GetKeyTyped(KeyCode key, KeyModifiers held) {
+    const InputState::Changes& changes = InputState::Current().changes;
+    const auto index = static_cast<std::size_t>(key);
+    return changes.typed[index] && (!held.control || changes.typedWithControl[index]) &&
+           (!held.shift || changes.typedWithShift[index]);
+}
+
 const std::string& Input::TypedText() {
     return InputState::Current().changes.text;
 }

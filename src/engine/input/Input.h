@@ -31,6 +31,9 @@ public:
     static bool GetKeyUp(KeyCode key);
     /// As GetKeyDown, and also at each auto-repeat of a held key.
     static bool GetKeyTyped(KeyCode key);
+    /// As GetKeyTyped, counting only the presses at which at least the modifiers of `held` were down. Each press
+    /// brings the modifiers of its own moment, so a chord that goes down and up within one frame still counts.
+    static bool GetKeyTyped(KeyCode key, KeyModifiers held);
 
     /// UTF-8, pasted text included. Empty unless text input is active.
     static const std::string& TypedText();

@@ -36,10 +36,19 @@ void InputFeed::Wheel(Vector2 notches) {
 }
 
 void InputFeed::KeyDown(KeyCode key) {
+    const InputState::Keys& held = InputState::Current().reportedKeys;
+    const auto isHeld = [&](KeyCode modifier) { return held[static_cast<std::size_t>(modifier)]; };
+    KeyDown(key, {.control = isHeld(KeyCode::LeftControl) || isHeld(KeyCode::RightControl),
+                  .shift = isHeld(KeyCode::LeftShift) || isHeld(KeyCode::RightShift)});
+}
+
+void InputFeed::KeyDown(KeyCode key, KeyModifiers held) {
     InputState& state = InputState::Current();
     const auto index = static_cast<std::size_t>(key);
     if (!state.reportedKeys[index]) state.reportedChanges.down.set(index);
     state.reportedChanges.typed.set(index);
+    if (held.control) state.reportedChanges.typedWithControl.set(index);
+    if (held.shift) state.reportedChanges.typedWithShift.set(index);
     state.reportedKeys.set(index);
 }
 

@@ -21,8 +21,10 @@ public:
     static void Hover(Vector2 position);
     static void Wheel(Vector2 notches);
 
-    /// A second KeyDown without a KeyUp is an auto-repeat.
+    /// A second KeyDown without a KeyUp is an auto-repeat. `held` are the modifiers that were down at that moment, as
+    /// a window reports them with the key; without them, the modifier keys reported down and not yet up count.
     static void KeyDown(KeyCode key);
+    static void KeyDown(KeyCode key, KeyModifiers held);
     static void KeyUp(KeyCode key);
     static void Text(std::string_view utf8);
 

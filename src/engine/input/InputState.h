@@ -32,6 +32,9 @@ struct InputState final : Object {
         Keys down;
         Keys up;
         Keys typed;
+        /// Of the typed keys, those that Control was down for as they went down, and those that Shift was.
+        Keys typedWithControl;
+        Keys typedWithShift;
         Vector2 wheel;
         std::string text;
     };

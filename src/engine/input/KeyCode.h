@@ -15,4 +15,10 @@ INKVALE_ENUM(KeyCode, None,
     Mouse0, Mouse1, Mouse2);
 // clang-format on
 
+/// The modifier keys that were down as a key went down.
+struct KeyModifiers {
+    bool control = false;
+    bool shift = false;
+};
+
 }  // namespace Inkvale

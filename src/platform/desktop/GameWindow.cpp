@@ -75,7 +75,7 @@ KeyCode ButtonToKeyCode(int button) {
     }
 }
 
-void FeedKey(KeyCode key, bool isDown) {
+void FeedButton(KeyCode key, bool isDown) {
     if (key == KeyCode::None) return;
     isDown ? InputFeed::KeyDown(key) : InputFeed::KeyUp(key);
 }
@@ -175,7 +175,7 @@ void GameWindow::HandleMouse(const SDL_Event& event) {
         return;
     }
     const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
-    FeedKey(ButtonToKeyCode(event.button.button), isDown);
+    FeedButton(ButtonToKeyCode(event.button.button), isDown);
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const Vector2 position = centreOfPixel(event.button.x, event.button.y);
     isDown ? Press(position, MouseFinger) : InputFeed::FingerUp(position, MouseFinger);
@@ -192,10 +192,14 @@ void GameWindow::HandleFinger(const SDL_Event& event) {
     }
 }
 
+// A key brings the modifiers of its own moment: a quick chord has let go of them before the frame that reads it.
 void GameWindow::HandleKey(const SDL_Event& event) {
+    const SDL_Keysym& keysym = event.key.keysym;
+    const KeyModifiers held{.control = (keysym.mod & KMOD_CTRL) != 0, .shift = (keysym.mod & KMOD_SHIFT) != 0};
+    const KeyCode key = ToKeyCode(keysym.sym);
     const bool isDown = event.type == SDL_KEYDOWN;
-    FeedKey(ToKeyCode(event.key.keysym.sym), isDown);
-    if (isDown && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && Input::TextInputActive()) {
+    if (key != KeyCode::None) isDown ? InputFeed::KeyDown(key, held) : InputFeed::KeyUp(key);
+    if (isDown && keysym.sym == SDLK_v && held.control && Input::TextInputActive()) {
         InputFeed::Text(Platform::Shell().Clipboard());
     }
 }

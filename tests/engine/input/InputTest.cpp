@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "support/EngineTest.h"
@@ -84,6 +86,40 @@ TEST_F(InputTest, KeysChangeForOneFrameAndRepeatsAreOnlyTyped) {
     EXPECT_EQ(nextState(), (std::array{false, true, true, false}));
     InputFeed::CancelAll();
     EXPECT_EQ(nextState(), (std::array{false, false, false, true}));
+}
+
+TEST_F(InputTest, AKeyIsTypedWithTheModifiersThatWereDownAtItsOwnPress) {
+    using Report = std::function<void()>;
+    const auto down = [](KeyCode key) -> Report { return [key] { InputFeed::KeyDown(key); }; };
+    const auto up = [](KeyCode key) -> Report { return [key] { InputFeed::KeyUp(key); }; };
+    const auto frame = [] { RunFrames(); };
+    const KeyCode a = KeyCode::A, control = KeyCode::RightControl, shift = KeyCode::LeftShift;
+    struct Case {
+        const char* name;
+        std::vector<Report> reports;
+        /// As Control+A, as Shift+A, and as an A.
+        std::array<bool, 3> typed;
+    };
+    const std::vector<Case> cases{
+        {"a chord within one poll", {down(control), down(a), up(a), up(control)}, {true, false, true}},
+        {"Control held from a frame before", {down(control), frame, down(a)}, {true, false, true}},
+        {"both modifiers", {down(shift), down(control), down(a), up(a), up(control), up(shift)}, {true, true, true}},
+        {"the window's word for it", {[] { InputFeed::KeyDown(KeyCode::A, {.shift = true}); }}, {false, true, true}},
+        {"Control let go before the A", {down(control), up(control), down(a), up(a)}, {false, false, true}},
+        {"Control pressed after the A", {down(a), down(control), up(control), up(a)}, {false, false, true}},
+        {"an auto-repeat once Control is down", {down(a), frame, down(control), down(a)}, {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Report& report : c.reports) report();
+        RunFrames();
+        EXPECT_EQ((std::array{Input::GetKeyTyped(a, {.control = true}), Input::GetKeyTyped(a, {.shift = true}),
+                              Input::GetKeyTyped(a)}),
+                  c.typed);
+        InputFeed::CancelAll();
+        RunFrames();
+        EXPECT_FALSE(Input::GetKeyTyped(a, {}));
+    }
 }
 
 }  // namespace

@@ -200,6 +200,11 @@ protected:
         InputFeed::KeyUp(key);
         RunFrames(2);
     }
+    static void Hit(KeyCode key, KeyModifiers held) {
+        InputFeed::KeyDown(key, held);
+        InputFeed::KeyUp(key);
+        RunFrames(2);
+    }
     static void SelectAll() {
         InputFeed::KeyDown(KeyCode::LeftControl);
         RunFrames();
@@ -276,6 +281,21 @@ TEST_F(InputFieldTest, EveryWayOfLeavingButEscapeSubmitsWhatItShowsOnce) {
 TEST_F(InputFieldTest, WhatIsTypedOrDeletedReplacesTheWholeTextSelected) {
     using Step = std::function<void()>;
     const Step selectAll = SelectAll;
+    // All of a chord within one poll of the window, as a quick hand or a scripted key does it.
+    const Step quickSelectAll = [] {
+        InputFeed::KeyDown(KeyCode::LeftControl);
+        InputFeed::KeyDown(KeyCode::A);
+        InputFeed::KeyUp(KeyCode::A);
+        InputFeed::KeyUp(KeyCode::LeftControl);
+        RunFrames(2);
+    };
+    // A window says which modifiers were down with each key, also where it never reported their own press.
+    const Step reportedSelectAll = [] { Hit(KeyCode::A, {.control = true}); };
+    const Step controlThenA = [] {
+        InputFeed::KeyDown(KeyCode::LeftControl);
+        InputFeed::KeyUp(KeyCode::LeftControl);
+        Hit(KeyCode::A);
+    };
     const auto type = [](const char* text) -> Step { return [text] { Type(text); }; };
     const auto hit = [](KeyCode key) -> Step { return [key] { Hit(key); }; };
     struct Case {
@@ -304,6 +324,12 @@ TEST_F(InputFieldTest, WhatIsTypedOrDeletedReplacesTheWholeTextSelected) {
          {0, 0}},
         {"an A without Ctrl is a letter",
          {hit(KeyCode::End), hit(KeyCode::Backspace), hit(KeyCode::A), type("a")},
+         "Robia",
+         {5, 5}},
+        {"a chord that begins and ends within a frame", {quickSelectAll, type("Wren")}, "Wren", {4, 4}},
+        {"an A that the window reports with Ctrl", {reportedSelectAll}, "Robin", {0, 5}},
+        {"an A after Ctrl has let go is a letter",
+         {hit(KeyCode::End), hit(KeyCode::Backspace), controlThenA, type("a")},
          "Robia",
          {5, 5}},
     };

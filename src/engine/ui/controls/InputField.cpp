@@ -24,10 +24,6 @@ std::size_t RoomLeft(int limit, std::size_t used) {
     return limit > 0 ? limit - std::min<std::size_t>(used, limit) : std::u32string::npos;
 }
 
-bool IsControlHeld() {
-    return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
-}
-
 /// Arrows, Home and End move the caret and drop the selection; an arrow first goes to that end of a selection.
 void MoveCaretByKeys(std::size_t& index, std::size_t& anchor, std::size_t length) {
     const bool hasSelection = index != anchor;
@@ -124,7 +120,8 @@ void InputField::Edit() {
     std::u32string characters = Utf8::Decode(text);
     std::size_t index = std::min(caretIndex, characters.size());
     std::size_t anchor = std::min(anchorIndex, characters.size());
-    if (IsControlHeld() && Input::GetKeyTyped(KeyCode::A)) {
+    // By the modifiers of the press itself: a quick chord has let go of Control before the frame that shows the A.
+    if (Input::GetKeyTyped(KeyCode::A, {.control = true})) {
         anchor = 0;
         index = characters.size();
     }
