@@ -17,6 +17,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/Localize.h"
 #include "engine/text/UiText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/boltreach/BoltreachLinks.h"
@@ -194,6 +195,10 @@ void MonopolyCurrencyAnnouncers::PlayAnnouncer(Transform* root, const CurrencyRe
 void MonopolyCurrencyAnnouncers::PlayAnnouncer(Transform* root, CurrencyType currencyType, float amount) {
     const Ref<MonopolyCurrencyAnnouncer> label = Content::Management()->CreateCurrencyMonopolyAnnouncer(root);
     if (!label) return;
+    // Under its cell the label would pass behind every later cell of the board.
+    const Canvas* screen = Canvas::Of(*root);
+    if (const Ref<Canvas> own = label->GetComponent<Canvas>(); own && screen)
+        own->sortingOrder = screen->RootCanvas().sortingOrder + 1;
     label->SetupValues(settings ? settings->FindSprite(currencyType).Get() : nullptr, fmt::format("+{}", amount));
     if (settings) {
         label->SetupData(settings->announcerMoveAnimation, settings->announcerAlphaAnimation,

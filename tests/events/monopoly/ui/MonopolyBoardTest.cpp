@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "events/monopoly/MonopolyFixture.h"
 #include "events/monopoly/MonopolyProposeController.h"
@@ -17,6 +19,8 @@
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "pets/tutorial/screens/TutorialFingerScreen.h"
+#include "presentation/widgets/MonopolyCurrencyAnnouncer.h"
+#include "ui/LayoutChecks.h"
 
 namespace Inkvale {
 namespace {
@@ -175,6 +179,45 @@ TEST_F(MonopolyBoardTest, AThrowSpendsOneBoneAndJumpsOnceForEachPipPayingEveryCe
     EXPECT_EQ(Balance(CurrencyType::Simple), coins + paidCoins);
     EXPECT_EQ(Balance(CurrencyType::RollBones), 9.0f + paidBones);
     EXPECT_FALSE(Game().AdsHelperService()->InactivityAdsController()->IsTimerBlocked(&Board()));
+}
+
+// A cell's "+" amount stays under that cell, and rises in front of the whole board: also the cells after it, which its
+// canvas draws after it, and also once its label has been back in the pool.
+TEST_F(MonopolyBoardTest, APaidAmountRisesFromItsCellInFrontOfEveryCellOfTheBoard) {
+    BootMenu();
+    StartEvent();
+    const auto drawnInFront = [](const Transform& label, const Transform& cell) {
+        const Canvas* own = Canvas::Of(label);
+        const Canvas* under = Canvas::Of(cell);
+        return own == under ? bool(Layout::DrawnBehind(cell, label)) : own->IsInFrontOf(*under);
+    };
+    for (const int throwAt : {0, 1}) {
+        SCOPED_TRACE(throwAt);
+        Balances().SetEarnedCurrency(CurrencyType::RollBones, 5);
+        OpenBoard();
+        Run("press FreeRollButton");
+        const Rect board = Layout::WorldRect(*Screen()->transform, "Board");
+        int seen = 0;
+        for (int sample = 0; sample < 40; ++sample) {
+            Run("wait 0.15");
+            for (const MonopolyCurrencyAnnouncer* label :
+                 Screen()->transform->GetComponentsInChildren<MonopolyCurrencyAnnouncer>()) {
+                if (CanvasGroup::AlphaAt(*label->transform) <= 0.0f) continue;
+                ++seen;
+                const Ref<MonopolyDeskElement> paid =
+                    label->transform->Parent()->sceneObject->GetComponent<MonopolyDeskElement>();
+                EXPECT_TRUE(paid) << label->sceneObject->Path() << " is not under a cell";
+                EXPECT_LT(Layout::WorldRect(*label->transform).width, board.width / 2) << "it keeps its own size";
+                for (const Ref<MonopolyDeskElement>& cell : Screen()->Elements()) {
+                    if (cell == paid) continue;
+                    EXPECT_TRUE(drawnInFront(*label->transform, *cell->transform))
+                        << label->sceneObject->Path() << " behind " << cell->sceneObject->Path();
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << "no amount rose";
+        Run("wait 2\npress CloseButton\nuntil screen MainMenu");
+    }
 }
 
 TEST_F(MonopolyBoardTest, AfterEachEmotionTheTokenIdlesAgainRatherThanHoldingTheEmotionsLastPose) {
