@@ -100,7 +100,7 @@ TEST_F(SeasonEventScreenTest, FourBalancesFitBetweenTheButtonsEachAmountBesideIt
     BootMenu(
         "--ab isSpinRouletteProposalAvailable=false --ab isBoltreachSpinOffAvailable=false --pref mansion_forceshow=1 "
         "--pref monopoly_force_show=1 "
-        "--pref season_event_show_counter=1 --pref skulls_count=5090");
+        "--pref season_event_show_counter=1 --pref skulls_count=888880");
     SetFinishedLevels(25);
     Season().AttemptStartProposal();
     Run("until screen SeasonEventPreview\nwait 1\npress CloseButton\nuntil screen MainMenu\nwait 1");
@@ -125,7 +125,7 @@ TEST_F(SeasonEventScreenTest, FourBalancesFitBetweenTheButtonsEachAmountBesideIt
         for (const Rect& other : bars) EXPECT_TRUE(Layout::Apart(pill, other));
         bars.push_back(pill);
     }
-    EXPECT_TRUE(Shows("5.09K"));
+    EXPECT_TRUE(Shows("888.88K"));
 }
 
 TEST_F(SeasonEventScreenTest, WithTheBannerUpTheTrackAndItsCellsEndAboveIt) {
