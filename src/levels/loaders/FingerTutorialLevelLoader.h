@@ -11,8 +11,13 @@ class AnimatorView;
 /// Opens a tutorial over the in-level screen, where it stays during play.
 class FingerTutorialLevelLoader final : public CommonLoader {
 public:
-    FingerTutorialLevelLoader(TutorialType tutorialType, ScreenType screenType)
-        : tutorialType(tutorialType), screenType(screenType) {}
+    /// What the finger teaches.
+    enum class Lesson { Stroke, Other };
+
+    /// A lesson on strokes shows its finger only while the level takes a stroke: a bonus level takes none before its
+    /// first throw slows down, nor between throws.
+    FingerTutorialLevelLoader(TutorialType tutorialType, ScreenType screenType, Lesson lesson)
+        : tutorialType(tutorialType), screenType(screenType), lesson(lesson) {}
 
     void LoadLevel(Callback<> onLoadedCallback) override;
 
@@ -22,6 +27,7 @@ private:
 
     TutorialType tutorialType;
     ScreenType screenType;
+    Lesson lesson;
     Callback<> onLoaded;
 };
 

@@ -27,10 +27,12 @@ std::shared_ptr<ILevelLoader> LevelLoaderExtension::DefineLoader(Callback<> onTu
     if (context.isEditor) return Make<EditorLevelLoader>();
 
     if (!GameModeExtension::IsBoltreachLiveOps(context.mode) && IsDue(TutorialManager::DrawTutorialType())) {
-        return Make<FingerTutorialLevelLoader>(TutorialManager::DrawTutorialType(), ScreenType::TutorialFinger);
+        return Make<FingerTutorialLevelLoader>(TutorialManager::DrawTutorialType(), ScreenType::TutorialFinger,
+                                               FingerTutorialLevelLoader::Lesson::Stroke);
     }
     if (context.isBonusLevel && IsDue(TutorialType::DrawBonus)) {
-        return Make<FingerTutorialLevelLoader>(TutorialType::DrawBonus, ScreenType::TutorialFinger);
+        return Make<FingerTutorialLevelLoader>(TutorialType::DrawBonus, ScreenType::TutorialFinger,
+                                               FingerTutorialLevelLoader::Lesson::Stroke);
     }
     if (const TutorialType tutorial = TutorialManager::FindGameTutorial(context.mode); IsDue(tutorial)) {
         return Make<TutorialLevelLoader>(tutorial, std::move(onTutorialStart));
@@ -43,7 +45,8 @@ std::shared_ptr<ILevelLoader> LevelLoaderExtension::DefineLoader(Callback<> onTu
     if (!context.isBonusLevel && !context.isBossLevel && GameModeExtension::IsDrawingMode(context.mode)) {
         const TutorialType lesson = services.PetsService()->TutorialController()->NextAllowedTutorialType();
         if (lesson != TutorialType::None)
-            return Make<FingerTutorialLevelLoader>(lesson, ScreenType::PetsChargeTutorial);
+            return Make<FingerTutorialLevelLoader>(lesson, ScreenType::PetsChargeTutorial,
+                                                   FingerTutorialLevelLoader::Lesson::Other);
     }
     if (isReload) return Make<ReloadLoader>();
     return Make<CommonLoader>();

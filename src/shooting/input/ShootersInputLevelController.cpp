@@ -17,6 +17,7 @@
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
 #include "presentation/input/TouchManager.h"
+#include "presentation/screens/UiScreenManager.h"
 #include "shooting/ColorTypesSolutions.h"
 #include "shooting/input/BonusLevelShooterInputHelper.h"
 #include "shooting/input/CaptureModule.h"
@@ -60,6 +61,15 @@ bool ShootersInputLevelController::TryPerfomActionForInput(const Shooter* shoote
     return entry != nullptr;
 }
 
+bool ShootersInputLevelController::TakesStrokes() const {
+    // What a touch meets on its way to the shooter's tap zone, short of where it lands.
+    const TouchManager* touches = TouchManager::Instance();
+    if (!isTaking || DrawingShooter() != nullptr || !touches->IsEnabled() || touches->IsCovered() ||
+        !Ui::UiScreenManager::IsTouchable())
+        return false;
+    return std::ranges::any_of(shooters, [&](const Entry& entry) { return MayStartDrawing(entry.shooter.Get()); });
+}
+
 void ShootersInputLevelController::CustomInitialize() {
     // The captures subscribe first, so a move onto the last enemy ends the stroke before it can add a point.
     Camera* camera = IngameCamera::Instance()->GetCamera();
@@ -73,6 +83,7 @@ void ShootersInputLevelController::CustomInitialize() {
 
     bonusLevelInput->Initialize();
     isInputForbidden = false;
+    isTaking = true;
     Level::OnLevelStateChanged.Add(this, &ShootersInputLevelController::Level_OnLevelStateChanged);
     ShooterInput::OnShouldForbidInput.Add(this, &ShootersInputLevelController::ShooterInput_OnShouldForbidInput);
     ShooterInput::OnShouldAllowInput.Add(this, &ShootersInputLevelController::ShooterInput_OnShouldAllowInput);
@@ -80,6 +91,7 @@ void ShootersInputLevelController::CustomInitialize() {
 }
 
 void ShootersInputLevelController::CustomDeinitialize() {
+    isTaking = false;
     Level::OnLevelStateChanged.RemoveAll(this);
     ShooterInput::OnShouldForbidInput.RemoveAll(this);
     ShooterInput::OnShouldAllowInput.RemoveAll(this);

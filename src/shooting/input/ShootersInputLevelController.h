@@ -41,6 +41,9 @@ public:
     void Add(Shooter* shooter);
     /// False for a shooter that was not added.
     bool TryPerfomActionForInput(const Shooter* shooter, const std::function<void(ShooterInput&)>& action) const;
+    /// Whether a finger put on a shooter now starts a stroke. A lesson on strokes asks it before it shows, so that it
+    /// never asks for one that the level would not take.
+    bool TakesStrokes() const;
 
 private:
     struct Entry {
@@ -78,6 +81,8 @@ private:
     Ref<LevelPathController> pathController;
     std::shared_ptr<BonusLevelShooterInputHelper> bonusLevelInput;
     bool isInputForbidden = false;
+    /// From the level's start to its end, or to the unload of a level that did not end.
+    bool isTaking = false;
 };
 
 }  // namespace Inkvale

@@ -38,7 +38,7 @@ void TutorialFingerScreen::Show() {
     isEndedInZone = false;
     mainCanvas->sortingOrder += sortingOffset;
     TouchManager::OnBegan.Add(this, &TutorialFingerScreen::TouchManager_OnBegan);
-    TouchManager::OnMove.Add(this, &TutorialFingerScreen::EndTutorial);
+    TouchManager::OnMove.Add(this, &TutorialFingerScreen::TouchManager_OnMove);
     // A touch on the UI, such as the button that the finger points at, reaches only this one.
     TouchManager::OnBeganTouchAnywhere.Add(this, &TutorialFingerScreen::TouchManager_OnBegan);
 }
@@ -63,6 +63,25 @@ void TutorialFingerScreen::ResizeInputCheckZone(Vector2 size, Vector2 anchorMin,
     inputCheckTransform->SetSizeDelta(size);
 }
 
+void TutorialFingerScreen::ShowOnlyWhile(std::function<bool()> condition) {
+    showsWhile = std::move(condition);
+    // A finger that is down already came down before anything showed.
+    isTouchOnShownFinger = false;
+    LateUpdate();
+}
+
+// After every update of the frame, so that the picture drawn next never shows the finger once the condition fails.
+void TutorialFingerScreen::LateUpdate() {
+    if (showsWhile) ShowFinger(showsWhile());
+}
+
+void TutorialFingerScreen::ShowFinger(bool isShown) {
+    if (std::exchange(isFingerShown, isShown) == isShown || !fingerAnimator) return;
+    fingerAnimator->sceneObject->SetActive(isShown);
+    // Hidden, its animator has let go of its state; it comes in again as at the start.
+    if (isShown) fingerAnimator->SetTrigger(AnimationKeys::Screen::Show);
+}
+
 void TutorialFingerScreen::StopFollowingTouches() {
     TouchManager::OnBegan.RemoveAll(this);
     TouchManager::OnMove.RemoveAll(this);
@@ -78,9 +97,14 @@ void TutorialFingerScreen::EndTutorial() {
 }
 
 void TutorialFingerScreen::TouchManager_OnBegan() {
-    if (!shouldCloseOnDown || !IsShown()) return;
+    isTouchOnShownFinger = isFingerShown;
+    if (!shouldCloseOnDown || !IsShown() || !isTouchOnShownFinger) return;
     isEndedInZone = IsInInputCheckZone(TouchManager::Instance()->BeganPosition());
     EndTutorial();
+}
+
+void TutorialFingerScreen::TouchManager_OnMove() {
+    if (isTouchOnShownFinger) EndTutorial();
 }
 
 bool TutorialFingerScreen::IsInInputCheckZone(Vector2 screenPoint) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/tutorial/ITutorialScreen.h"
 #include "presentation/screens/AnimatorScreen.h"
 
@@ -30,6 +32,9 @@ public:
     void SetCanvasSortingOrder(int order);
     /// Ends it already when a touch begins, not when it moves.
     void MarkShouldCloseOnDown() { shouldCloseOnDown = true; }
+    /// Shows the finger only while the condition holds, as a lesson on strokes does only while the level takes them.
+    /// Only a touch that began while the finger showed ends it.
+    void ShowOnlyWhile(std::function<bool()> condition);
     /// The zone that the finger shows, which the touch that ends it may have to meet.
     void RepositionInputCheckZone(Vector2 position);
     void ResizeInputCheckZone(Vector2 size, Vector2 anchorMin, Vector2 anchorMax);
@@ -37,9 +42,12 @@ public:
     bool WasEndedInInputCheckZone() const { return isEndedInZone; }
 
 private:
+    void LateUpdate() override;
+    void ShowFinger(bool isShown);
     void StopFollowingTouches();
     void EndTutorial();
     void TouchManager_OnBegan();
+    void TouchManager_OnMove();
     bool IsInInputCheckZone(Vector2 screenPoint) const;
 
     int sortingOffset = 0;
@@ -50,6 +58,10 @@ private:
     Ref<Animator> fingerAnimator;
     bool shouldCloseOnDown = false;
     bool isEndedInZone = false;
+    std::function<bool()> showsWhile;
+    bool isFingerShown = true;
+    /// The touch that is down began while the finger showed.
+    bool isTouchOnShownFinger = true;
     int savedAdditionalOrderOffset = 0;
 };
 
