@@ -18,7 +18,7 @@ $XDG_DATA_HOME/inkvale-kit, else in ~/.local/share/inkvale-kit.
 int main(int count, char** arguments) {
     return Inkvale::RunWindowedProgram({.name = "inkvale-kit",
                                         .usage = Usage,
-                                        .title = "inkvale-kit",
+                                        .title = "Inkvale UI kit",
                                         .saveVariable = "INKVALE_KIT_SAVE_DIR",
                                         .saveFolder = "inkvale-kit",
                                         .registerTypes = &Inkvale::RegisterKitProgramTypes,

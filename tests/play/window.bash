@@ -37,9 +37,14 @@ poll=0.05 within 60 "Xvfb gave no display." display_given
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
+# launcher_name PROGRAM: the name of the program's launcher entry, which its window bears as its title.
+launcher_name() {
+    sed -n 's/^Name=//p' "$(dirname "${BASH_SOURCE[0]}")/../../content/desktop/$1.desktop.in"
+}
+
 # start_game: starts the game, as $running, and waits for its window, titled $title, as $window. Its standard error is
 # $scratch/log.
-title=Inkvale
+title=$(launcher_name inkvale)
 start_game() {
     "$game" 2>>"$scratch/log" &
     running=$!
