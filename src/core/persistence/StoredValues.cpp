@@ -12,4 +12,12 @@ std::optional<DateTime> StoredValues::Date(std::string_view key) {
     }
 }
 
+std::optional<DateTime> StoredValues::PastDate(std::string_view key) {
+    const std::optional<DateTime> stored = Date(key);
+    const DateTime now = DateTime::Now();
+    if (!stored || *stored <= now) return stored;
+    CustomPreferenceStore::SetDateTime(key, now);
+    return now;
+}
+
 }  // namespace Inkvale

@@ -34,6 +34,9 @@ public:
     }
 
     static std::optional<DateTime> Date(std::string_view key);
+    /// A date of something that has happened. One later than now, stored while the clock was ahead, is read as now,
+    /// and stored so: counted from then, a wait would last as long as the clock was wrong, years at times.
+    static std::optional<DateTime> PastDate(std::string_view key);
 };
 
 }  // namespace Inkvale

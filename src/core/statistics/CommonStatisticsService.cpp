@@ -44,13 +44,9 @@ int CommonStatisticsService::SessionCount() const {
 }
 
 DateTime CommonStatisticsService::FirstLaunchDateTime() const {
-    const std::optional<DateTime> stored = StoredValues::Date(PrefsKeys::Analytics::FirstLaunchDateTime);
-    const DateTime now = DateTime::Now();
-    if (!stored || *stored <= now) return stored.value_or(DateTime::MinValue());
-    // The clock was ahead at the first launch and has been put right: counted from then, the days since the first
-    // launch would stay below zero for as long as the clock was wrong, and hold back every event.
-    CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::FirstLaunchDateTime, now, true);
-    return now;
+    // Counted from a first launch on a clock that was ahead, the days since it would stay below zero for as long as the
+    // clock was wrong, and hold back every event.
+    return StoredValues::PastDate(PrefsKeys::Analytics::FirstLaunchDateTime).value_or(DateTime::MinValue());
 }
 
 int CommonStatisticsService::LevelsCount() const {
