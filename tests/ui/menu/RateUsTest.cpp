@@ -7,6 +7,7 @@
 #include "events/monopoly/MonopolyProposeController.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/rateus/IRateUsService.h"
+#include "gameflow/proposal/rateus/RateUsProposal.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "ui/MenuFixture.h"
@@ -81,6 +82,23 @@ TEST_F(RateUs, ClosingReportsNoStars) {
     Run("press Star5\nwait 0.3\npress CloseButton");
     EXPECT_EQ(CountEvents({"analytics", "rate", "\"0\""}), 1);
     Run("until state Playing");
+}
+
+TEST_F(RateUs, AShowingWhileTheClockWasAheadIsAskedAgainADayAfterTheClockIsRight) {
+    Open("--clock 2036-06-01T10:00:00Z");
+    Run("press CloseButton\nuntil state Playing");
+    Kill();
+    BootMenu("--ab rateUsData.isEnabled=true --clock 2026-06-01T10:00:00Z");
+    for (const char* key : {"sessions_count", "today_matches_count"}) CustomPreferenceStore::SetInt(key, 40);
+    const RateUsProposal* rateUs = Game().ProposalService()->RateUsProposal();
+    // Once a day still: the showing counts as today's.
+    EXPECT_FALSE(rateUs->CanPropose());
+    EXPECT_EQ(CustomPreferenceStore::GetDateTime("rate_us_proposing_date").Date().ToString(),
+              DateTime::Today().ToString());
+
+    Run("clock 86400");
+    EXPECT_TRUE(rateUs->CanPropose());
+    Run("press PlayButton\nuntil screen RateUsFeedbackScreen");
 }
 
 TEST_F(RateUs, AGiftThatARatingEarnedIsShownAgainAfterAKillUntilItsButtonPaysItOnce) {

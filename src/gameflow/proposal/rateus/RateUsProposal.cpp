@@ -37,7 +37,7 @@ void RateUsProposal::RateRequset() {
 }
 
 DateTime RateUsProposal::ProposeDate() const {
-    return StoredValues::Date(PrefsKeys::Proposal::RateUsProposingData).value_or(DateTime::MinValue());
+    return StoredValues::PastDate(PrefsKeys::Proposal::RateUsProposingData).value_or(DateTime::MinValue());
 }
 
 int RateUsProposal::ProposeMatchesCount() const {

@@ -22,6 +22,7 @@ public:
     /// Opens the store page, and counts that as a rating whether or not it opened.
     void RateRequset();
 
+    /// When the question was last put; one stored while the clock was ahead counts as now.
     DateTime ProposeDate() const;
     int ProposeMatchesCount() const;
     bool IsAtLeastOneDayPassed() const;
