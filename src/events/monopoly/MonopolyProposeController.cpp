@@ -87,19 +87,16 @@ void MonopolyProposeController::ForgetHeldThrow() {
 }
 
 void MonopolyProposeController::PayUnpaidCellRewards() {
-    GrantUnpaidCellRewards([](const std::shared_ptr<RewardData>&) {});
-    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
-    CustomPreferenceStore::Commit();
+    PayUnpaidCellRewards([](const std::shared_ptr<RewardData>&) {});
 }
 
 void MonopolyProposeController::PayUnpaidCellRewardsAtStart() {
-    // Each is kept as soon as it is granted: a commit on the way, such as an analytics event's, holds none without it.
-    GrantUnpaidCellRewards(
+    // Each is kept as soon as it is granted, so that no commit on the way holds a grant without it.
+    PayUnpaidCellRewards(
         [unseen = HeldLapRewards().Unseen()](const std::shared_ptr<RewardData>& reward) { unseen.Keep({reward}); });
-    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
 }
 
-void MonopolyProposeController::GrantUnpaidCellRewards(const PaidCallback& paid) {
+void MonopolyProposeController::PayUnpaidCellRewards(const PaidCallback& paid) {
     RewardList rewards;
     if (CustomPreferenceStore::HasKey(Keys::MonopolyUnpaidCellRewards))
         rewards = RewardDataSerializationArray(Keys::MonopolyUnpaidCellRewards).Data();
@@ -139,15 +136,18 @@ void MonopolyProposeController::GrantUnpaidCellRewards(const PaidCallback& paid)
         }
     }
     ForgetHeldThrow();
-    if (rewards.empty()) return;
-    // The throw that the game left ends where its piece was saved, as the board names the throws it ends itself.
-    const Journal::Claim claim(StepClaim("throw"));
-    RewardDataMergeHelper merge;
-    for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
-    merge.ApplyMergedReward({this, [&paid](const std::shared_ptr<CurrencyReward>& sum) {
-                                 sum->Open();
-                                 paid(sum);
-                             }});
+    if (!rewards.empty()) {
+        // The throw that the game left ends where its piece was saved, as the board names the throws it ends itself.
+        const Journal::Claim claim(StepClaim("throw"));
+        RewardDataMergeHelper merge;
+        for (const std::shared_ptr<RewardData>& reward : rewards) merge.TryMergeReward(reward.get());
+        merge.ApplyMergedReward({this, [&paid](const std::shared_ptr<CurrencyReward>& sum) {
+                                     sum->Open();
+                                     paid(sum);
+                                 }});
+    }
+    CustomPreferenceStore::DeleteKey(Keys::MonopolyUnpaidCellRewards);
+    CustomPreferenceStore::Commit();
 }
 
 bool MonopolyProposeController::IsActive() const {

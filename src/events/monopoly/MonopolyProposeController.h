@@ -94,8 +94,9 @@ private:
     /// twin of the held lap rewards for the menu to show it, kept in the commit of the payment.
     void PayUnpaidCellRewardsAtStart();
     using PaidCallback = std::function<void(const std::shared_ptr<RewardData>& reward)>;
-    /// The payment itself, which hands `paid` each reward as soon as it is granted, and does not commit it.
-    void GrantUnpaidCellRewards(const PaidCallback& paid);
+    /// The payment itself, which hands `paid` each reward as soon as it is granted, and commits the store once the
+    /// throw and its unpaid rewards are gone with it.
+    void PayUnpaidCellRewards(const PaidCallback& paid);
 
     Ref<MonopolySettings> settings;
     Ref<MonopolyVisualSettings> visualSettings;

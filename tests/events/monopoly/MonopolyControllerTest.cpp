@@ -9,6 +9,8 @@
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/ShooterSkinReward.h"
 #include "gameflow/proposal/rewards/WeaponSkinReward.h"
+#include "platform/Platform.h"
+#include "support/RecordingStore.h"
 
 namespace Inkvale {
 namespace {
@@ -131,6 +133,35 @@ TEST_F(MonopolyControllerTest, AThrowKilledBeforeItsMovesPaysTheirCellsAndTheLap
         }
     }
     EXPECT_FALSE(Board().IsActive()) << "the last lap ends the event";
+}
+
+TEST_F(MonopolyControllerTest, AStartPaysTheThrowThatTheGameLeftInTheCommitThatForgetsIt) {
+    BootMenu();
+    StartEvent();
+    Board().SetMonopolyLiveOpsDeskCounter(3);
+    Board().HoldThrow(2);
+
+    // The next start's board, on a store that keeps what each of its commits left on the disk.
+    const auto store = std::make_shared<RecordingStore>();
+    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
+    store->Flush();
+    store->commits.clear();
+    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    {
+        MonopolyProposeController board(&Settings(), &Board().VisualSettings(), Game().AbTestService(),
+                                        Game().CommonStatisticService(), Game().PlayerStatisticService());
+        board.Initialize();
+    }
+    Platform::Services().preferences = game;
+
+    ASSERT_FALSE(store->commits.empty()) << "the payment commits";
+    // A kill after any commit finds the throw held and unpaid, or paid with the menu's record of it.
+    for (const PreferenceStore::Values& commit : store->commits) {
+        const bool isHeld = commit.contains("monopoly_held_throw_moves");
+        EXPECT_EQ(commit.at("monopoly_live_ops_desk_counter"), PreferenceValue{std::int64_t{isHeld ? 3 : 5}});
+        EXPECT_NE(commit.contains("monopoly_unseen_throw_rewards"), isHeld);
+    }
+    EXPECT_FALSE(store->commits.back().contains("monopoly_held_throw_moves"));
 }
 
 TEST_F(MonopolyControllerTest, TheAlertAsksForABoneAndTheDieHasOnlyItsFaces) {
