@@ -290,6 +290,8 @@ void UiMansionRewardPropose::ClaimButton_OnClick() {
         OnClaimStart.Raise(room);
         OnShouldReceiveReward.Raise(currencyReward);
     }
+    // The income and the room's next period reach the file together, before the drain that shows them.
+    CustomPreferenceStore::Commit();
     if (claimButton) {
         EffectManager::Instance()->PlaySystemOnce(EffectKeys::FxGUIButtonNextClick, {}, {}, claimButton->transform,
                                                   TransformMode::Local);

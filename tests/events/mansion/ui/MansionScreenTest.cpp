@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "events/EventLookups.h"
 #include "events/mansion/MansionProposeController.h"
@@ -15,7 +16,10 @@
 #include "events/mansion/ui/MansionWidgets.h"
 #include "events/mansion/ui/UiMansion.h"
 #include "events/mansion/ui/UiMansionSwipe.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
+#include "platform/Platform.h"
+#include "support/RecordingStore.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -211,6 +215,39 @@ TEST_F(MansionScreenTest, IncomeThatCameDueWhileTheGameWasClosedIsShownAndPaidOn
     EXPECT_EQ(Screen()->Swipe()->CurrentScreen(), 1);
     EXPECT_FALSE(CanPress("ClaimIncomeButton"));
     EXPECT_EQ(Balance(CurrencyType::Premium), gems + 12);
+}
+
+TEST_F(MansionScreenTest, AClaimedIncomeReachesTheDiskWithTheRoomsNextPeriodInTheClaimsOwnCommit) {
+    BootMenu(Skips);
+    SetFinishedLevels(8);
+    Door().MarkForceProposed();
+    Mansion().OpenRoom(0);
+    Mansion().MarkRoomCompleted(0);
+    EventLookups::MansionIncome(*Game().ProposalService())->MarkRewardApplied(0);
+    Quit();
+    Boot(std::string("--pref sessions_count=3 --clock 2026-01-05T18:00:00Z ") + Skips);
+    Run("until screen MainMenu\nwait 1");
+    Door().Propose();
+    Run("until screen Mansion\nwait 1.5");
+    const float gems = Balance(CurrencyType::Premium);
+    // Its first period is over, and its timer has forgotten it.
+    const std::string periodKey = "mansion_room_reward_new_0start_time_key_";
+    ASSERT_FALSE(CustomPreferenceStore::HasKey(periodKey));
+
+    // The press, on a store that keeps what each of its commits left on the disk, and between two frames.
+    const auto store = std::make_shared<RecordingStore>();
+    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
+    store->Flush();
+    store->commits.clear();
+    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    Screen()->transform->Find("Proposals/Income/Root/ClaimIncomeButton")->GetComponent<Button>()->Click();
+    Platform::Services().preferences = game;
+
+    ASSERT_FALSE(store->commits.empty()) << "the claim commits";
+    const PreferenceStore::Values& last = store->commits.back();
+    EXPECT_EQ(last.at(PlayerCurrencyData::GetSavedPrefsKey(CurrencyType::Premium)), PreferenceValue{gems + 12.0});
+    ASSERT_TRUE(last.contains(periodKey)) << "the next period begins with the claim";
+    EXPECT_EQ(last.at(periodKey), *store->Find(periodKey));
 }
 
 TEST_F(MansionScreenTest, AWonLevelSendsThePlayerToAnObjectThatTheirHammersFinishOnceAndTheVisitCountsAsALevel) {
