@@ -483,6 +483,8 @@ void SeasonEventProposeController::AttemptRestoreOldUsersData() {
         }
         storedRows.at(Pass).SetData(stored);
     }
+    // The points and the rows with the count's leaving: a kill before it restores them again, never twice.
+    CustomPreferenceStore::Commit();
 }
 
 void SeasonEventProposeController::CurrencyData_OnCurrencyAdded(CurrencyType type, float amount) {

@@ -14,6 +14,8 @@
 #include "pets/rewards/PetSkinReward.h"
 #include "pets/service/IPetsService.h"
 #include "pets/tutorial/PetsTutorialController.h"
+#include "platform/Platform.h"
+#include "support/RecordingStore.h"
 #include "ui/MenuFixture.h"
 
 namespace Inkvale {
@@ -148,6 +150,36 @@ TEST_F(SeasonEventTest, OldRulesLockNothing) {
     Season().MarkAllReachedRewardAnimated();
     EXPECT_EQ(Season().DefineElementInitialState(Pass, 3), State::CanClaimForAds);
     EXPECT_EQ(Season().DefineElementInitialState(Main, 0), State::CanClaimForAds);
+}
+
+TEST_F(SeasonEventTest, AFormerVersionsSeasonIsRestoredInTheCommitThatForgetsItsStartCount) {
+    Start();
+    // A save of the former version kept the count of finished levels at its season's start.
+    const std::string countKey = "season_event_finished_levels_count_on_start";
+    CustomPreferenceStore::SetInt(countKey, 20);
+
+    // The next start's season, on a store that keeps what each of its commits left on the disk.
+    const auto store = std::make_shared<RecordingStore>();
+    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
+    store->Flush();
+    store->commits.clear();
+    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    {
+        const SeasonEventProposeController season(&Season().Settings(), &Season().VisualSettings(),
+                                                  Game().AbTestService(), Game().ShopService(),
+                                                  Game().CommonStatisticService(), Game().PlayerStatisticService());
+    }
+    Platform::Services().preferences = game;
+
+    ASSERT_FALSE(store->commits.empty()) << "the restore commits";
+    // A kill after any commit finds the count still there and no points, or the points without the count.
+    const std::string pointsKey = PlayerCurrencyData::GetSavedPrefsKey(CurrencyType::SeasonEventPoints);
+    for (const PreferenceStore::Values& commit : store->commits) {
+        const auto points = commit.find(pointsKey);
+        const bool hasPoints = points != commit.end() && std::get<double>(points->second) > 0;
+        EXPECT_NE(commit.contains(countKey), hasPoints);
+    }
+    EXPECT_EQ(store->commits.back().at(pointsKey), *store->Find(pointsKey));
 }
 
 TEST_F(SeasonEventTest, TheBonusIsWonAgainWithTheSamePointsOnceMore) {
