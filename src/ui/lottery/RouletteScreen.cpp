@@ -22,13 +22,12 @@
 #include "engine/ui/graphics/Image.h"
 #include "foundation/analytics/CommonEvents.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/lottery/RouletteRewardController.h"
 #include "gameflow/proposal/lottery/RouletteRewardPackSettings.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/level/rewards/ProposalScreenSteps.h"
@@ -206,7 +205,7 @@ void RouletteScreen::Grant(const std::shared_ptr<RewardData>& reward) {
         reward->Apply();
     }
     // What a chest gave must survive the game being killed right after.
-    Platform::Preferences().Flush();
+    CustomPreferenceStore::Commit();
 }
 
 void RouletteScreen::Chest_OnShouldReceive(UiRewardElement* cell, UiRewardElement::RecievePlacement) {
