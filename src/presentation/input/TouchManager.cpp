@@ -30,6 +30,10 @@ void TouchManager::SetCovered(bool value) {
     if (std::exchange(isBegan, false)) OnEnded.Raise(false, lastPosition);
 }
 
+bool TouchManager::TakesNewTouch() const {
+    return isPolling && !isCovered && Ui::UiScreenManager::IsTouchable();
+}
+
 void TouchManager::BehaviourLifecycle_OnUpdate() {
     // By index and by value, as a handler may reset the input.
     for (int i = 0; i < Input::TouchCount(); ++i) HandleTouch(Touch(Input::Touches()[i]));
@@ -59,7 +63,7 @@ void TouchManager::BeginTouch(Vector2 position) {
     beganPosition = position;
 
     const bool isOnUi = EventSystemController::HasEventSystem() && !EventSystem::RaycastAll(position).empty();
-    if (!isOnUi && !isRefused && Ui::UiScreenManager::IsTouchable()) {
+    if (!isOnUi && TakesNewTouch()) {
         OnFirstTouch.Raise(position);
         UpdateTouch(position);
     }

@@ -33,7 +33,8 @@ public:
     /// While a full-screen view, such as an ad, covers the game, the level touch that is open is cancelled, and no
     /// finger that was down under it becomes a level touch, also after the view has gone: only a new one does.
     void SetCovered(bool value);
-    bool IsCovered() const { return isCovered; }
+    /// Whether a touch that began now, off the UI, would be a level touch.
+    bool TakesNewTouch() const;
     /// Where the last touch began, on the UI or not; for those who hear OnBeganTouchAnywhere.
     Vector2 BeganPosition() const { return beganPosition; }
 

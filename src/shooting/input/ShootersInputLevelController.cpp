@@ -17,7 +17,6 @@
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
 #include "presentation/input/TouchManager.h"
-#include "presentation/screens/UiScreenManager.h"
 #include "shooting/ColorTypesSolutions.h"
 #include "shooting/input/BonusLevelShooterInputHelper.h"
 #include "shooting/input/CaptureModule.h"
@@ -63,10 +62,7 @@ bool ShootersInputLevelController::TryPerfomActionForInput(const Shooter* shoote
 
 bool ShootersInputLevelController::TakesStrokes() const {
     // What a touch meets on its way to the shooter's tap zone, short of where it lands.
-    const TouchManager* touches = TouchManager::Instance();
-    if (!isTaking || DrawingShooter() != nullptr || !touches->IsEnabled() || touches->IsCovered() ||
-        !Ui::UiScreenManager::IsTouchable())
-        return false;
+    if (!isTaking || DrawingShooter() != nullptr || !TouchManager::Instance()->TakesNewTouch()) return false;
     return std::ranges::any_of(shooters, [&](const Entry& entry) { return MayStartDrawing(entry.shooter.Get()); });
 }
 
