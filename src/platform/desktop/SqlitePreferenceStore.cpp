@@ -2,9 +2,15 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -97,6 +103,62 @@ const fs::path& Created(const fs::path& folder) {
     return folder;
 }
 
+/// A test's way of killing the game inside a commit, from `INKVALE_KILL_IN_COMMIT=MICROSECONDS:FILE`: the first commit
+/// that begins once FILE exists kills the process with SIGKILL at its first step between two statements that many
+/// microseconds after it began, or after its last statement if it is quicker. A test makes FILE at the moment it
+/// chooses, while the game waits, so the kill falls in the next commit after that moment.
+struct CommitKill {
+    std::chrono::microseconds after{};
+    fs::path armedBy;
+};
+
+/// Read once: a game without the variable pays one test of an empty optional per commit.
+const std::optional<CommitKill>& CommitKillOfTest() {
+    static const std::optional<CommitKill> kill = []() -> std::optional<CommitKill> {
+        const char* text = std::getenv("INKVALE_KILL_IN_COMMIT");
+        if (text == nullptr) return std::nullopt;
+        const std::string_view value = text;
+        const auto colon = value.find(':');
+        long long microseconds = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), microseconds);
+        if (colon == std::string_view::npos || error != std::errc() || end != value.data() + colon ||
+            microseconds < 0 || colon + 1 == value.size()) {
+            Log::Warning("INKVALE_KILL_IN_COMMIT={} is not MICROSECONDS:FILE, and no commit is killed.", value);
+            return std::nullopt;
+        }
+        return CommitKill{std::chrono::microseconds(microseconds), fs::path(value.substr(colon + 1))};
+    }();
+    return kill;
+}
+
+/// Kills the process at the steps of a commit once the test's moment has come; does nothing otherwise.
+class CommitKiller {
+public:
+    CommitKiller() {
+        const auto& kill = CommitKillOfTest();
+        std::error_code ignored;
+        if (kill && fs::exists(kill->armedBy, ignored)) deadline = std::chrono::steady_clock::now() + kill->after;
+    }
+
+    /// Between two statements.
+    void Step() const {
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) Die();
+    }
+
+    /// After the last statement.
+    void Committed() const {
+        if (deadline) Die();
+    }
+
+private:
+    [[noreturn]] static void Die() {
+        ::kill(getpid(), SIGKILL);
+        std::abort();
+    }
+
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+};
+
 }  // namespace
 
 void SqlitePreferenceStore::Closer::operator()(sqlite3* database) const {
@@ -179,8 +241,11 @@ bool SqlitePreferenceStore::Commit(const Keys& changed) {
 }
 
 void SqlitePreferenceStore::Write(const Keys& changed) {
+    const CommitKiller killer;
     Statement(database.get(), "BEGIN IMMEDIATE").Run();
+    killer.Step();
     Statement(database.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Run();
+    killer.Step();
     Statement replace(database.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     Statement remove(database.get(), "DELETE FROM prefs WHERE key = ?");
     for (const std::string& key : changed) {
@@ -189,8 +254,10 @@ void SqlitePreferenceStore::Write(const Keys& changed) {
         statement.Bind(1, key);
         if (value) std::visit([&](const auto& stored) { statement.Bind(2, stored); }, *value);
         statement.Run();
+        killer.Step();
     }
     Statement(database.get(), "COMMIT").Run();
+    killer.Committed();
 }
 
 }  // namespace Inkvale
