@@ -525,6 +525,7 @@ Ref<MonopolyDeskElement> UiMonopolyScreen::CellOf(int stepCounter) const {
 }
 
 void UiMonopolyScreen::PerfomIncrementDeskMove() {
+    const std::vector<bool> reached = controller->CollectedLapsReward(controller->MonopolyLiveOpsDeskCounter());
     controller->IncrementDeskCounter();
     controller->CountHeldMove();
     const int step = controller->MonopolyLiveOpsDeskCounter();
@@ -533,13 +534,17 @@ void UiMonopolyScreen::PerfomIncrementDeskMove() {
 
     if (lastWinDeskElement) lastWinDeskElement->PlayBumpAnimation(false, false);
     lastWinDeskElement = CellOf(step);
-    if (!lastWinDeskElement) return OnLanded(isNewLap);
     // The cell counts as reached from here on, as the stored steps do: a board that goes while the token is in the
     // air pays it too.
-    if (const auto currency = std::dynamic_pointer_cast<CurrencyReward>(lastWinDeskElement->RewardData())) {
-        unpaidCellRewards.push_back(currency);
-        StoreUnpaidCellRewards();
+    if (lastWinDeskElement) {
+        if (const auto currency = std::dynamic_pointer_cast<CurrencyReward>(lastWinDeskElement->RewardData())) {
+            unpaidCellRewards.push_back(currency);
+            StoreUnpaidCellRewards();
+        }
     }
+    // Last, as the lap's reward commits what the step has stored.
+    HoldLapsCompletedAt(step, reached);
+    if (!lastWinDeskElement) return OnLanded(isNewLap);
     lastWinDeskElement->PlayBumpAnimation(true, false);
     SoundManager::Instance()->PlayOneShot(AudioKeys::Ui::MONOPOLY_JUMP);
     if (!character) return OnLanded(isNewLap);
@@ -561,6 +566,7 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
     const Ref<MonopolyDeskElement> cell = lastWinDeskElement;
     if (cell) cell->SetClaimed(true, false);
 
+    // The lap's reward was held as the move reached its cell; the landing shows it and grants it.
     const std::vector<bool> flags = controller->CollectedLapsReward(step);
     for (std::size_t i = 0; i < std::min(flags.size(), lapsRewards.size()); ++i) {
         const Ref<MonopolyLapsElement> lap = lapsRewards[i];
@@ -571,15 +577,10 @@ void UiMonopolyScreen::OnLanded(bool isNewLap) {
         const bool isLast = i + 1 == flags.size();
         Callback<> completion;
         if (isLast) {
-            controller->SetCurrentLiveOpsTaskCompleted(true);
-            AnalyticHelper::SendLiveOpsCompleteEvent(controller->LiveOpsAnalyticName(),
-                                                     controller->LiveOpsAnalyticEventId());
             completion = {this, &UiMonopolyScreen::FinishAndClose};
             isFinishPending = true;
         }
         const std::shared_ptr<RewardData> reward = lap->RewardData();
-        pendingLapRewards.push_back({reward, controller->LapClaim(static_cast<int>(i))});
-        HoldPendingLapRewards();
         Scheduler::Instance()->CallMethodWithDelay(
             this,
             [this, reward = reward.get(), completion = std::move(completion)]() mutable {
@@ -633,6 +634,25 @@ void UiMonopolyScreen::EndThrow() {
     InitializeButtons();
     SwitchFromFreeButton();
     OnRollsFinished.Raise();
+}
+
+// A move that completes a lap decides its reward: it is held in the move's own frame, with the step that reached it, so
+// that no commit of the store keeps the step without it (held rewards commit). The last lap ends the event with it.
+void UiMonopolyScreen::HoldLapsCompletedAt(int step, const std::vector<bool>& reached) {
+    const std::vector<bool> completed = controller->CollectedLapsReward(step);
+    bool isHeld = false;
+    for (std::size_t i = 0; i < std::min(completed.size(), lapsRewards.size()); ++i) {
+        const Ref<MonopolyLapsElement> lap = lapsRewards[i];
+        if (!lap || lap->IsClaimed() || !completed[i] || (i < reached.size() && reached[i])) continue;
+        pendingLapRewards.push_back({lap->RewardData(), controller->LapClaim(static_cast<int>(i))});
+        isHeld = true;
+        if (i + 1 == completed.size()) {
+            controller->SetCurrentLiveOpsTaskCompleted(true);
+            AnalyticHelper::SendLiveOpsCompleteEvent(controller->LiveOpsAnalyticName(),
+                                                     controller->LiveOpsAnalyticEventId());
+        }
+    }
+    if (isHeld) HoldPendingLapRewards();
 }
 
 void UiMonopolyScreen::GrantLapReward(const RewardData* reward, Callback<> completion) {

@@ -99,6 +99,8 @@ private:
     void GrantPendingLapRewards();
     /// Keeps the lap rewards still to grant in the store, and commits it; forgets them once none is left.
     void HoldPendingLapRewards();
+    /// Holds the rewards of the laps that the step completes, which were not yet completed before it.
+    void HoldLapsCompletedAt(int step, const std::vector<bool>& reached);
     /// Cell rewards of the throw that are not yet paid, kept until they are.
     void StoreUnpaidCellRewards();
     void PayMergedRewards(bool isImmediately);
