@@ -23,6 +23,7 @@
 #include "events/mansion/MansionRewardPackSettings.h"
 #include "events/mansion/ui/MansionRoomObjects.h"
 #include "events/mansion/ui/UiMansionSwipe.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/result/CurrencyProposal.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -238,6 +239,8 @@ void MansionRoom::Data_OnTriedUpgrade(UiMansionRoomObject* object) {
                            EffectManager::Instance()->PlaySystemOnce(EffectKeys::FxGUICottageHammerUse, {}, {},
                                                                      target->ButtonTransform(), TransformMode::Local);
                            OpenRoom();
+                           // The hammer spent, the upgrade and what it completes are the player's in one commit.
+                           CustomPreferenceStore::Commit();
                        }
                        for (UiMansionRoomObject* each : objectsData) {
                            if (each != nullptr) each->FinishTutorialFinger();
