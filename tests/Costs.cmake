@@ -26,6 +26,8 @@ set(test_costs
     "^Junk/(Sql)?SavesTest\\..*/EventsRunning_" 12
     "^play/(killed|calendar|calendar_league_hours|calendar_clock_leaps)$" 12
     "^Sheets\\.EveryEffectKeyIsSeenOnItsPicture" 11
+    # Each makes its flow's start and end before its three kills.
+    "^play/killed_claims/held/" 20
     "^play/killed_claims/" 7
     "^(play/(playthrough|monkey_late)\\.drive|AdsTest\\.TheGameCanBePlayedWhateverTheAdsDo)$" 7
     # The other scripts and the slowest of the other tests take 1 to 7 s each. Left uncosted, they came after the
