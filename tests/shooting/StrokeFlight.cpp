@@ -79,10 +79,11 @@ StrokeFlight::WallFlight StrokeFlight::WatchInWalls(const std::vector<Vector2>& 
         if (!zone.Contains(projectile->CurrentPosition()) || ++flight.shots > 1) return;
         arrow = projectile;
         flight.radius = arrow->GetComponent<CircleCollider2D>()->Radius();
-        CollisionNotifier& notifier = *arrow->ProjectileCollisionNotifier();
-        notifier.OnCustomTriggerEnter2D.Add(driver.get(), [&](SceneObject*, Collider2D* other) { touch(other); });
-        notifier.OnCustomCollisionEnter2D.Add(
-            driver.get(), [&](SceneObject*, const Collision2D& collision) { touch(collision.collider); });
+        for (const Ref<CollisionNotifier>& notifier : arrow->GetComponentsInChildren<CollisionNotifier>()) {
+            notifier->OnCustomTriggerEnter2D.Add(driver.get(), [&](SceneObject*, Collider2D* other) { touch(other); });
+            notifier->OnCustomCollisionEnter2D.Add(
+                driver.get(), [&](SceneObject*, const Collision2D& collision) { touch(collision.collider); });
+        }
         track();
     });
     const auto stop = [&](Projectile* projectile, bool isStuck) {
@@ -102,10 +103,7 @@ StrokeFlight::WallFlight StrokeFlight::WatchInWalls(const std::vector<Vector2>& 
     ProjectileShotComponent::OnShotProduced.RemoveAll(driver.get());
     ProjectileStayApplyComponent::OnStopProjectile.RemoveAll(driver.get());
     ProjectileSmashApplyComponent::OnSmashProjectile.RemoveAll(driver.get());
-    if (arrow) {
-        arrow->ProjectileCollisionNotifier()->OnCustomTriggerEnter2D.RemoveAll(driver.get());
-        arrow->ProjectileCollisionNotifier()->OnCustomCollisionEnter2D.RemoveAll(driver.get());
-    }
+    if (arrow) StopHearing(*arrow);
     return flight;
 }
 
@@ -128,12 +126,13 @@ StrokeFlight::Flight StrokeFlight::Watch(const std::vector<Vector2>& stroke) {
     const Vector2 endDirection = atEnd.direction;
     const Transform* shooter = FirstShooter().transform;
     bool touched = false;
-    CollisionNotifier& notifier = *arrow->ProjectileCollisionNotifier();
-    notifier.OnCustomTriggerEnter2D.Add(
-        driver.get(), [&](SceneObject*, Collider2D* other) { touched = touched || !IsOfShooter(other, shooter); });
-    notifier.OnCustomCollisionEnter2D.Add(driver.get(), [&](SceneObject*, const Collision2D& collision) {
-        touched = touched || !IsOfShooter(collision.collider, shooter);
-    });
+    for (const Ref<CollisionNotifier>& notifier : arrow->GetComponentsInChildren<CollisionNotifier>()) {
+        notifier->OnCustomTriggerEnter2D.Add(
+            driver.get(), [&](SceneObject*, Collider2D* other) { touched = touched || !IsOfShooter(other, shooter); });
+        notifier->OnCustomCollisionEnter2D.Add(driver.get(), [&](SceneObject*, const Collision2D& collision) {
+            touched = touched || !IsOfShooter(collision.collider, shooter);
+        });
+    }
 
     Vector2 before = arrow->CurrentPosition();
     int pastTheEnd = 0;
@@ -150,9 +149,15 @@ StrokeFlight::Flight StrokeFlight::Watch(const std::vector<Vector2>& stroke) {
         ++flight.frames;
         before = now;
     }
-    notifier.OnCustomTriggerEnter2D.RemoveAll(driver.get());
-    notifier.OnCustomCollisionEnter2D.RemoveAll(driver.get());
+    StopHearing(*arrow);
     return flight;
+}
+
+void StrokeFlight::StopHearing(const Projectile& arrow) {
+    for (const Ref<CollisionNotifier>& notifier : arrow.GetComponentsInChildren<CollisionNotifier>()) {
+        notifier->OnCustomTriggerEnter2D.RemoveAll(driver.get());
+        notifier->OnCustomCollisionEnter2D.RemoveAll(driver.get());
+    }
 }
 
 std::vector<std::vector<Vector2>> StrokeFlight::ShownLine() {

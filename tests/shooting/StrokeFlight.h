@@ -9,6 +9,8 @@
 
 namespace Inkvale {
 
+class Projectile;
+
 /// Draws a stroke with the finger and watches the arrow that it fires, frame by frame, against the line on screen, up
 /// to the arrow's first contact with anything but its own shooter.
 class StrokeFlight : public ShootingTest {
@@ -48,6 +50,8 @@ protected:
     WallFlight WatchInWalls(const std::vector<Vector2>& stroke, const Shooter& shooter);
 
 private:
+    /// The arrow hears what it meets through a relay for each of its parts: walls meet only its body as drawn.
+    void StopHearing(const Projectile& arrow);
     /// The points of the drawn line, piece by piece.
     static std::vector<std::vector<Vector2>> ShownLine();
 };

@@ -1,10 +1,10 @@
 #include "core/player/PlayerData.h"
 #include "engine/base/FrameLoop.h"
 #include "engine/base/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
-#include "engine/render/lines/LineRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
@@ -105,29 +105,51 @@ TEST_F(Arrow, SticksInAWallMetSteeplyAndBreaksOnAnyOther) {
     }
 }
 
-TEST_F(Arrow, MeetsAWallWhereItsDrawnLineAndItsPictureDo) {
+TEST_F(Arrow, MeetsAWallWithItsBodyAsDrawnAndFliesPastWhatItsLineClears) {
     OpenRange();
-    Run("draw -48 -56 -40 -20 -30 40\nwait 2");
-    // How far from its middle the drawn line shows, rim included, and that the rim shows as much as the line.
-    float lineEdge = 0;
-    for (const LineRenderer* line : Scene::Get().FindAll<LineRenderer>()) {
-        const float width = std::max(line->startWidth, line->endWidth) * line->widthMultiplier;
-        lineEdge = std::max(lineEdge, width / 2 + line->borderWidth);
-        if (line->borderWidth > 0) EXPECT_GE(line->borderColor.a, 0.9f);
-    }
-    ASSERT_GT(lineEdge, 0);
-
-    // Along the top of the wall, a line's breadth above it.
-    for (const auto& [offset, breaks] : {std::pair{lineEdge - 0.05f, true}, std::pair{lineEdge + 0.05f, false}}) {
+    // Along the top of the wall, from inside its face to clear above it: walls meet the arrow's shaft and head, which
+    // lie on the line that it flies, and not the breadth that figures meet.
+    const std::pair<float, bool> cases[] = {{-0.3f, true}, {0.1f, true}, {0.3f, false}, {1.0f, false}, {1.45f, false}};
+    for (const auto& [offset, meets] : cases) {
         SCOPED_TRACE(offset);
-        smashes = 0;
+        smashes = stops = 0;
         const Ref<Projectile> arrow = FireArrow({{0, 90 + offset}, {90, 90 + offset}});
-        const Rect picture = arrow->GetComponentInChildren<SpriteRenderer>()->Bounds();
-        EXPECT_LE(picture.height / 2, lineEdge + 0.05f) << "the arrow looks broader than what it meets";
-        Wait(0.6);
-        EXPECT_EQ(smashes > 0, breaks);
+        // Until all of it is past the wall's corner, before it leaves the level.
+        Wait(0.35);
+        EXPECT_EQ(smashes + stops > 0, meets);
+        if (!meets) EXPECT_NEAR(arrow->CurrentPosition().y, 90 + offset, 0.01f) << "flown on along the line";
         arrow->Destroy();
     }
+}
+
+TEST_F(Arrow, MeetsWallsWithItsHeadAsDrawn) {
+    OpenRange();
+    const Ref<Projectile> arrow = FireArrow({{-60, 40}, {-50, 40}});
+    driver->RunFrame();
+    const Rect picture = arrow->GetComponentInChildren<SpriteRenderer>()->Bounds();
+    const Ref<Transform> body = arrow->transform->Find("ArrowBody");
+    ASSERT_TRUE(body);
+    const Rect met = body->GetComponent<BoxCollider2D>()->Bounds();
+    // Out to the point, short of the ink around it, and no broader than the shaft's light core, on the line.
+    EXPECT_NEAR(met.XMax(), picture.XMax(), 0.5f);
+    EXPECT_LT(met.height, 0.6f);
+    EXPECT_NEAR(met.Center().y, 40, 0.01f);
+    arrow->Destroy();
+}
+
+TEST_F(Arrow, PassesNoPlankThoughItsHeadAloneMeetsWalls) {
+    Open("test_objects_plank");
+    // Up aslant into the plank that has nowhere to go, from 44 to 76 with its underside at 37.6: under its middle the
+    // arrow stays below it, however it goes on past its end.
+    const Ref<Projectile> arrow = FireArrow({{50, 20}, {70, 60}});
+    float highest = -1000;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver->RunFrame();
+        if (std::abs(arrow->CurrentPosition().x - 60) < 10) highest = std::max(highest, arrow->CurrentPosition().y);
+    }
+    EXPECT_GT(highest, 30) << "it reached the plank";
+    EXPECT_LT(highest, 37.6f) << "through the plank";
+    arrow->Destroy();
 }
 
 TEST_F(Arrow, SoundsItsWeaponsHitOnceOnEachFigureItMeetsAndFliesAsBefore) {
@@ -249,7 +271,10 @@ TEST_F(Arrow, DoesNotStickOnceTheSameContactHasPooledIt) {
     driver->RunFrame();
     // Setting it up again puts its components behind the handler that pools it.
     arrow->Deinitialize();
-    arrow->ProjectileCollisionNotifier()->OnCustomTriggerEnter2D.Add(driver.get(), [arrow] { arrow->Destroy(); });
+    // Walls meet the arrow's body as drawn, through the relay of its own.
+    arrow->transform->Find("ArrowBody")
+        ->GetComponent<CollisionNotifier>()
+        ->OnCustomTriggerEnter2D.Add(driver.get(), [arrow] { arrow->Destroy(); });
     arrow->Initialize(WeaponType::Sniper);
 
     Wait(0.5);

@@ -2,6 +2,7 @@
 
 #include "core/player/PlayerData.h"
 #include "engine/base/Fields.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "levels/collisions/CollisionNotifier.h"
 #include "shooting/projectiles/destroy/ProjectileDestroyBonusLevelComponent.h"
 #include "shooting/projectiles/destroy/ProjectileDestroyBossLevelComponent.h"
@@ -9,6 +10,7 @@
 #include "shooting/projectiles/destroy/ProjectileShooterDestroyOnCollisionComponent.h"
 #include "shooting/projectiles/flight/ProjectileRigidbodySettingsComponent.h"
 #include "shooting/projectiles/flight/ProjectileTrajectoryConstShotComponent.h"
+#include "shooting/projectiles/flight/ProjectileWallBodyComponent.h"
 #include "shooting/projectiles/impact/ProjectileColoredEnemyApplyRagdollComponent.h"
 #include "shooting/projectiles/impact/ProjectileShooterApplyRagdollComponent.h"
 #include "shooting/projectiles/impact/SniperTriggerImpuls.h"
@@ -29,6 +31,7 @@ namespace Inkvale {
 void SniperProjectile::Fields(FieldVisitor& visit) {
     Projectile::Fields(visit);
     visit("physicsCollisionNotifier", physicsCollisionNotifier);
+    visit("wallCollisionNotifier", wallCollisionNotifier);
     visit("typesToRebound", typesToRebound);
 }
 
@@ -37,6 +40,7 @@ Projectile::ComponentList SniperProjectile::CoreComponents() {
         Make<ProjectileShooterSkinComponent>(mainRenderer),
         Make<SniperTriggerImpuls>(projectileCollisionNotifier),
         Make<ProjectileRigidbodySettingsComponent>(),
+        Make<ProjectileWallBodyComponent>(physicsCollisionNotifier->GetComponent<CircleCollider2D>().Get()),
         Make<ProjectileTrajectoryConstShotComponent>(),
         Make<ProjectileColoredEnemyApplyRagdollComponent>(projectileCollisionNotifier),
         Make<ProjectileShooterTrail>(),
@@ -48,7 +52,7 @@ Projectile::ComponentList SniperProjectile::CoreComponents() {
                                                            projectileCollisionNotifier),
         Make<ProjectileSfxCollisionComponent>(physicsCollisionNotifier, typesToRebound, projectileCollisionNotifier),
         Make<ProjectileStayApplyComponent>(),
-        Make<ProjectileMonolithStayComponent>(projectileCollisionNotifier),
+        Make<ProjectileMonolithStayComponent>(wallCollisionNotifier),
         Make<ProjectileLevelTargetStuckComponent>(projectileCollisionNotifier),
         Make<ProjectileSmashShakeComponent>(),
         Make<ProjectileLaserHitComponent>(mainRenderer),

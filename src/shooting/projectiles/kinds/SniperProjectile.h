@@ -16,6 +16,9 @@ private:
     ComponentList CoreComponents() override;
 
     Ref<CollisionNotifier> physicsCollisionNotifier;
+    /// The relay of the arrow's head as it is drawn, thin as its shaft, which is all of it that walls meet: a line that
+    /// clears a corner flies past it, though the broad trigger that figures and props meet reaches over it.
+    Ref<CollisionNotifier> wallCollisionNotifier;
     std::vector<CollidableObjectType> typesToRebound;
 };
 
