@@ -97,7 +97,7 @@ TEST_F(LateSaveTest, PaysOnFromItsCountsAndNeverAClaimAgain) {
     Run("advance 3");
 
     // The levels go on from the 41st, with the season's points and the doubled skulls of the league's happy hours,
-    // and the league's next chest on the way.
+    // and the league's next chest on the way, granted as the skulls of the level that reach it are.
     struct Grant {
         std::string_view currency;
         double amount;
@@ -113,8 +113,8 @@ TEST_F(LateSaveTest, PaysOnFromItsCountsAndNeverAClaimAgain) {
         Grant{"SeasonEventPoints", 6, 24, "level_end:Draw:42"},
         Grant{"Simple", 85, 9899, "level_end:Draw:43"},
         Grant{"Skulls", 6, 20, "level_end:Draw:43"},
+        Grant{"Simple", 100, 9999, "league:3:intermediate:0:0:0:0"},
         Grant{"SeasonEventPoints", 6, 30, "level_end:Draw:43"},
-        Grant{"Simple", 150, 10049, "league:3:intermediate:0:0:0:0"},
     };
     std::vector<std::string> paid;
     std::vector<std::string> again;

@@ -56,26 +56,38 @@ int LeagueIntermediateRewardController::LastStageIndex() const {
     return settings ? settings->IntermediateRewardLastStageIndex() : 0;
 }
 
-int LeagueIntermediateRewardController::IntermediateRewardPointsTopBound() const {
+int LeagueIntermediateRewardController::PointsTopBound(int stage) const {
     const LeagueRewardSettings* settings = Settings();
-    return settings ? settings->CalculateIntermediateRewardPointsTopBound(CurrentStageIndex()) : 0;
+    return settings ? settings->CalculateIntermediateRewardPointsTopBound(stage) : 0;
 }
 
-std::optional<std::vector<ChestType>> LeagueIntermediateRewardController::ChestsOnCurrentStage() const {
+std::optional<std::vector<ChestType>> LeagueIntermediateRewardController::Chests(int stage) const {
     const LeagueRewardSettings* settings = Settings();
-    return settings ? settings->FindIntermediateChestsTypes(CurrentStageIndex()) : std::nullopt;
+    return settings ? settings->FindIntermediateChestsTypes(stage) : std::nullopt;
+}
+
+void LeagueIntermediateRewardController::AddLeaguePoints(float value) {
+    if (!shownPlace) shownPlace = Place{CurrentStageIndex(), EarnedRewardsPerStage(), LeaguePointsCount()};
+    receivedLeaguePoints += value;
+    SetLeaguePointsCount(LeaguePointsCount() + value);
 }
 
 void LeagueIntermediateRewardController::ApplyLeaguePoints() {
-    SetLeaguePointsCount(LeaguePointsCount() + receivedLeaguePoints);
     OnApplyLeaguePoints.Raise();
     receivedLeaguePoints = 0.0f;
+    shownPlace.reset();
     OnApplyLeaguePoints.Clear();
+}
+
+ILeagueIntermediateRewardController::ShownStage LeagueIntermediateRewardController::Shown() const {
+    const Place place = shownPlace.value_or(Place{CurrentStageIndex(), EarnedRewardsPerStage(), LeaguePointsCount()});
+    return {place.stage <= LastStageIndex(), place.stage, place.earnedRewards, place.points};
 }
 
 void LeagueIntermediateRewardController::ResetLeaguePoints() {
     SetLeaguePointsCount(0.0f);
     receivedLeaguePoints = 0.0f;
+    shownPlace.reset();
     SetCurrentStageIndex(0);
     SetEarnedRewardsPerStage(0);
 }

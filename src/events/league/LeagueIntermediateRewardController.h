@@ -14,6 +14,14 @@ class LeagueRewardSettings;
 
 class ILeagueIntermediateRewardController {
 public:
+    /// Where the chest bars show the ladder.
+    struct ShownStage {
+        bool isActive = false;
+        int stage = 0;
+        int earnedRewards = 0;
+        float points = 0.0f;
+    };
+
     virtual ~ILeagueIntermediateRewardController() = default;
 
     /// Fired by the next apply, then emptied.
@@ -30,8 +38,18 @@ public:
     virtual float LeaguePointsCount() const = 0;
     virtual float ReceivedLeaguePoints() const = 0;
     virtual std::optional<std::vector<ChestType>> ChestsOnCurrentStage() const = 0;
+    /// Stores the points of an intake at once, with the skulls that brought them, and keeps them waiting for the menu
+    /// that shows them. Commits nothing.
     virtual void AddLeaguePoints(float value) = 0;
+    /// The menu has shown the waiting points: they are no longer waiting.
     virtual void ApplyLeaguePoints() = 0;
+    /// The ladder as the player last saw it, before the waiting points and the chests they reached; the stored one
+    /// when nothing waits.
+    virtual ShownStage Shown() const = 0;
+    /// The largest threshold of a stage, and its chests, as of `IntermediateRewardPointsTopBound` and
+    /// `ChestsOnCurrentStage` for the current one.
+    virtual int PointsTopBound(int stage) const = 0;
+    virtual std::optional<std::vector<ChestType>> Chests(int stage) const = 0;
     virtual void ResetLeaguePoints() = 0;
     virtual RewardList GetIntermediateEventRewards() = 0;
 };
@@ -48,12 +66,15 @@ public:
     int EarnedRewardsPerStage() const override;
     int LastStageIndex() const override;
     int IntermediateRewardPointsBottomBound() const override { return 0; }
-    int IntermediateRewardPointsTopBound() const override;
+    int IntermediateRewardPointsTopBound() const override { return PointsTopBound(CurrentStageIndex()); }
     float LeaguePointsCount() const override;
     float ReceivedLeaguePoints() const override { return receivedLeaguePoints; }
-    std::optional<std::vector<ChestType>> ChestsOnCurrentStage() const override;
-    void AddLeaguePoints(float value) override { receivedLeaguePoints += value; }
+    std::optional<std::vector<ChestType>> ChestsOnCurrentStage() const override { return Chests(CurrentStageIndex()); }
+    void AddLeaguePoints(float value) override;
     void ApplyLeaguePoints() override;
+    ShownStage Shown() const override;
+    int PointsTopBound(int stage) const override;
+    std::optional<std::vector<ChestType>> Chests(int stage) const override;
     void ResetLeaguePoints() override;
     RewardList GetIntermediateEventRewards() override;
 
@@ -65,9 +86,17 @@ public:
 private:
     void UpReward();
 
+    struct Place {
+        int stage = 0;
+        int earnedRewards = 0;
+        float points = 0.0f;
+    };
+
     Ref<IPlayerStatisticService> playerStatisticService;
-    /// Not stored: what the app loses before the menu applies it is gone.
+    /// The points stored and not yet shown, and where the ladder stood before them. Not stored: a game that ends
+    /// before the menu shows them shows the stored ladder.
     float receivedLeaguePoints = 0.0f;
+    std::optional<Place> shownPlace;
 };
 
 }  // namespace Inkvale

@@ -19,6 +19,7 @@
 #include "events/league/LeagueVisualSettings.h"
 #include "events/league/ui/UiLeagueApplyScreen.h"
 #include "events/league/ui/UiLeagueLeaderBoardScreen.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/reachability/ReachabilityHandler.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/liveops/LiveOpsNames.h"
@@ -71,6 +72,9 @@ void LeagueProposeController::Initialize() {
     rewardController->Initialize();
     LiveOpsProposeController::Initialize();
     leaderBoard->UpdateLeaderList();
+    // Points that an older version stored as the menu showed them, and a game that ended before it claimed the chest
+    // that they reach: it is claimed now, as it would have been when they were counted.
+    if (claimRewardController->ClaimReachedChests()) CustomPreferenceStore::Commit();
 }
 
 bool LeagueProposeController::IsInternetAvailable() const {
@@ -125,6 +129,9 @@ void LeagueProposeController::AddSkulls(float rawSkulls) {
             skullsCountCollectOnLastLevel = rawSkulls;
             leaderBoard->BotController().AddSkulls(HappyHoursMultiplier(true));
             intermediateRewardController->AddLeaguePoints(skullsCountCollectOnLastLevel);
+            // A chest is the player's as the skulls that reach it are counted, in the commit of whatever pays them;
+            // the menu only shows it.
+            claimRewardController->ClaimReachedChests();
             claimRewardController->RecalculateFinishReward();
         }
         leaderBoard->BotController().RecalculatePlayerFactor(earnedWhole);

@@ -42,7 +42,8 @@ public:
     /// `callback`, when given, runs instead of the way back to the menu when the board closes.
     void ProposeLeaderBoard(Callback<> callback = nullptr);
 
-    /// The skull intake of one level.
+    /// The skull intake of one level: the board, the ladder's points and the chests they reach, all stored as the
+    /// skulls are, for the commit that pays them. Commits nothing.
     void AddSkulls(float rawSkulls);
     bool IsSkullsCollectAvailable() const;
     bool IsInternetAvailable() const;

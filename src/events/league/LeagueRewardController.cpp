@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/keys/PrefsKeys.h"
+#include "core/persistence/StoredRecord.h"
 #include "core/persistence/StoredValues.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Journal.h"
@@ -10,11 +11,22 @@
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueLinks.h"
 #include "events/league/LeagueProposeController.h"
+#include "events/league/LeagueUnseenRewards.h"
 #include "foundation/diagnostics/CustomDebug.h"
+#include "gameflow/proposal/rewards/RewardDataUtility.h"
 
 namespace Inkvale {
 
 namespace League = PrefsKeys::Proposal::League;
+
+namespace {
+
+/// The chests granted as the skulls that reached them were counted, oldest first, until the menu has shown each.
+StoredRecord<std::vector<UnseenLeagueRewards>> UnseenChests() {
+    return StoredRecord<std::vector<UnseenLeagueRewards>>("league_unseen_intermediate_rewards");
+}
+
+}  // namespace
 
 void LeagueRewardHoldData::Fields(FieldVisitor& visit) {
     visit("league", league);
@@ -297,6 +309,41 @@ bool LeagueClaimRewardController::TryClaimIntermediateReward(RewardList& rewards
     if (!IsActive() || !CanClaimIntermediateReward()) return false;
     rewards = intermediateController->GetIntermediateEventRewards();
     return !rewards.empty();
+}
+
+bool LeagueClaimRewardController::ClaimReachedChests() {
+    std::vector<UnseenLeagueRewards> unseen = UnseenChests().Peek().value_or(std::vector<UnseenLeagueRewards>{});
+    const std::size_t before = unseen.size();
+    // Each claim moves the ladder on by one reward, so the loop ends with the table's last reached row.
+    while (IsActive() && CanClaimIntermediateReward()) {
+        std::string claim = IntermediateRewardClaim();
+        const RewardList rewards = intermediateController->GetIntermediateEventRewards();
+        if (rewards.empty()) continue;
+        {
+            const Journal::Claim named(claim);
+            RewardDataUtility::OpenRewards(rewards);
+        }
+        unseen.push_back(UnseenLeagueRewards::Of(std::move(claim), rewards));
+    }
+    if (unseen.size() == before) return false;
+    UnseenChests().Keep(unseen);
+    return true;
+}
+
+std::optional<UnseenLeagueRewards> LeagueClaimRewardController::UnseenChest() const {
+    std::optional<std::vector<UnseenLeagueRewards>> unseen = UnseenChests().Peek();
+    if (!unseen || unseen->empty()) return std::nullopt;
+    return unseen->front();
+}
+
+void LeagueClaimRewardController::ForgetUnseenChest() {
+    std::vector<UnseenLeagueRewards> unseen = UnseenChests().Peek().value_or(std::vector<UnseenLeagueRewards>{});
+    if (!unseen.empty()) unseen.erase(unseen.begin());
+    unseen.empty() ? UnseenChests().Forget() : UnseenChests().Keep(unseen);
+}
+
+bool LeagueClaimRewardController::HasUnseenRewards() const {
+    return UnseenChests().IsKept();
 }
 
 }  // namespace Inkvale

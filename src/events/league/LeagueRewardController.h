@@ -96,6 +96,7 @@ private:
 };
 
 class ILeagueIntermediateRewardController;
+struct UnseenLeagueRewards;
 
 class ILeagueRewardClaimController {
 public:
@@ -109,6 +110,16 @@ public:
         RewardList& rewards,
         std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) = 0;
     virtual bool TryClaimIntermediateReward(RewardList& rewards) = 0;
+    /// Claims every chest that the stored points reach, as they are counted: grants each under its name and keeps it
+    /// for the screen that shows it, in its turn. Commits nothing: the intake that reached them commits it all. True
+    /// when it granted any.
+    virtual bool ClaimReachedChests() = 0;
+    /// The first chest granted that the player has not yet been shown; none when there is none.
+    virtual std::optional<UnseenLeagueRewards> UnseenChest() const = 0;
+    /// The first chest has been shown. Commits nothing.
+    virtual void ForgetUnseenChest() = 0;
+    /// Something was granted that its screen is still to show.
+    virtual bool HasUnseenRewards() const = 0;
     /// A claimed period's rewards stay stored until they are handed to the player, so that a game closed while its
     /// end is shown pays them at the next visit to the menu.
     virtual void MarkFinishRewardsDelivered() = 0;
@@ -142,6 +153,10 @@ public:
         RewardList& rewards,
         std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) override;
     bool TryClaimIntermediateReward(RewardList& rewards) override;
+    bool ClaimReachedChests() override;
+    std::optional<UnseenLeagueRewards> UnseenChest() const override;
+    void ForgetUnseenChest() override;
+    bool HasUnseenRewards() const override;
     void MarkFinishRewardsDelivered() override;
     RewardList TakeUndeliveredFinishRewards() override;
     RewardList UndeliveredFinishRewards() const override;

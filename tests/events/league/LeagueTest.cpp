@@ -17,6 +17,7 @@
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
 #include "events/league/LeagueRewardSettings.h"
+#include "events/league/LeagueUnseenRewards.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
 #include "gameflow/proposal/rewards/CurrencyReward.h"
@@ -27,6 +28,7 @@
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "ui/MenuFixture.h"
+#include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 
 namespace Inkvale {
 namespace {
@@ -46,6 +48,23 @@ protected:
     static int Place() { return Board().CurrentPlayerPosition(); }
 
     static void GiveSkulls(float count) { Balances().AddCurrency(CurrencyType::Skulls, count); }
+
+    /// Taps through the chests that the skulls have reached, which the menu shows before anything else of the league.
+    void SeeTheChests() {
+        while (League().RewardClaimController()->UnseenChest()) {
+            Run("until screen MultipleReward");
+            driver->WaitUntil(
+                [this] {
+                    if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
+                    const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
+                    if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
+                    Run("wait 0.2");
+                    return false;
+                },
+                "the chest's screen did not go", 60);
+            Run("wait 0.5");
+        }
+    }
 
     /// All that the player holds but skulls, in which a place pays.
     static float PaidBalances() {
@@ -412,6 +431,7 @@ TEST_P(LeagueEndLeftTest, AnEndedPeriodPaysWhenTheMenuGoesWhileItsEndIsShown) {
     Boot(
         "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false "
         "--clock 2026-01-08T11:00:00Z");
+    SeeTheChests();
     Run("until screen LeagueEnd");
     // The skulls go with the period; the place pays in the other currencies.
     const float before = PaidBalances();
@@ -439,6 +459,7 @@ TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
     const std::string launch =
         "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false --clock ";
     Boot(launch + "2026-01-08T11:00:00Z");
+    SeeTheChests();
     Run("until screen LeagueEnd");
     ASSERT_EQ(PaidBalances(), before);
 
@@ -479,34 +500,97 @@ TEST_F(LeagueTest, TheTenthPlaceGoesUpAndTheEleventhStays) {
     }
 }
 
-TEST_F(LeagueTest, SkullsCountOnlyWhileAPeriodRunsAndNothingWaitsToBeClaimed) {
+TEST_F(LeagueTest, AChestIsThePlayersAsTheSkullsThatReachItAreCountedAndTheSkullsCountOn) {
     BootLeague();
     ILeagueIntermediateRewardController& ladder = *League().IntermediateRewardController();
+    ILeagueRewardClaimController& claims = *League().RewardClaimController();
     GiveSkulls(10);
     EXPECT_FLOAT_EQ(League().SkullsCountCollectOnLastLevel(), 10);
     EXPECT_FLOAT_EQ(ladder.ReceivedLeaguePoints(), 10);
+    EXPECT_FLOAT_EQ(ladder.LeaguePointsCount(), 10) << "stored with the skulls";
+    EXPECT_FLOAT_EQ(ladder.Shown().points, 0) << "until the menu shows them";
     ladder.ApplyLeaguePoints();
-    EXPECT_FLOAT_EQ(ladder.LeaguePointsCount(), 10);
-    EXPECT_FALSE(League().RewardClaimController()->CanClaimIntermediateReward());
-    GiveSkulls(5);
-    ladder.ApplyLeaguePoints();
-    // The first chest waits at 15: the league counts no skulls until it is claimed.
-    EXPECT_TRUE(League().RewardClaimController()->CanClaimIntermediateReward());
-    EXPECT_FALSE(League().IsSkullsCollectAvailable());
-    GiveSkulls(7);
-    EXPECT_FLOAT_EQ(ladder.ReceivedLeaguePoints(), 0);
+    EXPECT_FLOAT_EQ(ladder.Shown().points, 10);
+    EXPECT_FALSE(claims.UnseenChest().has_value());
 
-    RewardList chests;
-    const std::string first = League().RewardClaimController()->IntermediateRewardClaim();
-    EXPECT_EQ(first, "league:" + std::to_string(League().ShowsCount()) + ":intermediate:0:0");
-    ASSERT_TRUE(League().RewardClaimController()->TryClaimIntermediateReward(chests));
-    EXPECT_NE(League().RewardClaimController()->IntermediateRewardClaim(), first)
-        << "the next one has a name of its own";
-    ASSERT_EQ(chests.size(), 1u);
-    EXPECT_EQ(chests[0]->Type(), RewardType::Chest);
+    // The first chest stands at 15: the intake that reaches it grants it, under its name, and keeps it to be shown.
+    const std::string name = claims.IntermediateRewardClaim();
+    EXPECT_EQ(name, "league:" + std::to_string(League().ShowsCount()) + ":intermediate:0:0");
+    const float before = PaidBalances();
+    Events();
+    GiveSkulls(5);
+    const std::vector<std::string> grants = Grants();
+    ASSERT_FALSE(grants.empty());
+    for (const std::string& grant : grants) {
+        if (!grant.starts_with("Skulls ")) EXPECT_NE(grant.find(" " + name + ":0:"), std::string::npos) << grant;
+    }
+    EXPECT_GT(PaidBalances(), before);
     EXPECT_EQ(ladder.EarnedRewardsPerStage(), 1);
+    EXPECT_NE(claims.IntermediateRewardClaim(), name) << "the next one has a name of its own";
+    const std::optional<UnseenLeagueRewards> unseen = claims.UnseenChest();
+    ASSERT_TRUE(unseen.has_value());
+    EXPECT_EQ(unseen->claim, name);
+    const RewardList shown = unseen->Rewards();
+    ASSERT_EQ(shown.size(), 1u);
+    const auto* chest = dynamic_cast<const ChestReward*>(shown[0].get());
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->ContainedRewards().has_value()) << "shown with what it held";
+    EXPECT_FALSE(chest->ContainedRewards()->empty());
+
+    // The bar still stands where the player last saw it, on the way to the chest.
+    const ILeagueIntermediateRewardController::ShownStage bar = ladder.Shown();
+    EXPECT_EQ(bar.earnedRewards, 0);
+    EXPECT_FLOAT_EQ(bar.points, 10);
+    EXPECT_FLOAT_EQ(ladder.ReceivedLeaguePoints(), 5);
+    // Nothing waits to be claimed, so the next skulls count at once.
     EXPECT_TRUE(League().IsSkullsCollectAvailable());
-    EXPECT_FALSE(League().RewardClaimController()->TryClaimIntermediateReward(chests));
+    EXPECT_FALSE(claims.CanClaimIntermediateReward());
+    GiveSkulls(7);
+    EXPECT_FLOAT_EQ(ladder.ReceivedLeaguePoints(), 12);
+    ladder.ApplyLeaguePoints();
+    EXPECT_EQ(ladder.Shown().earnedRewards, 1);
+    EXPECT_FLOAT_EQ(ladder.Shown().points, 22);
+
+    claims.ForgetUnseenChest();
+    EXPECT_FALSE(claims.UnseenChest().has_value());
+}
+
+TEST_F(LeagueTest, OneIntakeThatPassesSeveralChestsGrantsEachOnceAndKeepsThemInOrder) {
+    BootLeague();
+    ILeagueIntermediateRewardController& ladder = *League().IntermediateRewardController();
+    ILeagueRewardClaimController& claims = *League().RewardClaimController();
+    Events();
+    // Past the chests at 15 and 40, short of the next: the points stay in the stage.
+    GiveSkulls(45);
+    EXPECT_EQ(ladder.CurrentStageIndex(), 0);
+    EXPECT_EQ(ladder.EarnedRewardsPerStage(), 2);
+    EXPECT_FLOAT_EQ(ladder.LeaguePointsCount(), 45);
+    std::vector<std::string> grants = Grants();
+    std::erase_if(grants, [](const std::string& grant) { return grant.starts_with("Skulls "); });
+    const std::string show = std::to_string(League().ShowsCount());
+    for (const std::string stage : {":intermediate:0:0:", ":intermediate:0:1:"}) {
+        EXPECT_TRUE(std::ranges::any_of(grants, [&](const std::string& grant) {
+            return grant.find(" league:" + show + stage) != std::string::npos;
+        })) << stage;
+    }
+    // Each of what the chests held is granted once, under a name of its own.
+    EXPECT_EQ(std::set<std::string>(grants.begin(), grants.end()).size(), grants.size());
+    ASSERT_EQ(claims.UnseenChest()->claim, "league:" + show + ":intermediate:0:0");
+    claims.ForgetUnseenChest();
+    ASSERT_EQ(claims.UnseenChest()->claim, "league:" + show + ":intermediate:0:1");
+    claims.ForgetUnseenChest();
+    EXPECT_FALSE(claims.UnseenChest().has_value());
+}
+
+TEST_F(LeagueTest, PointsThatAnOlderVersionStoredPastAChestAreClaimedAtTheNextStart) {
+    BootLeague();
+    auto& ladder = dynamic_cast<LeagueIntermediateRewardController&>(*League().IntermediateRewardController());
+    ladder.SetLeaguePointsCount(20);
+    ASSERT_TRUE(League().RewardClaimController()->CanClaimIntermediateReward());
+    BootLeague();
+    EXPECT_EQ(League().IntermediateRewardController()->EarnedRewardsPerStage(), 1);
+    EXPECT_TRUE(League().RewardClaimController()->UnseenChest().has_value());
+    EXPECT_TRUE(League().IsSkullsCollectAvailable());
 }
 
 TEST_F(LeagueTest, HappyHoursMultiplyTheSkullsALevelPaysButPaceTheRivalsByThePlainCount) {

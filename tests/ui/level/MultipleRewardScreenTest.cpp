@@ -85,6 +85,30 @@ TEST_F(MultipleRewardScreenTest, AChestPageComesFirstThenTheRestAndAllIsGrantedB
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
 }
 
+TEST_F(MultipleRewardScreenTest, RewardsGrantedBeforeTheScreenAreOnlyShownAndAChestShowsWhatItHeld) {
+    BootMenu();
+    auto chest = Make<ChestReward>();
+    chest->chestType = ChestType::Blue;
+    const RewardList held{Coins(70), Coins(3, CurrencyType::Premium)};
+    chest->KeepOpened(held);
+    auto katana = Skin<WeaponSkinReward>(WeaponSkinType::KatanaDefault);
+    const float coins = Balances().GetEarnedCurrency(CurrencyType::Simple);
+    const float gems = Balances().GetEarnedCurrency(CurrencyType::Premium);
+    const Ref<MultipleRewardScreen> screen =
+        Screens().ForceShowScreen(ScreenType::MultipleReward).As<MultipleRewardScreen>();
+    screen->ShowGranted({chest, Coins(500), katana});
+
+    UntilArmed(*screen);
+    EXPECT_EQ(screen->CurrentPage()->Rewards(), held) << "not rolled again";
+    Skip();
+    UntilArmed(*screen);
+    Skip();
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), coins) << "nothing granted";
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), gems);
+    EXPECT_FALSE(Shops().WeaponSkins()->IsBought(WeaponSkinType::KatanaDefault));
+}
+
 TEST_F(MultipleRewardScreenTest, TheChestWearsItsTypesSkinAndEachCurrencyItsPicture) {
     BootMenu();
     auto chest = Make<ChestReward>();

@@ -2,6 +2,7 @@
 #include "events/EventLookups.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
+#include "events/league/LeagueUnseenRewards.h"
 #include "events/league/ui/LeagueMenuProposeSteps.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "ui/MenuFixture.h"
@@ -19,6 +20,15 @@ protected:
     }
     static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static Ref<UiMainMenuScreen> Menu() { return Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu); }
+
+    /// Taps through the chests that the skulls have reached, which the menu shows before a period's end.
+    void SeeTheChests() {
+        while (League().RewardClaimController()->UnseenChest()) {
+            Run("until screen MultipleReward");
+            ClaimAllPages();
+            Run("wait 0.5");
+        }
+    }
 
     /// Taps through the pages of the multiple-rewards screen until it has gone.
     void ClaimAllPages() {
@@ -43,6 +53,7 @@ TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheN
     Run("wait 1");
 
     BootLeague("--clock 2026-01-08T11:00:00Z");
+    SeeTheChests();
     Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward\nwait 0.5");
     EXPECT_TRUE(Shows("LEAGUE REWARDS")) << "the league's caption";
     ClaimAllPages();
@@ -65,6 +76,7 @@ TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesPaysThePeriodsRewardsOnceAtTheNe
     Run("wait 1");
 
     BootLeague("--clock 2026-01-08T11:00:00Z");
+    SeeTheChests();
     Run("until screen LeagueEnd\nwait 4");
     constexpr auto stored = "league_undelivered_finish_rewards";
     ASSERT_TRUE(CustomPreferenceStore::HasKey(stored)) << "claimed, kept until paid";

@@ -6,11 +6,15 @@
 #include "events/EventLookups.h"
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
+#include "events/league/LeagueUnseenRewards.h"
 #include "events/league/LeagueVisualSettings.h"
 #include "events/league/ui/ILeagueProposeScreens.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 #include "ui/menu/main/ProposeSequence.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
 
@@ -49,14 +53,48 @@ void LeagueRewardProposeSequenceElement::ShowRewards(const RewardList& rewards, 
          }});
 }
 
+void LeagueRewardProposeSequenceElement::ShowGranted(const RewardList& rewards, std::string_view textKey,
+                                                     Callback<> onHidden) {
+    Scheduler::Instance()->CallMethodWithDelay(
+        this,
+        {this,
+         [this, rewards, key = std::string(textKey), onHidden] {
+             const Callback<AnimatorView*> afterHidden{this, [this, onHidden](AnimatorView*) {
+                                                           Scheduler::Instance()->CallMethodWithDelay(this, onHidden,
+                                                                                                      0.0f, false);
+                                                       }};
+             const Callback<AnimatorView*> hideBegins{this, [this](AnimatorView*) {
+                                                          if (uiMainMenuScreen)
+                                                              uiMainMenuScreen->RefreshActualUiHudTop(0.5f);
+                                                      }};
+             const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
+                 ScreenType::MultipleReward, nullptr, afterHidden, nullptr, hideBegins, true);
+             auto* shown = dynamic_cast<MultipleRewardScreen*>(screen.Get());
+             // Without its screen the queue goes on, and what it was to show waits for the next menu.
+             if (shown == nullptr) return Complete();
+             shown->SetRewardTextKey(key);
+             shown->ShowGranted(rewards);
+         }},
+        0.0f, false);
+}
+
 void LeagueIntermediateRewardProposeSequenceElement::Propose() {
     LeagueProposeController* league = League();
     ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr;
-    RewardList rewards;
-    if (claims == nullptr) return Complete();
-    const std::string claim = claims->IntermediateRewardClaim();
-    if (!claims->TryClaimIntermediateReward(rewards)) return Complete();
-    ShowRewards(rewards, "", {this, &LeagueIntermediateRewardProposeSequenceElement::Propose}, claim);
+    if (claims == nullptr || !uiMainMenuScreen) return Complete();
+    const std::optional<UnseenLeagueRewards> chest = claims->UnseenChest();
+    if (!chest) return Complete();
+    const RewardList rewards = chest->Rewards();
+    const Callback<> seen{this, [this] {
+                              if (LeagueProposeController* league = League()) {
+                                  league->RewardClaimController()->ForgetUnseenChest();
+                                  CustomPreferenceStore::Commit();
+                              }
+                              Propose();
+                          }};
+    // Unreadable by this version: nothing to show, and nothing that showing could mend.
+    if (rewards.empty()) return seen();
+    ShowGranted(rewards, "", seen);
 }
 
 void LeagueFinishRewardProposeSequenceElement::Propose() {

@@ -34,12 +34,16 @@ protected:
     /// count up to them then, not when it closes.
     void ShowRewards(const RewardList& rewards, std::string_view textKey, Callback<> onHidden, const std::string& claim,
                      Callback<> onGranted = nullptr);
+    /// Shows rewards granted already on the multiple-rewards screen, on the next tick, as the menu shows those that it
+    /// grants; `onHidden` runs a tick after it has hidden. False when the screen cannot show, and nothing runs.
+    void ShowGranted(const RewardList& rewards, std::string_view textKey, Callback<> onHidden);
 
     Ref<UiMainMenuScreen> uiMainMenuScreen;
     Ref<ProposeSequence> sequence;
 };
 
-/// The chests of the league points reached, one screen for each.
+/// The chests that the league's points reached, granted as they were counted: one screen for each, each forgotten once
+/// it has been shown. A game that ended first shows them at its next menu.
 class LeagueIntermediateRewardProposeSequenceElement final : public LeagueRewardProposeSequenceElement {
 public:
     using LeagueRewardProposeSequenceElement::LeagueRewardProposeSequenceElement;

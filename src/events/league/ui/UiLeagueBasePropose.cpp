@@ -187,25 +187,26 @@ void UiLeagueBasePropose::Announcer_OnShouldShowProgressBar() {
 
 void UiLeagueBasePropose::RefreshIntermediateReward(float pointsCollected, Callback<> fallbackCallback) {
     const LeagueProposeController& league = *Controller();
-    const ILeagueIntermediateRewardController& ladder = *league.IntermediateRewardController();
+    // The chests that the new points reach are granted already; the bar shows the way to them.
+    const ILeagueIntermediateRewardController::ShownStage ladder = league.IntermediateRewardController()->Shown();
     if (intermediateRewardProgressBar) {
-        intermediateRewardProgressBar->SetObjectActive(ladder.IsActive());
-        intermediateRewardProgressBar->SetupReceivedRewards(ladder.EarnedRewardsPerStage());
+        intermediateRewardProgressBar->SetObjectActive(ladder.isActive);
+        intermediateRewardProgressBar->SetupReceivedRewards(ladder.earnedRewards);
     }
-    if (!ladder.IsActive() || !intermediateRewardProgressBar) {
+    if (!ladder.isActive || !intermediateRewardProgressBar) {
         if (showIntermediateRewardScreenListener)
             showIntermediateRewardScreenListener->RemoveListener(std::string(ShowIntermediateRewardScreen));
         if (fallbackCallback) fallbackCallback();
         return;
     }
-    intermediateRewardProgressBar->SetBounds(static_cast<float>(ladder.IntermediateRewardPointsBottomBound()),
-                                             static_cast<float>(ladder.IntermediateRewardPointsTopBound()));
+    const ILeagueIntermediateRewardController& controller = *league.IntermediateRewardController();
+    intermediateRewardProgressBar->SetBounds(static_cast<float>(controller.IntermediateRewardPointsBottomBound()),
+                                             static_cast<float>(controller.PointsTopBound(ladder.stage)));
     std::vector<Ref<Sprite>> sprites;
-    for (ChestType chest : ladder.ChestsOnCurrentStage().value_or(std::vector<ChestType>{}))
+    for (ChestType chest : controller.Chests(ladder.stage).value_or(std::vector<ChestType>{}))
         sprites.push_back(league.VisualSettings()->FindIntermediateMenuChestIcon(chest));
     intermediateRewardProgressBar->SetChestsVisual(sprites);
-    intermediateRewardProgressBar->UpdateProgress(ladder.LeaguePointsCount(),
-                                                  ladder.LeaguePointsCount() + pointsCollected);
+    intermediateRewardProgressBar->UpdateProgress(ladder.points, ladder.points + pointsCollected);
     // The bar's "Show" clip hands the menu its buttons back. A bar that does not move plays no clip, and one without
     // a listener could never tell: the show goes on at once then.
     if (fallbackCallback && (!showIntermediateRewardScreenListener || Approximately(pointsCollected, 0.0f))) {
@@ -248,7 +249,8 @@ void UiLeagueBasePropose::PlayRootBounce() {
     league.LeaderBoard()->UpdateLeaderList();
     league.IntermediateRewardController()->ApplyLeaguePoints();
     league.ResetSkullsCountCollectOnLastLevel();
-    wasIntermediateScreenShowed = league.RewardClaimController()->CanClaimReward();
+    wasIntermediateScreenShowed =
+        league.RewardClaimController()->CanClaimReward() || league.RewardClaimController()->HasUnseenRewards();
     CompletePendingStep();
     if (proposeAnnouncerTarget)
         if (auto effect = EffectManager::Instance()->PlaySystemOnce(

@@ -153,17 +153,18 @@ void UiLeagueLeaderBoardScreen::RefreshTimeLeft() {
 void UiLeagueLeaderBoardScreen::RefreshIntermediateReward() {
     if (!intermediateRewardProgressBar || !controller) return;
     const ILeagueIntermediateRewardController& ladder = *controller->IntermediateRewardController();
-    intermediateRewardProgressBar->SetObjectActive(ladder.IsActive());
-    intermediateRewardProgressBar->SetupReceivedRewards(ladder.EarnedRewardsPerStage());
-    if (!ladder.IsActive()) return;
+    const ILeagueIntermediateRewardController::ShownStage shown = ladder.Shown();
+    intermediateRewardProgressBar->SetObjectActive(shown.isActive);
+    intermediateRewardProgressBar->SetupReceivedRewards(shown.earnedRewards);
+    if (!shown.isActive) return;
     intermediateRewardProgressBar->SetBounds(static_cast<float>(ladder.IntermediateRewardPointsBottomBound()),
-                                             static_cast<float>(ladder.IntermediateRewardPointsTopBound()));
+                                             static_cast<float>(ladder.PointsTopBound(shown.stage)));
     std::vector<Ref<Sprite>> sprites;
-    for (ChestType chest : ladder.ChestsOnCurrentStage().value_or(std::vector<ChestType>{}))
+    for (ChestType chest : ladder.Chests(shown.stage).value_or(std::vector<ChestType>{}))
         sprites.push_back(controller->VisualSettings()->FindIntermediateLeaderbordChestIcon(chest));
     intermediateRewardProgressBar->SetChestsVisual(sprites);
-    intermediateRewardProgressBar->RefreshStage(ladder.CurrentStageIndex() + 1, ladder.LastStageIndex() + 1);
-    intermediateRewardProgressBar->UpdateProgress(ladder.LeaguePointsCount(), ladder.LeaguePointsCount());
+    intermediateRewardProgressBar->RefreshStage(shown.stage + 1, ladder.LastStageIndex() + 1);
+    intermediateRewardProgressBar->UpdateProgress(shown.points, shown.points);
 }
 
 void UiLeagueLeaderBoardScreen::FillPlayers() {

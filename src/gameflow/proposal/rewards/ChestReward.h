@@ -25,6 +25,9 @@ public:
     static void SetContents(std::function<RewardList(ChestType)> contents);
     /// Nothing before it is opened.
     const std::optional<RewardList>& ContainedRewards() const { return containedRewards; }
+    /// Takes what it held when it was opened and granted, for a screen that shows it again: it grants nothing, and
+    /// `Apply` equips these.
+    void KeepOpened(RewardList contents) { containedRewards = std::move(contents); }
 
     ChestType chestType = ChestType::Wooden;
 

@@ -32,6 +32,10 @@ void MultipleRewardScreen::SetRewardTextKey(std::string_view key) {
 
 void MultipleRewardScreen::SetupReward(const RewardList& rewards) {
     RewardDataUtility::OpenRewards(rewards);
+    ShowGranted(rewards);
+}
+
+void MultipleRewardScreen::ShowGranted(const RewardList& rewards) {
     const Callback<RewardList> next{this, &MultipleRewardScreen::ShowNextRewards};
     behaviours[MultipleRewardScreenBehaviourType::ChestBehaviour] =
         Make<ChestRewardBehaviour>(commonData, chestData, rewardItemsLayoutData, this, next);
