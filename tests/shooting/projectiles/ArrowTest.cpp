@@ -4,12 +4,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRagdoll2D.h"
 #include "levels/collisions/CollisionNotifier.h"
 #include "levels/explosions/ExplosionUtility.h"
+#include "objects/planks/DynamicPlank.h"
 #include "pets/bonus/BonusLevelController.h"
 #include "shooting/projectiles/RangeTest.h"
 #include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
@@ -150,6 +152,63 @@ TEST_F(Arrow, PassesNoPlankThoughItsHeadAloneMeetsWalls) {
     EXPECT_GT(highest, 30) << "it reached the plank";
     EXPECT_LT(highest, 37.6f) << "through the plank";
     arrow->Destroy();
+}
+
+TEST_F(Arrow, BreaksOnAStillOrAMovingPlankAndNeverEndsPastOrInsideIt) {
+    // The plank that has nowhere to go, and the one that circles and tilts, its body 32 by 4.8.
+    const std::pair<const char*, Vector2> planks[] = {{"still", {60, 40}}, {"moving", {-30, 20}}};
+    constexpr float halfLength = 16;
+    constexpr float halfThickness = 2.4f;
+    for (const auto& [name, start] : planks) {
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float along : {-12.0f, -6.0f, 0.0f, 6.0f, 12.0f}) {
+                for (const float angle : {50.0f, 70.0f, 90.0f, 110.0f, 130.0f}) {
+                    SCOPED_TRACE(fmt::format("{} plank from {}, {} along it at {} degrees", name,
+                                             side < 0 ? "below" : "above", along, angle));
+                    Open("test_objects_plank");
+                    const std::vector<Ref<DynamicPlank>> all = Scene::Get().FindAll<DynamicPlank>();
+                    const auto plank = std::ranges::find_if(all, [&](const Ref<DynamicPlank>& each) {
+                        return glm::distance(Vector2(each->transform->Position()), start) < 0.1f;
+                    });
+                    ASSERT_NE(plank, all.end());
+                    const Ref<Rigidbody2D> body = (*plank)->transform->Find("Body")->GetComponent<Rigidbody2D>();
+                    const auto local = [&](Vector2 point) {
+                        return Rotated(point - body->Position(), -body->Rotation());
+                    };
+                    const auto world = [&](Vector2 point) {
+                        return body->Position() + Rotated(point, body->Rotation());
+                    };
+
+                    // Through its near face, and on 40 units past its far one.
+                    const Vector2 hit(along, side * halfThickness);
+                    const Vector2 way = Rotated({1, 0}, side < 0 ? angle : -angle);
+                    const Vector2 from = world(hit - way * 20.0f);
+                    // One that would set out beyond the edge of the level, right of the still plank, is gone at once.
+                    if (std::abs(from.x) > 75) continue;
+                    const Ref<Projectile> arrow = FireArrow({from, world(hit + way * 45.0f)});
+                    // How far its body has gone on past the plank's near face, over the plank's length.
+                    const auto past = [&](Vector2 at) {
+                        return std::abs(at.x) > halfLength ? -1000 : halfThickness - side * at.y;
+                    };
+                    std::optional<float> brokenAt;
+                    ProjectileSmashApplyComponent::OnSmashProjectile.Add(driver.get(), [&] {
+                        if (!brokenAt) brokenAt = past(local(arrow->MainRigidbody2D()->Position()));
+                    });
+                    for (int frame = 0; frame < 50; ++frame) {
+                        driver->RunFrame();
+                        if (!IsInPlay(arrow)) break;
+                        const Vector2 at = local(arrow->MainRigidbody2D()->Position());
+                        ASSERT_LT(past(at), 0) << "frame " << frame << " at " << at.x << ", " << at.y;
+                    }
+                    ASSERT_TRUE(brokenAt.has_value()) << "it never broke";
+                    // Its head reaches 2.2 ahead of its body.
+                    EXPECT_GT(*brokenAt, -3) << "it broke short of the plank";
+                    ProjectileSmashApplyComponent::OnSmashProjectile.RemoveAll(driver.get());
+                    arrow->Destroy();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Arrow, SoundsItsWeaponsHitOnceOnEachFigureItMeetsAndFliesAsBefore) {

@@ -6,6 +6,7 @@
 #include "levels/collisions/CollidableObject.h"
 #include "levels/monolith/MonolithUtility.h"
 #include "objects/monolith/LevelObjectMonolith.h"
+#include "objects/planks/DynamicPlank.h"
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/projectiles/smash/ProjectileSmashApplyComponent.h"
 
@@ -26,7 +27,12 @@ void ProjectileMonolithStayComponent::Deinitialize() {
 std::optional<Vector3> ProjectileMonolithStayComponent::CanStayProjectileOnCollision(
     CollidableObject* collidableObject) {
     const auto monolith = collidableObject->Owner<LevelObjectMonolith>();
-    if (!monolith) return std::nullopt;
+    if (!monolith) {
+        // A plank goes on along its track without what stays in it, so an arrow breaks on it at any angle; its path
+        // would otherwise drag it on against the plank until it came out on the far side.
+        if (collidableObject->Owner<DynamicPlank>()) Break(collidableObject);
+        return std::nullopt;
+    }
 
     const Vector3 position = mainProjectile->transform->Position();
     const Vector2 forward = Rotated({1, 0}, mainProjectile->MainRigidbody2D()->Rotation());
@@ -37,11 +43,14 @@ std::optional<Vector3> ProjectileMonolithStayComponent::CanStayProjectileOnColli
     if (pointsIntoWall && std::min(Angle(forward, edge), Angle(forward, -edge)) > minAngleToStayInMonolith)
         return position + Vector3(forward * offset, 0);
 
-    if (!wasProjectileSmashed) {
-        feedback.Play(*mainProjectile);
-        mainProjectile->Smash(collidableObject);
-    }
+    Break(collidableObject);
     return std::nullopt;
+}
+
+void ProjectileMonolithStayComponent::Break(CollidableObject* collidableObject) {
+    if (wasProjectileSmashed) return;
+    feedback.Play(*mainProjectile);
+    mainProjectile->Smash(collidableObject);
 }
 
 void ProjectileMonolithStayComponent::ProjectileSmashApplyComponent_OnSmashProjectile(Projectile* projectile) {

@@ -5,7 +5,7 @@
 
 namespace Inkvale {
 
-/// Sticks an arrow in a wall that its nose meets steeply enough, and breaks it on any other.
+/// Sticks an arrow in a wall that its nose meets steeply enough, and breaks it on any other wall and on a plank.
 class ProjectileMonolithStayComponent final : public ProjectileStayComponent {
 public:
     /// In degrees, between the nose and the edge; exactly this angle breaks.
@@ -20,6 +20,8 @@ private:
     std::optional<Vector3> CanStayProjectileOnCollision(CollidableObject* collidableObject) override;
     std::string_view FxKeyOnStop() const override { return {}; }
     std::string_view SfxKeyOnStop() const override { return {}; }
+    /// Once: later walls that it falls onto break nothing more.
+    void Break(CollidableObject* collidableObject);
     void ProjectileSmashApplyComponent_OnSmashProjectile(Projectile* projectile);
 
     bool wasProjectileSmashed = false;
