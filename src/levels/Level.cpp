@@ -17,7 +17,7 @@
 #include "levels/data/LevelBodyData.h"
 #include "levels/data/LevelHeader.h"
 #include "levels/endhandlers/LevelEndHandlerExtension.h"
-#include "levels/finishers/HeldLevelFinish.h"
+#include "levels/finishers/LevelDecisions.h"
 #include "levels/loaders/LevelLoaderExtension.h"
 #include "levels/model/LevelObject.h"
 #include "levels/order/LevelsOrderServiceSelector.h"
@@ -97,12 +97,13 @@ void Level::PlayLevel(bool isReloaded) {
 void Level::FinishPlayLevel() {
     if (!levelEnvironment->Context()) return;
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
-    HeldLevelFinish::Finish([this] { ChangeState(LevelState::Finished); });
+    LevelDecisions::Finish([this] { ChangeState(LevelState::Finished); });
     UnloadLevel();
 }
 
 void Level::UnloadLevel() {
     if (!levelEnvironment->Context()) return;
+    LevelDecisions::Forget();
     if (levelEndHandler) {
         levelEndHandler->Deinitialize();
         levelEndHandler->OnEnded.RemoveAll(this);

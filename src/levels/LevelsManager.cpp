@@ -6,7 +6,8 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "levels/finishers/LevelFinisherExtension.h"
+#include "levels/finishers/ILevelFinisher.h"
+#include "levels/finishers/LevelDecisions.h"
 
 namespace Inkvale {
 namespace {
@@ -66,7 +67,7 @@ void LevelsManager::FinishLevel(LevelResult resultState) {
     level->OnLevelEnd.RemoveAll(this);
     LevelProgressObserver::TriggerLevelStateChanged(resultState);
     level->ChangeState(LevelState::EndPlaying);
-    LevelFinisherExtension::DefineFinisher()->FinishLevel({level.Get(), &Level::FinishPlayLevel});
+    LevelDecisions::Finisher()->FinishLevel({level.Get(), &Level::FinishPlayLevel});
 }
 
 }  // namespace Inkvale

@@ -136,6 +136,9 @@ TEST_F(AdsTest, TheBannerCoversNoControlOfTheMenuTheLevelOrTheResults) {
 
 TEST_F(AdsTest, AWatchedBonusVideoPausesAndSilencesTheGameAndPaysTheMultipliedAmountOnce) {
     Start("--ads finish");
+    const auto coins = [this] { return Run("state").At("currencies").At("Simple").AsDouble(); };
+    // The level is paid as it is won, and the video adds what multiplying it adds.
+    const double before = coins();
     Run("level Draw test_screens\nsolve\nuntil screen Result\nwait 3\nevents");
     int multiplied = 0;
     for (const UiText* text : Scene::Get().FindAll<UiText>()) {
@@ -143,8 +146,6 @@ TEST_F(AdsTest, AWatchedBonusVideoPausesAndSilencesTheGameAndPaysTheMultipliedAm
             multiplied = std::stoi(text->Text().substr(1));
     }
     ASSERT_GT(multiplied, 0);
-    const auto coins = [this] { return Run("state").At("currencies").At("Simple").AsDouble(); };
-    const double before = coins();
 
     Run("press MultiplyButton\nwait 1\nstate\nexpect /ad true");
     EXPECT_EQ(Time::Scale(), 0);

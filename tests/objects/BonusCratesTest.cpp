@@ -26,7 +26,9 @@ TEST_F(BonusCrates, OnlyThosePiercedPayAndHammersPayAsCoinsWhileTheMansionIsOff)
     EXPECT_EQ(Run("pref skulls_count").At("value"),
               20.0 + 4 * 10 + IngameData::Settings().currencySettings->levelCompleteReward);
     EXPECT_EQ(Run("pref currency_count_Premium").At("value"), 3.0);
-    EXPECT_EQ(Run("pref currency_count_MansionHammers").At("value"), Json());
+    // The level's end adds nothing to them.
+    const Json hammers = Run("pref currency_count_MansionHammers").At("value");
+    EXPECT_TRUE(hammers.IsNull() || hammers.AsDouble() == 0.0) << hammers.Dump();
 }
 
 TEST_F(BonusCrates, HammersPayAsHammersWhileTheMansionIsOn) {

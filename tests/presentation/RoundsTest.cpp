@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/effects/EffectHandler.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -27,7 +28,16 @@ protected:
     }
 
     Json CountsAfterReplays(int rounds) {
-        for (int i = 0; i < rounds; ++i) Run("level Draw draw_004\nsolve\nwait 6");
+        // Each win is counted and steps the outfit bar as it is decided: the rounds put both back, or a full bar
+        // would bring the outfit's look in place of the next round's, and the count would open the events' entries.
+        const int finished = CustomPreferenceStore::GetInt("unique_levels_countDraw");
+        const int unique = CustomPreferenceStore::GetInt("unique_levels_count");
+        for (int i = 0; i < rounds; ++i) {
+            Run("level Draw draw_004\nsolve\nwait 6");
+            CustomPreferenceStore::SetFloat("current_skin_progress", 0.0f);
+            CustomPreferenceStore::SetInt("unique_levels_countDraw", finished);
+            CustomPreferenceStore::SetInt("unique_levels_count", unique);
+        }
         return Counts();
     }
 

@@ -23,9 +23,9 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/services/InitializationQueue.h"
 #include "foundation/services/Services.h"
+#include "gameflow/level/LevelGainKeeper.h"
 #include "gameflow/proposal/skins/AdsSkinPanelsSettings.h"
 #include "levels/camera/IngameCamera.h"
-#include "levels/finishers/HeldLevelFinish.h"
 #include "levels/perfects/PerfectsManager.h"
 #include "presentation/debug/DebugTool.h"
 #include "presentation/input/TouchManager.h"
@@ -74,8 +74,8 @@ void EnableDebugTool() {
 }
 
 void LaunchGame(Callback<> onLaunched) {
-    // Before the menu shows where the player stands.
-    HeldLevelFinish::GrantHeld();
+    // Before the menu shows where the player stands: what a level's decisions kept was paid with them.
+    LevelGainKeeper::LetGoAtStart();
     GameLauncherExtension::Define()->Launch(std::move(onLaunched));
 }
 

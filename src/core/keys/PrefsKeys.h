@@ -39,6 +39,8 @@ inline constexpr auto OpenModesInfo = "open_modes_info";
 inline constexpr auto EarnedCurrentPerLevelPrefix = "earned_currency_per_level_";
 inline constexpr auto WasBonusLevelProposed = "was_bonus_level_proposed";
 inline constexpr auto CurrentSkinProgess = "current_skin_progress";
+/// What the loaded level's decisions have paid and the player has not been shown yet.
+inline constexpr auto HeldLevelFinish = "held_level_finish";
 inline constexpr auto LastResultSkinProgressType = "last_result_skin_progress_type";
 inline constexpr auto CurrentSkinTypeToPropose = "current_skin_type_to_propose";
 inline constexpr auto CurrentPlayerSkin = "current_player_skin";

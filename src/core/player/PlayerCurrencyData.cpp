@@ -5,7 +5,7 @@
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/ILevelOutcome.h"
 #include "core/level/LevelContext.h"
-#include "core/level/LevelStateEvents.h"
+#include "core/level/LevelGain.h"
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -23,7 +23,7 @@ std::string PlayerCurrencyData::GetSavedPrefsKey(CurrencyType type) {
 }
 
 PlayerCurrencyData::PlayerCurrencyData(ILevelEnvironment* levelEnvironment) : levelEnvironment(levelEnvironment) {
-    LevelStateEvents::OnChanged.Add(this, &PlayerCurrencyData::Level_OnLevelStateChanged);
+    LevelGainEvents::OnDecided.Add(this, &PlayerCurrencyData::Level_OnDecided);
 }
 
 float PlayerCurrencyData::GetEarnedCurrency(CurrencyType type) const {
@@ -64,13 +64,22 @@ std::string PlayerCurrencyData::LevelEndClaim(GameMode mode) {
            std::to_string(CustomPreferenceStore::GetInt(PrefsKeys::Analytics::LevelsCount));
 }
 
-void PlayerCurrencyData::Level_OnLevelStateChanged(LevelState state) {
-    if (state != LevelState::Finished) return;
-    const Ref<LevelContext> context = levelEnvironment->Context();
-    const Ref<ILevelOutcome> progress = levelEnvironment->Outcome();
-    if (!PaysAtFinish(*context, progress->LevelResultState())) return;
-    const Journal::Claim claim(LevelEndClaim(context->mode));
-    for (const CurrencyType type : PlayerTypes) AddCurrency(type, progress->CurrencyPerLevelEnd(type));
+std::vector<std::pair<CurrencyType, float>> PlayerCurrencyData::LevelEndPays(ILevelEnvironment& level,
+                                                                             LevelResult result) {
+    std::vector<std::pair<CurrencyType, float>> pays;
+    const Ref<LevelContext> context = level.Context();
+    const Ref<ILevelOutcome> outcome = level.Outcome();
+    if (!context || !outcome || !PaysAtFinish(*context, result)) return pays;
+    for (const CurrencyType type : PlayerTypes) pays.emplace_back(type, outcome->CurrencyPerLevelEnd(type));
+    return pays;
+}
+
+void PlayerCurrencyData::Level_OnDecided(const LevelGain& gain) {
+    if (!gain.takesEnd) return;
+    const std::vector<std::pair<CurrencyType, float>> pays = LevelEndPays(*levelEnvironment, gain.result);
+    if (pays.empty()) return;
+    const Journal::Claim claim(LevelEndClaim(levelEnvironment->Context()->mode));
+    for (const auto& [type, value] : pays) AddCurrency(type, value);
 }
 
 }  // namespace Inkvale

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/enums/CurrencyType.h"
 #include "core/enums/GameMode.h"
@@ -12,8 +14,8 @@ namespace Inkvale {
 
 class ILevelEnvironment;
 class LevelContext;
+struct LevelGain;
 enum class LevelResult;
-enum class LevelState;
 
 /// The balances, which live only in the preference store. This is the one place where they change.
 class PlayerCurrencyData final : public Object {
@@ -29,8 +31,11 @@ public:
     static std::string GetSavedPrefsKey(CurrencyType type);
     /// Whether the level, finished with that result, pays what it earned.
     static bool PaysAtFinish(const LevelContext& context, LevelResult result);
-    /// The name under which the level that is being played is paid at its finish; empty where no journal is kept.
+    /// The name under which the level that is being played is paid at its end; empty where no journal is kept.
     static std::string LevelEndClaim(GameMode mode);
+    /// What the loaded level pays at its end when it is decided with that result, by currency; nothing for a result
+    /// that does not pay.
+    static std::vector<std::pair<CurrencyType, float>> LevelEndPays(ILevelEnvironment& level, LevelResult result);
 
     explicit PlayerCurrencyData(ILevelEnvironment* levelEnvironment);
 
@@ -44,7 +49,7 @@ public:
     Event<> OnAnyCurrencyCountChanged;
 
 private:
-    void Level_OnLevelStateChanged(LevelState state);
+    void Level_OnDecided(const LevelGain& gain);
 
     Ref<ILevelEnvironment> levelEnvironment;
 };

@@ -3,9 +3,8 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
-#include "core/level/ILevelOutcome.h"
 #include "core/level/LevelContext.h"
-#include "core/level/LevelStateEvents.h"
+#include "core/level/LevelGain.h"
 #include "core/persistence/InfoHolder.h"
 #include "core/shop/SkinShops.h"
 #include "foundation/diagnostics/CustomDebug.h"
@@ -97,7 +96,7 @@ void PlayerData::SetUaKillingShootersEnabled(bool isEnabled) {
 PlayerData::PlayerData(ILevelEnvironment* levelEnvironment)
     : BaseDataSaveHolder(PrefsKeys::PlayerInfo::PlayerDataUpdated), levelEnvironment(levelEnvironment) {
     if (data.currentSkin == ShooterSkinType::None) SetCurrentSkin(DefaultShooterSkin);
-    LevelStateEvents::OnChanged.Add(this, &PlayerData::Level_OnLevelStateChanged);
+    LevelGainEvents::OnDecided.Add(this, &PlayerData::Level_OnDecided);
 }
 
 void PlayerData::SetCurrentSkin(ShooterSkinType skinType) {
@@ -178,11 +177,10 @@ bool PlayerData::Knows(PetSkinType petSkinType) const {
     return false;
 }
 
-void PlayerData::Level_OnLevelStateChanged(LevelState state) {
-    if (state != LevelState::Finished) return;
+void PlayerData::Level_OnDecided(const LevelGain& gain) {
+    if (!gain.takesStep) return;
     const GameMode mode = levelEnvironment->Context()->mode;
-    if (GameModeExtension::IsAdvancedBy(mode, levelEnvironment->Outcome()->LevelResultState()))
-        SetModeInfo(mode, GetModeCurrentIndex(mode) + 1);
+    if (GameModeExtension::IsAdvancedBy(mode, gain.result)) SetModeInfo(mode, GetModeCurrentIndex(mode) + 1);
 }
 
 }  // namespace Inkvale

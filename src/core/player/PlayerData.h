@@ -11,7 +11,7 @@
 namespace Inkvale {
 
 class ILevelEnvironment;
-enum class LevelState;
+struct LevelGain;
 
 /// The stored form of `PlayerData`. A new one starts from the separate keys of older versions, where there are any.
 struct PlayerDataRecord : BaseDataSaveHolderData {
@@ -71,7 +71,7 @@ private:
     bool Knows(WeaponType weaponType) const;
     bool Knows(GameMode gameMode) const;
     bool Knows(PetSkinType petSkinType) const;
-    void Level_OnLevelStateChanged(LevelState state);
+    void Level_OnDecided(const LevelGain& gain);
 
     Ref<ILevelEnvironment> levelEnvironment;
 };

@@ -1,10 +1,12 @@
 #include "core/statistics/CommonStatisticsService.h"
 
+#include <utility>
+
 #include "core/keys/PrefsKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
-#include "core/level/ILevelOutcome.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelGain.h"
 #include "core/level/LevelStateEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/settings/GameModesInfo.h"
@@ -37,6 +39,8 @@ CommonStatisticsService::CommonStatisticsService(ILevelEnvironment* levelEnviron
         CustomPreferenceStore::SetDateTime(PrefsKeys::Analytics::FirstLaunchDateTime, DateTime::Now(), true);
     Increment(PrefsKeys::Analytics::SessionsCount);
     LevelStateEvents::OnChanged.Add(this, &CommonStatisticsService::Level_OnLevelStateChanged);
+    LevelGainEvents::OnDecided.Add(this, &CommonStatisticsService::Level_OnDecided);
+    LevelGainEvents::OnStored.Add(this, &CommonStatisticsService::Level_OnStored);
 }
 
 int CommonStatisticsService::SessionCount() const {
@@ -62,7 +66,8 @@ DateTime CommonStatisticsService::TodayMatchesCountDate() const {
 }
 
 int CommonStatisticsService::UniqueLevelsFinishedCount() const {
-    return CustomPreferenceStore::GetInt(PrefsKeys::Analytics::UniqueLevelsCount);
+    const bool isUniqueAhead = countedAhead != GameMode::None && !GameModeExtension::IsBoltreachLiveOps(countedAhead);
+    return CustomPreferenceStore::GetInt(PrefsKeys::Analytics::UniqueLevelsCount) - (isUniqueAhead ? 1 : 0);
 }
 
 int CommonStatisticsService::LevelsFinishedCount() const {
@@ -74,11 +79,16 @@ int CommonStatisticsService::LevelsFinishedCount() const {
 }
 
 int CommonStatisticsService::GetLevelsFinishedCount(GameMode mode) const {
-    return CustomPreferenceStore::GetInt(FinishedCountKey(mode));
+    return CustomPreferenceStore::GetInt(FinishedCountKey(mode)) - Ahead(mode);
 }
 
 void CommonStatisticsService::SetLevelsFinishedCount(GameMode mode, int value) {
+    if (mode == countedAhead) countedAhead = GameMode::None;
     CustomPreferenceStore::SetInt(FinishedCountKey(mode), value);
+}
+
+int CommonStatisticsService::Ahead(GameMode mode) const {
+    return mode != GameMode::None && mode == countedAhead ? 1 : 0;
 }
 
 void CommonStatisticsService::IncrementMatchesCount() {
@@ -107,16 +117,25 @@ bool CommonStatisticsService::CountsAsFinished(const LevelContext& context, Leve
 }
 
 void CommonStatisticsService::Level_OnLevelStateChanged(LevelState state) {
-    if (state != LevelState::Initialized && state != LevelState::Finished) return;
+    // From its finish on, everyone reads the count that the level's decision stored.
+    if (state == LevelState::Finished || state == LevelState::Unloaded) counted = countedAhead = GameMode::None;
+    if (state != LevelState::Initialized) return;
     const LevelContext& context = *levelEnvironment->Context();
-    if (state == LevelState::Initialized) {
-        if (!IsCountedPlay(context)) return;
-        IncrementMatchesCount();
-        if (context.isFirstSublevel) IncrementLevelsCount();
-    } else if (CountsAsFinished(context, levelEnvironment->Outcome()->LevelResultState())) {
-        CountFinishedLevel(context.mode);
-        OnLevelUp.Raise();
-    }
+    if (!IsCountedPlay(context)) return;
+    IncrementMatchesCount();
+    if (context.isFirstSublevel) IncrementLevelsCount();
+}
+
+void CommonStatisticsService::Level_OnDecided(const LevelGain& gain) {
+    const LevelContext& context = *levelEnvironment->Context();
+    if (!gain.takesStep || !CountsAsFinished(context, gain.result)) return;
+    CountFinishedLevel(context.mode);
+    counted = context.mode;
+    OnLevelUp.Raise();
+}
+
+void CommonStatisticsService::Level_OnStored() {
+    if (counted != GameMode::None) countedAhead = std::exchange(counted, GameMode::None);
 }
 
 }  // namespace Inkvale

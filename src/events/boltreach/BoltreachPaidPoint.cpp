@@ -11,8 +11,7 @@
 #include "engine/base/Fields.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/ProposalContracts.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
+#include "levels/finishers/LevelDecisions.h"
 
 namespace Inkvale {
 
@@ -39,15 +38,15 @@ BoltreachPaidPoint::~BoltreachPaidPoint() {
     LevelStateEvents::OnChanged.RemoveAll(this);
 }
 
-void BoltreachPaidPoint::Enter(int period, GameMode mode) {
-    visited = Standing(period, mode);
+void BoltreachPaidPoint::Enter() {
+    isVisited = true;
 }
 
 void BoltreachPaidPoint::TakeUnstoredStep(int period, GameMode mode) const {
     if (!CustomPreferenceStore::HasKey(Key)) return;
     // Each half of the step is taken only where the map still stands as it did at the payment: the flow may have
     // stored one of them before the game ended.
-    const std::optional<Point> paid = Stored();
+    const std::optional<Point> paid = StoredValues::Record<Point>(Key);
     if (paid && paid->period == period && paid->mode == mode && GameModeExtension::IsBoltreachLiveOps(mode)) {
         const GameServices& services = *GameServices::Instance();
         PlayerData& player = *services.PlayerStatisticService()->PlayerData();
@@ -61,10 +60,6 @@ void BoltreachPaidPoint::TakeUnstoredStep(int period, GameMode mode) const {
     CustomPreferenceStore::Commit();
 }
 
-std::optional<BoltreachPaidPoint::Point> BoltreachPaidPoint::Stored() {
-    return StoredValues::Record<Point>(Key);
-}
-
 BoltreachPaidPoint::Point BoltreachPaidPoint::Standing(int period, GameMode mode) {
     return {.period = period,
             .mode = mode,
@@ -73,14 +68,12 @@ BoltreachPaidPoint::Point BoltreachPaidPoint::Standing(int period, GameMode mode
 }
 
 void BoltreachPaidPoint::Visit_OnOfferPaying() const {
-    // Not committed here: the payment's own commit takes it.
-    if (visited) CustomPreferenceStore::SetObjectValue(Key, *visited);
+    // The offer's scene stands for the point: its step is taken once, uncommitted, for the payment's commit.
+    if (isVisited) LevelDecisions::TakeStep(LevelResult::ProposalEnd);
 }
 
 void BoltreachPaidPoint::Level_OnLevelStateChanged(LevelState state) {
-    if (state != LevelState::Finished || !std::exchange(visited, std::nullopt)) return;
-    // The flow stores the step now, in the same frame; the point goes with it, in whichever commit comes next.
-    CustomPreferenceStore::DeleteKey(Key);
+    if (state == LevelState::Finished) isVisited = false;
 }
 
 }  // namespace Inkvale

@@ -10,14 +10,13 @@ namespace Inkvale {
 
 class FieldVisitor;
 
-/// The map's step past a point whose offer is being visited. The offer pays at once, while the level flow stores the
-/// step only when the player leaves it: so the first payment of a visit stores, in its own commit, where the map
-/// stood, and a start that finds the step not stored after all takes it then. A point's offer thus pays once,
-/// however often the game ends in it.
+/// The map's step past a point whose offer is being visited. The offer pays at once, so its first payment takes the
+/// map's step, in the payment's own commit, as a decision of the offer's scene, which later takes no step of its
+/// own. A point's offer thus pays once, however often the game ends in it: a start finds the map past it.
 class BoltreachPaidPoint final : public Object {
 public:
-    /// Where the map stood: the period (the event's show count, so that the same point of a later period is
-    /// another), its mode, and the mode's level index and finished levels before the step.
+    /// Where the map stood, as an earlier version of the game kept it for the payment's commit: the period (the
+    /// event's show count), its mode, and the mode's level index and finished levels before the step.
     struct Point {
         void Fields(FieldVisitor& visit);
         bool operator==(const Point&) const = default;
@@ -31,19 +30,18 @@ public:
     BoltreachPaidPoint();
     ~BoltreachPaidPoint() override;
 
-    /// The offer of the point at which `mode` stands is shown now.
-    void Enter(int period, GameMode mode);
-    /// At a start: takes the step past a point of this period and mode whose offer paid, where it is not stored yet,
-    /// and forgets the point.
+    /// The offer of the point at which the map stands is shown now.
+    void Enter();
+    /// At a start: takes the step past a point of this period and mode that an earlier version kept as paid, where
+    /// it is not stored yet, and forgets the point, in one commit.
     void TakeUnstoredStep(int period, GameMode mode) const;
 
 private:
-    static std::optional<Point> Stored();
     static Point Standing(int period, GameMode mode);
     void Visit_OnOfferPaying() const;
     void Level_OnLevelStateChanged(LevelState state);
 
-    std::optional<Point> visited;
+    bool isVisited = false;
 };
 
 }  // namespace Inkvale

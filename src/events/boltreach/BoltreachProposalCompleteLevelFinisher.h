@@ -9,7 +9,7 @@ namespace Inkvale {
 using BoltreachCompleteLevelFinisher = SucceedLevelFinisher;
 
 /// An offer in an aiming mode stands for a level, and has no result screen.
-class BoltreachProposalCompleteLevelFinisher final : public SucceedLevelFinisher {
+class BoltreachProposalCompleteLevelFinisher final : public AfterProposalLevelFinisher {
     void Begin() override {
         FinisherSteps::BeforeResult({this, &BoltreachProposalCompleteLevelFinisher::OnScreenHided});
     }

@@ -202,7 +202,7 @@ void BoltreachProposeController::PlayNextPoint() {
         const Journal::Claim claim(Journal::IsOpen() ? "boltreach:" + std::to_string(ShowsCount()) +
                                                            ":point:" + std::to_string(levelNumber)
                                                      : std::string());
-        paidPoint.Enter(ShowsCount(), mode);
+        paidPoint.Enter();
         return proposals->LoadProposal(mode, levelNumber);
     }
     LevelsManager::Instance()->UnloadLevel();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/ClassWide.h"
+#include "gameflow/level/LevelGainKeeper.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/PetCheerRelay.h"
 #include "gameflow/proposal/ProposalsLoader.h"
@@ -14,6 +15,7 @@
 #include "gameflow/proposal/result/ResultBonusPayRule.h"
 #include "gameflow/proposal/result/ShopResultController.h"
 #include "levels/environment/LevelPayRules.h"
+#include "levels/finishers/LevelDecisions.h"
 #include "levels/finishers/LevelEndOffers.h"
 #include "levels/loaders/LevelStartProposals.h"
 #include "shooting/shooter/ShooterComponentsFromAbove.h"
@@ -29,6 +31,9 @@ constexpr int ResultBonusPayOrder = 100;
 }  // namespace
 
 void FillPlayPorts(IProposalService& proposals) {
+    // What a level's decisions earn is kept beside the result flow that shows it.
+    LevelDecisions::SetKeeper(Make<LevelGainKeeper>());
+
     // After a whole level the premium shop is asked first, then the shop, the chest lottery and the force meter.
     LevelEndOffers::Add(100, std::make_shared<LevelEndProposal>(proposals.PremiumShopResultController(),
                                                                 &ProposalsLoader::PremiumShopShow));

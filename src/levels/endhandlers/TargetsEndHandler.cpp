@@ -1,6 +1,7 @@
 #include "levels/endhandlers/TargetsEndHandler.h"
 
 #include "core/level/ILevelEnvironment.h"
+#include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
 #include "foundation/scheduling/Scheduler.h"
@@ -8,6 +9,7 @@
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelTargetController.h"
 #include "levels/extensions/LevelTargetTypeExtension.h"
+#include "levels/finishers/LevelDecisions.h"
 #include "levels/settings/CommonLevelSettings.h"
 
 namespace Inkvale {
@@ -39,7 +41,10 @@ void TargetsEndHandler::TargetController_OnTargetHitted(LevelTargetType type) {
     } else if (LevelTargetTypeExtension::IsEnemy(type) && targetController->IsAllEnemiesHitted()) {
         CancelPendingEnd();
         onStateChanged(LevelState::AllTargetsHitted);
-        const GameMode mode = GameServices::Instance()->LevelEnvironment()->Context()->mode;
+        const LevelContext& context = *GameServices::Instance()->LevelEnvironment()->Context();
+        // A sublevel before the last earns only its step, which no hit can take back from now on.
+        if (!context.isEndOfLevel) LevelDecisions::DecideWin(LevelResult::Complete);
+        const GameMode mode = context.mode;
         Scheduler::Instance()->CallMethodWithDelay(this, &TargetsEndHandler::Win,
                                                    IngameData::Settings().level->GetGameplayDelay(mode));
     }

@@ -20,9 +20,16 @@ std::shared_ptr<ILevelEndOffer> FindDueOffer(const LevelContext& context, const 
 
 }  // namespace
 
-void CompleteLevelFinisher::Begin() {
+void CompleteLevelFinisher::Plan() {
     const ILevelEnvironment& environment = *GameServices::Instance()->LevelEnvironment();
-    std::shared_ptr<ILevelEndOffer> offer = FindDueOffer(*environment.Context(), *environment.Progress());
+    offer = FindDueOffer(*environment.Context(), *environment.Progress());
+    isPlanned = true;
+    if (offer == nullptr) PlanRoutes();
+}
+
+void CompleteLevelFinisher::Begin() {
+    if (!isPlanned) Plan();
+    const ILevelEnvironment& environment = *GameServices::Instance()->LevelEnvironment();
     if (offer == nullptr) return ShowResult();
 
     if (environment.Progress()->IsLevelSkipped()) {
@@ -31,7 +38,7 @@ void CompleteLevelFinisher::Begin() {
         Ui::UiScreenManager::Instance()->HideAll();
     }
     FromLevelToLevel::PlayTransition(
-        {this, [this, offer, mode = environment.Context()->mode] { offer->Show(mode, onFinished.Take()); }});
+        {this, [this, offer = offer, mode = environment.Context()->mode] { offer->Show(mode, onFinished.Take()); }});
 }
 
 }  // namespace Inkvale

@@ -7,9 +7,11 @@ namespace Inkvale {
 /// Leads from the end of a level to whatever the player sees next. Only its pending callbacks own it.
 class ILevelFinisher : public Object {
 public:
-    /// Calls `onFinished` once, before it loads anything. That call advances the mode's index and drops the level's
-    /// context and progress.
+    /// Calls `onFinished` once, before it loads anything. That call drops the level's context and progress.
     virtual void FinishLevel(Callback<> onFinished) = 0;
+    /// Chooses what follows the level where that depends on where the player stands: called as the level's gain is
+    /// decided, before it is the player's, and possibly well before `FinishLevel`.
+    virtual void Plan() {}
 };
 
 }  // namespace Inkvale

@@ -28,10 +28,13 @@ std::shared_ptr<ILevelFinisher> MakeFor(const LevelContext& context, Kind kind =
 }  // namespace
 
 std::shared_ptr<ILevelFinisher> LevelFinisherExtension::DefineFinisher() {
+    return DefineFinisher(GameServices::Instance()->LevelEnvironment()->Progress()->LevelResultState());
+}
+
+std::shared_ptr<ILevelFinisher> LevelFinisherExtension::DefineFinisher(LevelResult result) {
     using Row = ModeFinishers::Row;
-    const ILevelEnvironment& environment = *GameServices::Instance()->LevelEnvironment();
-    const LevelContext& context = *environment.Context();
-    switch (environment.Progress()->LevelResultState()) {
+    const LevelContext& context = *GameServices::Instance()->LevelEnvironment()->Context();
+    switch (result) {
         case LevelResult::Lose: return MakeFor<LoseLevelFinisher>(context);
         case LevelResult::Leave: return MakeFor<LeaveLevelFinisher>(context, &Row::leave);
         case LevelResult::Reload: return MakeFor<ReloadLevelFinisher>(context);

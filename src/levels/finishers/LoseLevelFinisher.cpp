@@ -5,7 +5,7 @@
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/finishers/FinisherSteps.h"
-#include "levels/finishers/LevelFinisherExtension.h"
+#include "levels/finishers/LevelDecisions.h"
 #include "presentation/screens/UiScreenManager.h"
 
 namespace Inkvale {
@@ -28,7 +28,7 @@ void LoseLevelFinisher::ResultScreen_OnHidden() {
     if (progress == nullptr || progress->LevelResultState() != LevelResult::Lose) return;
     LevelProgressObserver::TriggerLevelStateChanged(progress->IsLevelSkipped() ? LevelResult::ResultSkip
                                                                                : LevelResult::Reload);
-    LevelFinisherExtension::DefineFinisher()->FinishLevel(callback.Take());
+    LevelDecisions::Finisher()->FinishLevel(callback.Take());
 }
 
 }  // namespace Inkvale

@@ -1,5 +1,7 @@
 #include "levels/finishers/SucceedLevelFinisher.h"
 
+#include <utility>
+
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/level/GameModeExtension.h"
@@ -9,7 +11,6 @@
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/finishers/FinisherSteps.h"
-#include "levels/finishers/HeldLevelFinish.h"
 #include "levels/finishers/LevelFinishRoutes.h"
 #include "presentation/screens/UiScreenManager.h"
 
@@ -20,6 +21,14 @@ void SucceedLevelFinisher::FinishLevel(Callback<> callback) {
     Begin();
 }
 
+void SucceedLevelFinisher::Plan() {
+    PlanRoutes();
+}
+
+void SucceedLevelFinisher::PlanRoutes() {
+    routes = LevelFinishRoutes::Decide();
+}
+
 void SucceedLevelFinisher::ShowResult() {
     if (Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::Result))
         return CustomDebug::Log("Result screen was twice showed");
@@ -28,21 +37,20 @@ void SucceedLevelFinisher::ShowResult() {
 
 void SucceedLevelFinisher::OnScreenHided() {
     const bool returnsToMenu = ShouldReturnToMenu();
-    // Decided before the level goes, while its points are not yet the player's.
-    const LevelFinishRoutes::Decision routes = LevelFinishRoutes::Decide();
+    // Decided with the level's gain, while its points were not yet the player's.
+    if (!routes) PlanRoutes();
+    const LevelFinishRoutes::Decision found = *std::exchange(routes, std::nullopt);
     onFinished.Take()();
-    if (routes.screen) {
-        if (!routes.holder) return routes.screen();
-        routes.holder->HoldScreen(routes.screen);
+    if (found.screen) {
+        if (!found.holder) return found.screen();
+        found.holder->HoldScreen(found.screen);
         return FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
     }
     if (!returnsToMenu) return FinisherSteps::PlayCurrentLevel(FinisherSteps::LastPlayedMode(), false);
-    routes.home ? routes.home() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
+    found.home ? found.home() : FinisherSteps::LoadMenu(FinisherSteps::LastPlayedMode());
 }
 
 void SucceedLevelFinisher::OpenResultScreen() {
-    // The screen shows the win and what it pays, which are the player's from now on, whenever the game ends.
-    HeldLevelFinish::Hold(GameServices::Instance()->LevelEnvironment()->Progress()->LevelResultState());
     Ui::UiScreenManager::Instance()->HideAll(true);
     Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::Result, nullptr, nullptr, nullptr,
                                                 {this, &SucceedLevelFinisher::OnScreenHided});

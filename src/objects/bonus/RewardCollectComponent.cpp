@@ -23,7 +23,7 @@
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/controllers/LevelPhysicalObjectsController.h"
 #include "levels/data/LevelObjectData.h"
-#include "levels/finishers/HeldLevelFinish.h"
+#include "levels/finishers/LevelDecisions.h"
 #include "objects/bonus/CrateCurrency.h"
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/bonus/BonusLevelSettings.h"
@@ -76,8 +76,10 @@ void RewardCollectComponent::CollectReward() {
         GameServices::Instance()->PlayerStatisticService()->CurrencyData()->AddCurrency(pay.type, pay.amount);
     }
     OnRewardDropped.Raise(sourceLevelObject, bonusData);
-    // Paid at once, it is kept with the level's finish: a game that ends before it does not play the level again.
-    HeldLevelFinish::Hold(LevelResult::Complete);
+    // Paid at once, it takes the level's step with it: a game that ends before the level's end does not play the
+    // level again. One commit holds the crate, a pet it freed and the step.
+    LevelDecisions::TakeStep(LevelResult::Complete);
+    CustomPreferenceStore::Commit();
 }
 
 void RewardCollectComponent::CollectMandatoryReward() {

@@ -6,7 +6,6 @@
 #include "core/shop/IShopService.h"
 #include "core/shop/SkinShops.h"
 #include "engine/base/Journal.h"
-#include "levels/Level.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"
@@ -19,13 +18,11 @@ namespace Inkvale {
 void BonusLevelPetCollectController::Initialize() {
     earnedPetSkins.clear();
     RewardCollectComponent::OnRewardDropped.Add(this, &BonusLevelPetCollectController::Crate_OnRewardDropped);
-    Level::OnLevelStateChanged.Add(this, &BonusLevelPetCollectController::Level_OnLevelStateChanged);
     LevelProgressObserver::OnLevelStateChanged.Add(this, &BonusLevelPetCollectController::Progress_OnResult);
 }
 
 void BonusLevelPetCollectController::Deinitialize() {
     RewardCollectComponent::OnRewardDropped.RemoveAll(this);
-    Level::OnLevelStateChanged.RemoveAll(this);
     LevelProgressObserver::OnLevelStateChanged.RemoveAll(this);
 }
 
@@ -34,15 +31,10 @@ float BonusLevelPetCollectController::InitalPetCharge() {
 }
 
 void BonusLevelPetCollectController::Crate_OnRewardDropped(PhysicalLevelObject*, const BonusLevelObjectData& reward) {
-    if (reward.rewardType == RewardType::PetSkin) earnedPetSkins.push_back(reward.petSkinType);
-}
-
-void BonusLevelPetCollectController::Level_OnLevelStateChanged(LevelState state) {
-    if (state != LevelState::Finished) return;
-    for (const PetSkinType skinType : earnedPetSkins) {
-        const Journal::Claim claim(RewardCollectComponent::BonusLevelClaim("pet"));
-        Free(skinType);
-    }
+    if (reward.rewardType != RewardType::PetSkin) return;
+    earnedPetSkins.push_back(reward.petSkinType);
+    const Journal::Claim claim(RewardCollectComponent::BonusLevelClaim("pet"));
+    Free(reward.petSkinType);
 }
 
 void BonusLevelPetCollectController::Free(PetSkinType skinType) {

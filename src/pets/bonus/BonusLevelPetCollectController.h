@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/level/LevelResult.h"
-#include "core/level/LevelState.h"
 #include "core/skins/PetSkinType.h"
 #include "engine/base/Object.h"
 #include "levels/controllers/IInitialStateReturn.h"
@@ -14,7 +13,8 @@ namespace Inkvale {
 
 class PhysicalLevelObject;
 
-/// Remembers the pets won from crates, and grants them when the level is finished, whatever its result.
+/// Frees the pets won from crates as their crates are hit, each a gain of its own that the crate's commit stores,
+/// and remembers them for the level's result.
 class BonusLevelPetCollectController final : public Object, public ILevelController, public IInitialStateReturn {
 public:
     void Initialize() override;
@@ -31,7 +31,6 @@ public:
 
 private:
     void Crate_OnRewardDropped(PhysicalLevelObject* crate, const BonusLevelObjectData& reward);
-    void Level_OnLevelStateChanged(LevelState state);
     void Progress_OnResult(LevelResult result);
 
     std::vector<PetSkinType> earnedPetSkins;

@@ -19,7 +19,7 @@
 #include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
-#include "levels/finishers/HeldLevelFinish.h"
+#include "levels/finishers/LevelDecisions.h"
 #include "levels/perfects/PerfectsSettings.h"
 #include "objects/bonus/RewardCollectComponent.h"
 #include "objects/physical/PhysicalLevelObject.h"
@@ -36,6 +36,7 @@ void LevelCurrencyCollectController::Initialize() {
     CoinCollectComponent::OnShouldCollectCoin.Add(this, &LevelCurrencyCollectController::Coin_OnShouldCollectCoin);
     RewardCollectComponent::OnRewardDropped.Add(this, &LevelCurrencyCollectController::Crate_OnRewardDropped);
     Level::OnLevelStateChanged.Add(this, &LevelCurrencyCollectController::Level_OnLevelStateChanged);
+    LevelDecisions::OnDeciding.Add(this, &LevelCurrencyCollectController::Level_OnDeciding);
     LevelProgressObserver::OnLevelStateChanged.Add(this, &LevelCurrencyCollectController::Progress_OnResult);
 }
 
@@ -44,6 +45,7 @@ void LevelCurrencyCollectController::Deinitialize() {
     CoinCollectComponent::OnShouldCollectCoin.RemoveAll(this);
     RewardCollectComponent::OnRewardDropped.RemoveAll(this);
     Level::OnLevelStateChanged.RemoveAll(this);
+    LevelDecisions::OnDeciding.RemoveAll(this);
     LevelProgressObserver::OnLevelStateChanged.RemoveAll(this);
 }
 
@@ -79,12 +81,14 @@ void LevelCurrencyCollectController::Crate_OnRewardDropped(PhysicalLevelObject*,
 
 void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state) {
     if (state != LevelState::EndPlaying) return;
-
-    const GameServices& services = *GameServices::Instance();
-    const LevelResult result = services.LevelEnvironment()->Progress()->LevelResultState();
+    const LevelResult result = GameServices::Instance()->LevelEnvironment()->Progress()->LevelResultState();
     if (LevelResultExtension::IsSkipped(result)) ReturnToInitialState();
+}
+
+void LevelCurrencyCollectController::Level_OnDeciding(LevelResult result) {
     if (result != LevelResult::Complete) return;
 
+    const GameServices& services = *GameServices::Instance();
     if (services.LevelEnvironment()->Context()->isBossLevel) {
         LevelProgressObserver::TriggerCurrencyCollect(
             CurrencyType::Premium, services.AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete);
@@ -93,11 +97,11 @@ void LevelCurrencyCollectController::Level_OnLevelStateChanged(LevelState state)
         LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple, reward);
         // A bonus level pays at its end only what a claimed multiplier adds, as its crates were paid when hit; its
         // reward for finishing is paid here likewise, or the result would show an amount the player never gets.
+        // The decision's commit, which follows, takes it.
         if (services.LevelEnvironment()->Context()->isBonusLevel) {
             // Apart from the level's payment at its end, which names the same count.
             const Journal::Claim claim(RewardCollectComponent::BonusLevelClaim("end"));
             services.PlayerStatisticService()->CurrencyData()->AddCurrency(CurrencyType::Simple, reward);
-            HeldLevelFinish::Hold(result);
         }
     }
     const LevelContext* context = services.LevelEnvironment()->Context();

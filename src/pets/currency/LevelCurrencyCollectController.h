@@ -32,6 +32,7 @@ private:
     void Coin_OnShouldCollectCoin(CurrencyLevelObject* coin, ICoinCollector* collector);
     void Crate_OnRewardDropped(PhysicalLevelObject* crate, const BonusLevelObjectData& reward);
     void Level_OnLevelStateChanged(LevelState state);
+    void Level_OnDeciding(LevelResult result);
     void Progress_OnResult(LevelResult result);
 
     std::vector<std::pair<CurrencyType, float>> earnedCurrencyValues;

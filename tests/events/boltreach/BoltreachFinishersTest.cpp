@@ -26,6 +26,7 @@ std::string NameOf(const ILevelFinisher& finisher) {
     if (type == typeid(BoltreachLeaveLevelFinisher)) return "leave for the map";
     if (type == typeid(ReloadLevelFinisher)) return "reload";
     if (type == typeid(SucceedLevelFinisher)) return "succeed";
+    if (type == typeid(AfterProposalLevelFinisher)) return "succeed after offers";
     if (type == typeid(BoltreachProposalCompleteLevelFinisher)) return "offer as a level";
     if (type == typeid(CompleteLevelFinisher)) return "complete with offers";
     if (type == typeid(CommonAnimatedLevelFinisher)) return "next sublevel";
@@ -53,7 +54,7 @@ TEST_F(BoltreachFinishersTest, AnAimingModesLevelEndsWithTheSpinOffsFinishersAnd
              Case{LevelResult::Lose, true, "lose", "lose"},
              Case{LevelResult::Leave, true, "leave for the map", "leave"},
              Case{LevelResult::Reload, false, "reload", "reload"},
-             Case{LevelResult::ProposalEnd, true, "offer as a level", "succeed"},
+             Case{LevelResult::ProposalEnd, true, "offer as a level", "succeed after offers"},
              Case{LevelResult::Complete, true, "succeed", "complete with offers"},
              Case{LevelResult::IngameSkip, true, "succeed", "complete with offers"},
              Case{LevelResult::ResultSkip, false, "next sublevel on the map", "next sublevel"},

@@ -4,12 +4,14 @@
 #include "app/GameTest.h"
 #include "core/level/GameModeExtension.h"
 #include "core/services/GameServices.h"
+#include "core/statistics/ICommonStatisticsService.h"
 #include "drive/Driver.h"
 #include "drive/LevelWatcher.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/controllers/ILevelControllerService.h"
 #include "levels/data/LevelHeader.h"
 #include "levels/data/LevelSolution.h"
@@ -85,7 +87,12 @@ protected:
         return *GameServices::Instance()->LevelControllerService()->BonusLevelController();
     }
 
+    /// Each from the new save's standing: the level before it was counted as its end was decided, and a count of
+    /// finished levels would make the pets' lessons due.
     void Play(const BonusLevel& level) {
+        for (const GameMode mode : EnumValues<GameMode>())
+            GameServices::Instance()->CommonStatisticService()->SetLevelsFinishedCount(mode, 0);
+        CustomPreferenceStore::SetInt("unique_levels_count", 0);
         Run(fmt::format("level {} {}", EnumName(level.mode), level.title));
         isThrowTaking = wasShown = false;
         framesShownUntaken = showings = stops = 0;

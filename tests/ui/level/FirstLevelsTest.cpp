@@ -41,6 +41,8 @@ TEST_F(FirstLevelsTest, AWinShowsItsNumberAGrowingBarAndItsCoinsAndEitherWayOnPa
     Run("advance 2");
     for (const char* way : {"NextButton", "MultiplyButton"}) {
         SCOPED_TRACE(way);
+        // The level is paid as its win is decided: the result and its ways on only show it, and the video adds.
+        const float balance = Coins();
         PlayNextLevel();
         Run("until screen Result");
         const int level = Finished() + 1;
@@ -52,7 +54,7 @@ TEST_F(FirstLevelsTest, AWinShowsItsNumberAGrowingBarAndItsCoinsAndEitherWayOnPa
         const int earned = Shown(result, "Earned/Amount");
         EXPECT_GT(earned, 0);
 
-        const float balance = Coins();
+        EXPECT_EQ(Coins(), balance + earned);
         Run(fmt::format("press {}\nuntil screen MainMenu\nwait 1", way));
         EXPECT_EQ(Coins(), balance + (way == std::string_view("NextButton") ? earned : 3 * earned));
         EXPECT_EQ(Finished(), level);

@@ -129,8 +129,9 @@ TEST_F(ResultScreenTest, TheLookFollowsResultAndKindOfLevel) {
 }
 
 TEST_F(ResultScreenTest, GoingOnPaysWhatWasShownOnceHoweverOftenItIsPressed) {
+    // The win paid it as it was decided; the screen only shows it.
     const int earned = Win();
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), earned);
     Run("events\npress NextButton");
     ErrorOf("press NextButton");
     ErrorOf("press MultiplyButton");
@@ -149,7 +150,7 @@ TEST_F(ResultScreenTest, TheMultiplierFallsToItsFloorAndTheVideoPaysWhatItShows)
     EXPECT_EQ(Multiplied(), earned * 2);
     Run("press MultiplyButton\nwait 1");
     EXPECT_TRUE(Audio::IsPaused());
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), earned);
     Run("wait 9");
     EXPECT_FALSE(Audio::IsPaused());
     EXPECT_EQ(Coins(), earned * 2);
@@ -221,6 +222,7 @@ TEST_F(ResultScreenTest, AnAimingLevelPaysTheSeasonPointsItShowsDoubledOnlyInThe
             hours.MarkForceProposed();
         }
         ASSERT_EQ(hours.IsActive(), inHappyHours);
+        const float before = points();
         Run("level BoltreachLegacySniper test_screens_aiming\nuntil screen Ingame\nsolve\nuntil screen Result\nwait 3");
         ASSERT_EQ(hours.WasActiveBeforeLevelStart(), inHappyHours);
         const LevelProgress& progress = *GameServices::Instance()->LevelEnvironment()->Progress();
@@ -231,7 +233,8 @@ TEST_F(ResultScreenTest, AnAimingLevelPaysTheSeasonPointsItShowsDoubledOnlyInThe
         // Only the season's badge shows, and only within its hours.
         EXPECT_EQ(IsSeen(result, "SeasonHappyHours"), inHappyHours);
         EXPECT_FALSE(IsSeen(result, "LeagueHappyHours"));
-        const float before = points();
+        // Paid as the level was won, once.
+        EXPECT_FLOAT_EQ(points() - before, paid);
         Run("press NextButton\nwait 10");
         EXPECT_FLOAT_EQ(points() - before, paid);
     }

@@ -4,6 +4,7 @@
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelGain.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "levels/Level.h"
 
@@ -16,6 +17,8 @@ RewardController::RewardController(std::string uaAllowKey, std::string uaDeltaLe
       uaDeltaLevelsKey(std::move(uaDeltaLevelsKey)),
       abTestService(abTestService) {
     Level::OnLevelStateChanged.Add(this, &RewardController::Level_OnLevelStateChanged);
+    LevelGainEvents::OnDecided.Add(this, &RewardController::Level_OnDecided);
+    LevelGainEvents::OnStored.Add(this, [this] { OnGainStored(); });
 }
 
 bool RewardController::IsUaAllowDataSetted() const {
@@ -55,9 +58,13 @@ const AbTestData& RewardController::AbData() const {
 }
 
 void RewardController::Level_OnLevelStateChanged(LevelState state) {
-    if (state != LevelState::Finished) return;
+    if (state == LevelState::Finished || state == LevelState::Unloaded) OnLevelGone();
+}
+
+void RewardController::Level_OnDecided(const LevelGain& gain) {
+    if (!gain.takesEnd) return;
     const LevelContext& context = *levelEnvironment->Context();
-    if (context.isEndOfLevel && !GameModeExtension::IsSceneMode(context.sceneMode)) OnLevelCompleted(context.mode);
+    if (context.isEndOfLevel && !GameModeExtension::IsSceneMode(context.sceneMode)) CountLevelEnd(context.mode);
 }
 
 }  // namespace Inkvale

@@ -1,5 +1,7 @@
 #include "gameflow/proposal/result/SingleModeRewardController.h"
 
+#include <utility>
+
 #include "foundation/preferences/CustomPreferenceStore.h"
 
 namespace Inkvale {
@@ -16,11 +18,31 @@ bool SingleModeRewardController::IsAvailable() const {
 }
 
 int SingleModeRewardController::CompletedLevelsCounter() const {
-    return CustomPreferenceStore::GetInt(levelsCounterKey);
+    return counterBefore.value_or(StoredCounter());
 }
 
 void SingleModeRewardController::SetCompletedLevelsCounter(int value) {
+    counterBefore.reset();
     CustomPreferenceStore::SetInt(levelsCounterKey, value);
+}
+
+int SingleModeRewardController::StoredCounter() const {
+    return CustomPreferenceStore::GetInt(levelsCounterKey);
+}
+
+void SingleModeRewardController::CountLevelEnd(GameMode mode) {
+    const int before = StoredCounter();
+    RewardController::CountLevelEnd(mode);
+    if (StoredCounter() != before) countedFrom = before;
+}
+
+void SingleModeRewardController::OnGainStored() {
+    if (countedFrom) counterBefore = std::exchange(countedFrom, std::nullopt);
+}
+
+void SingleModeRewardController::OnLevelGone() {
+    counterBefore.reset();
+    countedFrom.reset();
 }
 
 }  // namespace Inkvale

@@ -1,11 +1,14 @@
 #include "gameflow/proposal/skins/SkinProposalStatistic.h"
 
+#include <utility>
+
 #include "core/abtest/AbTestData.h"
 #include "core/abtest/IAbTestService.h"
 #include "core/keys/PrefsKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelGain.h"
 #include "core/level/LevelStateEvents.h"
 #include "core/persistence/StoredValues.h"
 #include "core/player/PlayerData.h"
@@ -35,6 +38,8 @@ SkinProposalStatistic::SkinProposalStatistic(ILevelEnvironment* levelEnvironment
     shopService->ShooterSkins()->OnOpened.Add(this, &SkinProposalStatistic::ShooterSkins_OnOpened);
     ShowsCount() == 0 ? GenerateNextProposal() : GenerateCurrentSkinTypeToPropose();
     LevelStateEvents::OnChanged.Add(this, &SkinProposalStatistic::Level_OnLevelStateChanged);
+    LevelGainEvents::OnDecided.Add(this, &SkinProposalStatistic::Level_OnDecided);
+    LevelGainEvents::OnStored.Add(this, &SkinProposalStatistic::Level_OnStored);
 }
 
 ShooterSkinType SkinProposalStatistic::LastProposedSkinType() const {
@@ -48,7 +53,7 @@ bool SkinProposalStatistic::CanPropose() const {
 }
 
 float SkinProposalStatistic::CurrentSkinProgress() const {
-    return CustomPreferenceStore::GetFloat(PrefsKeys::PlayerInfo::CurrentSkinProgess);
+    return progressBefore.value_or(CustomPreferenceStore::GetFloat(PrefsKeys::PlayerInfo::CurrentSkinProgess));
 }
 
 float SkinProposalStatistic::SkinProgressDelta() const {
@@ -96,6 +101,7 @@ std::string_view SkinProposalStatistic::ShowsCountKey() const {
 }
 
 void SkinProposalStatistic::SetCurrentSkinProgress(float progress) {
+    progressBefore.reset();
     CustomPreferenceStore::SetFloat(PrefsKeys::PlayerInfo::CurrentSkinProgess, progress);
 }
 
@@ -104,13 +110,25 @@ void SkinProposalStatistic::ShooterSkins_OnOpened(ShooterSkinType skinType) {
 }
 
 void SkinProposalStatistic::Level_OnLevelStateChanged(LevelState state) {
-    if (state != LevelState::Finished) return;
+    if (state == LevelState::Finished || state == LevelState::Unloaded) {
+        progressBefore.reset();
+        steppedFrom.reset();
+    }
+}
+
+void SkinProposalStatistic::Level_OnDecided(const LevelGain& gain) {
     const LevelContext& context = *levelEnvironment->Context();
     const LevelProgress& progress = *levelEnvironment->Progress();
-    if (!context.isEndOfLevel || GameModeExtension::IsSceneMode(context.sceneMode) ||
-        progress.LevelResultState() == LevelResult::Reload)
+    if (!gain.takesEnd || !context.isEndOfLevel || GameModeExtension::IsSceneMode(context.sceneMode) ||
+        gain.result == LevelResult::Reload)
         return;
+    const float before = CurrentSkinProgress();
     LevelComplete(progress.WasSkinClaimed() || progress.WasSkinSkipped());
+    if (CanPropose()) steppedFrom = before;
+}
+
+void SkinProposalStatistic::Level_OnStored() {
+    if (steppedFrom) progressBefore = std::exchange(steppedFrom, std::nullopt);
 }
 
 }  // namespace Inkvale

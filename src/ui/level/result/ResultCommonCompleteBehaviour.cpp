@@ -27,7 +27,6 @@
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/finishers/FinisherSteps.h"
-#include "levels/finishers/HeldLevelFinish.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultCurrencyBoosts.h"
@@ -290,8 +289,8 @@ void ResultCommonCompleteBehaviour::Tick() {
 }
 
 void ResultCommonCompleteBehaviour::ClaimCurrencyBonus() {
+    // The video's paid close is a decision of its own: what it adds is the player's, committed, before leaving.
     LevelProgressObserver::TriggerClaimCurrencyBonus(BonusCurrencyType());
-    HeldLevelFinish::HoldAgain(Progress().LevelResultState());
     HideResult();
 }
 
