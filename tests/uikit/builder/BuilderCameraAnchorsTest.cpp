@@ -39,7 +39,8 @@ void Collect(const SceneObject& root, Points* points, Triangles* triangles) {
         if (points) points->insert(points->end(), world.begin(), world.end());
         if (!triangles) continue;
         for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
-            triangles->push_back({world[mesh.triangles[i]], world[mesh.triangles[i + 1]], world[mesh.triangles[i + 2]]});
+            triangles->push_back(
+                {world[mesh.triangles[i]], world[mesh.triangles[i + 1]], world[mesh.triangles[i + 2]]});
     }
 }
 
@@ -115,8 +116,8 @@ protected:
                 const std::vector<Ref<BuilderFreeLookTarget>> targets =
                     group->sceneObject->GetComponentsInChildren<BuilderFreeLookTarget>(Inactive::Include);
                 ASSERT_EQ(targets.size(), 1u) << group->ItemId();
-                shots.push_back({group->ItemId() + " close up", targets[0]->Anchor(), ground, plot, others,
-                                 "Continue/Button"});
+                shots.push_back(
+                    {group->ItemId() + " close up", targets[0]->Anchor(), ground, plot, others, "Continue/Button"});
             }
             shots.push_back(std::move(overview));
         }
@@ -165,16 +166,15 @@ TEST_F(BuilderCameraAnchorsTest, EveryAnchorShowsItsPlotsWholeAboveTheControlsAn
                 high = glm::max(high, Vector2(seen));
             }
             if (behind || low.x < 0 || high.x > 1 || low.y < floor || high.y > 1)
-                faults.push_back(fmt::format("{} at {}: seen over x {:.3f} to {:.3f}, y {:.3f} to {:.3f} above {:.3f}{}",
-                                             shot.name, shape, low.x, high.x, low.y, high.y, floor,
-                                             behind ? ", partly behind the camera" : ""));
+                faults.push_back(fmt::format(
+                    "{} at {}: seen over x {:.3f} to {:.3f}, y {:.3f} to {:.3f} above {:.3f}{}", shot.name, shape,
+                    low.x, high.x, low.y, high.y, floor, behind ? ", partly behind the camera" : ""));
             if (shape != "540x960") continue;
             // What stands in front does not depend on the window.
             const Vector3 eye = shot.anchor->Position();
             const std::size_t hidden = std::ranges::count_if(shot.seenClear, [&](const Vector3& point) {
-                return std::ranges::any_of(shot.others, [&](const auto& triangle) {
-                    return Crosses(eye, point, triangle);
-                });
+                return std::ranges::any_of(shot.others,
+                                           [&](const auto& triangle) { return Crosses(eye, point, triangle); });
             });
             if (hidden > 0)
                 faults.push_back(fmt::format("{}: {} of its {} corners behind another plot", shot.name, hidden,
