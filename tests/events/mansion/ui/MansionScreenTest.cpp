@@ -39,6 +39,19 @@ protected:
         Boot(std::string("--pref sessions_count=3 ") + Skips + options);
     }
 
+    /// The menu, hours after the first room was finished and its first income paid, when the next income is due.
+    void BootWithTheFirstRoomsIncomeDue() {
+        BootMenu(Skips);
+        SetFinishedLevels(8);
+        Door().MarkForceProposed();
+        Mansion().OpenRoom(0);
+        Mansion().MarkRoomCompleted(0);
+        EventLookups::MansionIncome(*Game().ProposalService())->MarkRewardApplied(0);
+        Quit();
+        Boot(std::string("--pref sessions_count=3 --clock 2026-01-05T18:00:00Z ") + Skips);
+        Run("until screen MainMenu\nwait 1");
+    }
+
     /// The wheel, forced at two levels, has had its turn.
     static constexpr auto Skips = "--pref was_spin_propose_tutorial_shown=1 --ab isBoltreachSpinOffAvailable=false ";
 };
@@ -187,15 +200,7 @@ TEST_F(MansionScreenTest, AFinishedRoomPaysItsObjectsThenItsOutfitThenItsIncomeA
 }
 
 TEST_F(MansionScreenTest, IncomeThatCameDueWhileTheGameWasClosedIsShownAndPaidOnce) {
-    BootMenu(Skips);
-    SetFinishedLevels(8);
-    Door().MarkForceProposed();
-    Mansion().OpenRoom(0);
-    Mansion().MarkRoomCompleted(0);
-    EventLookups::MansionIncome(*Game().ProposalService())->MarkRewardApplied(0);
-    Quit();
-    Boot(std::string("--pref sessions_count=3 --clock 2026-01-05T18:00:00Z ") + Skips);
-    Run("until screen MainMenu\nwait 1");
+    BootWithTheFirstRoomsIncomeDue();
     EXPECT_TRUE(Door().ShouldShowAlert());
     const float gems = Balance(CurrencyType::Premium);
     Door().Propose();
@@ -218,15 +223,7 @@ TEST_F(MansionScreenTest, IncomeThatCameDueWhileTheGameWasClosedIsShownAndPaidOn
 }
 
 TEST_F(MansionScreenTest, AClaimedIncomeReachesTheDiskWithTheRoomsNextPeriodInTheClaimsOwnCommit) {
-    BootMenu(Skips);
-    SetFinishedLevels(8);
-    Door().MarkForceProposed();
-    Mansion().OpenRoom(0);
-    Mansion().MarkRoomCompleted(0);
-    EventLookups::MansionIncome(*Game().ProposalService())->MarkRewardApplied(0);
-    Quit();
-    Boot(std::string("--pref sessions_count=3 --clock 2026-01-05T18:00:00Z ") + Skips);
-    Run("until screen MainMenu\nwait 1");
+    BootWithTheFirstRoomsIncomeDue();
     Door().Propose();
     Run("until screen Mansion\nwait 1.5");
     const float gems = Balance(CurrencyType::Premium);
