@@ -32,6 +32,10 @@ bool TargetsEndHandler::IgnoresHitsIn(LevelState state) const {
     return state == LevelState::AllTargetsHitted || state == LevelState::EndPlaying;
 }
 
+bool TargetsEndHandler::IsWonAtTheFall(const LevelContext& context) const {
+    return !context.isEndOfLevel;
+}
+
 void TargetsEndHandler::TargetController_OnTargetHitted(LevelTargetType type) {
     if (IgnoresHitsIn(level->CurrentState())) return;
     if (LevelTargetTypeExtension::IsFriendly(type)) {
@@ -42,8 +46,8 @@ void TargetsEndHandler::TargetController_OnTargetHitted(LevelTargetType type) {
         CancelPendingEnd();
         onStateChanged(LevelState::AllTargetsHitted);
         const LevelContext& context = *GameServices::Instance()->LevelEnvironment()->Context();
-        // A sublevel before the last earns only its step, which no hit can take back from now on.
-        if (!context.isEndOfLevel) LevelDecisions::DecideWin(LevelResult::Complete);
+        // No hit can take the win back from now on.
+        if (IsWonAtTheFall(context)) LevelDecisions::DecideWin(LevelResult::Complete);
         const GameMode mode = context.mode;
         Scheduler::Instance()->CallMethodWithDelay(this, &TargetsEndHandler::Win,
                                                    IngameData::Settings().level->GetGameplayDelay(mode));

@@ -9,6 +9,7 @@
 namespace Inkvale {
 
 class Level;
+class LevelContext;
 class LevelTargetController;
 
 /// Ends a level by its figures: it is won when every enemy is hit. A subclass says what a friend's death means.
@@ -25,6 +26,9 @@ protected:
     /// Runs a moment after the last hit, when the friends have been made immortal.
     virtual void OnWon() = 0;
     virtual bool IgnoresHitsIn(LevelState state) const;
+    /// Whether the level's win is the player's as its last enemy falls, before the level reports it: a sublevel
+    /// before the last, which earns only its step, and a level whose end nothing after the fall can change.
+    virtual bool IsWonAtTheFall(const LevelContext& context) const;
 
     Ref<Level> level;
     Callback<LevelState> onStateChanged;
