@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/GameTest.h"
+#include "core/abtest/AbTestData.h"
+#include "core/abtest/IAbTestService.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
@@ -15,8 +19,7 @@
 namespace Inkvale {
 namespace {
 
-/// A boss, from the menu before it to the menu after it, on a store that keeps what each of its commits left on the
-/// disk: what a kill after any commit would find.
+/// A boss, the ways from a new save into its level and from its win to the menu after it, and what the win earns.
 struct Boss {
     std::string name;
     std::string options;
@@ -68,7 +71,8 @@ protected:
         };
     }
 
-    /// Plays the boss's win and all that follows it to the menu, and gives each commit that it made.
+    /// Plays the boss's win and all that follows it to the menu on a store that keeps what each of its commits left
+    /// on the disk, what a kill after that commit would find, and gives those.
     std::vector<PreferenceStore::Values> PlayedWin(const Boss& boss) {
         const auto store = std::make_shared<RecordingStore>();
         for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
@@ -148,6 +152,20 @@ TEST_F(BossWinTest, ABossWinIsWholeInOneCommitAndAStartBeforeItHoldsNoneOfIt) {
         for (const std::string& key : boss.earned)
             EXPECT_TRUE(Same(Platform::Preferences().Find(key), Find(start, key))) << key << " before the win's commit";
     }
+}
+
+TEST_F(BossWinTest, ABossLeftFromThePauseAfterItsFallKeepsItsWinAndIsNotPlayedAgain) {
+    const Boss boss = Bosses().front();
+    BootNewPlayer(boss.options);
+    Run(boss.before);
+    const Json before = Run("state");
+    Run(boss.into + "\nsolve\npress PauseButton\nwait 1\npress MenuButton\nuntil screen MainMenu\nwait 1");
+    const Json after = Run("state");
+    EXPECT_EQ(after.At("finishedLevels").AsInteger(), before.At("finishedLevels").AsInteger() + 1);
+    const float gems = GameServices::Instance()->AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete;
+    EXPECT_EQ(after.At("currencies").At("Premium").AsFloat(), before.At("currencies").At("Premium").AsFloat() + gems);
+    Run("press PlayButton\nuntil state Playing");
+    EXPECT_FALSE(GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel);
 }
 
 }  // namespace
