@@ -1,0 +1,181 @@
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/keys/PrefsKeys.h"
+#include "core/level/ILevelEnvironment.h"
+#include "core/player/PlayerCurrencyData.h"
+#include "engine/base/Json.h"
+#include "levels/environment/LevelProgress.h"
+#include "levels/environment/LevelProgressObserver.h"
+#include "platform/Platform.h"
+#include "support/RecordingStore.h"
+#include "ui/level/LevelScreensTest.h"
+
+namespace Inkvale {
+namespace {
+
+constexpr ScreenType result = ScreenType::Result;
+
+/// What one commit of the store holds of a result's video: its balance of the video's currency, whether the video
+/// counts as watched (the level's progress marks its bonus claimed), and what the record of the unseen level says
+/// that the level paid in that currency.
+struct VideoShare {
+    float balance = 0;
+    bool isClaimed = false;
+    std::optional<float> recordPays;
+};
+
+float Number(const PreferenceValue& value) {
+    if (const auto* real = std::get_if<double>(&value)) return static_cast<float>(*real);
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<float>(*whole);
+    return 0;
+}
+
+/// The level's result screen shows what its win paid, and its video multiplies one currency of it.
+class ResultVideoCloseTest : public LevelScreensTest {
+protected:
+    static PlayerCurrencyData& Balances() {
+        return *GameServices::Instance()->PlayerStatisticService()->CurrencyData();
+    }
+
+    /// Wins the level and waits on its result until the video can be pressed.
+    void WinAndWait(std::string_view title, std::string_view options) {
+        Play(title, options);
+        // The screens' test level pays nothing by itself.
+        if (title.starts_with("test_")) LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple, 20);
+        Run("solve\nuntil screen Result\nwait 2");
+    }
+
+    /// Plays the video on a store that keeps every commit, until the result screen has gone. `atPaidClose` looks at
+    /// the commits once the frame in which the video paid has run.
+    std::vector<PreferenceStore::Values> PressVideoRecorded(
+        const std::function<void(const std::vector<PreferenceStore::Values>&)>& atPaidClose) {
+        const auto store = std::make_shared<RecordingStore>();
+        for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
+        store->Flush();
+        store->commits.clear();
+        const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+        Object watcher;
+        bool isWatched = false;
+        Platform::Mediation().rewarded.OnRewardReceived.Add(&watcher, [&isWatched] { isWatched = true; });
+        Run("press MultiplyButton");
+        driver->WaitUntil([&isWatched] { return isWatched; }, "the video never paid", 30);
+        Platform::Mediation().rewarded.OnRewardReceived.RemoveAll(&watcher);
+        atPaidClose(store->commits);
+        driver->WaitUntil([] { return !IsOpen(result); }, "the result screen never went", 30);
+        Run("wait 1");
+        Platform::Services().preferences = game;
+        for (const auto& [key, value] : store->All()) game->Set(key, value);
+        return std::move(store->commits);
+    }
+
+    static float Collected(CurrencyType currency) {
+        return GameServices::Instance()->LevelEnvironment()->Progress()->TotalCurrencyPerLevelEndWithoutBonus(currency);
+    }
+
+    static VideoShare ShareIn(const PreferenceStore::Values& commit, CurrencyType currency) {
+        VideoShare share;
+        if (const auto balance = commit.find(PlayerCurrencyData::GetSavedPrefsKey(currency)); balance != commit.end())
+            share.balance = Number(balance->second);
+        if (const auto progress = commit.find("level_progress_data"); progress != commit.end()) {
+            const Json data = Json::Parse(std::get<std::string>(progress->second));
+            share.isClaimed = data.At("wasCurrencyBonusClaimed").AsBool();
+        }
+        if (const auto record = commit.find(PrefsKeys::PlayerInfo::HeldLevelFinish); record != commit.end()) {
+            const Json kept = Json::Parse(std::get<std::string>(record->second));
+            for (const Json& pay : kept.At("pays").AsArray()) {
+                if (pay.At("Item1").AsInteger() == static_cast<int>(currency))
+                    share.recordPays = pay.At("Item2").AsFloat();
+            }
+        }
+        return share;
+    }
+};
+
+TEST_F(ResultVideoCloseTest, TheVideosPaidCloseCommitsItsExtraWithTheVideoWatchedAndTheRecordOfItInOneCommit) {
+    const struct {
+        const char* level;
+        CurrencyType currency;
+    } cases[] = {
+        {"test_screens", CurrencyType::Simple},
+        // A bonus level's video triples the gems that its crates paid.
+        {"draw_3_bonus", CurrencyType::Premium},
+    };
+    for (const auto& [level, currency] : cases) {
+        SCOPED_TRACE(level);
+        WinAndWait(level, "--ads finish");
+        // The win has paid the level already, and the video adds twice what the level collected of its currency.
+        const VideoShare won = ShareIn(Platform::Preferences().All(), currency);
+        ASSERT_FALSE(won.isClaimed);
+        const float extra = 2 * Collected(currency);
+        ASSERT_GT(extra, 0.0f);
+        const float recordPaid = won.recordPays.value_or(0.0f) + extra;
+
+        const auto isPaidIn = [&](const PreferenceStore::Values& commit) {
+            const VideoShare share = ShareIn(commit, currency);
+            return share.balance == won.balance + extra && share.isClaimed && share.recordPays == recordPaid;
+        };
+        const std::vector<PreferenceStore::Values> commits =
+            PressVideoRecorded([&](const std::vector<PreferenceStore::Values>& committed) {
+                // The frame of the paid close has committed it whole: no later frame, tween or callback does.
+                ASSERT_FALSE(committed.empty());
+                EXPECT_TRUE(isPaidIn(committed.back()));
+            });
+        // A kill after any commit finds the video unwatched and its extra unpaid, or both, with the record of it.
+        std::optional<std::size_t> paidAt;
+        for (std::size_t at = 0; at < commits.size(); ++at) {
+            const VideoShare share = ShareIn(commits[at], currency);
+            const bool isPaid = share.balance == won.balance + extra;
+            if (!isPaid) {
+                EXPECT_EQ(share.balance, won.balance) << "commit " << at;
+                EXPECT_FALSE(share.isClaimed) << "commit " << at << " has the video watched and not its extra";
+                EXPECT_EQ(share.recordPays, won.recordPays) << "commit " << at;
+                EXPECT_FALSE(paidAt) << "commit " << at << " has lost the extra again";
+                continue;
+            }
+            if (!paidAt) paidAt = at;
+            // Until the level has finished, the record shows the extra; the finish lets the record go.
+            if (share.recordPays) EXPECT_EQ(*share.recordPays, recordPaid) << "commit " << at;
+            if (at == *paidAt) {
+                EXPECT_TRUE(share.isClaimed) << "commit " << at;
+                EXPECT_TRUE(share.recordPays.has_value()) << "commit " << at << " pays the extra without its record";
+            }
+        }
+        ASSERT_TRUE(paidAt) << "no commit holds the video's extra";
+        EXPECT_EQ(Balances().GetEarnedCurrency(currency), won.balance + extra);
+    }
+}
+
+TEST_F(ResultVideoCloseTest, AfterTheVideosPaidCloseNeitherAPressNorARestartPaysItsExtraAgain) {
+    WinAndWait("test_screens", "--ads finish");
+    const float won = Balances().GetEarnedCurrency(CurrencyType::Simple);
+    Run("press MultiplyButton");
+    driver->WaitUntil([won] { return Balances().GetEarnedCurrency(CurrencyType::Simple) != won; },
+                      "the video never paid", 30);
+    ASSERT_TRUE(IsOpen(result));
+    const float paid = Balances().GetEarnedCurrency(CurrencyType::Simple);
+    ASSERT_GT(paid, won);
+    // The screen is on its way out: neither of its buttons pays again.
+    for (const char* press : {"press NextButton", "press MultiplyButton"}) {
+        ErrorOf(press);
+        EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid) << press;
+    }
+    // Killed before the level has finished, so that the start finds its record of the extra.
+    ASSERT_FALSE(Run("pref held_level_finish").At("value").IsNull());
+    Kill();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Boot();
+        Run("until screen MainMenu\nwait 1");
+        EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid);
+        EXPECT_TRUE(Run("pref held_level_finish").At("value").IsNull());
+        Kill();
+    }
+}
+
+}  // namespace
+}  // namespace Inkvale
