@@ -21,7 +21,8 @@ class Transform;
 class VideoOffer;
 
 /// The look of a won level: what it earned, the outfit's bar, and a video that multiplies the main currency by a
-/// factor that falls while the player waits. It pays nothing itself; finishing the level does.
+/// factor that falls while the player waits. It pays nothing itself: the level's decision has paid what it shows, and
+/// the video's paid close, a decision of its own, is committed by the level's keeper as the close reports it.
 class ResultCommonCompleteBehaviour : public ResultBehaviour {
 public:
     using CurrencyData = ResultCurrencyData;
