@@ -50,22 +50,24 @@ protected:
         Run("solve\nuntil screen Result\nwait 2");
     }
 
-    /// Plays the video on a store that keeps every commit, until the result screen has gone. `atPaidClose` looks at
-    /// the commits once the frame in which the video paid has run.
+    /// Plays the video of that button on a store that keeps every commit, until the result screen has gone.
+    /// `atPaidClose` looks at the commits made by then, as the video's paid close has been handled and before the
+    /// frame ends, where the engine's own flush might otherwise commit what the close left uncommitted.
     std::vector<PreferenceStore::Values> PressVideoRecorded(
-        const std::function<void(const std::vector<PreferenceStore::Values>&)>& atPaidClose) {
+        std::string_view button, const std::function<void(const std::vector<PreferenceStore::Values>&)>& atPaidClose) {
         const auto store = std::make_shared<RecordingStore>();
         for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
         store->Flush();
         store->commits.clear();
         const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
         Object watcher;
-        bool isWatched = false;
-        Platform::Mediation().rewarded.OnRewardReceived.Add(&watcher, [&isWatched] { isWatched = true; });
-        Run("press MultiplyButton");
-        driver->WaitUntil([&isWatched] { return isWatched; }, "the video never paid", 30);
+        std::optional<std::vector<PreferenceStore::Values>> atClose;
+        // Subscribed after the game's own handlers, so it runs once they have handled the close.
+        Platform::Mediation().rewarded.OnRewardReceived.Add(&watcher, [&atClose, &store] { atClose = store->commits; });
+        Run(fmt::format("press {}", button));
+        driver->WaitUntil([&atClose] { return atClose.has_value(); }, "the video never paid", 30);
         Platform::Mediation().rewarded.OnRewardReceived.RemoveAll(&watcher);
-        atPaidClose(store->commits);
+        atPaidClose(*atClose);
         driver->WaitUntil([] { return !IsOpen(result); }, "the result screen never went", 30);
         Run("wait 1");
         Platform::Services().preferences = game;
@@ -120,8 +122,8 @@ TEST_F(ResultVideoCloseTest, TheVideosPaidCloseCommitsItsExtraWithTheVideoWatche
             return share.balance == won.balance + extra && share.isClaimed && share.recordPays == recordPaid;
         };
         const std::vector<PreferenceStore::Values> commits =
-            PressVideoRecorded([&](const std::vector<PreferenceStore::Values>& committed) {
-                // The frame of the paid close has committed it whole: no later frame, tween or callback does.
+            PressVideoRecorded("MultiplyButton", [&](const std::vector<PreferenceStore::Values>& committed) {
+                // The paid close has committed it whole itself: no later frame, tween, callback or flush does.
                 ASSERT_FALSE(committed.empty());
                 EXPECT_TRUE(isPaidIn(committed.back()));
             });
