@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,7 +9,11 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/player/PlayerCurrencyData.h"
+#include "core/player/PlayerData.h"
 #include "engine/base/Json.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
+#include "gameflow/proposal/IProposalService.h"
+#include "gameflow/proposal/skins/SkinProposalStatistic.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "platform/Platform.h"
@@ -150,6 +155,38 @@ TEST_F(ResultVideoCloseTest, TheVideosPaidCloseCommitsItsExtraWithTheVideoWatche
         ASSERT_TRUE(paidAt) << "no commit holds the video's extra";
         EXPECT_EQ(Balances().GetEarnedCurrency(currency), won.balance + extra);
     }
+}
+
+TEST_F(ResultVideoCloseTest, TheOutfitsVideoCommitsTheOutfitWornAndTheBarEmptiedAtItsPaidClose) {
+    Play("test_screens", "--ads finish");
+    CustomPreferenceStore::SetFloat(PrefsKeys::PlayerInfo::CurrentSkinProgess, 0.95f);
+    Run("solve\nuntil screen Result\npress NextButton\nwait 1");
+    ASSERT_TRUE(IsSeen(result, "Claim"));
+    const ShooterSkinType offered =
+        GameServices::Instance()->ProposalService()->SkinProposal()->CurrentSkinTypeToPropose();
+    // Owned, worn, and the bar emptied for the next one.
+    const auto isClaimedIn = [offered](const PreferenceStore::Values& commit) {
+        const auto owned = commit.find(PrefsKeys::Shop::BoughtShooterSkinsUpdate);
+        const auto player = commit.find(PrefsKeys::PlayerInfo::PlayerDataUpdated);
+        const auto bar = commit.find(PrefsKeys::PlayerInfo::CurrentSkinProgess);
+        if (owned == commit.end() || player == commit.end() || bar == commit.end()) return false;
+        const Json types = Json::Parse(std::get<std::string>(owned->second));
+        const bool isOwned = std::ranges::any_of(
+            types.AsArray(), [offered](const Json& type) { return type.AsInteger() == static_cast<int>(offered); });
+        const bool isWorn = Json::Parse(std::get<std::string>(player->second)).At("currentSkin").AsInteger() ==
+                            static_cast<int>(offered);
+        return isOwned && isWorn && Number(bar->second) == 0.0f;
+    };
+    ASSERT_FALSE(isClaimedIn(Platform::Preferences().All()));
+
+    const std::vector<PreferenceStore::Values> commits =
+        PressVideoRecorded("GetSkinButton", [&](const std::vector<PreferenceStore::Values>& committed) {
+            // A kill once the video has paid, as the outfit dances on the screen, finds it the player's.
+            ASSERT_FALSE(committed.empty());
+            EXPECT_TRUE(isClaimedIn(committed.back()));
+        });
+    ASSERT_FALSE(commits.empty());
+    EXPECT_TRUE(isClaimedIn(commits.back()));
 }
 
 TEST_F(ResultVideoCloseTest, AfterTheVideosPaidCloseNeitherAPressNorARestartPaysItsExtraAgain) {

@@ -93,6 +93,9 @@ void ResultClaimSkinBehaviour::ClaimSkin() {
         SkinProposal().ClaimCurrentSkin();
     }
     LevelProgressObserver::TriggerClaimSkin();
+    // The video's paid close decides the outfit: owned, worn and with the bar emptied, it is committed now, before the
+    // dance that shows it.
+    CustomPreferenceStore::Commit();
     PlayReceivedAnimation();
     data.getSkinButton->sceneObject->SetActive(false);
     data.skipSkinButton->sceneObject->SetActive(false);
