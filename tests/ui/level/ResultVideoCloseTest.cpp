@@ -189,6 +189,22 @@ TEST_F(ResultVideoCloseTest, TheOutfitsVideoCommitsTheOutfitWornAndTheBarEmptied
     EXPECT_TRUE(isClaimedIn(commits.back()));
 }
 
+TEST_F(ResultVideoCloseTest, ALostLevelsSkipVideoDecidesTheSkipAtItsPaidClose) {
+    Play("test_screens_hostage", "--ads finish");
+    Run("draw -35 -56 0 -52\nuntil screen Result\nwait 1");
+    ASSERT_TRUE(IsSeen(result, "VideoSkipButton"));
+    const auto isSkippedIn = [](const PreferenceStore::Values& commit) {
+        const auto record = commit.find(PrefsKeys::PlayerInfo::HeldLevelFinish);
+        return record != commit.end() && Json::Parse(std::get<std::string>(record->second)).At("isStepTaken").AsBool();
+    };
+    ASSERT_FALSE(isSkippedIn(Platform::Preferences().All()));
+    PressVideoRecorded("VideoSkipButton", [&](const std::vector<PreferenceStore::Values>& committed) {
+        // The level is passed as the video pays for it, not once the lost look has hidden.
+        ASSERT_FALSE(committed.empty());
+        EXPECT_TRUE(isSkippedIn(committed.back()));
+    });
+}
+
 TEST_F(ResultVideoCloseTest, AfterTheVideosPaidCloseNeitherAPressNorARestartPaysItsExtraAgain) {
     WinAndWait("test_screens", "--ads finish");
     const float won = Balances().GetEarnedCurrency(CurrencyType::Simple);

@@ -17,6 +17,7 @@
 #include "levels/LevelsManager.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "levels/finishers/FinisherSteps.h"
+#include "levels/finishers/LevelDecisions.h"
 #include "presentation/video/RewardedVideoButton.h"
 #include "ui/level/VideoOffer.h"
 #include "ui/level/result/ResultScreen.h"
@@ -70,6 +71,8 @@ void ResultLoseBehaviour::ShowChoices() {
 void ResultLoseBehaviour::SkipLevel() {
     if (!LevelStateExtension::CanSkipOnResult(LevelsManager::Instance()->GetLevel()->CurrentState())) return;
     LevelProgressObserver::TriggerLevelSkip();
+    // The skip is decided as it is paid for, not once the look has hidden: the level's finish then goes as decided.
+    LevelDecisions::DecideWin(LevelResult::ResultSkip);
     resultScreen->Hide();
 }
 
