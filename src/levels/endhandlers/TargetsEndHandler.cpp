@@ -32,8 +32,9 @@ bool TargetsEndHandler::IgnoresHitsIn(LevelState state) const {
     return state == LevelState::AllTargetsHitted || state == LevelState::EndPlaying;
 }
 
-bool TargetsEndHandler::IsWonAtTheFall(const LevelContext& context) const {
-    return !context.isEndOfLevel;
+bool TargetsEndHandler::IsWonAtTheFall(const LevelContext& context) {
+    // Nothing in a boss's level pays but its end, and a boss falls only at its last stage.
+    return !context.isEndOfLevel || context.isBossLevel;
 }
 
 void TargetsEndHandler::TargetController_OnTargetHitted(LevelTargetType type) {

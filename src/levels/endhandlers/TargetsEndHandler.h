@@ -26,15 +26,15 @@ protected:
     /// Runs a moment after the last hit, when the friends have been made immortal.
     virtual void OnWon() = 0;
     virtual bool IgnoresHitsIn(LevelState state) const;
-    /// Whether the level's win is the player's as its last enemy falls, before the level reports it: a sublevel
-    /// before the last, which earns only its step, and a level whose end nothing after the fall can change.
-    virtual bool IsWonAtTheFall(const LevelContext& context) const;
 
     Ref<Level> level;
     Callback<LevelState> onStateChanged;
     Ref<LevelTargetController> targetController;
 
 private:
+    /// Whether the level's win is the player's as its last enemy falls, before the level reports it: a sublevel
+    /// before the last, which earns only its step, and a boss's level, of the campaign or the spin-off's map.
+    static bool IsWonAtTheFall(const LevelContext& context);
     void TargetController_OnTargetHitted(LevelTargetType type);
     void Win();
 };

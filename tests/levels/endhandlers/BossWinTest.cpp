@@ -11,6 +11,7 @@
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
 #include "core/services/GameServices.h"
+#include "foundation/preferences/CustomPreferenceStore.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
@@ -29,6 +30,8 @@ struct Boss {
     std::string into;
     /// From the boss's win to the menu after it.
     std::string after;
+    /// The screen that leaving the level from its pause goes to.
+    std::string leftTo;
     /// The stored keys that its win earns or advances; each of them changes.
     std::vector<std::string> earned;
 };
@@ -47,6 +50,7 @@ protected:
              .before = "advance 14\nuntil screen MainMenu\nwait 1",
              .into = "press PlayButton\nuntil state Playing\nwait 1",
              .after = "until screen Result\nwait 2\npress NextButton\nuntil screen MainMenu\nwait 1",
+             .leftTo = "MainMenu",
              // The gems, the level's count and the mode's next index with the pet's charge, the outfit bar and the
              // after-level counters.
              .earned = {"currency_count_Premium", "unique_levels_count", "unique_levels_countDraw",
@@ -63,6 +67,7 @@ protected:
              .into = "press Open\nuntil screen BoltreachMap\nwait 1.5\npress PlayButton\nuntil state Playing\nwait 1",
              .after = "until screen Result\nwait 2\npress NextButton\nuntil screen BoltreachMap\nwait 3\n"
                       "press BackButton\nuntil screen MainMenu\nwait 1",
+             .leftTo = "BoltreachMap",
              // The gems, the map's step and its count, and the after-level counters.
              .earned = {"currency_count_Premium", "player_data_updated", "unique_levels_countBoltreachLegacyShotgun",
                         "result_reward_levels_counter", "roulette_levels_counterBoltreachLegacyShotgun",
@@ -155,17 +160,22 @@ TEST_F(BossWinTest, ABossWinIsWholeInOneCommitAndAStartBeforeItHoldsNoneOfIt) {
 }
 
 TEST_F(BossWinTest, ABossLeftFromThePauseAfterItsFallKeepsItsWinAndIsNotPlayedAgain) {
-    const Boss boss = Bosses().front();
-    BootNewPlayer(boss.options);
-    Run(boss.before);
-    const Json before = Run("state");
-    Run(boss.into + "\nsolve\npress PauseButton\nwait 1\npress MenuButton\nuntil screen MainMenu\nwait 1");
-    const Json after = Run("state");
-    EXPECT_EQ(after.At("finishedLevels").AsInteger(), before.At("finishedLevels").AsInteger() + 1);
-    const float gems = GameServices::Instance()->AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete;
-    EXPECT_EQ(after.At("currencies").At("Premium").AsFloat(), before.At("currencies").At("Premium").AsFloat() + gems);
-    Run("press PlayButton\nuntil state Playing");
-    EXPECT_FALSE(GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel);
+    for (const Boss& boss : Bosses()) {
+        SCOPED_TRACE(boss.name);
+        BootNewPlayer(boss.options);
+        Run(boss.before + "\n" + boss.into);
+        ASSERT_TRUE(Platform::Preferences().Flush());
+        const PreferenceStore::Values before = Platform::Preferences().All();
+        const float gemsBefore = CustomPreferenceStore::GetFloat("currency_count_Premium");
+        Run("solve\npress PauseButton\nwait 1\npress MenuButton\nuntil screen " + boss.leftTo + "\nwait 1");
+        const float gems = GameServices::Instance()->AbTestService()->CommonData().premiumCurrencyPerBossLevelComplete;
+        EXPECT_EQ(CustomPreferenceStore::GetFloat("currency_count_Premium"), gemsBefore + gems);
+        for (const std::string& key : boss.earned)
+            EXPECT_FALSE(Same(Platform::Preferences().Find(key), Find(before, key)))
+                << key << " is as it was before the win";
+        Run("press PlayButton\nuntil state Playing");
+        EXPECT_FALSE(GameServices::Instance()->LevelEnvironment()->Context()->isBossLevel);
+    }
 }
 
 }  // namespace
