@@ -386,8 +386,11 @@ const std::array restarts{
              {"boltreach_spin_off", "boltreach_should_", "default_string"}},
     Restarts{{"season_event_duration_timer", "season_event_reload_timer"},
              {"season_event_", "last_season_event_reward_", "currency_count_SeasonEventPoints", "default_string"}},
-    // The league keeps its period, and reckons its bots' scores again.
-    Restarts{{"league_duration_timer"}, {"league_bots_key"}},
+    // The league reckons its bots' scores again; a period whose timer or id is lost has ended, and the start pays its
+    // place at once, as the period's end does: the held period goes, the end waits to be shown, and the balances grow.
+    Restarts{{"league_duration_timer", "league_id_key"},
+             {"league_bots_key", "league_saved_reward_data_info", "saved_league_reward_hold_data_key",
+              "league_unseen_finish", "currency_count_", "skulls_count", "bought_"}},
     Restarts{{"monopoly_duration_timer", "monopoly_reload_timer"}, {"monopoly_"}},
     // The kit's wheel: a new period fills a new wheel from the pool, with a free spin.
     Restarts{{"roulette_time"}, {"roulette_", "prize_pool.saved_data"}},

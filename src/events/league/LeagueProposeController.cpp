@@ -72,9 +72,12 @@ void LeagueProposeController::Initialize() {
     rewardController->Initialize();
     LiveOpsProposeController::Initialize();
     leaderBoard->UpdateLeaderList();
-    // Points that an older version stored as the menu showed them, and a game that ended before it claimed the chest
-    // that they reach: it is claimed now, as it would have been when they were counted.
-    if (claimRewardController->ClaimReachedChests()) CustomPreferenceStore::Commit();
+    // What an older version left to the menu's claims is decided now, as it would have been as it came about: a chest
+    // that stored points reach, the rewards of a claimed period not yet granted, and a period ended unclaimed.
+    bool isSettled = claimRewardController->ClaimReachedChests();
+    isSettled = claimRewardController->SettleUndeliveredFinishRewards() || isSettled;
+    isSettled = claimRewardController->ClaimFinishedPeriod() || isSettled;
+    if (isSettled) CustomPreferenceStore::Commit();
 }
 
 bool LeagueProposeController::IsInternetAvailable() const {
@@ -189,6 +192,9 @@ void LeagueProposeController::FinishLiveOps() {
     reachController->WriteLeagueLiveOpsId(CurrentLiveOpsId());
     StopDurationTimer();
     SetCurrentLiveOpsId("");
+    // The place pays as the end is decided, in one commit with the move up; the menu's screens only show it.
+    claimRewardController->ClaimFinishedPeriod();
+    CustomPreferenceStore::Commit();
 }
 
 void LeagueProposeController::AddProposeListener(Callback<> callback) {

@@ -52,7 +52,7 @@ public:
     bool IsPeriodRunning() const;
     int MinLevelForLiveOps() const { return LiveOpsProposeController::settings.MinLevelForLiveOps; }
 
-    /// The menu's call once a finished period's rewards were claimed and shown.
+    /// The menu's call once a finished period's end and rewards have been shown.
     void UiMainMenuScreen_OnFinishLeagueClaim() { FinishAction(); }
     void AddProposeListener(Callback<> callback);
     void InvokeProposeListener();
@@ -79,7 +79,8 @@ public:
 protected:
     std::string_view LiveOpsIdKey() const override;
     void StartLiveOps() override;
-    /// Holds the period for the menu's claim: the pause and `OnFinished` come with the claim.
+    /// Decides the period's end: the move up, and what the place pays, granted and kept for the menu to show, in one
+    /// commit. The pause and `OnFinished` come once the menu has shown it.
     void FinishLiveOps() override;
 
 private:

@@ -26,6 +26,11 @@ StoredRecord<std::vector<UnseenLeagueRewards>> UnseenChests() {
     return StoredRecord<std::vector<UnseenLeagueRewards>>("league_unseen_intermediate_rewards");
 }
 
+/// The end of the period claimed last, paid as it was decided, until the menu has shown it.
+StoredRecord<UnseenLeagueEnd> UnseenEnds() {
+    return StoredRecord<UnseenLeagueEnd>("league_unseen_finish");
+}
+
 }  // namespace
 
 void LeagueRewardHoldData::Fields(FieldVisitor& visit) {
@@ -249,41 +254,33 @@ void LeagueClaimRewardController::RecalculateFinishReward() {
 
 bool LeagueClaimRewardController::TryClaimFinishReward(
     RewardList& rewards, std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) {
+    return ClaimHeldPeriod(rewards, uiLeagueRewardData).has_value();
+}
+
+std::optional<LeagueRewardHoldData> LeagueClaimRewardController::ClaimHeldPeriod(
+    RewardList& rewards, std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData) {
     rewards.clear();
     uiLeagueRewardData.reset();
-    if (!IsActive() || !CanClaimFinishReward()) return false;
+    if (!IsActive() || !CanClaimFinishReward()) return std::nullopt;
     std::vector<LeagueRewardHoldData> held = SavedRewardData();
     if (held.empty()) {
         CustomDebug::Log("Saved reward data is NULL");
-        return false;
+        return std::nullopt;
     }
     const std::string current = controller->CurrentLiveOpsId();
     auto entry =
         controller->IsActive()
             ? std::ranges::find_if(held, [&](const LeagueRewardHoldData& held) { return held.liveOpsId != current; })
             : held.begin();
-    if (entry == held.end()) return false;
+    if (entry == held.end()) return std::nullopt;
     const LeagueRewardHoldData period = *entry;
     rewards = rewardController->GetFinishedEventRewards(period.liveOpsId, period.league,
                                                         controller->LeaderBoard()->CurrentPlayerPosition());
     uiLeagueRewardData = rewardController->GetLeagueRewardPreviewData(period.liveOpsId, period.league);
-    RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).SetData(rewards);
-    CustomPreferenceStore::SetString(League::LeagueUndeliveredFinishClaim, "league:" + period.liveOpsId + ":finish");
     rewardController->ClearSavedRewards(period.liveOpsId, period.league);
     held.erase(entry);
     SetSavedRewardData(held);
-    return true;
-}
-
-void LeagueClaimRewardController::MarkFinishRewardsDelivered() {
-    for (const char* key : {League::LeagueUndeliveredFinishRewards, League::LeagueUndeliveredFinishClaim}) {
-        CustomPreferenceStore::DeleteKey(key);
-    }
-    CustomPreferenceStore::Commit();
-}
-
-std::string LeagueClaimRewardController::FinishRewardsClaim() const {
-    return CustomPreferenceStore::GetString(League::LeagueUndeliveredFinishClaim);
+    return period;
 }
 
 std::string LeagueClaimRewardController::IntermediateRewardClaim() const {
@@ -293,15 +290,51 @@ std::string LeagueClaimRewardController::IntermediateRewardClaim() const {
            std::to_string(intermediateController->EarnedRewardsPerStage());
 }
 
-RewardList LeagueClaimRewardController::UndeliveredFinishRewards() const {
-    if (!CustomPreferenceStore::HasKey(League::LeagueUndeliveredFinishRewards)) return {};
-    return RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).Data();
+bool LeagueClaimRewardController::CanClaimReward() const {
+    return CanClaimFinishReward() || CanClaimIntermediateReward() || UnseenEnds().IsKept();
 }
 
-RewardList LeagueClaimRewardController::TakeUndeliveredFinishRewards() {
-    RewardList rewards = UndeliveredFinishRewards();
-    MarkFinishRewardsDelivered();
-    return rewards;
+bool LeagueClaimRewardController::ClaimFinishedPeriod() {
+    // One end waits at a time: a later one is claimed once the menu has shown it.
+    if (UnseenEnds().IsKept()) return false;
+    RewardList rewards;
+    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
+    const std::optional<LeagueRewardHoldData> period = ClaimHeldPeriod(rewards, places);
+    // A held entry that names no period, as a spoilt list gives, pays nothing and has no end to show.
+    if (!period || period->liveOpsId.empty()) return false;
+    UnseenLeagueEnd end{
+        period->liveOpsId, true, places.value_or(std::vector<ILeagueRewardController::PositionRewardData>{}), {}};
+    std::string claim = "league:" + period->liveOpsId + ":finish";
+    {
+        const Journal::Claim named(claim);
+        RewardDataUtility::OpenRewards(rewards);
+    }
+    end.paid = UnseenLeagueRewards::Of(std::move(claim), rewards);
+    UnseenEnds().Keep(end);
+    return true;
+}
+
+std::optional<UnseenLeagueEnd> LeagueClaimRewardController::UnseenEnd() const {
+    return UnseenEnds().Peek();
+}
+
+void LeagueClaimRewardController::ForgetUnseenEnd() {
+    UnseenEnds().Forget();
+}
+
+bool LeagueClaimRewardController::SettleUndeliveredFinishRewards() {
+    if (!CustomPreferenceStore::HasKey(League::LeagueUndeliveredFinishRewards)) return false;
+    const RewardList rewards = RewardDataSerializationArray(League::LeagueUndeliveredFinishRewards).Data();
+    std::string claim = CustomPreferenceStore::GetString(League::LeagueUndeliveredFinishClaim);
+    {
+        const Journal::Claim named(claim);
+        RewardDataUtility::OpenRewards(rewards);
+    }
+    // Its end screen had been shown; what is left to show is what it paid.
+    UnseenEnds().Keep({"", false, {}, UnseenLeagueRewards::Of(std::move(claim), rewards)});
+    CustomPreferenceStore::DeleteKey(League::LeagueUndeliveredFinishRewards);
+    CustomPreferenceStore::DeleteKey(League::LeagueUndeliveredFinishClaim);
+    return true;
 }
 
 bool LeagueClaimRewardController::TryClaimIntermediateReward(RewardList& rewards) {
@@ -343,7 +376,7 @@ void LeagueClaimRewardController::ForgetUnseenChest() {
 }
 
 bool LeagueClaimRewardController::HasUnseenRewards() const {
-    return UnseenChests().IsKept();
+    return UnseenChests().IsKept() || UnseenEnds().IsKept();
 }
 
 }  // namespace Inkvale

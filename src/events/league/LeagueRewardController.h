@@ -96,12 +96,14 @@ private:
 };
 
 class ILeagueIntermediateRewardController;
+struct UnseenLeagueEnd;
 struct UnseenLeagueRewards;
 
 class ILeagueRewardClaimController {
 public:
     virtual ~ILeagueRewardClaimController() = default;
     virtual bool IsActive() const = 0;
+    /// A finish or an intermediate reward to claim, or a paid end still to be shown.
     virtual bool CanClaimReward() const = 0;
     virtual bool CanClaimFinishReward() const = 0;
     virtual bool CanClaimIntermediateReward() const = 0;
@@ -120,16 +122,18 @@ public:
     virtual void ForgetUnseenChest() = 0;
     /// Something was granted that its screen is still to show.
     virtual bool HasUnseenRewards() const = 0;
-    /// A claimed period's rewards stay stored until they are handed to the player, so that a game closed while its
-    /// end is shown pays them at the next visit to the menu.
-    virtual void MarkFinishRewardsDelivered() = 0;
-    /// Takes the rewards of a claim that were never handed over (none in the usual case) and forgets them.
-    virtual RewardList TakeUndeliveredFinishRewards() = 0;
-    /// The rewards of a claim that were never handed over (none in the usual case), kept until
-    /// `MarkFinishRewardsDelivered`.
-    virtual RewardList UndeliveredFinishRewards() const = 0;
-    /// The name of the stored finish rewards, `league:PERIOD:finish` by the period's id, until they are handed over.
-    virtual std::string FinishRewardsClaim() const = 0;
+    /// Claims an ended period as its end is decided: grants what the player's place pays, under
+    /// `league:PERIOD:finish`, and keeps the end, with its places, for the screens that show it. Commits nothing: the
+    /// end's decision commits it with the move to the next league. True when there was a period to claim.
+    virtual bool ClaimFinishedPeriod() = 0;
+    /// The end of a period paid that the player has not yet been shown; none when there is none. While it waits, no
+    /// period starts and no skulls count, so that the board still stands as the period ended.
+    virtual std::optional<UnseenLeagueEnd> UnseenEnd() const = 0;
+    /// The end has been shown. Commits nothing.
+    virtual void ForgetUnseenEnd() = 0;
+    /// Grants and keeps as an unseen end the rewards of a claim that an older version made and had not yet granted.
+    /// Commits nothing. True when there were any.
+    virtual bool SettleUndeliveredFinishRewards() = 0;
     /// The name of the intermediate reward that is due, `league:SHOW:intermediate:STAGE:EARNED` by the stored count
     /// of periods, the stage and the rewards earned in it. Empty while the journal is closed.
     virtual std::string IntermediateRewardClaim() const = 0;
@@ -145,7 +149,7 @@ public:
                                 ILeagueIntermediateRewardController* leagueIntermediateRewardController);
 
     bool IsActive() const override;
-    bool CanClaimReward() const override { return CanClaimFinishReward() || CanClaimIntermediateReward(); }
+    bool CanClaimReward() const override;
     bool CanClaimFinishReward() const override;
     bool CanClaimIntermediateReward() const override;
     void RecalculateFinishReward() override;
@@ -157,10 +161,10 @@ public:
     std::optional<UnseenLeagueRewards> UnseenChest() const override;
     void ForgetUnseenChest() override;
     bool HasUnseenRewards() const override;
-    void MarkFinishRewardsDelivered() override;
-    RewardList TakeUndeliveredFinishRewards() override;
-    RewardList UndeliveredFinishRewards() const override;
-    std::string FinishRewardsClaim() const override;
+    bool ClaimFinishedPeriod() override;
+    std::optional<UnseenLeagueEnd> UnseenEnd() const override;
+    void ForgetUnseenEnd() override;
+    bool SettleUndeliveredFinishRewards() override;
     std::string IntermediateRewardClaim() const override;
 
     std::vector<LeagueRewardHoldData> SavedRewardData() const;
@@ -169,6 +173,11 @@ public:
     void LiveOpsProposeController_OnLiveOpsStarted();
 
 private:
+    /// The claim of `TryClaimFinishReward`, which also names the period claimed.
+    std::optional<LeagueRewardHoldData> ClaimHeldPeriod(
+        RewardList& rewards,
+        std::optional<std::vector<ILeagueRewardController::PositionRewardData>>& uiLeagueRewardData);
+
     Ref<LeagueProposeController> controller;
     ILeagueRewardController* rewardController;
     ILeagueIntermediateRewardController* intermediateController;

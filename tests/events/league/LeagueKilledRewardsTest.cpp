@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "events/league/LeagueIntermediateRewardController.h"
+#include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
 #include "events/league/LeagueUnseenRewards.h"
@@ -132,6 +133,83 @@ TEST_F(LeagueKilledRewardsTest, AChestReachedByALevelIsHeldAndShownOnceWhereverT
         EXPECT_FLOAT_EQ(Coins(), paid);
         EXPECT_EQ(GrantsUnder("league:"), 0) << "nothing granted again";
         EXPECT_FALSE(Claims().UnseenChest().has_value());
+    }
+}
+
+// The first period runs out on its board with the player in the promoted places. Its end pays the place and moves the
+// player up as it is decided; wherever the game is killed from there on, the restart holds both, shows the end and what
+// it paid until they have been seen, then the new league until it has been seen, and grants nothing.
+TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverTheGameIsKilled) {
+    const std::string options = std::string(Options) + "--ab isBoltreachSpinOffAvailable=false ";
+    BootNewPlayer(options);
+    PassLeagueEntry();
+    Run("until screen MainMenu\nwait 1");
+    Balances().AddCurrency(CurrencyType::Skulls, 10);
+    CustomPreferenceStore::Commit();
+    ASSERT_LT(League().LeaderBoard()->CurrentPlayerPosition(), 10);
+    const std::string period = League().CurrentLiveOpsId();
+    const TemporaryFolder prepared;
+    Quit();
+    std::filesystem::copy(saves.Path(), prepared.Path(), std::filesystem::copy_options::recursive);
+
+    enum class Seen { Nothing, End, All };
+    constexpr auto runOut = "press LeaguePropose/Card\nuntil screen LeagueLeaderBoard\nwait 3\nclock 86400\nwait 1";
+    constexpr auto toRewards =
+        "press LeagueLeaderBoard/CloseButton\nuntil screen LeagueEnd\nwait 4\npress NextButton\n"
+        "until screen MultipleReward";
+    const struct {
+        const char* moment;
+        std::string commands;
+        bool seesRewards;
+        const char* after;
+        Seen seen;
+    } kills[] = {
+        {"the period has run out", runOut, false, "", Seen::Nothing},
+        {"the end shows", std::string(runOut) + "\npress LeagueLeaderBoard/CloseButton\nuntil screen LeagueEnd", false,
+         "", Seen::Nothing},
+        {"what it paid shows", std::string(runOut) + "\n" + toRewards, false, "", Seen::Nothing},
+        {"a tenth of a second later", std::string(runOut) + "\n" + toRewards + "\nwait 0.1", false, "", Seen::Nothing},
+        {"the new league shows", std::string(runOut) + "\n" + toRewards, true, "until screen LeagueChange", Seen::End},
+        {"the new league has been seen", std::string(runOut) + "\n" + toRewards, true,
+         "until screen LeagueChange\nwait 2\npress NextButton\nuntil screen LeagueLeaderBoard", Seen::All},
+    };
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.moment);
+        std::filesystem::remove_all(saves.Path());
+        std::filesystem::copy(prepared.Path(), saves.Path(), std::filesystem::copy_options::recursive);
+        Boot(options);
+        Run("until screen MainMenu\nwait 1");
+        const float before = Coins();
+        Events();
+
+        Run(kill.commands);
+        if (kill.seesRewards) SeeAllPages();
+        Run(kill.after);
+        const float paid = Coins();
+        ASSERT_GT(paid, before);
+        ASSERT_GT(GrantsUnder("league:" + period + ":finish"), 0);
+        KillUncommitted();
+
+        Boot(options + "--clock " + clock);
+        Run("wait 1");
+        EXPECT_EQ(Run("pref league_reached_league").At("value"), "Bronze");
+        EXPECT_FLOAT_EQ(Coins(), paid) << "the place's rewards, once";
+        if (kill.seen == Seen::Nothing) {
+            Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward");
+            SeeAllPages();
+        }
+        if (kill.seen != Seen::All) {
+            Run("until screen LeagueChange\nwait 2\npress NextButton\nuntil screen LeagueLeaderBoard\nwait 3");
+            EXPECT_TRUE(Shows("BRONZE LEAGUE"));
+        } else {
+            Run("wait 3");
+            EXPECT_EQ(Run("state").At("screens"), Json::Parse(R"(["MainMenu"])"));
+        }
+        EXPECT_FLOAT_EQ(Coins(), paid);
+        EXPECT_EQ(GrantsUnder("league:"), 0) << "nothing granted again";
+        EXPECT_FALSE(Claims().UnseenEnd().has_value());
+        EXPECT_FALSE(League().LeagueReachController()->WasNewLeagueReached());
+        EXPECT_EQ(Run("pref league_show_counter").At("value"), 2) << "the next period has started, once";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/keys/PrefsKeys.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerLiveOpsLeagueData.h"
+#include "core/rewards/RewardDataSerialization.h"
 #include "engine/base/Fields.h"
 #include "events/EventLookups.h"
 #include "events/happyhours/HappyHoursLeagueProposeController.h"
@@ -49,19 +50,24 @@ protected:
 
     static void GiveSkulls(float count) { Balances().AddCurrency(CurrencyType::Skulls, count); }
 
+    /// Taps through the pages of the multiple-rewards screen until it has gone.
+    void SeeThePages() {
+        driver->WaitUntil(
+            [this] {
+                if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
+                const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
+                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
+                Run("wait 0.2");
+                return false;
+            },
+            "the rewards' screen did not go", 60);
+    }
+
     /// Taps through the chests that the skulls have reached, which the menu shows before anything else of the league.
     void SeeTheChests() {
         while (League().RewardClaimController()->UnseenChest()) {
             Run("until screen MultipleReward");
-            driver->WaitUntil(
-                [this] {
-                    if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
-                    const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
-                    if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
-                    Run("wait 0.2");
-                    return false;
-                },
-                "the chest's screen did not go", 60);
+            SeeThePages();
             Run("wait 0.5");
         }
     }
@@ -365,20 +371,24 @@ TEST_F(LeagueTest, ThePlaceThatEndsAPeriodIsTheOneThatPromotesAndPaysWhileRivals
     // The timer and a restart go on, but nobody moves once the period is over.
     Run("wait 200");
     EXPECT_EQ(Board().LidersListId(), standing);
-    // Offline, so that the menu leaves the claim to this test.
+    // Offline, so that the menu leaves the end to this test.
     BootLeague("--offline --clock 2026-01-06T12:00:00Z");
     EXPECT_EQ(Board().LidersListId(), standing);
 
-    const std::string endedId =
-        LeagueRewardController(&League(), &Board()).SavedLeagueRewardHoldData().at(0).leagueRewardHoldData.liveOpsId;
-    const RewardList shown = League().RewardController()->GetFinishedEventRewards(endedId, LeagueType::Wooden, place);
-    RewardList paid;
-    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
-    ASSERT_TRUE(League().RewardClaimController()->TryClaimFinishReward(paid, places));
+    // The end paid what the board showed for that place as it was decided, and waits to be shown with every place.
+    const std::optional<UnseenLeagueEnd> end = League().RewardClaimController()->UnseenEnd();
+    ASSERT_TRUE(end.has_value());
+    const RewardList shown =
+        League().RewardController()->GetFinishedEventRewards(end->liveOpsId, LeagueType::Wooden, place);
+    const RewardList paid = end->paid.Rewards();
     ASSERT_EQ(paid.size(), shown.size());
     for (std::size_t i = 0; i < paid.size(); ++i) EXPECT_TRUE(paid[i]->IsEqualsReward(shown[i].get()));
-    ASSERT_TRUE(places.has_value());
-    EXPECT_EQ(places->size(), 21u);
+    EXPECT_EQ(end->paid.claim, "league:" + end->liveOpsId + ":finish");
+    EXPECT_TRUE(end->hasEndScreen);
+    ASSERT_EQ(end->Places().size(), 21u);
+    RewardList again;
+    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
+    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(again, places));
 }
 
 TEST_F(LeagueTest, PeriodsMissedWhileClosedEndOnceAndPayOnce) {
@@ -386,71 +396,81 @@ TEST_F(LeagueTest, PeriodsMissedWhileClosedEndOnceAndPayOnce) {
     GiveSkulls(500);
     ASSERT_EQ(Place(), 0);
     const std::string firstId = League().CurrentLiveOpsId();
+    const float before = PaidBalances();
 
-    // Three days away: one period to settle, nothing started in its place. Offline, so that the menu leaves the claim
-    // to this test.
+    // Three days away: one period to settle, paid as the start finds it ended, nothing started in its place. Offline,
+    // so that the menu leaves the end to this test.
     BootLeague("--offline --clock 2026-01-08T11:00:00Z");
     Run("wait 1");
     EXPECT_FALSE(League().IsActive());
     EXPECT_EQ(League().CurrentLiveOpsId(), "");
     EXPECT_EQ(Run("pref league_show_counter").At("value"), 1);
     EXPECT_EQ(Run("pref league_reached_league").At("value"), "Bronze");
-    EXPECT_FALSE(League().IsSkullsCollectAvailable());
-
-    RewardList paid;
+    EXPECT_FALSE(League().IsSkullsCollectAvailable()) << "while its end waits to be shown";
+    const float paid = PaidBalances();
+    EXPECT_GT(paid, before);
+    ASSERT_TRUE(League().RewardClaimController()->UnseenEnd().has_value());
+    RewardList again;
     std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
-    ASSERT_TRUE(League().RewardClaimController()->TryClaimFinishReward(paid, places));
-    EXPECT_FALSE(paid.empty());
-    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(paid, places));
-    EXPECT_TRUE(paid.empty());
+    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(again, places));
 
-    // A kill after the claim starts nothing twice: the next period starts once the menu lets the last one go.
-    BootLeague("--clock 2026-01-08T11:30:00Z");
-    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(paid, places));
+    // A restart pays nothing twice, and starts nothing while the end waits; the next period starts once the end has
+    // been shown, as the menu lets it go.
+    BootLeague("--offline --clock 2026-01-08T11:30:00Z");
+    EXPECT_EQ(PaidBalances(), paid);
+    EXPECT_FALSE(League().IsActive());
     Board().Reset();
+    League().RewardClaimController()->ForgetUnseenEnd();
     League().UiMainMenuScreen_OnFinishLeagueClaim();
+    BootLeague("--clock 2026-01-08T11:31:00Z");
     Run("wait 1");
     EXPECT_TRUE(League().IsActive());
     EXPECT_EQ(Run("pref league_show_counter").At("value"), 2);
     EXPECT_NE(League().CurrentLiveOpsId(), firstId);
     EXPECT_EQ(Board().LeagueType(), LeagueType::Bronze);
     EXPECT_EQ(Place(), 20);
+    EXPECT_EQ(PaidBalances(), paid);
     const auto held = LeagueRewardController(&League(), &Board()).SavedLeagueRewardHoldData();
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].leagueRewardHoldData.liveOpsId, League().CurrentLiveOpsId());
 }
 
 /// A period that ended while the game was closed, its end shown by the menu; then every screen goes at once, as on
-/// the way into a level or the league, the menu first or the end first. The place pays all the same.
+/// the way into a level or the league, the menu first or the end first. The place was paid as the end was decided, and
+/// the end, having been seen, is not shown again.
 class LeagueEndLeftTest : public LeagueTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(LeagueEndLeftTest, AnEndedPeriodPaysWhenTheMenuGoesWhileItsEndIsShown) {
+TEST_P(LeagueEndLeftTest, AnEndedPeriodThatWasPaidIsLetGoWhenTheMenuGoesWhileItsEndIsShown) {
     BootLeague();
     GiveSkulls(500);
     ASSERT_EQ(Place(), 0);
-    Boot(
-        "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false "
-        "--clock 2026-01-08T11:00:00Z");
+    const float before = PaidBalances();
+    const std::string launch =
+        "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false --clock ";
+    Boot(launch + "2026-01-08T11:00:00Z");
     SeeTheChests();
     Run("until screen LeagueEnd");
     // The skulls go with the period; the place pays in the other currencies.
-    const float before = PaidBalances();
+    const float paid = PaidBalances();
+    EXPECT_GT(paid, before);
     if (GetParam()) {
         Screens().HideScreenImmediately(ScreenType::MainMenu);
         Run("wait 0.1");
     }
     Screens().HideAll(true);
     Run("wait 1");
+    EXPECT_FALSE(League().RewardClaimController()->UnseenEnd().has_value());
 
-    EXPECT_GT(PaidBalances(), before);
-    RewardList paid;
-    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
-    EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(paid, places));
+    Boot(launch + "2026-01-08T11:05:00Z");
+    Run("until screen MainMenu\nwait 5");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::LeagueEnd));
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
+    EXPECT_EQ(PaidBalances(), paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuFirst, LeagueEndLeftTest, testing::Bool());
 
-TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
+TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownShowsItAgainAndPaysNothingMore) {
     BootLeague();
     GiveSkulls(500);
     ASSERT_EQ(Place(), 0);
@@ -459,21 +479,22 @@ TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
     const std::string launch =
         "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false --clock ";
     Boot(launch + "2026-01-08T11:00:00Z");
+    Run("wait 1");
+    // The start found the period ended and paid it under its name.
+    const std::optional<UnseenLeagueEnd> end = League().RewardClaimController()->UnseenEnd();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->paid.claim, "league:" + period + ":finish");
     SeeTheChests();
     Run("until screen LeagueEnd");
-    ASSERT_EQ(PaidBalances(), before);
+    const float paid = PaidBalances();
+    ASSERT_GT(paid, before);
 
-    // Killed with the end on screen: the claim is made, nothing is handed over yet.
+    // Closed with the end on screen: the next game shows the end and what it paid, and grants nothing.
     Boot(launch + "2026-01-08T11:05:00Z");
     Events();
-    Run("until screen MultipleReward\nwait 1");
-    const float paid = PaidBalances();
-    EXPECT_GT(paid, before);
-    // The next game hands them over under the period's name, which the claim stored with them.
-    const std::vector<std::string> grants = Grants();
-    EXPECT_FALSE(grants.empty());
-    for (const std::string& grant : grants)
-        EXPECT_NE(grant.find(" league:" + period + ":finish:"), std::string::npos) << grant;
+    Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward\nwait 1");
+    EXPECT_EQ(PaidBalances(), paid);
+    EXPECT_TRUE(Grants().empty());
     Screens().HideAll(true);
     Run("wait 1");
 
@@ -482,6 +503,41 @@ TEST_F(LeagueTest, AGameClosedWhileAnEndIsShownPaysThatPlaceOnceAtTheNextMenu) {
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
     EXPECT_EQ(PaidBalances(), paid);
     EXPECT_TRUE(League().IsActive());
+}
+
+TEST_F(LeagueTest, RewardsThatAnOlderVersionClaimedAndHadNotGrantedArePaidOnceAndShownWithoutTheEnd) {
+    BootLeague();
+    auto coins = Make<CurrencyReward>();
+    coins->value = 70;
+    RewardDataSerializationArray("league_undelivered_finish_rewards").SetData({coins});
+    CustomPreferenceStore::SetString("league_undelivered_finish_claim", "league:earlier:finish");
+    CustomPreferenceStore::Commit();
+    const float before = Balances().GetEarnedCurrency(CurrencyType::Simple);
+
+    const std::string launch =
+        "--pref sessions_count=3 --pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false";
+    Boot(launch);
+    Run("wait 1");
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), before + 70);
+    EXPECT_FALSE(CustomPreferenceStore::HasKey("league_undelivered_finish_rewards"));
+    const std::optional<UnseenLeagueEnd> end = League().RewardClaimController()->UnseenEnd();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_FALSE(end->hasEndScreen);
+    EXPECT_EQ(end->paid.claim, "league:earlier:finish");
+    Run("until screen MultipleReward");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::LeagueEnd));
+    SeeThePages();
+    Run("wait 1");
+    EXPECT_FALSE(League().RewardClaimController()->UnseenEnd().has_value());
+
+    EXPECT_TRUE(League().IsActive()) << "the period that runs goes on";
+    const std::string running = League().CurrentLiveOpsId();
+
+    Boot(launch);
+    Run("wait 5");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward));
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), before + 70) << "once";
+    EXPECT_EQ(League().CurrentLiveOpsId(), running);
 }
 
 TEST_F(LeagueTest, TheTenthPlaceGoesUpAndTheEleventhStays) {

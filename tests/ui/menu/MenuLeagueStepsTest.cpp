@@ -1,10 +1,8 @@
-#include "core/rewards/RewardDataSerialization.h"
 #include "events/EventLookups.h"
 #include "events/league/LeagueProposeController.h"
 #include "events/league/LeagueRewardController.h"
 #include "events/league/LeagueUnseenRewards.h"
 #include "events/league/ui/LeagueMenuProposeSteps.h"
-#include "foundation/preferences/CustomPreferenceStore.h"
 #include "ui/MenuFixture.h"
 #include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 #include "ui/menu/main/UiMainMenuScreen.h"
@@ -69,7 +67,7 @@ TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheN
     EXPECT_NE(League().CurrentLiveOpsId(), firstId);
 }
 
-TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesPaysThePeriodsRewardsOnceAtTheNextStart) {
+TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesShowsWhatThePeriodPaidAgainAndPaysNothingMore) {
     BootLeague();
     ASSERT_TRUE(League().IsActive());
     Balances().AddCurrency(CurrencyType::Skulls, 500);
@@ -78,22 +76,19 @@ TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesPaysThePeriodsRewardsOnceAtTheNe
     BootLeague("--clock 2026-01-08T11:00:00Z");
     SeeTheChests();
     Run("until screen LeagueEnd\nwait 4");
-    constexpr auto stored = "league_undelivered_finish_rewards";
-    ASSERT_TRUE(CustomPreferenceStore::HasKey(stored)) << "claimed, kept until paid";
-    const float unpaid = Balances().GetEarnedCurrency(CurrencyType::Simple);
-
-    // Killed on the first frame whose store no longer holds the claimed rewards: the end has hidden, and they must
-    // have been granted in that same frame.
-    Run("press NextButton");
-    driver->WaitUntil([&] { return !CustomPreferenceStore::HasKey(stored); }, "the stored rewards did not go", 30);
+    ASSERT_TRUE(League().RewardClaimController()->UnseenEnd().has_value()) << "paid, kept until shown";
     const float paid = Balances().GetEarnedCurrency(CurrencyType::Simple);
+
+    // Killed as the end hides and its rewards begin to show: they were granted as the period ended, and nothing is
+    // granted now.
+    Run("press NextButton\nuntil screen MultipleReward");
+    EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid);
     Kill();
     BootLeague("--clock 2026-01-08T11:01:00Z");
-    Run("wait 2");
+    Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward");
     ClaimAllPages();
-    EXPECT_GT(Balances().GetEarnedCurrency(CurrencyType::Simple), unpaid) << "the period's coins are paid";
     EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid) << "once";
-    EXPECT_FALSE(CustomPreferenceStore::HasKey(stored));
+    EXPECT_FALSE(League().RewardClaimController()->UnseenEnd().has_value());
     RewardList again;
     std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
     EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(again, places)) << "nothing more to claim";

@@ -2,7 +2,6 @@
 
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
-#include "engine/base/Journal.h"
 #include "events/EventLookups.h"
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
@@ -12,7 +11,6 @@
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "foundation/scheduling/Scheduler.h"
 #include "gameflow/proposal/IProposalService.h"
-#include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "presentation/screens/UiScreenManager.h"
 #include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 #include "ui/menu/main/ProposeSequence.h"
@@ -29,36 +27,19 @@ LeagueProposeController* LeagueRewardProposeSequenceElement::League() {
     return EventLookups::League(*GameServices::Instance()->ProposalService());
 }
 
-void LeagueRewardProposeSequenceElement::ForgetFinishRewards() {
-    LeagueProposeController* league = League();
-    if (ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr)
-        claims->MarkFinishRewardsDelivered();
-}
-
 void LeagueRewardProposeSequenceElement::Complete() {
     OnCompleteSequenceElement.Raise();
     OnCompleteSequenceElement.Clear();
 }
 
-void LeagueRewardProposeSequenceElement::ShowRewards(const RewardList& rewards, std::string_view textKey,
-                                                     Callback<> onHidden, const std::string& claim,
-                                                     Callback<> onGranted) {
-    uiMainMenuScreen->ShowMultipleRewardScreen(
-        rewards, textKey, std::move(onHidden), claim,
-        {this, [this, onGranted] {
-             if (onGranted) onGranted();
-             // Granted without the screen, as the menu goes, there is nothing to count up behind.
-             if (uiMainMenuScreen && Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::MultipleReward))
-                 uiMainMenuScreen->RefreshActualUiHudTop(0.5f);
-         }});
-}
-
 void LeagueRewardProposeSequenceElement::ShowGranted(const RewardList& rewards, std::string_view textKey,
-                                                     Callback<> onHidden) {
+                                                     Callback<> onHidden, Callback<> onMenuGone) {
     Scheduler::Instance()->CallMethodWithDelay(
         this,
         {this,
-         [this, rewards, key = std::string(textKey), onHidden] {
+         [this, rewards, key = std::string(textKey), onHidden, onMenuGone] {
+             if (!uiMainMenuScreen || !Ui::UiScreenManager::Instance()->IsScreenActive(ScreenType::MainMenu))
+                 return onMenuGone ? onMenuGone() : Complete();
              const Callback<AnimatorView*> afterHidden{this, [this, onHidden](AnimatorView*) {
                                                            Scheduler::Instance()->CallMethodWithDelay(this, onHidden,
                                                                                                       0.0f, false);
@@ -100,90 +81,75 @@ void LeagueIntermediateRewardProposeSequenceElement::Propose() {
 void LeagueFinishRewardProposeSequenceElement::Propose() {
     LeagueProposeController* league = League();
     ILeagueRewardClaimController* claims = league ? league->RewardClaimController() : nullptr;
-    RewardList rewards;
-    std::optional<std::vector<ILeagueRewardController::PositionRewardData>> rows;
-    if (claims == nullptr) return Complete();
-    // A period claimed in a game that closed while its end was shown: its rewards come first, once, before a later
-    // claim could take their place.
-    std::string claim = claims->FinishRewardsClaim();
-    // The stored copy stays until the grant, and goes in the same write as it.
-    rewards = claims->UndeliveredFinishRewards();
-    if (!rewards.empty()) {
-        if (!uiMainMenuScreen) {
-            const Journal::Claim named(claim);
-            RewardDataUtility::OpenRewards(rewards);
-            RewardDataUtility::ApplyRewards(rewards);
-            claims->MarkFinishRewardsDelivered();
-            return Complete();
-        }
-        return ShowRewards(rewards, league->VisualSettings()->finalRewardTextKey,
-                           {this, &LeagueFinishRewardProposeSequenceElement::Propose}, claim,
-                           {this, [] { ForgetFinishRewards(); }});
+    if (claims == nullptr || !uiMainMenuScreen) return Complete();
+    std::optional<UnseenLeagueEnd> end = claims->UnseenEnd();
+    // A period that ended while it could not be claimed, or one held behind the end just shown, is claimed now.
+    if (!end && claims->ClaimFinishedPeriod()) {
+        CustomPreferenceStore::Commit();
+        end = claims->UnseenEnd();
     }
-    if (!claims->TryClaimFinishReward(rewards, rows)) return Complete();
-    claim = claims->FinishRewardsClaim();
+    if (!end) return Complete();
+    if (!end->hasEndScreen) return OnEndShown();
 
-    const Callback<AnimatorView*> onHidden{this, [this, rewards, claim](AnimatorView*) {
-                                               LeagueProposeController* league = League();
-                                               if (league == nullptr) return Complete();
-                                               league->ResetSkullsCountCollectOnLastLevel();
-                                               league->LeaderBoard()->Reset();
-                                               // The stored copy of the rewards is forgotten only with their
-                                               // grant, in one write, so that a game killed before it pays them
-                                               // at the next start, once.
-                                               // The menu may be gone, hidden with every screen on the way into a
-                                               // level or the league: the claimed rewards are the player's all the
-                                               // same, and the next visit to the menu shows what else is due.
-                                               if (!uiMainMenuScreen) {
-                                                   const Journal::Claim named(claim);
-                                                   RewardDataUtility::OpenRewards(rewards);
-                                                   RewardDataUtility::ApplyRewards(rewards);
-                                                   ForgetFinishRewards();
-                                                   league->UiMainMenuScreen_OnFinishLeagueClaim();
-                                                   return Complete();
-                                               }
-                                               if (rewards.empty()) {
-                                                   ForgetFinishRewards();
-                                                   league->UiMainMenuScreen_OnFinishLeagueClaim();
-                                                   return Propose();
-                                               }
-                                               ShowRewards(
-                                                   rewards, league->VisualSettings()->finalRewardTextKey,
-                                                   {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown},
-                                                   claim, {this, [] { ForgetFinishRewards(); }});
-                                           }};
-    const Ref<AnimatorScreen> screen =
-        Ui::UiScreenManager::Instance()->ShowScreen(ScreenType::LeagueEnd, nullptr, onHidden,
-                                                    {this,
-                                                     [rows](AnimatorView* view) {
-                                                         auto* end = dynamic_cast<ILeagueEndScreen*>(view);
-                                                         if (end != nullptr && rows) end->SetupLeaderBoard(*rows);
-                                                     }},
-                                                    {this,
-                                                     [this](AnimatorView*) {
-                                                         if (uiMainMenuScreen)
-                                                             uiMainMenuScreen->RefreshActualUiHudTop(0.5f);
-                                                     }},
-                                                    true);
-    // Without its screen the period still ends and pays.
-    if (!screen) onHidden(nullptr);
+    const std::vector<ILeagueRewardController::PositionRewardData> places = end->Places();
+    const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
+        ScreenType::LeagueEnd, nullptr, {this, [this](AnimatorView*) { OnEndShown(); }},
+        {this,
+         [places](AnimatorView* view) {
+             if (auto* shown = dynamic_cast<ILeagueEndScreen*>(view)) shown->SetupLeaderBoard(places);
+         }},
+        {this,
+         [this](AnimatorView*) {
+             if (uiMainMenuScreen) uiMainMenuScreen->RefreshActualUiHudTop(0.5f);
+         }},
+        true);
+    // Without its screen the end goes on to what it paid.
+    if (!screen) OnEndShown();
+}
+
+void LeagueFinishRewardProposeSequenceElement::OnEndShown() {
+    LeagueProposeController* league = League();
+    if (league == nullptr) return Complete();
+    league->ResetSkullsCountCollectOnLastLevel();
+    // Rewards that an older version had claimed may come after the next period began; its board stays as it is.
+    if (!league->IsActive()) league->LeaderBoard()->Reset();
+    const std::optional<UnseenLeagueEnd> end = league->RewardClaimController()->UnseenEnd();
+    const RewardList rewards = end ? end->paid.Rewards() : RewardList{};
+    if (rewards.empty()) return OnRewardsShown();
+    // Should the menu go first, hidden with every screen on the way into a level or the league, the board was seen and
+    // the rewards are the player's already: the end is let go.
+    ShowGranted(rewards, league->VisualSettings()->finalRewardTextKey,
+                {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown},
+                {this, &LeagueFinishRewardProposeSequenceElement::OnRewardsShown});
 }
 
 void LeagueFinishRewardProposeSequenceElement::OnRewardsShown() {
-    // A paying period ends once its rewards are shown, as one without rewards does at once.
-    if (LeagueProposeController* league = League()) league->UiMainMenuScreen_OnFinishLeagueClaim();
+    // The period ends once what it paid has been shown, as one without rewards does at once.
+    if (LeagueProposeController* league = League()) {
+        league->RewardClaimController()->ForgetUnseenEnd();
+        if (!league->IsActive()) league->UiMainMenuScreen_OnFinishLeagueClaim();
+        CustomPreferenceStore::Commit();
+    }
     Propose();
 }
 
 void NewLeagueProposeSequenceElement::Propose() {
     LeagueProposeController* league = League();
-    LeagueType reached = LeagueType::None;
-    if (league == nullptr || !league->LeagueReachController()->TryClaimNewReachedLeague(reached)) return Complete();
+    if (league == nullptr || !league->LeagueReachController()->WasNewLeagueReached()) return Complete();
+    const LeagueType reached = league->LeagueReachController()->ReachedLeague();
     league->MarkAsProposed();
     if (sequence) sequence->OnComplete.Add(uiMainMenuScreen.Get(), &UiMainMenuScreen::RefreshModeVisual);
+    const Callback<> seen{this, [this] {
+                              LeagueType shown = LeagueType::None;
+                              if (LeagueProposeController* league = League()) {
+                                  league->LeagueReachController()->TryClaimNewReachedLeague(shown);
+                                  CustomPreferenceStore::Commit();
+                              }
+                              Propose();
+                          }};
     const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
-        ScreenType::LeagueChange, nullptr, {this, [this](AnimatorView*) { Propose(); }}, nullptr, nullptr, true);
-    if (!screen) return Propose();
+        ScreenType::LeagueChange, nullptr, {this, [seen](AnimatorView*) { seen(); }}, nullptr, nullptr, true);
+    if (!screen) return seen();
     if (auto* change = dynamic_cast<ILeagueChangeScreen*>(screen.Get())) change->Setup(league, reached);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/rewards/RewardData.h"
@@ -27,16 +26,12 @@ public:
 
 protected:
     static LeagueProposeController* League();
-    /// Forgets the stored copy of a claimed period's rewards, once they are granted.
-    static void ForgetFinishRewards();
     void Complete();
-    /// Shows rewards on the menu's reward screen. They are granted as it opens, and the menu's balances behind it
-    /// count up to them then, not when it closes.
-    void ShowRewards(const RewardList& rewards, std::string_view textKey, Callback<> onHidden, const std::string& claim,
-                     Callback<> onGranted = nullptr);
     /// Shows rewards granted already on the multiple-rewards screen, on the next tick, as the menu shows those that it
-    /// grants; `onHidden` runs a tick after it has hidden. False when the screen cannot show, and nothing runs.
-    void ShowGranted(const RewardList& rewards, std::string_view textKey, Callback<> onHidden);
+    /// grants; `onHidden` runs a tick after it has hidden. When the menu has gone by then, `onMenuGone` runs instead;
+    /// without it, or without the screen, the step completes and what was to show waits for the next menu.
+    void ShowGranted(const RewardList& rewards, std::string_view textKey, Callback<> onHidden,
+                     Callback<> onMenuGone = nullptr);
 
     Ref<UiMainMenuScreen> uiMainMenuScreen;
     Ref<ProposeSequence> sequence;
@@ -50,17 +45,20 @@ public:
     void Propose() override;
 };
 
-/// The end of a league period: its board, then its rewards; one period after another.
+/// The end of a league period, paid as it was decided: its board, then what the place paid; one period after another.
+/// It is forgotten once both have been shown, or once the menu has gone after the board, and a game that ended first
+/// shows it again.
 class LeagueFinishRewardProposeSequenceElement final : public LeagueRewardProposeSequenceElement {
 public:
     using LeagueRewardProposeSequenceElement::LeagueRewardProposeSequenceElement;
     void Propose() override;
 
 private:
+    void OnEndShown();
     void OnRewardsShown();
 };
 
-/// The move to a new league.
+/// The move to a new league, stored as the period's end was decided, and forgotten once its screen has hidden.
 class NewLeagueProposeSequenceElement final : public LeagueRewardProposeSequenceElement {
 public:
     using LeagueRewardProposeSequenceElement::LeagueRewardProposeSequenceElement;
