@@ -30,6 +30,13 @@
 
 namespace Inkvale {
 
+namespace {
+
+/// The id of the period after the one whose end was decided last, until that period starts.
+constexpr auto NextPeriodIdKey = "league_next_live_ops_id";
+
+}  // namespace
+
 LeagueProposeController::LeagueProposeController(LeagueSettings* settings, LeagueVisualSettings* visualSettings,
                                                  IAbTestService* abTestService,
                                                  ICommonStatisticsService* commonStatisticsService,
@@ -185,6 +192,13 @@ void LeagueProposeController::StartLiveOps() {
     LiveOpsProposeController::StartLiveOps();
 }
 
+std::string LeagueProposeController::NewLiveOpsId() {
+    std::string id = CustomPreferenceStore::GetString(NextPeriodIdKey);
+    if (id.empty()) return LiveOpsProposeController::NewLiveOpsId();
+    CustomPreferenceStore::DeleteKey(NextPeriodIdKey);
+    return id;
+}
+
 void LeagueProposeController::FinishLiveOps() {
     if (leaderBoard->IsNextLeagueAchived(PlayerLiveOpsLeagueData::Id))
         reachController->SetupNewLeague(LeagueExtensions::GetNextLeague(leaderBoard->LeagueType()));
@@ -194,6 +208,8 @@ void LeagueProposeController::FinishLiveOps() {
     SetCurrentLiveOpsId("");
     // The place pays as the end is decided, in one commit with the move up; the menu's screens only show it.
     claimRewardController->ClaimFinishedPeriod();
+    if (CustomPreferenceStore::GetString(NextPeriodIdKey).empty())
+        CustomPreferenceStore::SetString(NextPeriodIdKey, LiveOpsProposeController::NewLiveOpsId());
     CustomPreferenceStore::Commit();
 }
 

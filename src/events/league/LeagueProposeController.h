@@ -79,8 +79,11 @@ public:
 protected:
     std::string_view LiveOpsIdKey() const override;
     void StartLiveOps() override;
+    /// The id that the end of the last period drew for the next one, or a new one where there is none.
+    std::string NewLiveOpsId() override;
     /// Decides the period's end: the move up, and what the place pays, granted and kept for the menu to show, in one
-    /// commit. The pause and `OnFinished` come once the menu has shown it.
+    /// commit, with the id of the next period, so that a game killed before that starts starts the same one. The
+    /// pause and `OnFinished` come once the menu has shown it.
     void FinishLiveOps() override;
 
 private:

@@ -138,7 +138,8 @@ TEST_F(LeagueKilledRewardsTest, AChestReachedByALevelIsHeldAndShownOnceWhereverT
 
 // The first period runs out on its board with the player in the promoted places. Its end pays the place and moves the
 // player up as it is decided; wherever the game is killed from there on, the restart holds both, shows the end and what
-// it paid until they have been seen, then the new league until it has been seen, and grants nothing.
+// it paid until they have been seen, then the new league until it has been seen, grants nothing, and starts the
+// period that the end drew to come next.
 TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverTheGameIsKilled) {
     const std::string options = std::string(Options) + "--ab isBoltreachSpinOffAvailable=false ";
     BootNewPlayer(options);
@@ -157,6 +158,18 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
     constexpr auto toRewards =
         "press LeagueLeaderBoard/CloseButton\nuntil screen LeagueEnd\nwait 4\npress NextButton\n"
         "until screen MultipleReward";
+    constexpr auto toNextBoard = "until screen LeagueChange\nwait 2\npress NextButton\nuntil screen LeagueLeaderBoard";
+
+    // The period after it, as a game that nobody kills starts it.
+    Boot(options);
+    Run("until screen MainMenu\nwait 1\n" + std::string(runOut) + "\n" + toRewards);
+    SeeAllPages();
+    Run(toNextBoard);
+    const std::string next = League().CurrentLiveOpsId();
+    ASSERT_NE(next, period);
+    ASSERT_FALSE(next.empty());
+    Quit();
+
     const struct {
         const char* moment;
         std::string commands;
@@ -170,8 +183,7 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
         {"what it paid shows", std::string(runOut) + "\n" + toRewards, false, "", Seen::Nothing},
         {"a tenth of a second later", std::string(runOut) + "\n" + toRewards + "\nwait 0.1", false, "", Seen::Nothing},
         {"the new league shows", std::string(runOut) + "\n" + toRewards, true, "until screen LeagueChange", Seen::End},
-        {"the new league has been seen", std::string(runOut) + "\n" + toRewards, true,
-         "until screen LeagueChange\nwait 2\npress NextButton\nuntil screen LeagueLeaderBoard", Seen::All},
+        {"the new league has been seen", std::string(runOut) + "\n" + toRewards, true, toNextBoard, Seen::All},
     };
     for (const auto& kill : kills) {
         SCOPED_TRACE(kill.moment);
@@ -199,7 +211,7 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
             SeeAllPages();
         }
         if (kill.seen != Seen::All) {
-            Run("until screen LeagueChange\nwait 2\npress NextButton\nuntil screen LeagueLeaderBoard\nwait 3");
+            Run(std::string(toNextBoard) + "\nwait 3");
             EXPECT_TRUE(Shows("BRONZE LEAGUE"));
         } else {
             Run("wait 3");
@@ -210,6 +222,7 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
         EXPECT_FALSE(Claims().UnseenEnd().has_value());
         EXPECT_FALSE(League().LeagueReachController()->WasNewLeagueReached());
         EXPECT_EQ(Run("pref league_show_counter").At("value"), 2) << "the next period has started, once";
+        EXPECT_EQ(League().CurrentLiveOpsId(), next) << "the period that the end drew, killed or not";
     }
 }
 

@@ -62,7 +62,7 @@ void LiveOpsProposeController::AttemptStartProposal() {
 void LiveOpsProposeController::StartLiveOps() {
     if (!IsMechanicAvailable())
         return CustomDebug::Log("Live ops should be started. No comply with the live ops's conditions");
-    SetCurrentLiveOpsId(Guid::NewGuid().ToString());
+    SetCurrentLiveOpsId(NewLiveOpsId());
     liveOpsReloadTimer.Stop();
     liveOpsDurationTimer.Start(settings.DurationTime);
     CustomPreferenceStore::SetDateTime(mainKey + PrefsKeys::Proposal::LiveOps::PostfixyNextLiveOpsDateTime,
@@ -72,6 +72,10 @@ void LiveOpsProposeController::StartLiveOps() {
     OnStarted.Raise();
     SetCurrentLiveOpsTaskCompleted(false);
     AnalyticHelper::SendLiveOpsStartEvent(LiveOpsAnalyticName(), LiveOpsAnalyticEventId());
+}
+
+std::string LiveOpsProposeController::NewLiveOpsId() {
+    return Guid::NewGuid().ToString();
 }
 
 void LiveOpsProposeController::FinishLiveOps() {

@@ -86,6 +86,8 @@ protected:
     /// The events that keep this key share one id.
     virtual std::string_view LiveOpsIdKey() const { return "default_string"; }
     virtual void StartLiveOps();
+    /// The id of the period that `StartLiveOps` starts: a new one, unless the event has drawn it already.
+    virtual std::string NewLiveOpsId();
     virtual void FinishLiveOps();
     virtual void FinishAction();
     bool IsLiveOpsDurationRunning() const { return liveOpsDurationTimer.IsTimerActive(); }
