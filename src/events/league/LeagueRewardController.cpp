@@ -318,6 +318,13 @@ std::optional<UnseenLeagueEnd> LeagueClaimRewardController::UnseenEnd() const {
     return UnseenEnds().Peek();
 }
 
+void LeagueClaimRewardController::ForgetUnseenEndScreen() {
+    std::optional<UnseenLeagueEnd> end = UnseenEnds().Peek();
+    if (!end || !end->hasEndScreen) return;
+    end->hasEndScreen = false;
+    UnseenEnds().Keep(*end);
+}
+
 void LeagueClaimRewardController::ForgetUnseenEnd() {
     UnseenEnds().Forget();
 }

@@ -129,6 +129,8 @@ public:
     /// The end of a period paid that the player has not yet been shown; none when there is none. While it waits, no
     /// period starts and no skulls count, so that the board still stands as the period ended.
     virtual std::optional<UnseenLeagueEnd> UnseenEnd() const = 0;
+    /// The end's board has been shown, and what it paid is still to show. Commits nothing.
+    virtual void ForgetUnseenEndScreen() = 0;
     /// The end has been shown. Commits nothing.
     virtual void ForgetUnseenEnd() = 0;
     /// Grants and keeps as an unseen end the rewards of a claim that an older version made and had not yet granted.
@@ -163,6 +165,7 @@ public:
     bool HasUnseenRewards() const override;
     bool ClaimFinishedPeriod() override;
     std::optional<UnseenLeagueEnd> UnseenEnd() const override;
+    void ForgetUnseenEndScreen() override;
     void ForgetUnseenEnd() override;
     bool SettleUndeliveredFinishRewards() override;
     std::string IntermediateRewardClaim() const override;

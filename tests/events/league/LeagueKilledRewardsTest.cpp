@@ -137,9 +137,8 @@ TEST_F(LeagueKilledRewardsTest, AChestReachedByALevelIsHeldAndShownOnceWhereverT
 }
 
 // The first period runs out on its board with the player in the promoted places. Its end pays the place and moves the
-// player up as it is decided; wherever the game is killed from there on, the restart holds both, shows the end and what
-// it paid until they have been seen, then the new league until it has been seen, grants nothing, and starts the
-// period that the end drew to come next.
+// player up as it is decided; wherever the game is killed from there on, the restart holds both, shows what was not yet
+// seen of the end (its board, what it paid) and then the new league, and grants nothing.
 TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverTheGameIsKilled) {
     const std::string options = std::string(Options) + "--ab isBoltreachSpinOffAvailable=false ";
     BootNewPlayer(options);
@@ -153,16 +152,17 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
     Quit();
     std::filesystem::copy(saves.Path(), prepared.Path(), std::filesystem::copy_options::recursive);
 
-    enum class Seen { Nothing, End, All };
+    enum class Seen { Nothing, Board, End, All };
     constexpr auto runOut = "press LeaguePropose/Card\nuntil screen LeagueLeaderBoard\nwait 3\nclock 86400\nwait 1";
     constexpr auto toRewards =
         "press LeagueLeaderBoard/CloseButton\nuntil screen LeagueEnd\nwait 4\npress NextButton\n"
         "until screen MultipleReward";
+    const std::string paidShows = std::string(runOut) + "\n" + toRewards;
     constexpr auto toNextBoard = "until screen LeagueChange\nwait 2\npress NextButton\nuntil screen LeagueLeaderBoard";
 
     // The period after it, as a game that nobody kills starts it.
     Boot(options);
-    Run("until screen MainMenu\nwait 1\n" + std::string(runOut) + "\n" + toRewards);
+    Run("until screen MainMenu\nwait 1\n" + paidShows);
     SeeAllPages();
     Run(toNextBoard);
     const std::string next = League().CurrentLiveOpsId();
@@ -180,10 +180,13 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
         {"the period has run out", runOut, false, "", Seen::Nothing},
         {"the end shows", std::string(runOut) + "\npress LeagueLeaderBoard/CloseButton\nuntil screen LeagueEnd", false,
          "", Seen::Nothing},
-        {"what it paid shows", std::string(runOut) + "\n" + toRewards, false, "", Seen::Nothing},
-        {"a tenth of a second later", std::string(runOut) + "\n" + toRewards + "\nwait 0.1", false, "", Seen::Nothing},
-        {"the new league shows", std::string(runOut) + "\n" + toRewards, true, "until screen LeagueChange", Seen::End},
-        {"the new league has been seen", std::string(runOut) + "\n" + toRewards, true, toNextBoard, Seen::All},
+        {"what it paid shows", paidShows, false, "", Seen::Board},
+        {"a tenth of a second later", paidShows + "\nwait 0.1", false, "", Seen::Board},
+        // Its first page has been passed, and the skins that it showed put on, in a commit of their own.
+        {"a page of what it paid has been seen", paidShows + "\nwait 4\npress ContinueButton\nwait 1", false, "",
+         Seen::Board},
+        {"the new league shows", paidShows, true, "until screen LeagueChange", Seen::End},
+        {"the new league has been seen", paidShows, true, toNextBoard, Seen::All},
     };
     for (const auto& kill : kills) {
         SCOPED_TRACE(kill.moment);
@@ -207,7 +210,11 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
         EXPECT_EQ(Run("pref league_reached_league").At("value"), "Bronze");
         EXPECT_FLOAT_EQ(Coins(), paid) << "the place's rewards, once";
         if (kill.seen == Seen::Nothing) {
-            Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward");
+            Run("until screen LeagueEnd\nwait 4\npress NextButton");
+        }
+        if (kill.seen == Seen::Nothing || kill.seen == Seen::Board) {
+            Run("until screen MultipleReward");
+            EXPECT_FALSE(Screens().IsScreenActive(ScreenType::LeagueEnd)) << "its board is not shown again";
             SeeAllPages();
         }
         if (kill.seen != Seen::All) {

@@ -80,12 +80,14 @@ TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesShowsWhatThePeriodPaidAgainAndPa
     const float paid = Balances().GetEarnedCurrency(CurrencyType::Simple);
 
     // Killed as the end hides and its rewards begin to show: they were granted as the period ended, and nothing is
-    // granted now.
+    // granted now. The end's board, which has been seen and reset, is not shown again; what it paid is.
     Run("press NextButton\nuntil screen MultipleReward");
     EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid);
     Kill();
     BootLeague("--clock 2026-01-08T11:01:00Z");
-    Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward");
+    Run("until screen MultipleReward");
+    EXPECT_FALSE(Screens().IsScreenActive(ScreenType::LeagueEnd));
+    EXPECT_EQ(CountEvents({"LeagueEnd"}), 0) << "the end screen did not show";
     ClaimAllPages();
     EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid) << "once";
     EXPECT_FALSE(League().RewardClaimController()->UnseenEnd().has_value());

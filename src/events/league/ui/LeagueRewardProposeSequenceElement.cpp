@@ -113,6 +113,10 @@ void LeagueFinishRewardProposeSequenceElement::OnEndShown() {
     league->ResetSkullsCountCollectOnLastLevel();
     // Rewards that an older version had claimed may come after the next period began; its board stays as it is.
     if (!league->IsActive()) league->LeaderBoard()->Reset();
+    // The board that the end screen showed goes with that screen, in one commit: a start after it shows only what the
+    // end paid, and never an end screen of a board that has been reset.
+    league->RewardClaimController()->ForgetUnseenEndScreen();
+    CustomPreferenceStore::Commit();
     const std::optional<UnseenLeagueEnd> end = league->RewardClaimController()->UnseenEnd();
     const RewardList rewards = end ? end->paid.Rewards() : RewardList{};
     if (rewards.empty()) return OnRewardsShown();
