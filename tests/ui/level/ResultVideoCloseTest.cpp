@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/keys/PrefsKeys.h"
-#include "core/level/ILevelEnvironment.h"
 #include "core/player/PlayerCurrencyData.h"
 #include "core/player/PlayerData.h"
+#include "core/screen/MeterScrollRect.h"
 #include "engine/base/Json.h"
+#include "engine/text/UiText.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "gameflow/proposal/skins/SkinProposalStatistic.h"
-#include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
 #include "platform/Platform.h"
 #include "support/RecordingStore.h"
@@ -48,10 +48,10 @@ protected:
     }
 
     /// Wins the level and waits on its result until the video can be pressed.
-    void WinAndWait(std::string_view title, std::string_view options) {
-        Play(title, options);
+    void WinAndWait(std::string_view title, std::string_view options, std::string_view mode = "Draw") {
+        Play(title, options, mode);
         // The screens' test level pays nothing by itself.
-        if (title.starts_with("test_")) LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple, 20);
+        if (title == "test_screens") LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple, 20);
         Run("solve\nuntil screen Result\nwait 2");
     }
 
@@ -80,8 +80,11 @@ protected:
         return std::move(store->commits);
     }
 
-    static float Collected(CurrencyType currency) {
-        return GameServices::Instance()->LevelEnvironment()->Progress()->TotalCurrencyPerLevelEndWithoutBonus(currency);
+    /// What the video adds, as the screen shows it: the multiplied amount on its button less the plain one.
+    static float ShownExtra() {
+        const auto& meter = Widget<MeterScrollRect>(result, "Meter");
+        const int multiplied = std::stoi(meter.ElementAt(meter.Count() - 1)->GetComponent<UiText>()->Text());
+        return static_cast<float>(multiplied - std::stoi(Widget<UiText>(result, "Earned/Amount").Text()));
     }
 
     static VideoShare ShareIn(const PreferenceStore::Values& commit, CurrencyType currency) {
@@ -106,19 +109,22 @@ protected:
 TEST_F(ResultVideoCloseTest, TheVideosPaidCloseCommitsItsExtraWithTheVideoWatchedAndTheRecordOfItInOneCommit) {
     const struct {
         const char* level;
+        const char* mode;
         CurrencyType currency;
     } cases[] = {
-        {"test_screens", CurrencyType::Simple},
+        {"test_screens", "Draw", CurrencyType::Simple},
         // A bonus level's video triples the gems that its crates paid.
-        {"draw_3_bonus", CurrencyType::Premium},
+        {"draw_3_bonus", "Draw", CurrencyType::Premium},
+        // An aiming level of the spin-off triples what its enemies paid.
+        {"test_screens_aiming", "BoltreachLegacySniper", CurrencyType::Simple},
     };
-    for (const auto& [level, currency] : cases) {
+    for (const auto& [level, mode, currency] : cases) {
         SCOPED_TRACE(level);
-        WinAndWait(level, "--ads finish");
-        // The win has paid the level already, and the video adds twice what the level collected of its currency.
+        WinAndWait(level, "--ads finish", mode);
+        // The win has paid the level already, and the video adds what its button promises.
         const VideoShare won = ShareIn(Platform::Preferences().All(), currency);
         ASSERT_FALSE(won.isClaimed);
-        const float extra = 2 * Collected(currency);
+        const float extra = ShownExtra();
         ASSERT_GT(extra, 0.0f);
         const float recordPaid = won.recordPays.value_or(0.0f) + extra;
 
