@@ -40,7 +40,8 @@ float Number(const PreferenceValue& value) {
     return 0;
 }
 
-/// The level's result screen shows what its win paid, and its video multiplies one currency of it.
+/// The videos of a level's result screen: the one that multiplies what the win paid, the outfit's and the lost
+/// level's skip. Each one's paid close is a decision of its own, committed as the close is handled.
 class ResultVideoCloseTest : public LevelScreensTest {
 protected:
     static PlayerCurrencyData& Balances() {
