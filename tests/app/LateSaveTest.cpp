@@ -113,7 +113,7 @@ TEST_F(LateSaveTest, PaysOnFromItsCountsAndNeverAClaimAgain) {
         Grant{"SeasonEventPoints", 6, 24, "level_end:Draw:42"},
         Grant{"Simple", 85, 9899, "level_end:Draw:43"},
         Grant{"Skulls", 6, 20, "level_end:Draw:43"},
-        Grant{"Simple", 100, 9999, "league:3:intermediate:0:0:0:0"},
+        Grant{"Simple", 150, 10049, "league:3:intermediate:0:0:0:0"},
         Grant{"SeasonEventPoints", 6, 30, "level_end:Draw:43"},
     };
     std::vector<std::string> paid;

@@ -139,7 +139,9 @@ class CampaignTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     void ForEachLevel(std::string_view options, const std::function<bool(const Entry&)>& isWanted,
                       const std::function<void()>& check) {
-        Boot(fmt::format("--pref main_drw_tutorial=1 {}", options));
+        // Each pass as a new player: the levels that an earlier pass won count, and a start after them would bring
+        // the menu's rewards over the first level.
+        BootNewPlayer(fmt::format("--pref main_drw_tutorial=1 {}", options));
         const Json answer = Run("levels");
         int count = 0;
         for (const Json& level : answer.At("levels").AsArray()) {

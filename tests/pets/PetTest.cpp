@@ -37,6 +37,7 @@
 #include "pets/service/PetsInvokeController.h"
 #include "pets/service/PetsRestoreController.h"
 #include "pets/ui/PetUiSettings.h"
+#include "platform/Platform.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/video/BaseRewardedVideoButton.h"
@@ -44,6 +45,7 @@
 #include "shooting/projectiles/Projectile.h"
 #include "shooting/projectiles/flight/ProjectileShotComponent.h"
 #include "shooting/shooter/Shooter.h"
+#include "support/RecordingStore.h"
 #include "targets/LevelTarget.h"
 #include "ui/LayoutChecks.h"
 
@@ -101,6 +103,39 @@ TEST_F(Pets, ACalledPetWinsAgainstEveryColourAndPullsInTheCoins) {
     Run("solve\nuntil screen Result");
     EXPECT_EQ(Game().LevelEnvironment()->Progress()->TotalCurrencyPerLevelEndWithoutBonus(CurrencyType::Premium), 2);
     EXPECT_EQ(Charge().CurrentChargePointsCount(), 2);
+}
+
+TEST_F(Pets, TheCoinThatThePetPullsInAfterTheWinIsPaidAsItArrivesInACommitOfItsOwnAndOnce) {
+    SkipLessons();
+    CallPet();
+    const float gems = Balances().GetEarnedCurrency(CurrencyType::Premium);
+    const std::string key = PlayerCurrencyData::GetSavedPrefsKey(CurrencyType::Premium);
+    // On a store that keeps what each of its commits left on the disk.
+    const auto store = std::make_shared<RecordingStore>();
+    for (const auto& [name, value] : Platform::Preferences().All()) store->Set(name, value);
+    store->Flush();
+    store->commits.clear();
+    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    Events();
+    Run("solve");
+    const std::size_t byTheWin = store->commits.size();
+    Run("until screen Result\nwait 2\npress NextButton\nuntil screen MainMenu\nwait 1");
+    const int coinGrants = CountEvents({"\"name\":\"Premium\"", "\"claim\":\"level_end:Draw:", ":collected:"});
+    store->Flush();
+    Platform::Services().preferences = game;
+
+    ASSERT_GT(byTheWin, 0u) << "the win commits as it is decided";
+    const auto gemsIn = [&key](const PreferenceStore::Values& commit) {
+        const auto found = commit.find(key);
+        return found == commit.end() ? 0.0 : std::get<double>(found->second);
+    };
+    EXPECT_EQ(gemsIn(store->commits.at(byTheWin - 1)), gems) << "the coin is still on its way at the win";
+    const auto paid = std::ranges::find_if(store->commits, [&](const auto& commit) { return gemsIn(commit) > gems; });
+    ASSERT_NE(paid, store->commits.end()) << "the coin is never paid";
+    EXPECT_EQ(gemsIn(*paid), gems + 2);
+    EXPECT_GE(paid - store->commits.begin(), static_cast<std::ptrdiff_t>(byTheWin));
+    EXPECT_EQ(gemsIn(store->commits.back()), gems + 2) << "the level's end pays it again";
+    EXPECT_EQ(coinGrants, 1);
 }
 
 TEST_F(Pets, ThePetStaysInViewAndFinishesOffAToppledEnemy) {

@@ -90,6 +90,7 @@ void LevelGainKeeper::Record::Fields(FieldVisitor& visit) {
 LevelGainKeeper::LevelGainKeeper() = default;
 
 LevelGainKeeper::~LevelGainKeeper() {
+    LevelProgressObserver::OnCollectCurrency.RemoveAll(this);
     LevelProgressObserver::OnClaimCurrencyBonus.RemoveAll(this);
 }
 
@@ -109,7 +110,8 @@ void LevelGainKeeper::Decide(LevelResult result) {
     decided = result;
     Keep();
     CustomPreferenceStore::Commit();
-    // After the progress's own listener, which marks the bonus claimed.
+    // After the progress's own listeners, which count the coin and mark the bonus claimed.
+    LevelProgressObserver::OnCollectCurrency.Add(this, &LevelGainKeeper::Level_OnCollectCurrency);
     LevelProgressObserver::OnClaimCurrencyBonus.Add(this, &LevelGainKeeper::Video_OnClaimCurrencyBonus);
 }
 
@@ -132,12 +134,12 @@ void LevelGainKeeper::Keep() {
     LevelGainEvents::OnStored.Raise();
 }
 
-void LevelGainKeeper::Video_OnClaimCurrencyBonus(CurrencyType) {
+void LevelGainKeeper::PayWhatIsOwed(std::string_view what) {
     if (!decided || !record || !Environment().Context()) return;
     const std::vector<LevelProgressData::Amount> pays = PaysOf(*decided);
     {
         const std::string name = PlayerCurrencyData::LevelEndClaim(record->mode);
-        const Journal::Claim claim(name.empty() ? name : name + ":video");
+        const Journal::Claim claim(name.empty() ? name : name + ":" + std::string(what));
         PlayerCurrencyData& balances = *GameServices::Instance()->PlayerStatisticService()->CurrencyData();
         for (const LevelProgressData::Amount& pay : pays) {
             if (const float extra = pay.value - PaidOf(record->pays, pay.type); extra != 0)
@@ -147,6 +149,16 @@ void LevelGainKeeper::Video_OnClaimCurrencyBonus(CurrencyType) {
     record->pays = pays;
     Keep();
     CustomPreferenceStore::Commit();
+}
+
+void LevelGainKeeper::Level_OnCollectCurrency(CurrencyType, float) {
+    // A coin that reaches its collector after the win: one that a called pet pulls in as the last enemy falls. After
+    // a sublevel before the last it pays nothing yet, and goes with the level's progress, which the level's end pays.
+    PayWhatIsOwed("collected:" + std::to_string(++collectedAfterDecision));
+}
+
+void LevelGainKeeper::Video_OnClaimCurrencyBonus(CurrencyType) {
+    PayWhatIsOwed("video");
 }
 
 void LevelGainKeeper::Finish(const std::function<void()>& finish) {
@@ -162,7 +174,9 @@ void LevelGainKeeper::Finish(const std::function<void()>& finish) {
 }
 
 void LevelGainKeeper::Forget() {
+    LevelProgressObserver::OnCollectCurrency.RemoveAll(this);
     LevelProgressObserver::OnClaimCurrencyBonus.RemoveAll(this);
+    collectedAfterDecision = 0;
     if (record) Stored().Forget();
     record.reset();
     decided.reset();

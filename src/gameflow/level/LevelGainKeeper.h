@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/enums/CurrencyType.h"
@@ -22,7 +23,8 @@ class FieldVisitor;
 /// the season's points, the mode's next index and its count, the outfit bar, the counters of the offers, a pet
 /// freed), and keeps beside it the record of what the player has not been shown yet, all in one commit. The screens
 /// after it (the result, an interstitial, the x3 video) only show it; the x3 video's extra is a decision of its own
-/// at its paid close. The level's finish forgets the record. A start that still finds it lets it go: what it holds
+/// at its paid close, and a coin that the level collects after its decision is paid as it comes, each in a commit of
+/// its own. The level's finish forgets the record. A start that still finds it lets it go: what it holds
 /// was paid with it.
 class LevelGainKeeper final : public Object, public ILevelGainKeeper {
 public:
@@ -60,11 +62,17 @@ public:
 private:
     static StoredRecord<Record> Stored();
     void Keep();
+    /// Pays what the level's end now pays beyond what was paid, under a name that `what` ends, and commits it with
+    /// the level's progress.
+    void PayWhatIsOwed(std::string_view what);
+    void Level_OnCollectCurrency(CurrencyType type, float amount);
     void Video_OnClaimCurrencyBonus(CurrencyType type);
 
     std::optional<Record> record;
     /// The result of this play's decision, while it stands.
     std::optional<LevelResult> decided;
+    /// Coins collected since the decision, each paid as it comes.
+    int collectedAfterDecision = 0;
 };
 
 }  // namespace Inkvale

@@ -32,11 +32,6 @@ bool TargetsEndHandler::IgnoresHitsIn(LevelState state) const {
     return state == LevelState::AllTargetsHitted || state == LevelState::EndPlaying;
 }
 
-bool TargetsEndHandler::IsWonAtTheFall(const LevelContext& context) {
-    // Nothing in a boss's level pays but its end, and a boss falls only at its last stage.
-    return !context.isEndOfLevel || context.isBossLevel;
-}
-
 void TargetsEndHandler::TargetController_OnTargetHitted(LevelTargetType type) {
     if (IgnoresHitsIn(level->CurrentState())) return;
     if (LevelTargetTypeExtension::IsFriendly(type)) {
@@ -46,10 +41,11 @@ void TargetsEndHandler::TargetController_OnTargetHitted(LevelTargetType type) {
     } else if (LevelTargetTypeExtension::IsEnemy(type) && targetController->IsAllEnemiesHitted()) {
         CancelPendingEnd();
         onStateChanged(LevelState::AllTargetsHitted);
-        const LevelContext& context = *GameServices::Instance()->LevelEnvironment()->Context();
-        // No hit can take the win back from now on.
-        if (IsWonAtTheFall(context)) LevelDecisions::DecideWin(LevelResult::Complete);
-        const GameMode mode = context.mode;
+        // No hit can take the win back from now on, so every sublevel is decided here, the last one too, a boss's
+        // level at its last stage: the delays that follow only let the last hits play out before the level reports
+        // it, and a coin that comes in after the fall is paid as it arrives.
+        LevelDecisions::DecideWin(LevelResult::Complete);
+        const GameMode mode = GameServices::Instance()->LevelEnvironment()->Context()->mode;
         Scheduler::Instance()->CallMethodWithDelay(this, &TargetsEndHandler::Win,
                                                    IngameData::Settings().level->GetGameplayDelay(mode));
     }

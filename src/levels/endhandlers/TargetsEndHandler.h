@@ -9,7 +9,6 @@
 namespace Inkvale {
 
 class Level;
-class LevelContext;
 class LevelTargetController;
 
 /// Ends a level by its figures: it is won when every enemy is hit. A subclass says what a friend's death means.
@@ -32,9 +31,6 @@ protected:
     Ref<LevelTargetController> targetController;
 
 private:
-    /// Whether the level's win is the player's as its last enemy falls, before the level reports it: a sublevel
-    /// before the last, which earns only its step, and a boss's level, of the campaign or the spin-off's map.
-    static bool IsWonAtTheFall(const LevelContext& context);
     void TargetController_OnTargetHitted(LevelTargetType type);
     void Win();
 };

@@ -30,10 +30,11 @@ public:
     virtual void Forget() = 0;
 };
 
-/// The moment at which the loaded level's gain is decided, and the finisher planned for it. A sublevel before the
-/// last earns only its step, which is certain once every enemy is hit; a level's end is decided as it reports its
-/// result; a result chosen later (a skip, an offer's close) as it is chosen. What follows the level (an offer or a
-/// route into the meta game) is chosen by its finisher before the gain is the player's, by what the player had.
+/// The moment at which the loaded level's gain is decided, and the finisher planned for it. A sublevel is won, and
+/// decided, once every enemy is hit; one before the last earns only its step. A level that is won otherwise is
+/// decided as it reports its result; a result chosen later (a skip, an offer's close) as it is chosen. What follows
+/// the level (an offer or a route into the meta game) is chosen by its finisher before the gain is the player's, by
+/// what the player had.
 namespace LevelDecisions {
 
 void SetKeeper(std::shared_ptr<ILevelGainKeeper> keeper);

@@ -14,8 +14,6 @@
 #include "engine/base/Journal.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "levels/Level.h"
-#include "levels/controllers/ILevelControllerService.h"
-#include "levels/controllers/LevelTargetController.h"
 #include "levels/environment/LevelPayRules.h"
 #include "levels/environment/LevelProgress.h"
 #include "levels/environment/LevelProgressObserver.h"
@@ -31,8 +29,8 @@ namespace Inkvale {
 
 void LevelCurrencyCollectController::Initialize() {
     earnedCurrencyValues.clear();
-    GameServices::Instance()->LevelControllerService()->Target()->OnTargetHitted.Add(
-        this, &LevelCurrencyCollectController::Targets_OnTargetHitted);
+    // Heard before the level's end handler hears the hit, so that the last kill's coins are in the win it decides.
+    LevelProgressObserver::OnKillEnemy.Add(this, &LevelCurrencyCollectController::Progress_OnKillEnemy);
     CoinCollectComponent::OnShouldCollectCoin.Add(this, &LevelCurrencyCollectController::Coin_OnShouldCollectCoin);
     RewardCollectComponent::OnRewardDropped.Add(this, &LevelCurrencyCollectController::Crate_OnRewardDropped);
     Level::OnLevelStateChanged.Add(this, &LevelCurrencyCollectController::Level_OnLevelStateChanged);
@@ -41,7 +39,7 @@ void LevelCurrencyCollectController::Initialize() {
 }
 
 void LevelCurrencyCollectController::Deinitialize() {
-    GameServices::Instance()->LevelControllerService()->Target()->OnTargetHitted.RemoveAll(this);
+    LevelProgressObserver::OnKillEnemy.RemoveAll(this);
     CoinCollectComponent::OnShouldCollectCoin.RemoveAll(this);
     RewardCollectComponent::OnRewardDropped.RemoveAll(this);
     Level::OnLevelStateChanged.RemoveAll(this);
@@ -59,10 +57,9 @@ void LevelCurrencyCollectController::Collect(CurrencyType type, float amount) {
     LevelProgressObserver::TriggerCurrencyCollect(type, amount);
 }
 
-void LevelCurrencyCollectController::Targets_OnTargetHitted(LevelTargetType type) {
-    if (type == LevelTargetType::Enemy)
-        LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple,
-                                                      IngameData::Settings().currencySettings->killEnemyReward);
+void LevelCurrencyCollectController::Progress_OnKillEnemy(LevelTarget*) {
+    LevelProgressObserver::TriggerCurrencyCollect(CurrencyType::Simple,
+                                                  IngameData::Settings().currencySettings->killEnemyReward);
 }
 
 void LevelCurrencyCollectController::Coin_OnShouldCollectCoin(CurrencyLevelObject* coin, ICoinCollector*) {

@@ -10,12 +10,12 @@
 #include "levels/controllers/IInitialStateReturn.h"
 #include "levels/controllers/ILevelController.h"
 #include "levels/data/BonusLevelObjectData.h"
-#include "targets/LevelTargetType.h"
 
 namespace Inkvale {
 
 class CurrencyLevelObject;
 class ICoinCollector;
+class LevelTarget;
 class PhysicalLevelObject;
 
 /// Reports what kills, coins, crates and the win earn. Coins and crates are taken back by a new stroke, a reload or
@@ -28,7 +28,7 @@ public:
 
 private:
     void Collect(CurrencyType type, float amount);
-    void Targets_OnTargetHitted(LevelTargetType type);
+    void Progress_OnKillEnemy(LevelTarget* enemy);
     void Coin_OnShouldCollectCoin(CurrencyLevelObject* coin, ICoinCollector* collector);
     void Crate_OnRewardDropped(PhysicalLevelObject* crate, const BonusLevelObjectData& reward);
     void Level_OnLevelStateChanged(LevelState state);

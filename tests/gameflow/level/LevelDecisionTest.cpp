@@ -3,7 +3,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameTest.h"
@@ -17,8 +19,10 @@
 #include "levels/LevelsManager.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "support/RecordingStore.h"
 
 namespace Inkvale {
 namespace {
@@ -32,6 +36,7 @@ struct Standing {
     float outfitBar = 0;
     int afterLevelCounter = 0;
     std::string pets;
+    float petCharge = 0;
 
     bool operator==(const Standing&) const = default;
 };
@@ -39,7 +44,7 @@ struct Standing {
 void PrintTo(const Standing& standing, std::ostream* stream) {
     *stream << "{finished " << standing.finished << ", index " << standing.index << ", coins " << standing.coins
             << ", gems " << standing.gems << ", outfit bar " << standing.outfitBar << ", counter "
-            << standing.afterLevelCounter << ", pets " << standing.pets << "}";
+            << standing.afterLevelCounter << ", pets " << standing.pets << ", pet charge " << standing.petCharge << "}";
 }
 
 /// What a kill at one moment of a flow would leave of the save folder: only what the store had written.
@@ -87,6 +92,8 @@ protected:
         now.outfitBar = CustomPreferenceStore::GetFloat("current_skin_progress");
         now.afterLevelCounter = CustomPreferenceStore::GetInt("result_reward_levels_counter");
         now.pets = CustomPreferenceStore::GetString("bought_pet_skins_update");
+        const PlayerData& player = *GameServices::Instance()->PlayerStatisticService()->PlayerData();
+        now.petCharge = player.GetPetCharge(player.CurrentPetSkin());
         return now;
     }
 
@@ -115,6 +122,18 @@ protected:
     void Command(const std::string& command) {
         Run(command);
         Keep(command);
+    }
+
+    /// Starts the game again on what a kill would have left on the disk.
+    void RestartOn(const PreferenceStore::Values& values) {
+        Quit();
+        std::filesystem::remove_all(saves.Path());
+        {
+            SqlitePreferenceStore disk(saves.Path());
+            for (const auto& [key, value] : values) disk.Set(key, value);
+            ASSERT_TRUE(disk.Flush());
+        }
+        Restart();
     }
 
     /// Starts the game on each moment kept, and gives where each restart stands.
@@ -166,9 +185,14 @@ TEST_F(LevelDecisionTest, ACampaignLevelKilledAnywhereFromItsFirstWinToTheMenuHo
     lastContents = Contents(saves.Path());
     Run("solve");
     Keep("the first sublevel won");
+    // Its step and the pet's charge that its kills earned.
+    Standing firstWin = start;
+    firstWin.index = start.index + 1;
+    firstWin.petCharge = Now().petCharge;
     StepUntil("the first sublevel's transition", [] { return IsLevel(LevelState::Playing); });
     Run("solve");
     Keep("the second sublevel won");
+    ASSERT_FALSE(IsShown(ScreenType::Result));
     StepUntil("the level's end", [] { return IsShown(ScreenType::Result); });
     Run("wait 2");
     Keep("the result");
@@ -178,19 +202,87 @@ TEST_F(LevelDecisionTest, ACampaignLevelKilledAnywhereFromItsFirstWinToTheMenuHo
     Keep("the menu");
     ASSERT_TRUE(Platform::Preferences().Flush());
     const Standing end = Now();
-    Standing firstWin = start;
-    firstWin.index = start.index + 1;
     ASSERT_EQ(end.index, start.index + 2);
     ASSERT_EQ(end.finished, start.finished + 1);
     ASSERT_GT(end.coins, start.coins);
+    ASSERT_GT(firstWin.petCharge, start.petCharge);
+    ASSERT_GT(end.petCharge, firstWin.petCharge);
 
     const std::vector<Standing> restarts = Restarts();
     ExpectEachAtOneInTurn(restarts, {start, firstWin, end});
-    // Each decision is whole from its own frame on: the first sublevel's step as its enemies fall, the level's end
-    // long before its result screen shows.
+    // Each decision is whole from its own frame on, as the sublevel's last enemy falls: the first sublevel's step,
+    // and the level's end, long before LEVEL CLEAR and its result screen.
     EXPECT_EQ(restarts.at(FirstAt("the first sublevel won")), firstWin);
-    EXPECT_EQ(restarts.at(FirstAt("the level's end")), end);
+    ASSERT_LT(FirstAt("the second sublevel won"), moments.size()) << "the last sublevel's win stores nothing";
+    EXPECT_EQ(restarts.at(FirstAt("the second sublevel won")), end);
     EXPECT_EQ(restarts.back(), end);
+}
+
+TEST_F(LevelDecisionTest, TheLastSublevelsWinIsOneCommitOfAllThatItAdvancesMadeAsItsLastEnemyFalls) {
+    ReachThreeLevels();
+    Restart();
+    Run("press PlayButton\nuntil state Playing\nsolve\nuntil state Playing");
+    // From the second sublevel on, on a store that keeps what each of its commits left on the disk.
+    const auto store = std::make_shared<RecordingStore>();
+    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
+    store->Flush();
+    store->commits.clear();
+    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    const PreferenceStore::Values before = store->All();
+    const Standing start = Now();
+    Run("solve");
+    const std::size_t byTheWin = store->commits.size();
+    const bool isResultShownAtTheWin = IsShown(ScreenType::Result);
+    Run("until screen Result\nwait 2\npress NextButton\nuntil screen MainMenu\nwait 1");
+    store->Flush();
+    const PreferenceStore::Values end = store->All();
+    const Standing won = Now();
+    Platform::Services().preferences = game;
+    ASSERT_FALSE(isResultShownAtTheWin);
+
+    const auto valueOf = [](const PreferenceStore::Values& values, const std::string& key) {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional<PreferenceValue>(found->second);
+    };
+    // The balances with the league's skulls, the mode's index with the pet's charge, the counts, the outfit bar and
+    // the after-level counters.
+    std::vector<std::string> advanced;
+    for (const char* key :
+         {"skulls_count", "currency_count_Premium", "currency_count_Skulls", "currency_count_SeasonEventPoints",
+          "player_data_updated", "unique_levels_count", "unique_levels_countDraw", "level_modes_progress",
+          "current_skin_progress", "result_reward_levels_counter", "roulette_levels_counterDraw",
+          "forcemeter_levels_counterDraw", "shop_result_levels_counterDraw", "premium_shop_result_levels_counterDraw",
+          "player_live_ops_league_data"}) {
+        if (valueOf(before, key) != valueOf(end, key)) advanced.emplace_back(key);
+    }
+    for (const char* key : {"skulls_count", "player_data_updated", "unique_levels_countDraw", "current_skin_progress",
+                            "result_reward_levels_counter"})
+        ASSERT_NE(std::ranges::find(advanced, std::string(key)), advanced.end())
+            << key << " is not advanced by the level";
+
+    const auto decision = std::ranges::find_if(store->commits, [&](const PreferenceStore::Values& commit) {
+        return std::ranges::any_of(
+            advanced, [&](const std::string& key) { return valueOf(commit, key) != valueOf(before, key); });
+    });
+    ASSERT_NE(decision, store->commits.end());
+    EXPECT_LT(decision - store->commits.begin(), static_cast<std::ptrdiff_t>(byTheWin))
+        << "the level's end is committed after its last enemy has fallen";
+    EXPECT_TRUE(decision->contains("held_level_finish")) << "what the player has not been shown goes with it";
+    // Before it a kill leaves none of the level's end, and from it on all of it: the screens after it only show.
+    for (auto commit = decision; commit != store->commits.end(); ++commit) {
+        for (const std::string& key : advanced)
+            EXPECT_EQ(valueOf(*commit, key), valueOf(end, key))
+                << key << " in commit " << commit - store->commits.begin() << " of " << store->commits.size()
+                << ", the level's decision being commit " << decision - store->commits.begin();
+    }
+
+    // A start on the decision's commit holds the whole level, and lets its record go; one on the commit before it
+    // holds none of it.
+    RestartOn(*decision);
+    EXPECT_EQ(Now(), won);
+    EXPECT_FALSE(Platform::Preferences().HasKey("held_level_finish"));
+    RestartOn(decision == store->commits.begin() ? before : *std::prev(decision));
+    EXPECT_EQ(Now(), start);
 }
 
 TEST_F(LevelDecisionTest, TheResultVideosExtraIsADecisionOfItsOwnAtItsPaidClose) {
@@ -239,7 +331,7 @@ TEST_F(LevelDecisionTest, ASpinOffMapLevelIsTheMapsStepFromItsWinOnAndIsNotPlaye
 
     const std::vector<Standing> restarts = Restarts(Map);
     ExpectEachAtOneInTurn(restarts, {start, end});
-    EXPECT_EQ(restarts.at(FirstAt("the level's end")), end);
+    EXPECT_EQ(restarts.at(FirstAt("the level won")), end);
     EXPECT_EQ(restarts.back(), end);
 }
 
