@@ -105,6 +105,29 @@ TEST_F(Pets, ACalledPetWinsAgainstEveryColourAndPullsInTheCoins) {
     EXPECT_EQ(Charge().CurrentChargePointsCount(), 2);
 }
 
+TEST_F(Pets, ACalledPetIsSpentWithTheLevelsDecisionAndAKillBeforeItLeavesItCharged) {
+    SkipLessons();
+    struct Case {
+        const char* name;
+        const char* after;
+        /// The stored charge that a start finds.
+        float charge;
+    };
+    for (const Case c : {
+             Case{"killed in the level", "wait 0.5", 10},
+             // The level's two kills bank into the spent charge.
+             Case{"won", "solve\nwait 0.1", 2},
+         }) {
+        SCOPED_TRACE(c.name);
+        CallPet();
+        ASSERT_EQ(Charge().CurrentChargePointsCount(), 0) << "the in-level screen shows the pet spent";
+        Run(c.after);
+        Kill();
+        BootMenu("--ads finish");
+        EXPECT_EQ(Charge().CurrentChargePointsCount(), c.charge);
+    }
+}
+
 TEST_F(Pets, TheCoinThatThePetPullsInAfterTheWinIsPaidAsItArrivesInACommitOfItsOwnAndOnce) {
     SkipLessons();
     CallPet();

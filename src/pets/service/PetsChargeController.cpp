@@ -1,5 +1,7 @@
 #include "pets/service/PetsChargeController.h"
 
+#include <utility>
+
 #include "core/keys/PrefsKeys.h"
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
@@ -48,7 +50,8 @@ float PetsChargeController::MaxChargePoints() const {
 }
 
 float PetsChargeController::GetChargePoints(PetSkinType skinType) const {
-    return UaAbAlwaysCharged().Decide(false) ? MaxChargePoints() : playerData->GetPetCharge(skinType);
+    if (UaAbAlwaysCharged().Decide(false)) return MaxChargePoints();
+    return spentOnLevel == skinType ? 0.0f : playerData->GetPetCharge(skinType);
 }
 
 void PetsChargeController::SetRecievedChargePointsOnLevel(float value) {
@@ -57,6 +60,7 @@ void PetsChargeController::SetRecievedChargePointsOnLevel(float value) {
 }
 
 void PetsChargeController::ApplyChargePoints() {
+    KeepSpentCharge();
     const PetSkinType skinType = CurrentPetSkinType();
     const bool wasCharged = IsPetCharged(skinType);
     playerData->SetPetCharge(skinType, GetChargePoints(skinType) + recievedChargePoints);
@@ -66,9 +70,22 @@ void PetsChargeController::ApplyChargePoints() {
 }
 
 void PetsChargeController::ResetCharge() {
+    KeepSpentCharge();
     playerData->SetPetCharge(CurrentPetSkinType(), 0);
     SetRecievedChargePointsOnLevel(0);
     OnChargePointsApplied.Raise(CurrentPetSkinType(), 0);
+}
+
+void PetsChargeController::SpendCharge() {
+    KeepSpentCharge();
+    spentOnLevel = CurrentPetSkinType();
+    SetRecievedChargePointsOnLevel(0);
+    OnChargePointsApplied.Raise(CurrentPetSkinType(), 0);
+}
+
+void PetsChargeController::KeepSpentCharge() {
+    if (const std::optional<PetSkinType> spent = std::exchange(spentOnLevel, std::nullopt))
+        playerData->SetPetCharge(*spent, 0);
 }
 
 void PetsChargeController::ChargeCurrentPet() {
@@ -100,6 +117,8 @@ void PetsChargeController::Level_OnLevelStateChanged(LevelState state) {
     } else {
         SetRecievedChargePointsOnLevel(0);
     }
+    // A level that goes without a win keeps its call all the same; it can be unloaded without having finished.
+    if (state == LevelState::Finished || state == LevelState::Unloaded) KeepSpentCharge();
 }
 
 void PetsChargeController::Progress_OnResult(LevelResult result) {

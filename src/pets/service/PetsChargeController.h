@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/abtest/CommonMechanicAvailability.h"
 #include "core/level/LevelResult.h"
 #include "core/level/LevelState.h"
@@ -17,6 +19,8 @@ class IShopService;
 class PlayerData;
 
 /// Earns a point for each defeated enemy, and banks a level's points into the current pet when the level is won.
+/// What a level does to the stored charge reaches the store as the level is decided, so that a game killed before it
+/// finds the charge as the level found it.
 class PetsChargeController final : public Object {
 public:
     static constexpr float MinChargePoints = 0.0f;
@@ -43,6 +47,9 @@ public:
     void AddChargePoints(float value) { SetRecievedChargePointsOnLevel(recievedChargePoints + value); }
     void ApplyChargePoints();
     void ResetCharge();
+    /// Clears the current pet's charge for a call into the loaded level. It reads as cleared at once, and is stored
+    /// as the level's points are banked, or as the level goes: a sublevel's win stores it in its decision.
+    void SpendCharge();
     void ChargeCurrentPet();
     /// Makes that pet the current one, with exactly so much charge.
     void EquipPet(PetSkinType skinType, float chargePoints);
@@ -63,8 +70,13 @@ private:
     void Level_OnLevelStateChanged(LevelState state);
     void Progress_OnResult(LevelResult result);
 
+    /// Stores the charge that a call spent, when one is waiting.
+    void KeepSpentCharge();
+
     Ref<PlayerData> playerData;
     float recievedChargePoints = 0.0f;
+    /// The pet whose charge a call in the loaded level spent, until it is stored.
+    std::optional<PetSkinType> spentOnLevel;
     bool isUseTrialPetSkin = false;
 };
 

@@ -31,7 +31,7 @@ void PetsInvokeController::InvokePetForLevel(PetSkinType petSkinType) {
         return CustomDebug::LogFormat("Attempt to call pet skin type {0} in {1} that is not charged", petSkinType,
                                       self);
 
-    chargeController->ResetCharge();
+    chargeController->SpendCharge();
     wasPetInvoked = true;
     LevelProgressObserver::TriggerPetInvoked(petSkinType);
     OnInvokePetForLevel.Raise(petSkinType);
