@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
 #include <utility>
 
 #include "core/level/GameModeExtension.h"
@@ -14,7 +13,6 @@
 #include "core/skins/PetSkinType.h"
 #include "core/statistics/IPlayerStatisticService.h"
 #include "engine/base/Fields.h"
-#include "engine/base/Journal.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localize.h"
@@ -24,7 +22,6 @@
 #include "foundation/data/AdPlacementType.h"
 #include "foundation/diagnostics/CustomDebug.h"
 #include "foundation/scheduling/Scheduler.h"
-#include "gameflow/proposal/rewards/RewardDataUtility.h"
 #include "gameflow/proposal/widgets/MenuEntries.h"
 #include "gameflow/proposal/widgets/UiProposal.h"
 #include "levels/camera/IngameCamera.h"
@@ -34,7 +31,6 @@
 #include "pets/service/PetsRestoreController.h"
 #include "presentation/hud/UiHudTop.h"
 #include "presentation/screens/UiScreenManager.h"
-#include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 #include "ui/menu/MenuUtility.h"
 #include "ui/menu/main/IMainMenuBehaviour.h"
 #include "ui/menu/main/MainMenuProposeSteps.h"
@@ -174,15 +170,6 @@ void UiMainMenuScreen::Deinitialize() {
     uiHudTopSelector.ActualUiHudTop()->DeinitializeCurrencyRefresh();
     uiModeProgress->Deinitialize();
     Scheduler::Instance()->UnscheduleAllMethodForTarget(this);
-    // Rewards claimed for a screen that no longer comes, as when every screen goes on the way into a level, are the
-    // player's all the same.
-    if (!undeliveredRewards.empty()) {
-        const Journal::Claim claim(std::exchange(undeliveredClaim, {}));
-        RewardDataUtility::OpenRewards(undeliveredRewards);
-        RewardDataUtility::ApplyRewards(undeliveredRewards);
-        undeliveredRewards.clear();
-        if (const Callback<> granted = std::exchange(undeliveredGranted, nullptr)) granted();
-    }
     for (const auto& [state, behaviour] : behaviours) behaviour->Deinitialize();
     rewardProposeSequence.Deinitialize();
     AnimatorScreen::Deinitialize();
@@ -246,54 +233,6 @@ IMainMenuBehaviour* UiMainMenuScreen::CurrentBehaviour() const {
     if (const auto* behaviour = behaviours.Find(state)) return behaviour->get();
     CustomDebug::LogFormat("No find MainMenuBehaviour for state {0}", state);
     return nullptr;
-}
-
-void UiMainMenuScreen::ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
-                                                Callback<> onScreenWasHided, const std::string& claim,
-                                                Callback<> onGranted) {
-    const std::string key(rewardTextKey);
-    undeliveredRewards = data;
-    undeliveredClaim = claim;
-    undeliveredGranted = onGranted;
-    Scheduler::Instance()->CallMethodWithDelay(
-        this,
-        {this,
-         [this, data, key, onScreenWasHided, claim, onGranted] {
-             undeliveredRewards.clear();
-             undeliveredClaim.clear();
-             undeliveredGranted = nullptr;
-             const Journal::Claim named(claim);
-             const Callback<> afterHidden{this, [this, onScreenWasHided] {
-                                              Scheduler::Instance()->CallMethodWithDelay(this, onScreenWasHided, 0.0f,
-                                                                                         false);
-                                          }};
-             const Ref<AnimatorScreen> screen = Ui::UiScreenManager::Instance()->ShowScreen(
-                 ScreenType::MultipleReward, nullptr, {this, [afterHidden](AnimatorView*) { afterHidden(); }}, nullptr,
-                 {this, [this](AnimatorView*) { RefreshActualUiHudTop(0.5f); }}, true);
-             if (!screen) {
-                 // Without the screen the rewards are the player's all the same.
-                 RewardDataUtility::OpenRewards(data);
-                 RewardDataUtility::ApplyRewards(data);
-                 if (onGranted) onGranted();
-                 return afterHidden();
-             }
-             OnMultipleRewardScreenShown(screen, data, key);
-             if (onGranted) onGranted();
-         }},
-        0.0f, false);
-}
-
-void UiMainMenuScreen::OnMultipleRewardScreenShown(AnimatorView* view, const RewardList& data,
-                                                   std::string_view rewardTextKey) {
-    auto* screen = dynamic_cast<MultipleRewardScreen*>(view);
-    if (screen == nullptr) return;
-    // Opening adds the currencies, which the HUD is to count up only once the screen hides.
-    Balances().OnAnyCurrencyCountChanged.Remove(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
-    uiHudTopSelector.ActualUiHudTop()->DeinitializeCurrencyRefresh();
-    screen->SetRewardTextKey(rewardTextKey);
-    screen->SetupReward(data);
-    Balances().OnAnyCurrencyCountChanged.Add(this, &UiMainMenuScreen::CurrencyData_OnAnyCurrencyCountChanged);
-    uiHudTopSelector.ActualUiHudTop()->InitializeCurrencyRefresh();
 }
 
 void UiMainMenuScreen::ProposeAllLiveOps() {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/enums/ScreenType.h"
-#include "core/rewards/RewardData.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
@@ -43,12 +42,6 @@ public:
     void RefreshActualUiHudTop(float duration = 0.0f);
     /// Leaves the menu for that screen.
     void ShowSkinScreen(ScreenType skinScreenType);
-    /// On the next tick: grants and shows the rewards on the multiple-rewards screen, with the caption of that term,
-    /// and runs `onScreenWasHided` a tick after it has hidden. `claim` names the grant. `onGranted` runs right after
-    /// the grant, however it comes, so that a stored copy of the rewards is forgotten in the same write.
-    void ShowMultipleRewardScreen(const RewardList& data, std::string_view rewardTextKey,
-                                  Callback<> onScreenWasHided = nullptr, const std::string& claim = {},
-                                  Callback<> onGranted = nullptr);
     const Ref<Image>& FadeImage() const { return fadeImage; }
     float ScaleFactor() const;
     const UiHudTopSelector& GetUiHudTopSelector() const { return uiHudTopSelector; }
@@ -68,15 +61,10 @@ private:
     void KeepPetClearOfEntries();
     Routine KeepPetClearOfEntriesRoutine();
     void ProposeAllLiveOps();
-    void OnMultipleRewardScreenShown(AnimatorView* view, const RewardList& data, std::string_view rewardTextKey);
     void CurrencyData_OnAnyCurrencyCountChanged() { RefreshActualUiHudTop(); }
     void SetForceProposeLocked(bool isLocked);
 
     UiHudTopSelector uiHudTopSelector;
-    /// Handed to ShowMultipleRewardScreen and not yet shown: granted anyway should the menu go first.
-    RewardList undeliveredRewards;
-    std::string undeliveredClaim;
-    Callback<> undeliveredGranted;
     Ref<Localize> currentLevelText;
     Ref<UiModeProgress> uiModeProgress;
     Ref<Image> fadeImage;
