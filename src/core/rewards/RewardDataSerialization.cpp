@@ -6,9 +6,13 @@
 
 namespace Inkvale {
 
-namespace {
+std::string RewardDataSerialization::Text(const RewardData* reward) {
+    if (reward != nullptr) return ToJson(*reward).Dump();
+    CustomDebug::Log("Try serialize NULL value");
+    return {};
+}
 
-std::shared_ptr<RewardData> Read(const std::string& text) {
+std::shared_ptr<RewardData> RewardDataSerialization::FromText(const std::string& text) {
     if (text.empty()) {
         CustomDebug::Log("Empty or NULL value");
         return nullptr;
@@ -22,23 +26,15 @@ std::shared_ptr<RewardData> Read(const std::string& text) {
     return nullptr;
 }
 
-std::string Write(const RewardData* reward) {
-    if (reward != nullptr) return ToJson(*reward).Dump();
-    CustomDebug::Log("Try serialize NULL value");
-    return {};
-}
-
-}  // namespace
-
 std::shared_ptr<RewardData> RewardDataSerialization::Data() const {
     const std::string text = StoredValues::Record<std::string>(saveKey).value_or("");
-    std::shared_ptr<RewardData> reward = Read(text);
+    std::shared_ptr<RewardData> reward = FromText(text);
     if (!reward && !text.empty()) CustomPreferenceStore::SetAside(saveKey, "it is no known reward");
     return reward;
 }
 
 void RewardDataSerialization::SetData(const RewardData* reward) const {
-    const std::string text = Write(reward);
+    const std::string text = Text(reward);
     CustomPreferenceStore::SetString(saveKey, text.empty() ? text : Json(text).Dump());
 }
 
@@ -48,19 +44,27 @@ RewardList RewardDataSerializationArray::Data() const {
         CustomDebug::Log("jsonArray is null");
         return {};
     }
-    RewardList rewards;
-    for (const std::string& text : *texts) {
-        if (auto reward = Read(text)) rewards.push_back(std::move(reward));
-    }
-    return rewards;
+    return FromTexts(*texts);
 }
 
 void RewardDataSerializationArray::SetData(const RewardList& rewards) const {
+    CustomPreferenceStore::SetObjectValue(saveKey, Texts(rewards));
+}
+
+std::vector<std::string> RewardDataSerializationArray::Texts(const RewardList& rewards) {
     std::vector<std::string> texts;
     for (const auto& reward : rewards) {
-        if (std::string text = Write(reward.get()); !text.empty()) texts.push_back(std::move(text));
+        if (reward) texts.push_back(RewardDataSerialization::Text(reward.get()));
     }
-    CustomPreferenceStore::SetObjectValue(saveKey, texts);
+    return texts;
+}
+
+RewardList RewardDataSerializationArray::FromTexts(const std::vector<std::string>& texts) {
+    RewardList rewards;
+    for (const std::string& text : texts) {
+        if (auto reward = RewardDataSerialization::FromText(text)) rewards.push_back(std::move(reward));
+    }
+    return rewards;
 }
 
 }  // namespace Inkvale

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/rewards/RewardData.h"
 
 namespace Inkvale {
@@ -13,6 +17,11 @@ public:
     std::shared_ptr<RewardData> Data() const;
     void SetData(const RewardData* reward) const;
 
+    /// The text that a reward is kept as, wherever it is kept; empty for none.
+    static std::string Text(const RewardData* reward);
+    /// The reward of such a text; null when it is empty, or no reward that this version can read.
+    static std::shared_ptr<RewardData> FromText(const std::string& text);
+
 private:
     std::string saveKey;
 };
@@ -24,6 +33,11 @@ public:
 
     RewardList Data() const;
     void SetData(const RewardList& rewards) const;
+
+    /// The texts of a list, as `RewardDataSerialization::Text` gives them; nulls left out.
+    static std::vector<std::string> Texts(const RewardList& rewards);
+    /// The rewards of such texts; those that this version cannot read left out.
+    static RewardList FromTexts(const std::vector<std::string>& texts);
 
 private:
     std::string saveKey;

@@ -1,45 +1,10 @@
 #include "events/league/LeagueUnseenRewards.h"
 
-#include "core/persistence/PolymorphicObject.h"
+#include "core/rewards/RewardDataSerialization.h"
 #include "engine/base/Fields.h"
-#include "foundation/diagnostics/CustomDebug.h"
 #include "gameflow/proposal/rewards/ChestReward.h"
 
 namespace Inkvale {
-
-namespace {
-
-std::string Write(const RewardData& reward) {
-    return ToJson(reward).Dump();
-}
-
-std::shared_ptr<RewardData> Read(const std::string& text) {
-    try {
-        if (auto reward = PolymorphicObject::FromJson<RewardData>(text)) return reward;
-    } catch (const JsonError& error) {
-        CustomDebug::Log(error.what());
-    }
-    CustomDebug::Log("Deseralized object NULL");
-    return nullptr;
-}
-
-std::vector<std::string> WriteAll(const RewardList& rewards) {
-    std::vector<std::string> texts;
-    for (const auto& reward : rewards) {
-        if (reward) texts.push_back(Write(*reward));
-    }
-    return texts;
-}
-
-RewardList ReadAll(const std::vector<std::string>& texts) {
-    RewardList rewards;
-    for (const std::string& text : texts) {
-        if (auto reward = Read(text)) rewards.push_back(std::move(reward));
-    }
-    return rewards;
-}
-
-}  // namespace
 
 void GrantedLeagueReward::Fields(FieldVisitor& visit) {
     visit("reward", reward);
@@ -55,10 +20,10 @@ UnseenLeagueRewards UnseenLeagueRewards::Of(std::string claim, const RewardList&
     UnseenLeagueRewards unseen{std::move(claim), {}};
     for (const auto& reward : opened) {
         if (!reward) continue;
-        GrantedLeagueReward granted{Write(*reward), {}};
+        GrantedLeagueReward granted{RewardDataSerialization::Text(reward.get()), {}};
         if (const auto* chest = dynamic_cast<const ChestReward*>(reward.get())) {
             const std::optional<RewardList>& held = chest->ContainedRewards();
-            if (held) granted.contents = WriteAll(*held);
+            if (held) granted.contents = RewardDataSerializationArray::Texts(*held);
         }
         unseen.rewards.push_back(std::move(granted));
     }
@@ -68,9 +33,10 @@ UnseenLeagueRewards UnseenLeagueRewards::Of(std::string claim, const RewardList&
 RewardList UnseenLeagueRewards::Rewards() const {
     RewardList shown;
     for (const GrantedLeagueReward& granted : rewards) {
-        std::shared_ptr<RewardData> reward = Read(granted.reward);
+        std::shared_ptr<RewardData> reward = RewardDataSerialization::FromText(granted.reward);
         if (!reward) continue;
-        if (auto* chest = dynamic_cast<ChestReward*>(reward.get())) chest->KeepOpened(ReadAll(granted.contents));
+        if (auto* chest = dynamic_cast<ChestReward*>(reward.get()))
+            chest->KeepOpened(RewardDataSerializationArray::FromTexts(granted.contents));
         shown.push_back(std::move(reward));
     }
     return shown;
