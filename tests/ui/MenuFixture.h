@@ -18,8 +18,11 @@
 #include "events/EventLookups.h"
 #include "events/league/LeagueLeaderBoard.h"
 #include "events/league/LeagueProposeController.h"
+#include "events/league/LeagueRewardController.h"
+#include "events/league/LeagueUnseenRewards.h"
 #include "gameflow/proposal/IProposalService.h"
 #include "presentation/screens/UiScreenManager.h"
+#include "ui/level/rewards/multiple/MultipleRewardScreen.h"
 
 namespace Inkvale {
 
@@ -67,10 +70,33 @@ protected:
     }
 
     static GameServices& Game() { return *GameServices::Instance(); }
+    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static PlayerData& Player() { return *Game().PlayerStatisticService()->PlayerData(); }
     static PlayerCurrencyData& Balances() { return *Game().PlayerStatisticService()->CurrencyData(); }
     static IShopService& Shops() { return *Game().ShopService(); }
     static Ui::UiScreenManager& Screens() { return *Ui::UiScreenManager::Instance(); }
+
+    /// Taps through the pages of the multiple-rewards screen until it has gone.
+    void SeeAllRewardPages() {
+        driver->WaitUntil(
+            [this] {
+                if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
+                const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
+                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
+                Run("wait 0.2");
+                return false;
+            },
+            "the rewards' screen did not go", 60);
+    }
+
+    /// Taps through the chests that the skulls have reached, which the menu shows before anything else of the league.
+    void SeeTheChests() {
+        while (League().RewardClaimController()->UnseenChest()) {
+            Run("until screen MultipleReward");
+            SeeAllRewardPages();
+            Run("wait 0.5");
+        }
+    }
 
     static void SetFinishedLevels(int count) {
         Game().CommonStatisticService()->SetLevelsFinishedCount(GameMode::Draw, count);

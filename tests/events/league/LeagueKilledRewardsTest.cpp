@@ -53,23 +53,9 @@ protected:
         std::filesystem::copy(killed.Path(), saves.Path(), std::filesystem::copy_options::recursive);
     }
 
-    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static ILeagueRewardClaimController& Claims() { return *League().RewardClaimController(); }
     static ILeagueIntermediateRewardController& Ladder() { return *League().IntermediateRewardController(); }
     static float Coins() { return Balances().GetEarnedCurrency(CurrencyType::Simple); }
-
-    /// Taps through the pages of the multiple-rewards screen until it has gone.
-    void SeeAllPages() {
-        driver->WaitUntil(
-            [this] {
-                if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
-                const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
-                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
-                Run("wait 0.2");
-                return false;
-            },
-            "the rewards' screen did not go", 60);
-    }
 
     /// How many grants since the last look were made under names that begin with `claim`.
     int GrantsUnder(const std::string& claim) {
@@ -113,7 +99,7 @@ TEST_F(LeagueKilledRewardsTest, AChestReachedByALevelIsHeldAndShownOnceWhereverT
 
         Run(WinTheNextLevel);
         Run(kill.commands);
-        if (kill.isSeen) SeeAllPages();
+        if (kill.isSeen) SeeAllRewardPages();
         const float paid = Coins();
         ASSERT_EQ(GrantsUnder(claim), 1) << "the chest is granted once, as the level's skulls reach it";
         ASSERT_EQ(Ladder().EarnedRewardsPerStage(), 1);
@@ -126,7 +112,7 @@ TEST_F(LeagueKilledRewardsTest, AChestReachedByALevelIsHeldAndShownOnceWhereverT
         EXPECT_FLOAT_EQ(Coins(), paid) << "the level's coins and the chest's, each once";
         if (!kill.isSeen) {
             Run("until screen MultipleReward");
-            SeeAllPages();
+            SeeAllRewardPages();
         }
         Run("wait 3");
         EXPECT_FALSE(Screens().IsScreenActive(ScreenType::MultipleReward)) << "shown until it was seen";
@@ -163,7 +149,7 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
     // The period after it, as a game that nobody kills starts it.
     Boot(options);
     Run("until screen MainMenu\nwait 1\n" + paidShows);
-    SeeAllPages();
+    SeeAllRewardPages();
     Run(toNextBoard);
     const std::string next = League().CurrentLiveOpsId();
     ASSERT_NE(next, period);
@@ -198,7 +184,7 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
         Events();
 
         Run(kill.commands);
-        if (kill.seesRewards) SeeAllPages();
+        if (kill.seesRewards) SeeAllRewardPages();
         Run(kill.after);
         const float paid = Coins();
         ASSERT_GT(paid, before);
@@ -215,7 +201,7 @@ TEST_F(LeagueKilledRewardsTest, APeriodsEndAndMoveUpAreHeldAndShownOnceWhereverT
         if (kill.seen == Seen::Nothing || kill.seen == Seen::Board) {
             Run("until screen MultipleReward");
             EXPECT_FALSE(Screens().IsScreenActive(ScreenType::LeagueEnd)) << "its board is not shown again";
-            SeeAllPages();
+            SeeAllRewardPages();
         }
         if (kill.seen != Seen::All) {
             Run(std::string(toNextBoard) + "\nwait 3");

@@ -44,33 +44,10 @@ protected:
         Run("wait 2");
     }
 
-    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static LeagueLeaderBoard& Board() { return *League().LeaderBoard(); }
     static int Place() { return Board().CurrentPlayerPosition(); }
 
     static void GiveSkulls(float count) { Balances().AddCurrency(CurrencyType::Skulls, count); }
-
-    /// Taps through the pages of the multiple-rewards screen until it has gone.
-    void SeeThePages() {
-        driver->WaitUntil(
-            [this] {
-                if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
-                const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
-                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
-                Run("wait 0.2");
-                return false;
-            },
-            "the rewards' screen did not go", 60);
-    }
-
-    /// Taps through the chests that the skulls have reached, which the menu shows before anything else of the league.
-    void SeeTheChests() {
-        while (League().RewardClaimController()->UnseenChest()) {
-            Run("until screen MultipleReward");
-            SeeThePages();
-            Run("wait 0.5");
-        }
-    }
 
     /// All that the player holds but skulls, in which a place pays.
     static float PaidBalances() {
@@ -526,7 +503,7 @@ TEST_F(LeagueTest, RewardsThatAnOlderVersionClaimedAndHadNotGrantedArePaidOnceAn
     EXPECT_EQ(end->paid.claim, "league:earlier:finish");
     Run("until screen MultipleReward");
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::LeagueEnd));
-    SeeThePages();
+    SeeAllRewardPages();
     Run("wait 1");
     EXPECT_FALSE(League().RewardClaimController()->UnseenEnd().has_value());
 

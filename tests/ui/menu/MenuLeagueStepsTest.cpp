@@ -16,30 +16,7 @@ protected:
     void BootLeague(const std::string& options = {}) {
         BootMenuWithLeague("--pref unique_levels_countDraw=7 --ab isBoltreachSpinOffAvailable=false " + options);
     }
-    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static Ref<UiMainMenuScreen> Menu() { return Screens().LoadedScreen<UiMainMenuScreen>(ScreenType::MainMenu); }
-
-    /// Taps through the chests that the skulls have reached, which the menu shows before a period's end.
-    void SeeTheChests() {
-        while (League().RewardClaimController()->UnseenChest()) {
-            Run("until screen MultipleReward");
-            ClaimAllPages();
-            Run("wait 0.5");
-        }
-    }
-
-    /// Taps through the pages of the multiple-rewards screen until it has gone.
-    void ClaimAllPages() {
-        driver->WaitUntil(
-            [this] {
-                if (!Screens().IsScreenActive(ScreenType::MultipleReward)) return true;
-                const auto screen = Screens().LoadedScreen<MultipleRewardScreen>(ScreenType::MultipleReward);
-                if (screen->CurrentPage() && screen->CurrentPage()->IsSkipArmed()) Run("press ContinueButton");
-                Run("wait 0.2");
-                return false;
-            },
-            "the rewards' screen did not go", 60);
-    }
 };
 
 TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheNextPeriodStart) {
@@ -54,7 +31,7 @@ TEST_F(MenuLeagueSteps, AnEndedPeriodShowsItsRewardsOnTheMenuPaysOnceAndLetsTheN
     SeeTheChests();
     Run("until screen LeagueEnd\nwait 4\npress NextButton\nuntil screen MultipleReward\nwait 0.5");
     EXPECT_TRUE(Shows("LEAGUE REWARDS")) << "the league's caption";
-    ClaimAllPages();
+    SeeAllRewardPages();
     RewardList paid;
     std::optional<std::vector<ILeagueRewardController::PositionRewardData>> places;
     EXPECT_FALSE(League().RewardClaimController()->TryClaimFinishReward(paid, places)) << "paid once, by the menu";
@@ -88,7 +65,7 @@ TEST_F(MenuLeagueSteps, AGameKilledAsTheEndHidesShowsWhatThePeriodPaidAgainAndPa
     Run("until screen MultipleReward");
     EXPECT_FALSE(Screens().IsScreenActive(ScreenType::LeagueEnd));
     EXPECT_EQ(CountEvents({"LeagueEnd"}), 0) << "the end screen did not show";
-    ClaimAllPages();
+    SeeAllRewardPages();
     EXPECT_FLOAT_EQ(Balances().GetEarnedCurrency(CurrencyType::Simple), paid) << "once";
     EXPECT_FALSE(League().RewardClaimController()->UnseenEnd().has_value());
     RewardList again;

@@ -46,7 +46,6 @@ protected:
         Run("wait 4");
         if (Screens().IsScreenActive(ScreenType::LeagueApply)) Run("press ApplyButton\nuntil screen LeagueLeaderBoard");
     }
-    static LeagueProposeController& League() { return *EventLookups::League(*Game().ProposalService()); }
     static LeagueLeaderBoard& Board() { return *League().LeaderBoard(); }
     UiLeagueLeaderBoardScreen& OpenBoard() {
         if (!Screens().IsScreenActive(ScreenType::LeagueLeaderBoard)) {
