@@ -200,16 +200,29 @@ TEST_F(ResultVideoCloseTest, ALostLevelsSkipVideoDecidesTheSkipAtItsPaidClose) {
     Play("test_screens_hostage", "--ads finish");
     Run("draw -35 -56 0 -52\nuntil screen Result\nwait 1");
     ASSERT_TRUE(IsSeen(result, "VideoSkipButton"));
-    const auto isSkippedIn = [](const PreferenceStore::Values& commit) {
+    // The level is counted and the mode stands on its next level, with the record that the step is taken.
+    const std::string count = "unique_levels_countDraw";
+    const auto countIn = [&count](const PreferenceStore::Values& commit) {
+        const auto found = commit.find(count);
+        return found == commit.end() ? 0.0f : Number(found->second);
+    };
+    const float counted = countIn(Platform::Preferences().All());
+    const auto isSkippedIn = [&](const PreferenceStore::Values& commit) {
         const auto record = commit.find(PrefsKeys::PlayerInfo::HeldLevelFinish);
-        return record != commit.end() && Json::Parse(std::get<std::string>(record->second)).At("isStepTaken").AsBool();
+        return record != commit.end() &&
+               Json::Parse(std::get<std::string>(record->second)).At("isStepTaken").AsBool() &&
+               countIn(commit) == counted + 1;
     };
     ASSERT_FALSE(isSkippedIn(Platform::Preferences().All()));
-    PressVideoRecorded("VideoSkipButton", [&](const std::vector<PreferenceStore::Values>& committed) {
-        // The level is passed as the video pays for it, not once the lost look has hidden.
-        ASSERT_FALSE(committed.empty());
-        EXPECT_TRUE(isSkippedIn(committed.back()));
-    });
+    const std::vector<PreferenceStore::Values> commits =
+        PressVideoRecorded("VideoSkipButton", [&](const std::vector<PreferenceStore::Values>& committed) {
+            // The level is passed as the video pays for it, not once the lost look has hidden.
+            ASSERT_FALSE(committed.empty());
+            EXPECT_TRUE(isSkippedIn(committed.back()));
+        });
+    // Counted once, however the finish after the hide goes.
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(countIn(commits.back()), counted + 1);
 }
 
 TEST_F(ResultVideoCloseTest, AfterTheVideosPaidCloseNeitherAPressNorARestartPaysItsExtraAgain) {
