@@ -5,6 +5,7 @@
 
 #include "core/enums/WeaponType.h"
 #include "core/level/ILevelEnvironment.h"
+#include "core/statistics/ICommonStatisticsService.h"
 #include "core/pool/PoolManager.h"
 #include "core/settings/IngameData.h"
 #include "core/skins/WeaponSkinType.h"
@@ -109,21 +110,31 @@ TEST_F(Pets, ACalledPetIsSpentWithTheLevelsDecisionAndAKillBeforeItLeavesItCharg
     SkipLessons();
     struct Case {
         const char* name;
+        /// Whether the shooter falls first, as the pet's rocket may knock a friend down, and the level is lost.
+        bool isLost;
         const char* after;
-        /// The stored charge that a start finds.
+        /// The stored charge that a start finds, and the levels it holds finished since the call.
         float charge;
+        int finished;
     };
+    const auto finishedCount = [] { return Game().CommonStatisticService()->GetLevelsFinishedCount(GameMode::Draw); };
     for (const Case c : {
-             Case{"killed in the level", "wait 0.5", 10},
+             Case{"killed in the level", false, "wait 0.5", 10, 0},
              // The level's two kills bank into the spent charge.
-             Case{"won", "solve\nwait 0.1", 2},
+             Case{"won", false, "solve\nwait 0.1", 2, 1},
+             // The skip is decided at its video's paid close, and the level finishes only once the result that
+             // follows has gone: killed on that result, a start holds the skip and the call both.
+             Case{"lost and skipped", true, "until screen Result\nwait 1\npress VideoSkipButton\nwait 15", 0, 1},
          }) {
         SCOPED_TRACE(c.name);
         CallPet();
+        const int finishedBefore = finishedCount();
         ASSERT_EQ(Charge().CurrentChargePointsCount(), 0) << "the in-level screen shows the pet spent";
+        if (c.isLost) Game().LevelControllerService()->Target()->GetShooters().front()->MarkHitted();
         Run(c.after);
         Kill();
         BootMenu("--ads finish");
+        EXPECT_EQ(finishedCount() - finishedBefore, c.finished);
         EXPECT_EQ(Charge().CurrentChargePointsCount(), c.charge);
     }
 }

@@ -6,6 +6,7 @@
 #include "core/level/GameModeExtension.h"
 #include "core/level/ILevelEnvironment.h"
 #include "core/level/LevelContext.h"
+#include "core/level/LevelGain.h"
 #include "core/player/PlayerData.h"
 #include "core/services/GameServices.h"
 #include "core/settings/IngameData.h"
@@ -32,6 +33,8 @@ PetsChargeController::PetsChargeController(ILevelControllerService* levelControl
     levelControllerService->Target()->OnTargetHitted.Add(this, &PetsChargeController::Targets_OnTargetHitted);
     Level::OnLevelStateChanged.Add(this, &PetsChargeController::Level_OnLevelStateChanged);
     LevelProgressObserver::OnLevelStateChanged.Add(this, &PetsChargeController::Progress_OnResult);
+    // Every decision of the level takes its call along, also one that no fall banks points for (a lost level's skip).
+    LevelGainEvents::OnDecided.Add(this, [this](const LevelGain&) { KeepSpentCharge(); });
 
     if (IsActive() && !shopService->PetSkins()->IsBought(CurrentPetSkinType()))
         SetCurrentPetSkinType(PetSkinType::None);

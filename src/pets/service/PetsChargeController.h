@@ -48,7 +48,7 @@ public:
     void ApplyChargePoints();
     void ResetCharge();
     /// Clears the current pet's charge for a call into the loaded level. It reads as cleared at once, and is stored
-    /// as the level's points are banked, or as the level goes: a sublevel's win stores it in its decision.
+    /// with the level's decision (a sublevel's win, a skip), as the level's points are banked, or as the level goes.
     void SpendCharge();
     void ChargeCurrentPet();
     /// Makes that pet the current one, with exactly so much charge.
