@@ -5,10 +5,10 @@
 
 #include "core/enums/WeaponType.h"
 #include "core/level/ILevelEnvironment.h"
-#include "core/statistics/ICommonStatisticsService.h"
 #include "core/pool/PoolManager.h"
 #include "core/settings/IngameData.h"
 #include "core/skins/WeaponSkinType.h"
+#include "core/statistics/ICommonStatisticsService.h"
 #include "core/utils/CommonUtility.h"
 #include "engine/base/Event.h"
 #include "engine/base/FrameLoop.h"
