@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/enums/WeaponType.h"
@@ -139,7 +140,7 @@ TEST_F(Pets, ACalledPetIsSpentWithTheLevelsDecisionAndAKillBeforeItLeavesItCharg
     }
 }
 
-TEST_F(Pets, TheCoinThatThePetPullsInAfterTheWinIsPaidAsItArrivesInACommitOfItsOwnAndOnce) {
+TEST_F(Pets, TheCoinsThatThePetPullsInAreInTheWinsCommitAndPaidOnce) {
     SkipLessons();
     CallPet();
     const float gems = Balances().GetEarnedCurrency(CurrencyType::Premium);
@@ -153,8 +154,9 @@ TEST_F(Pets, TheCoinThatThePetPullsInAfterTheWinIsPaidAsItArrivesInACommitOfItsO
     Events();
     Run("solve");
     const std::size_t byTheWin = store->commits.size();
+    EXPECT_FALSE(Shows("+2")) << "the coin is still on its way at the win";
     Run("until screen Result\nwait 2\npress NextButton\nuntil screen MainMenu\nwait 1");
-    const int coinGrants = CountEvents({"\"name\":\"Premium\"", "\"claim\":\"level_end:Draw:", ":collected:"});
+    const int coinGrants = CountEvents({"\"name\":\"Premium\"", "\"claim\":\"level_end:Draw:"});
     store->Flush();
     Platform::Services().preferences = game;
 
@@ -163,13 +165,28 @@ TEST_F(Pets, TheCoinThatThePetPullsInAfterTheWinIsPaidAsItArrivesInACommitOfItsO
         const auto found = commit.find(key);
         return found == commit.end() ? 0.0 : std::get<double>(found->second);
     };
-    EXPECT_EQ(gemsIn(store->commits.at(byTheWin - 1)), gems) << "the coin is still on its way at the win";
-    const auto paid = std::ranges::find_if(store->commits, [&](const auto& commit) { return gemsIn(commit) > gems; });
-    ASSERT_NE(paid, store->commits.end()) << "the coin is never paid";
-    EXPECT_EQ(gemsIn(*paid), gems + 2);
-    EXPECT_GE(paid - store->commits.begin(), static_cast<std::ptrdiff_t>(byTheWin));
-    EXPECT_EQ(gemsIn(store->commits.back()), gems + 2) << "the level's end pays it again";
+    EXPECT_EQ(gemsIn(store->commits.at(byTheWin - 1)), gems + 2) << "the win's commit holds the coin on its way";
+    for (std::size_t commit = byTheWin; commit < store->commits.size(); ++commit)
+        EXPECT_EQ(gemsIn(store->commits[commit]), gems + 2) << "commit " << commit << " pays it again";
     EXPECT_EQ(coinGrants, 1);
+}
+
+TEST_F(Pets, AGameKilledWhileThePulledCoinsFlyHoldsThemWithTheWin) {
+    SkipLessons();
+    const auto finishedCount = [] { return Game().CommonStatisticService()->GetLevelsFinishedCount(GameMode::Draw); };
+    // The coin flies to the pet for 0.4 s after the last enemy falls, and shows its amount as it arrives.
+    for (const auto& [after, isOnItsWay] : {std::pair{"wait 0.05", true}, {"wait 0.3", true}, {"wait 0.6", false}}) {
+        SCOPED_TRACE(after);
+        CallPet();
+        const float gems = Balances().GetEarnedCurrency(CurrencyType::Premium);
+        const int finishedBefore = finishedCount();
+        Run("solve\n" + std::string(after));
+        ASSERT_EQ(Shows("+2"), !isOnItsWay);
+        Kill();
+        BootMenu("--ads finish");
+        EXPECT_EQ(finishedCount() - finishedBefore, 1);
+        EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), gems + 2);
+    }
 }
 
 TEST_F(Pets, ThePetStaysInViewAndFinishesOffAToppledEnemy) {

@@ -43,7 +43,8 @@ void TargetsEndHandler::TargetController_OnTargetHitted(LevelTargetType type) {
         onStateChanged(LevelState::AllTargetsHitted);
         // No hit can take the win back from now on, so every sublevel is decided here, the last one too, a boss's
         // level at its last stage: the delays that follow only let the last hits play out before the level reports
-        // it, and a coin that comes in after the fall is paid as it arrives.
+        // it. What the fall itself earns, the coins that a called pet pulls in on hearing it among them, is counted
+        // before the decision and goes into it.
         LevelDecisions::DecideWin(LevelResult::Complete);
         const GameMode mode = GameServices::Instance()->LevelEnvironment()->Context()->mode;
         Scheduler::Instance()->CallMethodWithDelay(this, &TargetsEndHandler::Win,

@@ -1,10 +1,13 @@
 #include "pets/currency/CoinCollectComponent.h"
 
+#include "core/services/GameServices.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/collisions/CollidableObject.h"
 #include "levels/collisions/CollisionNotifier.h"
+#include "levels/controllers/ILevelControllerService.h"
 #include "pets/currency/CurrencyLevelObject.h"
+#include "pets/currency/CurrencyObjectsLevelController.h"
 #include "pets/currency/ICoinCollector.h"
 
 namespace Inkvale {
@@ -14,10 +17,20 @@ CoinCollectComponent::CoinCollectComponent(CollisionNotifier* collisionNotifier)
 
 void CoinCollectComponent::Enable() {
     collisionNotifier->OnCustomTriggerEnter2D.Add(this, &CoinCollectComponent::Notifier_OnTriggerEnter);
+    GameServices::Instance()->LevelControllerService()->CurrencyObjectsLevelController()->OnShouldAbsorbObject.Add(
+        this, &CoinCollectComponent::Coins_OnShouldAbsorbObject);
 }
 
 void CoinCollectComponent::Disable() {
     collisionNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
+    GameServices::Instance()
+        ->LevelControllerService()
+        ->CurrencyObjectsLevelController()
+        ->OnShouldAbsorbObject.RemoveAll(this);
+}
+
+void CoinCollectComponent::Arrive(CurrencyLevelObject* coin) {
+    OnShouldCollectCoin.Raise(coin, nullptr);
 }
 
 void CoinCollectComponent::Notifier_OnTriggerEnter(SceneObject*, Collider2D* other) {
@@ -26,7 +39,16 @@ void CoinCollectComponent::Notifier_OnTriggerEnter(SceneObject*, Collider2D* oth
     if (!collector) return;
 
     Disable();
+    OnCoinCounted.Raise(levelObject);
     OnShouldCollectCoin.Raise(levelObject, collector);
+}
+
+void CoinCollectComponent::Coins_OnShouldAbsorbObject(CurrencyLevelObject* coin, ICurrencyAbsorber*) {
+    if (coin == nullptr || coin != levelObject) return;
+
+    // Nothing that the coin touches on its way collects it again.
+    Disable();
+    OnCoinCounted.Raise(levelObject);
 }
 
 }  // namespace Inkvale

@@ -10,11 +10,16 @@ class Collider2D;
 class CollisionNotifier;
 class CurrencyLevelObject;
 class ICoinCollector;
+class ICurrencyAbsorber;
 class SceneObject;
 
-/// Reports the first collector that touches its coin.
+/// Makes its coin the player's once: as the first collector touches it, or as an absorber pulls it in. A pulled coin is
+/// the player's from the pull on, so that a win decided in the same frame holds it; its flight only shows it.
 class CoinCollectComponent final : public LevelObjectComponentTemplate<CurrencyLevelObject> {
 public:
+    /// The coin is the player's: what it is worth is counted.
+    static inline Event<CurrencyLevelObject*> OnCoinCounted;
+    /// The coin is seen collected: at the touch, or as a pulled coin reaches its absorber.
     static inline Event<CurrencyLevelObject*, ICoinCollector*> OnShouldCollectCoin;
 
     explicit CoinCollectComponent(CollisionNotifier* collisionNotifier);
@@ -22,8 +27,12 @@ public:
     void Enable() override;
     void Disable() override;
 
+    /// A pulled coin has reached its absorber.
+    static void Arrive(CurrencyLevelObject* coin);
+
 private:
     void Notifier_OnTriggerEnter(SceneObject* owner, Collider2D* other);
+    void Coins_OnShouldAbsorbObject(CurrencyLevelObject* coin, ICurrencyAbsorber* absorber);
 
     Ref<CollisionNotifier> collisionNotifier;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Transform.h"
 #include "levels/controllers/ILevelControllerService.h"
+#include "pets/currency/CoinCollectComponent.h"
 #include "pets/currency/CoinLevelObjectSettings.h"
 #include "pets/currency/CurrencyLevelObject.h"
 #include "pets/currency/CurrencyObjectsLevelController.h"
@@ -33,7 +34,8 @@ void CoinMoveComponent::Coins_OnShouldAbsorbObject(CurrencyLevelObject* coin, IC
     VectorAnimation flight = IngameData::Settings().coinLevelObjectSettings->absorbAnimation;
     flight.beginValue = coin->transform->Position();
     flight.endValue = absorber->TargetAbsorbTransform()->Position();
-    flight.Play({coin, [coin](Vector3 position) { coin->transform->SetPosition(position); }}, this);
+    flight.Play({coin, [coin](Vector3 position) { coin->transform->SetPosition(position); }}, this,
+                {coin, [coin] { CoinCollectComponent::Arrive(coin); }});
 }
 
 }  // namespace Inkvale

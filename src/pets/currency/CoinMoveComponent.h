@@ -7,7 +7,7 @@ namespace Inkvale {
 class CurrencyLevelObject;
 class ICurrencyAbsorber;
 
-/// Flies its coin to whoever absorbs it. The touch at the end of the flight collects it.
+/// Flies its coin, already the player's, to whoever absorbs it, where it is seen collected.
 class CoinMoveComponent final : public LevelObjectComponentTemplate<CurrencyLevelObject> {
 public:
     void Enable() override;

@@ -6,18 +6,16 @@
 #include "levels/model/LevelObject.h"
 #include "pets/currency/CoinCollectComponent.h"
 #include "pets/currency/CurrencyLevelObject.h"
-#include "pets/currency/ICoinCollector.h"
 #include "pets/currency/ICurrencyAbsorber.h"
 
 namespace Inkvale {
 
 void CurrencyObjectsLevelController::Initialize() {
-    CoinCollectComponent::OnShouldCollectCoin.Add(this,
-                                                  [this](CurrencyLevelObject* coin, ICoinCollector*) { Remove(coin); });
+    CoinCollectComponent::OnCoinCounted.Add(this, [this](CurrencyLevelObject* coin) { Remove(coin); });
 }
 
 void CurrencyObjectsLevelController::Deinitialize() {
-    CoinCollectComponent::OnShouldCollectCoin.RemoveAll(this);
+    CoinCollectComponent::OnCoinCounted.RemoveAll(this);
     for (CurrencyLevelObject* coin : std::exchange(objects, {})) {
         if (coin) coin->OnGameFinished.RemoveAll(this);
     }

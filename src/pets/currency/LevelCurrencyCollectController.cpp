@@ -23,7 +23,6 @@
 #include "objects/physical/PhysicalLevelObject.h"
 #include "pets/currency/CoinCollectComponent.h"
 #include "pets/currency/CurrencyLevelObject.h"
-#include "pets/currency/ICoinCollector.h"
 
 namespace Inkvale {
 
@@ -31,7 +30,7 @@ void LevelCurrencyCollectController::Initialize() {
     earnedCurrencyValues.clear();
     // Heard before the level's end handler hears the hit, so that the last kill's coins are in the win it decides.
     LevelProgressObserver::OnKillEnemy.Add(this, &LevelCurrencyCollectController::Progress_OnKillEnemy);
-    CoinCollectComponent::OnShouldCollectCoin.Add(this, &LevelCurrencyCollectController::Coin_OnShouldCollectCoin);
+    CoinCollectComponent::OnCoinCounted.Add(this, &LevelCurrencyCollectController::Coin_OnCounted);
     RewardCollectComponent::OnRewardDropped.Add(this, &LevelCurrencyCollectController::Crate_OnRewardDropped);
     Level::OnLevelStateChanged.Add(this, &LevelCurrencyCollectController::Level_OnLevelStateChanged);
     LevelDecisions::OnDeciding.Add(this, &LevelCurrencyCollectController::Level_OnDeciding);
@@ -40,7 +39,7 @@ void LevelCurrencyCollectController::Initialize() {
 
 void LevelCurrencyCollectController::Deinitialize() {
     LevelProgressObserver::OnKillEnemy.RemoveAll(this);
-    CoinCollectComponent::OnShouldCollectCoin.RemoveAll(this);
+    CoinCollectComponent::OnCoinCounted.RemoveAll(this);
     RewardCollectComponent::OnRewardDropped.RemoveAll(this);
     Level::OnLevelStateChanged.RemoveAll(this);
     LevelDecisions::OnDeciding.RemoveAll(this);
@@ -62,7 +61,7 @@ void LevelCurrencyCollectController::Progress_OnKillEnemy(LevelTarget*) {
                                                   IngameData::Settings().currencySettings->killEnemyReward);
 }
 
-void LevelCurrencyCollectController::Coin_OnShouldCollectCoin(CurrencyLevelObject* coin, ICoinCollector*) {
+void LevelCurrencyCollectController::Coin_OnCounted(CurrencyLevelObject* coin) {
     CurrencyType type = coin->GetCurrencyType();
     if (type == CurrencyType::None) {
         CustomDebug::LogFormat("Trying to collect currency type = {0} that is not allow. Collecting Simple type", type);

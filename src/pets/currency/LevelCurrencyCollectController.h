@@ -14,7 +14,6 @@
 namespace Inkvale {
 
 class CurrencyLevelObject;
-class ICoinCollector;
 class LevelTarget;
 class PhysicalLevelObject;
 
@@ -29,7 +28,7 @@ public:
 private:
     void Collect(CurrencyType type, float amount);
     void Progress_OnKillEnemy(LevelTarget* enemy);
-    void Coin_OnShouldCollectCoin(CurrencyLevelObject* coin, ICoinCollector* collector);
+    void Coin_OnCounted(CurrencyLevelObject* coin);
     void Crate_OnRewardDropped(PhysicalLevelObject* crate, const BonusLevelObjectData& reward);
     void Level_OnLevelStateChanged(LevelState state);
     void Level_OnDeciding(LevelResult result);
