@@ -124,6 +124,7 @@ void LevelGainKeeper::TakeStep(LevelResult result) {
 }
 
 void LevelGainKeeper::Keep() {
+    if (!record) return;
     record->isPaid = true;
     if (const BonusLevelPetCollectController* pets =
             GameServices::Instance()->LevelControllerService()->LevelPetCollector())
