@@ -11,9 +11,11 @@ namespace Inkvale {
 struct LevelGain {
     /// The result that the level is decided with; the level may not show it yet.
     LevelResult result = LevelResult::None;
-    /// The mode's step: its next level index and its count of finished levels.
+    /// The mode's step, which counts the level played: its next level index, its count of finished levels, the
+    /// outfit bar's step and the after-level counters. Taken alone, it holds all of them, so that a game killed
+    /// after it never holds the level counted by some of its records and not by others.
     bool takesStep = true;
-    /// All that the level's end pays and counts besides its step.
+    /// What the level's end pays besides its step.
     bool takesEnd = true;
 };
 

@@ -374,6 +374,45 @@ TEST_F(LevelDecisionTest, ABonusLevelHoldsEachCrateWithTheLevelsStepAndItsEndWho
     EXPECT_EQ(restarts.back(), end);
 }
 
+TEST_F(LevelDecisionTest, EveryCommitOfABonusLevelCountsTheLevelPlayedWholeOrNotAtAll) {
+    ReachThreeLevels();
+    Restart();
+    Run("advance 1\nuntil screen MainMenu\nwait 1");
+    Clocked();
+    Run("press PlayButton\nuntil state Playing\nwait 1");
+    // On a store that keeps what each of its commits left on the disk.
+    const auto store = std::make_shared<RecordingStore>();
+    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
+    store->Flush();
+    store->commits.clear();
+    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    const Standing start = Now();
+    Run("solve\nuntil screen Result\nwait 2\npress NextButton\nuntil screen MainMenu\nwait 1");
+    store->Flush();
+    const Standing end = Now();
+    Platform::Services().preferences = game;
+    ASSERT_EQ(end.finished, start.finished + 1);
+    ASSERT_GT(end.outfitBar, start.outfitBar);
+    ASSERT_GT(end.afterLevelCounter, start.afterLevelCounter);
+
+    // The first crate takes the level's step, so that a game killed after it does not play the level again: the step
+    // counts the level played, its outfit bar's step and its after-level counters too. What the later crates and the
+    // level's end pay are decisions of their own.
+    bool isCountedBeforeItsEnd = false;
+    for (std::size_t at = 0; at < store->commits.size(); ++at) {
+        SCOPED_TRACE("commit " + std::to_string(at) + " of " + std::to_string(store->commits.size()));
+        RestartOn(store->commits[at]);
+        const Standing held = Now();
+        const bool isCounted = held.finished != start.finished;
+        EXPECT_EQ(held.index, isCounted ? end.index : start.index);
+        EXPECT_EQ(held.finished, isCounted ? end.finished : start.finished);
+        EXPECT_FLOAT_EQ(held.outfitBar, isCounted ? end.outfitBar : start.outfitBar);
+        EXPECT_EQ(held.afterLevelCounter, isCounted ? end.afterLevelCounter : start.afterLevelCounter);
+        if (isCounted && held.coins < end.coins) isCountedBeforeItsEnd = true;
+    }
+    EXPECT_TRUE(isCountedBeforeItsEnd) << "no commit holds a crate before the level's end";
+}
+
 TEST_F(LevelDecisionTest, TheResultShowsTheLevelAsItFoundThePlayerWhileTheSaveHoldsItsEnd) {
     ReachThreeLevels();
     Restart();

@@ -62,7 +62,7 @@ void RewardController::Level_OnLevelStateChanged(LevelState state) {
 }
 
 void RewardController::Level_OnDecided(const LevelGain& gain) {
-    if (!gain.takesEnd) return;
+    if (!gain.takesStep) return;
     const LevelContext& context = *levelEnvironment->Context();
     if (context.isEndOfLevel && !GameModeExtension::IsSceneMode(context.sceneMode)) CountLevelEnd(context.mode);
 }

@@ -119,7 +119,7 @@ void SkinProposalStatistic::Level_OnLevelStateChanged(LevelState state) {
 void SkinProposalStatistic::Level_OnDecided(const LevelGain& gain) {
     const LevelContext& context = *levelEnvironment->Context();
     const LevelProgress& progress = *levelEnvironment->Progress();
-    if (!gain.takesEnd || !context.isEndOfLevel || GameModeExtension::IsSceneMode(context.sceneMode) ||
+    if (!gain.takesStep || !context.isEndOfLevel || GameModeExtension::IsSceneMode(context.sceneMode) ||
         gain.result == LevelResult::Reload)
         return;
     const float before = CurrentSkinProgress();
