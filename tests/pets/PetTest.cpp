@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/text/WorldText.h"
 #include "events/EventLookups.h"
 #include "events/boltreach/BoltreachProposeController.h"
 #include "foundation/preferences/CustomPreferenceStore.h"
@@ -186,6 +187,23 @@ TEST_F(Pets, AGameKilledWhileThePulledCoinsFlyHoldsThemWithTheWin) {
         BootMenu("--ads finish");
         EXPECT_EQ(finishedCount() - finishedBefore, 1);
         EXPECT_EQ(Balances().GetEarnedCurrency(CurrencyType::Premium), gems + 2);
+    }
+}
+
+// Coins that the pet pulls in together are each seen collected as they meet it, as a touched coin is, so that their
+// amounts stand apart and not all on one spot.
+TEST_F(Pets, TheCoinsThatThePetPullsInShowTheirAmountsApart) {
+    SkipLessons();
+    GivePet(PartyCat, 10);
+    Run("level Draw draw_103\npress CallPetButton\nwait 1.2\nsolve\nwait 0.45");
+    std::vector<Vector3> amounts;
+    for (const Ref<WorldText>& label : Scene::Get().FindAll<WorldText>()) {
+        if (label->Text() == "+5") amounts.push_back(label->transform->Position());
+    }
+    ASSERT_EQ(amounts.size(), 3u) << "the three coins, all pulled in as the last enemy falls";
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        for (std::size_t j = i + 1; j < amounts.size(); ++j)
+            EXPECT_GT(glm::distance(amounts[i], amounts[j]), 1.0f) << i << " and " << j << " stand on one spot";
     }
 }
 

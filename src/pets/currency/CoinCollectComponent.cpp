@@ -1,5 +1,7 @@
 #include "pets/currency/CoinCollectComponent.h"
 
+#include <utility>
+
 #include "core/services/GameServices.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
@@ -11,26 +13,41 @@
 #include "pets/currency/ICoinCollector.h"
 
 namespace Inkvale {
+namespace {
+
+CurrencyObjectsLevelController& Coins() {
+    return *GameServices::Instance()->LevelControllerService()->CurrencyObjectsLevelController();
+}
+
+}  // namespace
 
 CoinCollectComponent::CoinCollectComponent(CollisionNotifier* collisionNotifier)
     : collisionNotifier(collisionNotifier) {}
 
 void CoinCollectComponent::Enable() {
+    isCounted = false;
     collisionNotifier->OnCustomTriggerEnter2D.Add(this, &CoinCollectComponent::Notifier_OnTriggerEnter);
-    GameServices::Instance()->LevelControllerService()->CurrencyObjectsLevelController()->OnShouldAbsorbObject.Add(
-        this, &CoinCollectComponent::Coins_OnShouldAbsorbObject);
+    Coins().OnShouldAbsorbObject.Add(this, &CoinCollectComponent::Coins_OnShouldAbsorbObject);
+    OnArrived.Add(this, &CoinCollectComponent::Coin_OnArrived);
 }
 
 void CoinCollectComponent::Disable() {
     collisionNotifier->OnCustomTriggerEnter2D.RemoveAll(this);
-    GameServices::Instance()
-        ->LevelControllerService()
-        ->CurrencyObjectsLevelController()
-        ->OnShouldAbsorbObject.RemoveAll(this);
+    Coins().OnShouldAbsorbObject.RemoveAll(this);
+    OnArrived.RemoveAll(this);
 }
 
 void CoinCollectComponent::Arrive(CurrencyLevelObject* coin) {
-    OnShouldCollectCoin.Raise(coin, nullptr);
+    OnArrived.Raise(coin);
+}
+
+void CoinCollectComponent::Count() {
+    if (!std::exchange(isCounted, true)) OnCoinCounted.Raise(levelObject);
+}
+
+void CoinCollectComponent::Show(ICoinCollector* collector) {
+    Disable();
+    OnShouldCollectCoin.Raise(levelObject, collector);
 }
 
 void CoinCollectComponent::Notifier_OnTriggerEnter(SceneObject*, Collider2D* other) {
@@ -38,17 +55,22 @@ void CoinCollectComponent::Notifier_OnTriggerEnter(SceneObject*, Collider2D* oth
     ICoinCollector* collector = tag ? tag->Owner<ICoinCollector>() : nullptr;
     if (!collector) return;
 
-    Disable();
-    OnCoinCounted.Raise(levelObject);
-    OnShouldCollectCoin.Raise(levelObject, collector);
+    Count();
+    Show(collector);
 }
 
 void CoinCollectComponent::Coins_OnShouldAbsorbObject(CurrencyLevelObject* coin, ICurrencyAbsorber*) {
     if (coin == nullptr || coin != levelObject) return;
 
-    // Nothing that the coin touches on its way collects it again.
-    Disable();
-    OnCoinCounted.Raise(levelObject);
+    // Counted now, so that a win decided in the same frame holds it. It is seen collected where it meets the absorber,
+    // or whatever collects it on its way, as a touched coin is: at the absorber's centre all the pulled coins would
+    // show their amounts on one spot in one frame.
+    Coins().OnShouldAbsorbObject.RemoveAll(this);
+    Count();
+}
+
+void CoinCollectComponent::Coin_OnArrived(CurrencyLevelObject* coin) {
+    if (coin == levelObject) Show(nullptr);
 }
 
 }  // namespace Inkvale

@@ -7,7 +7,8 @@ namespace Inkvale {
 class CurrencyLevelObject;
 class ICurrencyAbsorber;
 
-/// Flies its coin, already the player's, to whoever absorbs it, where it is seen collected.
+/// Flies its coin, already the player's, to whoever absorbs it; the coin is seen collected as it meets the absorber, or
+/// at the flight's end.
 class CoinMoveComponent final : public LevelObjectComponentTemplate<CurrencyLevelObject> {
 public:
     void Enable() override;
