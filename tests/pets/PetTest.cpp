@@ -147,11 +147,7 @@ TEST_F(Pets, TheCoinsThatThePetPullsInAreInTheWinsCommitAndPaidOnce) {
     const float gems = Balances().GetEarnedCurrency(CurrencyType::Premium);
     const std::string key = PlayerCurrencyData::GetSavedPrefsKey(CurrencyType::Premium);
     // On a store that keeps what each of its commits left on the disk.
-    const auto store = std::make_shared<RecordingStore>();
-    for (const auto& [name, value] : Platform::Preferences().All()) store->Set(name, value);
-    store->Flush();
-    store->commits.clear();
-    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    RecordingInPlace store;
     Events();
     Run("solve");
     const std::size_t byTheWin = store->commits.size();
@@ -159,7 +155,7 @@ TEST_F(Pets, TheCoinsThatThePetPullsInAreInTheWinsCommitAndPaidOnce) {
     Run("until screen Result\nwait 2\npress NextButton\nuntil screen MainMenu\nwait 1");
     const int coinGrants = CountEvents({"\"name\":\"Premium\"", "\"claim\":\"level_end:Draw:"});
     store->Flush();
-    Platform::Services().preferences = game;
+    store.Stop();
 
     ASSERT_GT(byTheWin, 0u) << "the win commits as it is decided";
     const auto gemsIn = [&key](const PreferenceStore::Values& commit) {

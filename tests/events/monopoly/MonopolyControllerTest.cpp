@@ -142,17 +142,13 @@ TEST_F(MonopolyControllerTest, AStartPaysTheThrowThatTheGameLeftInTheCommitThatF
     Board().HoldThrow(2);
 
     // The next start's board, on a store that keeps what each of its commits left on the disk.
-    const auto store = std::make_shared<RecordingStore>();
-    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
-    store->Flush();
-    store->commits.clear();
-    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    RecordingInPlace store;
     {
         MonopolyProposeController board(&Settings(), &Board().VisualSettings(), Game().AbTestService(),
                                         Game().CommonStatisticService(), Game().PlayerStatisticService());
         board.Initialize();
     }
-    Platform::Services().preferences = game;
+    store.Stop();
 
     ASSERT_FALSE(store->commits.empty()) << "the payment commits";
     // A kill after any commit finds the throw held and unpaid, or paid with the menu's record of it.

@@ -159,17 +159,13 @@ TEST_F(SeasonEventTest, AFormerVersionsSeasonIsRestoredInTheCommitThatForgetsIts
     CustomPreferenceStore::SetInt(countKey, 20);
 
     // The next start's season, on a store that keeps what each of its commits left on the disk.
-    const auto store = std::make_shared<RecordingStore>();
-    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
-    store->Flush();
-    store->commits.clear();
-    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    RecordingInPlace store;
     {
         const SeasonEventProposeController season(&Season().Settings(), &Season().VisualSettings(),
                                                   Game().AbTestService(), Game().ShopService(),
                                                   Game().CommonStatisticService(), Game().PlayerStatisticService());
     }
-    Platform::Services().preferences = game;
+    store.Stop();
 
     ASSERT_FALSE(store->commits.empty()) << "the restore commits";
     // A kill after any commit finds the count still there and no points, or the points without the count.

@@ -223,11 +223,7 @@ TEST_F(LevelDecisionTest, TheLastSublevelsWinIsOneCommitOfAllThatItAdvancesMadeA
     Restart();
     Run("press PlayButton\nuntil state Playing\nsolve\nuntil state Playing");
     // From the second sublevel on, on a store that keeps what each of its commits left on the disk.
-    const auto store = std::make_shared<RecordingStore>();
-    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
-    store->Flush();
-    store->commits.clear();
-    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    RecordingInPlace store;
     const PreferenceStore::Values before = store->All();
     const Standing start = Now();
     Run("solve");
@@ -237,7 +233,7 @@ TEST_F(LevelDecisionTest, TheLastSublevelsWinIsOneCommitOfAllThatItAdvancesMadeA
     store->Flush();
     const PreferenceStore::Values end = store->All();
     const Standing won = Now();
-    Platform::Services().preferences = game;
+    store.Stop();
     ASSERT_FALSE(isResultShownAtTheWin);
 
     const auto valueOf = [](const PreferenceStore::Values& values, const std::string& key) {
@@ -381,16 +377,12 @@ TEST_F(LevelDecisionTest, EveryCommitOfABonusLevelCountsTheLevelPlayedWholeOrNot
     Clocked();
     Run("press PlayButton\nuntil state Playing\nwait 1");
     // On a store that keeps what each of its commits left on the disk.
-    const auto store = std::make_shared<RecordingStore>();
-    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
-    store->Flush();
-    store->commits.clear();
-    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    RecordingInPlace store;
     const Standing start = Now();
     Run("solve\nuntil screen Result\nwait 2\npress NextButton\nuntil screen MainMenu\nwait 1");
     store->Flush();
     const Standing end = Now();
-    Platform::Services().preferences = game;
+    store.Stop();
     ASSERT_EQ(end.finished, start.finished + 1);
     ASSERT_GT(end.outfitBar, start.outfitBar);
     ASSERT_GT(end.afterLevelCounter, start.afterLevelCounter);

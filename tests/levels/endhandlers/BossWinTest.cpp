@@ -79,14 +79,10 @@ protected:
     /// Plays the boss's win and all that follows it to the menu on a store that keeps what each of its commits left
     /// on the disk, what a kill after that commit would find, and gives those.
     std::vector<PreferenceStore::Values> PlayedWin(const Boss& boss) {
-        const auto store = std::make_shared<RecordingStore>();
-        for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
-        store->Flush();
-        store->commits.clear();
-        const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+        RecordingInPlace store;
         Run(std::string("solve\n") + boss.after);
         store->Flush();
-        Platform::Services().preferences = game;
+        store.Stop();
         return store->commits;
     }
 

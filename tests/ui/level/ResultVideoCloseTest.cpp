@@ -61,11 +61,7 @@ protected:
     /// frame ends, where the engine's own flush might otherwise commit what the close left uncommitted.
     std::vector<PreferenceStore::Values> PressVideoRecorded(
         std::string_view button, const std::function<void(const std::vector<PreferenceStore::Values>&)>& atPaidClose) {
-        const auto store = std::make_shared<RecordingStore>();
-        for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
-        store->Flush();
-        store->commits.clear();
-        const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+        RecordingInPlace store;
         Object watcher;
         std::optional<std::vector<PreferenceStore::Values>> atClose;
         // Subscribed after the game's own handlers, so it runs once they have handled the close.
@@ -76,8 +72,7 @@ protected:
         atPaidClose(*atClose);
         driver->WaitUntil([] { return !IsOpen(result); }, "the result screen never went", 30);
         Run("wait 1");
-        Platform::Services().preferences = game;
-        for (const auto& [key, value] : store->All()) game->Set(key, value);
+        store.Stop(true);
         return std::move(store->commits);
     }
 

@@ -232,13 +232,9 @@ TEST_F(MansionScreenTest, AClaimedIncomeReachesTheDiskWithTheRoomsNextPeriodInTh
     ASSERT_FALSE(CustomPreferenceStore::HasKey(periodKey));
 
     // The press, on a store that keeps what each of its commits left on the disk, and between two frames.
-    const auto store = std::make_shared<RecordingStore>();
-    for (const auto& [key, value] : Platform::Preferences().All()) store->Set(key, value);
-    store->Flush();
-    store->commits.clear();
-    const std::shared_ptr<PreferenceStore> game = std::exchange(Platform::Services().preferences, store);
+    RecordingInPlace store;
     Screen()->transform->Find("Proposals/Income/Root/ClaimIncomeButton")->GetComponent<Button>()->Click();
-    Platform::Services().preferences = game;
+    store.Stop();
 
     ASSERT_FALSE(store->commits.empty()) << "the claim commits";
     const PreferenceStore::Values& last = store->commits.back();
