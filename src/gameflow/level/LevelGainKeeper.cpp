@@ -153,9 +153,9 @@ void LevelGainKeeper::PayWhatIsOwed(std::string_view what) {
 }
 
 void LevelGainKeeper::Level_OnCollectCurrency(CurrencyType, float) {
-    // A coin that is collected after the win: one that an arrow still in flight touches once the last enemy has
-    // fallen (those that a called pet pulls in are counted as the enemy falls, before the win). After a sublevel
-    // before the last it pays nothing yet, and goes with the level's progress, which the level's end pays.
+    // A coin that is collected after the win: one that an arrow still in flight or a figure touches once the last
+    // enemy has fallen (those that a called pet pulls in are counted as the enemy falls, before the win). After a
+    // sublevel before the last it pays nothing yet, and goes with the level's progress, which the level's end pays.
     PayWhatIsOwed("collected:" + std::to_string(++collectedAfterDecision));
 }
 
